@@ -1,0 +1,65 @@
+#include "common/errors.h"
+
+#include <iostream>
+
+namespace bq {
+namespace {
+
+class StderrMessageBoxes : public MessageBoxes {
+ public:
+  void inform(const std::string& text, const std::string& title) override {
+    std::cerr << title << ": " << text << '\n';
+  }
+  Answer ask(const std::string& text, const std::string& title, Buttons buttons) override {
+    inform(text, title);
+    return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
+  }
+};
+
+std::shared_ptr<MessageBoxes>& current() {
+  static std::shared_ptr<MessageBoxes> boxes = std::make_shared<StderrMessageBoxes>();
+  return boxes;
+}
+
+}  // namespace
+
+std::string ErrorDescription(int number) {
+  switch (number) {
+    case kErrInvalidCall: return "Invalid procedure call or argument";
+    case kErrOverflow: return "Overflow";
+    case kErrSubscript: return "Subscript out of range";
+    case kErrDivisionByZero: return "Division by zero";
+    case kErrTypeMismatch: return "Type mismatch";
+    case kErrFileNotFound: return "File not found";
+    case kErrPastEndOfFile: return "Input past end of file";
+    default: return "Application-defined or object-defined error";
+  }
+}
+
+std::string FormatErrorMessage(int number, const std::string& description,
+                               const std::string& procedure, Owner owner,
+                               const std::string& ownerName) {
+  return "Error " + std::to_string(number) + " (" + description + ") in procedure " +
+         procedure + (owner == Owner::Module ? " of Module " : " of Form ") + ownerName;
+}
+
+MessageBoxes& messageBoxes() { return *current(); }
+
+std::shared_ptr<MessageBoxes> setMessageBoxes(std::shared_ptr<MessageBoxes> boxes) {
+  auto previous = current();
+  current() = boxes ? std::move(boxes) : std::make_shared<StderrMessageBoxes>();
+  return previous;
+}
+
+void ReportError(int number, const std::string& description, const std::string& procedure,
+                 Owner owner, const std::string& ownerName) {
+  messageBoxes().inform(FormatErrorMessage(number, description, procedure, owner, ownerName),
+                        kProgramName);
+}
+
+void ReportError(const ProgramError& error, const std::string& procedure, Owner owner,
+                 const std::string& ownerName) {
+  ReportError(error.number(), error.description(), procedure, owner, ownerName);
+}
+
+}  // namespace bq

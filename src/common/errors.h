@@ -1,0 +1,66 @@
+#pragma once
+// The failure convention: a trapped error becomes one message box,
+// "Error N (description) in procedure P of Module M" (or "of Form F").
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace bq {
+
+// The usual error numbers.
+enum ErrorNumber : int {
+  kErrInvalidCall = 5,
+  kErrOverflow = 6,
+  kErrSubscript = 9,
+  kErrDivisionByZero = 11,
+  kErrTypeMismatch = 13,
+  kErrFileNotFound = 53,
+  kErrPastEndOfFile = 62,
+};
+
+// Raised where the original runtime would have raised an error by itself.
+class ProgramError : public std::runtime_error {
+ public:
+  ProgramError(int number, const std::string& description)
+      : std::runtime_error(description), number_(number) {}
+  int number() const { return number_; }
+  std::string description() const { return what(); }
+
+ private:
+  int number_;
+};
+
+// Standard description of an error number ("Overflow", "Type mismatch", ...).
+std::string ErrorDescription(int number);
+
+enum class Owner { Module, Form };
+
+std::string FormatErrorMessage(int number, const std::string& description,
+                               const std::string& procedure, Owner owner,
+                               const std::string& ownerName);
+
+// Message boxes go through this interface so tests can collect them and answer questions.
+class MessageBoxes {
+ public:
+  enum class Answer { Ok, Yes, No, Cancel };
+  enum class Buttons { Ok, YesNo, YesNoCancel, OkCancel };
+  virtual ~MessageBoxes() = default;
+  virtual void inform(const std::string& text, const std::string& title) = 0;
+  virtual Answer ask(const std::string& text, const std::string& title, Buttons buttons) = 0;
+};
+
+// The program's message boxes; until the GUI installs its own, messages go to stderr and
+// questions are answered with the first button.
+MessageBoxes& messageBoxes();
+// Installs a replacement and returns the previous one (nullptr restores the default).
+std::shared_ptr<MessageBoxes> setMessageBoxes(std::shared_ptr<MessageBoxes> boxes);
+
+inline constexpr const char* kProgramName = "Brell Quarnet";
+
+// Shows the convention's message for an error trapped in `procedure`.
+void ReportError(int number, const std::string& description, const std::string& procedure,
+                 Owner owner, const std::string& ownerName);
+void ReportError(const ProgramError& error, const std::string& procedure, Owner owner,
+                 const std::string& ownerName);
+
+}  // namespace bq

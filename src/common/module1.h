@@ -1,0 +1,127 @@
+#pragma once
+// Module1: the state that more than one subsystem reads, one instance for the whole run.
+// Every window, engine routine and test reads and writes it through `module1()`.
+// Flags are 16-bit integers, -1 for true and 0 for false, because some code does arithmetic
+// with them.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/engine_tables.h"
+
+namespace bq {
+
+using Flag = std::int16_t;
+
+struct PlaceRecord {
+  std::string name;
+  double longitude = 35.21667;  // degrees, east positive
+  double latitude = 31.78333;   // degrees, north positive
+  double height = 762;          // metres
+  float timeZone = 2.0f;        // hours east of Greenwich
+  std::int32_t listIndex = 0;   // 1-based position in the place list, 0 = not from it
+};
+
+struct DisplayedInstant {
+  std::string displayedDate;  // "mm/dd/yyyy", first place's local standard time
+  std::string displayedTime;  // "HH:mm:ss" (a one-digit hour is accepted on reading)
+  double displayedHours = 0;  // decimal clock hours
+  double displayedDayNumber = 0;  // days from J2000.0
+  std::int16_t displayedYearDays = 365;
+  std::int16_t displayedYear = 2000;
+};
+
+struct ClockSettings {
+  std::int16_t clockInterval = 1000;  // milliseconds
+  // Time step fields 1..5 as the time-lapse dialog lays them out: days, hours, minutes,
+  // seconds, years (index 0 unused).
+  std::array<std::int16_t, 6> timeLapseFields{0, 0, 1, 0, 0, 0};
+  double clockStep = 1.0;      // hours in force
+  double userClockStep = 1.0;  // the user's step, restored when the clock or a search stops
+  std::int16_t clockDirection = 1;
+  Flag followClock = 0;
+  Flag redrawBusy = 0;
+  Flag ignoreYearLimits = 0;
+};
+
+struct PlaceView {
+  Flag fixedOnMoon = -1;
+  Flag fixedOnSun = 0;
+  double viewAzimuth = 0;   // whole degrees
+  double viewAltitude = 0;  // whole degrees, altitude of the pane's lower edge
+  std::int16_t viewMode = 0;  // 0 moon, 1 sun, 2 fixed, -(k+2) follows body k
+  Flag followsBody = 0;
+  std::int16_t bodyIndex = 0;  // 0..6 Mercury..Neptune, 7..18 zodiac signs
+  Flag dragAllowed = 0;
+};
+
+struct SkyPaneGeometry {
+  double zoomFactor = 0.4;  // 0.01 .. 5
+  double sunRadiusTwips = 120;
+  int paneLeft = 0, paneRight = 0;
+  int pane1Top = 0, pane1Bottom = 0, pane2Top = 0, pane2Bottom = 0;
+  double pane1VerticalSpan = 0, pane2VerticalSpan = 0, horizontalSpan = 0;
+};
+
+// Search criteria: cell n = row + 11 * column (columns: first place, second place, the pair,
+// the time steps). Switches are on only when exactly 1.0.
+struct SearchParamTable {
+  std::array<double, 44> cells{};
+};
+
+struct ScriptState {
+  std::vector<std::string> scriptLines{std::string()};  // always one empty slot at the end
+  std::int32_t numScriptLines = 0;
+  std::int32_t loadedScriptLength = 0;
+  std::string scriptPath;
+  Flag recordingScript = 0, playingScript = 0, scriptPaused = 0;
+};
+
+struct Preferences {
+  std::string defaultZoom = " 40%";
+  std::int16_t startUp = 1, splitScreen = 1, place1Grids = 1, place2Grids = 1;
+  std::int16_t orbitLines = 1, place1Hud = 1, place2Hud = 1, synodicChazal = 1;
+  std::string recentFiles = "4";
+  std::int16_t autoRun = 0, moladDisplay = 0;
+  double meridian = 35.21667;  // calendar meridian, degrees east
+  std::int16_t scrolling = 1, strictFormat = 1, oblateness = 0;
+  std::int16_t calcMethod = 4;        // 0, 1, 4 or 5
+  bool dstFlag = false;
+  std::int16_t refractionMethod = 1;  // 0 low-altitude formula, else banded
+  std::int16_t mazzolosVisibility = 1, mazzolosVisibilityInDay = 0, hebrewMazzolos = 0;
+  std::int16_t automaticUpdates = 1;
+  // Derived flags.
+  Flag fixedSynodicPeriod = -1, showMazzolos = -1, showMazzolosInDay = 0, useHebrewNames = 0;
+};
+
+struct WindowFlags {
+  Flag timeDateWindowOpen = 0, placesWindowOpen = 0, orientationWindowOpen = 0;
+  Flag searchWindowOpen = 0, splashWindowOpen = 0, updateWindowOpen = 0;
+  Flag mapLoaded = 0, terminatorOn = 0, orreryWindowOpen = 0;
+  Flag startingUp = 0, appClosing = 0;
+  Flag moladSearchRunning = 0, moonSearchRunning = 0;
+};
+
+struct Module1State {
+  PlaceRecord place1;
+  PlaceRecord place2;
+  Flag daylightSaving = 0;  // the computer's clock runs on daylight-saving time
+  DisplayedInstant instant;
+  ClockSettings clock;
+  Preferences prefs;
+  std::array<PlaceView, 2> views{};
+  SkyPaneGeometry panes;
+  SearchParamTable searchParams, defaultSearchParams, fileSearchParams;
+  ScriptState script;
+  std::array<std::int16_t, 40> toolbarStates{};  // one per toolbar button, pressed or not
+  WindowFlags windows;
+  EngineTables tables;
+
+  PlaceRecord& place(int index) { return index == 0 ? place1 : place2; }
+};
+
+// The one instance. Tests reset it with `module1() = Module1State{}`.
+Module1State& module1();
+
+}  // namespace bq

@@ -1,0 +1,94 @@
+#include "common/text_numbers.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "common/errors.h"
+
+namespace bq {
+namespace {
+
+[[noreturn]] void Fail(int number) { throw ProgramError(number, ErrorDescription(number)); }
+
+// Length of the number at the start of s (sign, digits, point, exponent), 0 when none.
+std::size_t NumberPrefixLength(const std::string& s, std::size_t from) {
+  std::size_t i = from;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  std::size_t digits = 0;
+  while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++digits;
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++digits;
+  }
+  if (digits == 0) return 0;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    std::size_t j = i + 1;
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+    const std::size_t expStart = j;
+    while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) ++j;
+    if (j > expStart) i = j;
+  }
+  return i - from;
+}
+
+double ConvertPrefix(const std::string& s, std::size_t from, std::size_t length) {
+  std::size_t start = from;
+  if (s[start] == '+') ++start;
+  double value = 0;
+  std::from_chars(s.data() + start, s.data() + from + length, value);
+  return value;
+}
+
+}  // namespace
+
+double ParseStrictNumber(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) Fail(kErrTypeMismatch);
+  const std::size_t length = NumberPrefixLength(text, first);
+  if (length == 0 || text.find_first_not_of(" \t", first + length) != std::string::npos)
+    Fail(kErrTypeMismatch);
+  const double value = ConvertPrefix(text, first, length);
+  if (!std::isfinite(value)) Fail(kErrOverflow);
+  return value;
+}
+
+double LeadingNumber(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return 0;
+  const std::size_t length = NumberPrefixLength(text, first);
+  return length == 0 ? 0 : ConvertPrefix(text, first, length);
+}
+
+std::int16_t ToInt16(double value) {
+  const double r = std::nearbyint(value);
+  if (!(r >= -32768 && r <= 32767)) Fail(kErrOverflow);
+  return static_cast<std::int16_t>(r);
+}
+
+std::int32_t ToInt32(double value) {
+  const double r = std::nearbyint(value);
+  if (!(r >= -2147483648.0 && r <= 2147483647.0)) Fail(kErrOverflow);
+  return static_cast<std::int32_t>(r);
+}
+
+float ToSingle(double value) {
+  if (!(std::fabs(value) <= std::numeric_limits<float>::max())) Fail(kErrOverflow);
+  return static_cast<float>(value);
+}
+
+std::string PlainNumber(double value) {
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  std::string s(buffer, result.ptr);
+  for (char& c : s)
+    if (c == 'e') c = 'E';
+  return s;
+}
+
+std::string ShortNumber(double value) {
+  return (value < 0 ? "" : " ") + PlainNumber(value);
+}
+
+}  // namespace bq

@@ -1,0 +1,25 @@
+#pragma once
+// Numbers in texts, always in the C locale ("." as decimal mark).
+#include <cstdint>
+#include <string>
+
+namespace bq {
+
+// The whole text (blanks around it allowed) as a number, such as "12", "-3.5", ".5",
+// "1.2E-09"; anything else raises ProgramError 13 (type mismatch).
+double ParseStrictNumber(const std::string& text);
+// The longest leading number of a typed text (leading blanks skipped); 0 when there is none.
+double LeadingNumber(const std::string& text);
+
+// Rounded half to even into the type's range, else ProgramError 6 (overflow).
+std::int16_t ToInt16(double value);
+std::int32_t ToInt32(double value);
+// Into single precision, else ProgramError 6 (overflow).
+float ToSingle(double value);
+
+// Shortest text that reads back to the same double ("0.5", "35.21667", "-1.2E-09").
+std::string PlainNumber(double value);
+// The short form joined into messages and scripts: one leading blank unless negative.
+std::string ShortNumber(double value);
+
+}  // namespace bq

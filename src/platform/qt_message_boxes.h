@@ -1,0 +1,11 @@
+#pragma once
+// Message boxes on QMessageBox, parented to the active window.
+#include "common/errors.h"
+
+namespace bq {
+class QtMessageBoxes : public MessageBoxes {
+ public:
+  void inform(const std::string& text, const std::string& title) override;
+  Answer ask(const std::string& text, const std::string& title, Buttons buttons) override;
+};
+}  // namespace bq

@@ -1,0 +1,43 @@
+#pragma once
+// Test stand-in for the message boxes: keeps every text and answers questions from a queue.
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/errors.h"
+
+namespace bq::test {
+
+class CollectingMessageBoxes : public MessageBoxes {
+ public:
+  std::vector<std::string> texts;
+  std::deque<Answer> answers;  // next answers to questions; Yes/Ok when empty
+
+  void inform(const std::string& text, const std::string&) override { texts.push_back(text); }
+  Answer ask(const std::string& text, const std::string&, Buttons buttons) override {
+    texts.push_back(text);
+    if (!answers.empty()) {
+      const Answer a = answers.front();
+      answers.pop_front();
+      return a;
+    }
+    return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
+  }
+};
+
+// Installs a collector for the life of a test and restores the previous boxes after it.
+class ScopedMessageCollector {
+ public:
+  ScopedMessageCollector()
+      : boxes_(std::make_shared<CollectingMessageBoxes>()), previous_(setMessageBoxes(boxes_)) {}
+  ~ScopedMessageCollector() { setMessageBoxes(previous_); }
+  CollectingMessageBoxes& operator*() { return *boxes_; }
+  CollectingMessageBoxes* operator->() { return boxes_.get(); }
+
+ private:
+  std::shared_ptr<CollectingMessageBoxes> boxes_;
+  std::shared_ptr<MessageBoxes> previous_;
+};
+
+}  // namespace bq::test
