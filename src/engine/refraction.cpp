@@ -1,0 +1,44 @@
+#include "engine/refraction.h"
+
+#include <cmath>
+
+#include "common/angles.h"
+#include "common/astro_constants.h"
+#include "common/module1.h"
+
+namespace bq {
+
+double LowAltitudeRefraction(double h) {
+  return (0.1594 + 0.0196 * h + 0.00002 * h * h) / (1 + 0.505 * h + 0.0845 * h * h);
+}
+
+double BandedRefraction(double h) {
+  if (h < -0.575) return -20.774 / std::tan(h * kDeg) / 3600;
+  if (h < 5) return (1735 - 518.2 * h + 103.4 * h * h - 12.79 * h * h * h +
+                     0.711 * h * h * h * h) / 3600;
+  if (h < 85) {
+    const double t = std::tan(h * kDeg);
+    return (58.1 / t - 0.07 / (t * t * t) + 0.000086 / std::pow(t, 5)) / 3600;
+  }
+  return 0;
+}
+
+double RefractAltitude(double h) {
+  if (module1().prefs.refractionMethod != 0) return h + BandedRefraction(h);
+  if (std::fabs(h) >= 15) return h + 0.0167 / std::tan((h + 8.6 / (h + 4.4)) * kDeg);
+  const double once = h + LowAltitudeRefraction(h);
+  return h + LowAltitudeRefraction(once);
+}
+
+void HorizontalCoordinates(double hourAngleDeg, double declinationDeg, double latitudeDeg,
+                           double& azimuthDeg, double& altitudeDeg) {
+  const double hRad = hourAngleDeg * kDeg, d = declinationDeg * kDeg, phi = latitudeDeg * kDeg;
+  const double x0 = std::cos(hRad) * std::cos(d);
+  const double y = std::sin(hRad) * std::cos(d);
+  const double x = std::sin(phi) * x0 - std::cos(phi) * std::sin(d);
+  const double z = std::cos(phi) * x0 + std::sin(phi) * std::sin(d);
+  azimuthDeg = ATan2Deg(y, x) + 180;
+  altitudeDeg = RefractAltitude(ATan2Deg(z, std::sqrt(x * x + y * y)));
+}
+
+}  // namespace bq
