@@ -8,21 +8,15 @@ namespace bq {
 SkyCanvas::SkyCanvas(QWidget* parent) : QWidget(parent) {
   setObjectName("Picture1");
   setAttribute(Qt::WA_OpaquePaintEvent);
-  image_ = QImage(1, 1, QImage::Format_RGB32);
-  image_.fill(Qt::black);
 }
 
 void SkyCanvas::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.drawImage(0, 0, image_);
+  painter.drawImage(0, 0, canvas_.image());
 }
 
 void SkyCanvas::resizeEvent(QResizeEvent* event) {
-  // Keep what is drawn; the new area starts black until the next drawing.
-  QImage resized(event->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-  resized.fill(Qt::black);
-  QPainter(&resized).drawImage(0, 0, image_);
-  image_ = resized;
+  canvas_.resize(event->size());
   QWidget::resizeEvent(event);
 }
 

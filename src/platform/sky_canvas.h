@@ -1,29 +1,27 @@
 #pragma once
-// The sky canvas (Picture1): a widget whose drawing is kept in a backing image between
-// repaints. Positions are in twips, 15 to a pixel, y downwards.
-#include <QImage>
+// The sky canvas (Picture1): a widget that shows a TwipsCanvas. The drawing is kept in the
+// canvas between repaints and follows the widget's size.
 #include <QWidget>
 
-namespace bq {
+#include "platform/twips_canvas.h"
 
-inline constexpr int kTwipsPerPixel = 15;
+namespace bq {
 
 class SkyCanvas : public QWidget {
   Q_OBJECT
  public:
   explicit SkyCanvas(QWidget* parent = nullptr);
 
-  // The drawing as it stands (what a repaint shows).
-  const QImage& image() const { return image_; }
-  int widthTwips() const { return width() * kTwipsPerPixel; }
-  int heightTwips() const { return height() * kTwipsPerPixel; }
+  // The surface the sky painting draws on; call update() afterwards to show it.
+  TwipsCanvas& canvas() { return canvas_; }
+  const TwipsCanvas& canvas() const { return canvas_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
- protected:
-  QImage image_;
+ private:
+  TwipsCanvas canvas_;
 };
 
 }  // namespace bq

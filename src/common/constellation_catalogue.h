@@ -1,0 +1,39 @@
+#pragma once
+// The star-figure catalogue that the sky display draws, filled once at start-up from the
+// three constellation files, and the fixed names of the planets and zodiac signs.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bq {
+
+struct ConstellationCatalogue {
+  std::int16_t constellationDataLoaded = 0;  // -1 once all three files were read
+  // Labels, one per record of "Cnames.csv" (and of "CnamesHebrew.csv", same order).
+  std::vector<std::string> constellationNames;
+  std::vector<std::array<float, 2>> constellationLabelPositions;  // RA hours, Dec degrees
+  std::vector<std::string> constellationNamesHebrew;
+  // Figure segments, one per record of "Conlines.csv": RA1 h, Dec1 deg, RA2 h, Dec2 deg
+  // (J2000), with the abbreviation of the constellation each belongs to.
+  std::vector<std::array<float, 4>> constellationLines;
+  std::vector<std::string> constellationLineAbbrevs;
+};
+
+// Body names by index: planets 0..6 are bodies 0..6, zodiac signs 0..11 are bodies 7..18.
+inline constexpr std::array<std::string_view, 7> kPlanetNames{
+    "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune"};
+inline constexpr std::array<std::string_view, 7> kPlanetNamesHebrew{
+    "Kochav", "Nogah", "Maadim", "Tzedek", "Shabsai", "Uranus", "Neptune"};
+inline constexpr std::array<std::string_view, 12> kZodiacNames{
+    "Aquarius", "Aries",  "Cancer", "Capricornus", "Gemini", "Leo",
+    "Libra",    "Pisces", "Sagittarius", "Scorpius", "Taurus", "Virgo"};
+inline constexpr std::array<std::string_view, 12> kZodiacNamesHebrew{
+    "D'li", "T'leh", "Sarton", "G'di", "Teomim", "Ari",
+    "Moznayim", "Dagim", "Keshet", "Achrab", "Shor", "Betulah"};
+// The figure abbreviation of each zodiac sign, in the order of kZodiacNames.
+inline constexpr std::array<std::string_view, 12> kZodiacAbbreviations{
+    "AQR", "ARI", "CNC", "CAP", "GEM", "LEO", "LIB", "PSC", "SGR", "SCO", "TAU", "VIR"};
+
+}  // namespace bq

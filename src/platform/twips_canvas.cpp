@@ -1,0 +1,156 @@
+#include "platform/twips_canvas.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "common/errors.h"
+
+namespace bq {
+namespace {
+
+// 96 dots per inch, so that font sizes in points come out as on the original screen.
+constexpr int kDotsPerMetre = 3780;
+// Pixel positions are kept well inside what the raster engine handles exactly.
+constexpr double kPixelLimit = 1 << 30;
+
+[[noreturn]] void Fail(int number) { throw ProgramError(number, ErrorDescription(number)); }
+
+// The pixel column or row that holds a position in twips (floor, so that pixel p covers the
+// twips 15p to 15p + 14); ProgramError 6 beyond the range the surface can address.
+double PixelOf(double twips) {
+  const double pixel = std::floor(twips / kTwipsPerPixel);
+  if (!(std::fabs(pixel) <= kPixelLimit)) Fail(kErrOverflow);
+  return pixel;
+}
+
+QImage BlankImage(QSize pixels) {
+  QImage image(pixels.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+  image.setDotsPerMeterX(kDotsPerMetre);
+  image.setDotsPerMeterY(kDotsPerMetre);
+  image.fill(Qt::black);
+  return image;
+}
+
+// Cuts the segment p-q to the rectangle `box` (Liang-Barsky); false when nothing is left.
+bool ClipSegment(QPointF& p, QPointF& q, const QRectF& box) {
+  double t0 = 0, t1 = 1;
+  const double dx = q.x() - p.x(), dy = q.y() - p.y();
+  const double edges[4][2] = {{-dx, p.x() - box.left()},
+                              {dx, box.right() - p.x()},
+                              {-dy, p.y() - box.top()},
+                              {dy, box.bottom() - p.y()}};
+  for (const auto& [step, room] : edges) {
+    if (step == 0) {
+      if (room < 0) return false;
+      continue;
+    }
+    const double t = room / step;
+    if (step < 0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+    if (t0 > t1) return false;
+  }
+  const QPointF start = p;
+  p = start + t0 * QPointF(dx, dy);
+  q = start + t1 * QPointF(dx, dy);
+  return true;
+}
+
+}  // namespace
+
+TwipsCanvas::TwipsCanvas(QSize pixels) : image_(BlankImage(pixels)) {
+  font_.setFamily("Ariel");
+  font_.setPointSizeF(8);
+}
+
+TwipsCanvas::~TwipsCanvas() { endPainting(); }
+
+QPainter& TwipsCanvas::painter() {
+  if (!painter_) painter_ = std::make_unique<QPainter>(&image_);
+  return *painter_;
+}
+
+void TwipsCanvas::endPainting() const { painter_.reset(); }
+
+const QImage& TwipsCanvas::image() const {
+  endPainting();
+  return image_;
+}
+
+void TwipsCanvas::resize(QSize pixels) {
+  endPainting();
+  QImage resized = BlankImage(pixels);
+  QPainter(&resized).drawImage(0, 0, image_);
+  image_ = resized;
+}
+
+void TwipsCanvas::clear() { painter().fillRect(image_.rect(), Qt::black); }
+
+void TwipsCanvas::fillRectangle(double x1, double y1, double x2, double y2, QColor colour) {
+  // Corners brought just outside the surface, so far-off rectangles cost nothing.
+  const auto clampX = [&](double x) { return std::clamp<double>(x, -1, image_.width()); };
+  const auto clampY = [&](double y) { return std::clamp<double>(y, -1, image_.height()); };
+  const double px1 = clampX(PixelOf(x1)), px2 = clampX(PixelOf(x2));
+  const double py1 = clampY(PixelOf(y1)), py2 = clampY(PixelOf(y2));
+  const QRect rect(QPoint(int(std::min(px1, px2)), int(std::min(py1, py2))),
+                   QPoint(int(std::max(px1, px2)), int(std::max(py1, py2))));
+  painter().fillRect(rect, colour);
+}
+
+void TwipsCanvas::drawLine(double x1, double y1, double x2, double y2, QColor colour) {
+  QPointF p(PixelOf(x1), PixelOf(y1)), q(PixelOf(x2), PixelOf(y2));
+  const double margin = lineWidth_ + 1;
+  const QRectF box = QRectF(image_.rect()).adjusted(-margin, -margin, margin, margin);
+  if (!box.contains(p) || !box.contains(q)) {
+    if (!ClipSegment(p, q, box)) return;
+  }
+  QPainter& paint = painter();
+  paint.setPen(QPen(colour, lineWidth_, Qt::SolidLine, Qt::RoundCap));
+  paint.drawLine(p, q);
+}
+
+void TwipsCanvas::drawCircle(double x, double y, double radius, QColor outline,
+                             double aspect) {
+  if (!(radius >= 0) || !(aspect > 0)) Fail(kErrInvalidCall);
+  const double rx = (aspect <= 1 ? radius : radius / aspect) / kTwipsPerPixel;
+  const double ry = (aspect <= 1 ? radius * aspect : radius) / kTwipsPerPixel;
+  // Centred on the middle of the pixel that holds (x, y), like the ends of a line.
+  const QPointF centre(PixelOf(x) + 0.5, PixelOf(y) + 0.5);
+  const QRectF bounds(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry);
+  const double margin = lineWidth_ + 1;
+  if (!bounds.adjusted(-margin, -margin, margin, margin).intersects(image_.rect())) return;
+  QPainter& paint = painter();
+  paint.setPen(QPen(outline, lineWidth_));
+  if (fillStyle_ == FillStyle::Solid) paint.setBrush(fillColour_);
+  else paint.setBrush(Qt::NoBrush);
+  paint.drawEllipse(bounds);
+}
+
+void TwipsCanvas::setLineWidth(int pixels) {
+  if (pixels < 1) Fail(kErrInvalidCall);
+  lineWidth_ = pixels;
+}
+
+void TwipsCanvas::setFontSize(double points) {
+  if (!(points > 0)) Fail(kErrInvalidCall);
+  font_.setPointSizeF(points);
+}
+
+void TwipsCanvas::drawText(double x, double y, const QString& text) {
+  const double px = PixelOf(x), py = PixelOf(y);
+  // A text that starts beyond the surface shows nothing of itself.
+  if (px >= image_.width() || py >= image_.height()) return;
+  const QFontMetricsF metrics(font_, &image_);
+  if (px + metrics.horizontalAdvance(text) < 0 || py + metrics.height() < 0) return;
+  QPainter& paint = painter();
+  paint.setFont(font_);
+  paint.setPen(textColour_);
+  paint.drawText(QPointF(px, py + metrics.ascent()), text);
+}
+
+double TwipsCanvas::textWidth(const QString& text) const {
+  return QFontMetricsF(font_, &image_).horizontalAdvance(text) * kTwipsPerPixel;
+}
+
+}  // namespace bq
