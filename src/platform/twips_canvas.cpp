@@ -106,7 +106,7 @@ void TwipsCanvas::drawLine(double x1, double y1, double x2, double y2, QColor co
     if (!ClipSegment(p, q, box)) return;
   }
   QPainter& paint = painter();
-  paint.setPen(QPen(colour, lineWidth_, Qt::SolidLine, Qt::RoundCap));
+  paint.setPen(QPen(colour, lineWidth_));
   paint.drawLine(p, q);
 }
 
