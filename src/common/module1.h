@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/body_table.h"
 #include "common/engine_tables.h"
 
 namespace bq {
@@ -117,6 +118,7 @@ struct Module1State {
   std::array<std::int16_t, 40> toolbarStates{};  // one per toolbar button, pressed or not
   WindowFlags windows;
   EngineTables tables;
+  BodyTable bodies;
 
   PlaceRecord& place(int index) { return index == 0 ? place1 : place2; }
 };
