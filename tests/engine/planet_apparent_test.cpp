@@ -154,9 +154,9 @@ TEST_F(PlanetRows, EveryRowIsWithinItsRanges) {
                     (rows().planetEquatorialDiameters[p] + rows().planetPolarDiameters[p]) / 2,
                     1e-12);
       }
-      // Inner planets never stray far from the sun (greatest elongations 28 and 47).
+      // Inner planets never stray far from the sun (greatest elongations about 28 and 47.8).
       EXPECT_LT(rows().planetElongations[0], 28.5);
-      EXPECT_LT(rows().planetElongations[1], 47.5);
+      EXPECT_LT(rows().planetElongations[1], 48);
     }
   }
 }
