@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/body_table.h"
+
 namespace bq {
 
 struct ConstellationCatalogue {
@@ -21,19 +23,8 @@ struct ConstellationCatalogue {
   std::vector<std::string> constellationLineAbbrevs;
 };
 
-// Body names by index: planets 0..6 are bodies 0..6, zodiac signs 0..11 are bodies 7..18.
-inline constexpr std::array<std::string_view, 7> kPlanetNames{
-    "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune"};
-inline constexpr std::array<std::string_view, 7> kPlanetNamesHebrew{
-    "Kochav", "Nogah", "Maadim", "Tzedek", "Shabsai", "Uranus", "Neptune"};
-inline constexpr std::array<std::string_view, 12> kZodiacNames{
-    "Aquarius", "Aries",  "Cancer", "Capricornus", "Gemini", "Leo",
-    "Libra",    "Pisces", "Sagittarius", "Scorpius", "Taurus", "Virgo"};
-inline constexpr std::array<std::string_view, 12> kZodiacNamesHebrew{
-    "D'li", "T'leh", "Sarton", "G'di", "Teomim", "Ari",
-    "Moznayim", "Dagim", "Keshet", "Achrab", "Shor", "Betulah"};
-// The figure abbreviation of each zodiac sign, in the order of kZodiacNames.
-inline constexpr std::array<std::string_view, 12> kZodiacAbbreviations{
+// The figure abbreviation of each zodiac sign, in the order of zodiacNames.
+inline constexpr std::array<std::string_view, kZodiacRows> kZodiacAbbreviations{
     "AQR", "ARI", "CNC", "CAP", "GEM", "LEO", "LIB", "PSC", "SGR", "SCO", "TAU", "VIR"};
 
 }  // namespace bq

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/body_table.h"
 #include "common/constellation_catalogue.h"
 #include "common/engine_tables.h"
 
@@ -119,6 +120,7 @@ struct Module1State {
   WindowFlags windows;
   EngineTables tables;
   ConstellationCatalogue constellations;
+  BodyTable bodies;
 
   PlaceRecord& place(int index) { return index == 0 ? place1 : place2; }
 };

@@ -129,15 +129,15 @@ TEST_F(ShippedConstellationFiles, EveryZodiacSignHasAFigureAndItsNamesInBothFile
   const auto& c = Catalogue();
   ASSERT_EQ(c.constellationDataLoaded, -1);
   ASSERT_EQ(c.constellationNamesHebrew.size(), c.constellationNames.size());
-  for (std::size_t j = 0; j < kZodiacNames.size(); ++j) {
+  for (std::size_t j = 0; j < zodiacNames.size(); ++j) {
     const auto& abbrevs = c.constellationLineAbbrevs;
     EXPECT_GE(std::count(abbrevs.begin(), abbrevs.end(), kZodiacAbbreviations[j]), 3)
         << kZodiacAbbreviations[j];
     const auto it = std::find(c.constellationNames.begin(), c.constellationNames.end(),
-                              kZodiacNames[j]);
-    ASSERT_NE(it, c.constellationNames.end()) << kZodiacNames[j];
+                              zodiacNames[j]);
+    ASSERT_NE(it, c.constellationNames.end()) << zodiacNames[j];
     EXPECT_EQ(c.constellationNamesHebrew[it - c.constellationNames.begin()],
-              kZodiacNamesHebrew[j]);
+              zodiacNamesHebrew[j]);
   }
 }
 
