@@ -1,7 +1,7 @@
 #include "calendar/zone_label.h"
 
 #include <cctype>
-#include <cstdio>
+#include <charconv>
 
 #include "common/module1.h"
 #include "common/text_numbers.h"
@@ -12,9 +12,11 @@ std::string ZoneLabel() {
   const Preferences& prefs = module1().prefs;
   if (prefs.fixedSynodicPeriod == 0) return " UT+2";
   if (prefs.meridian == 0) return " UT+2.35";
+  // Two decimals in the C locale whatever the user's: the windows read the number back.
   char buffer[48];
-  std::snprintf(buffer, sizeof buffer, "%.2f", prefs.meridian / 15);
-  std::string number = buffer;
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, prefs.meridian / 15,
+                                 std::chars_format::fixed, 2).ptr;
+  std::string number(buffer, end);
   const bool negative = number[0] == '-';
   if (negative) number.erase(0, 1);
   if (number.rfind("0.", 0) == 0) number.erase(0, 1);  // no leading zero: ".33"

@@ -168,13 +168,16 @@ TEST_F(YearTableTest, SearchMonthListGetsOneItemPerMonthAndNothingElseChanges) {
   EXPECT_EQ(monthStart_.items[6], "Nisan,Mar-29-2025,07:46:03");
 }
 
-TEST_F(YearTableTest, YearsOutsideTheListsChangeNothing) {
+TEST_F(YearTableTest, RefusedCallsChangeNothing) {
   moladim_.items = {"kept"};
   for (int year : {5361, 6001}) Moladim(year, 0, timeDateLists());
+  Moladim(5784, 1, timeDateLists());  // no month list given for mode 1
   EXPECT_EQ(moladim_.items, std::vector<std::string>{"kept"});
   EXPECT_FALSE(std::filesystem::exists(folder_.path() / "Moladim.txt"));
-  ASSERT_EQ(messages_->texts.size(), 2u);
+  ASSERT_EQ(messages_->texts.size(), 3u);
   EXPECT_EQ(messages_->texts[0], "The Hebrew year must lie between 5362 and 6000.");
+  EXPECT_EQ(messages_->texts[2],
+            "Error 5 (Invalid procedure call or argument) in procedure Moladim of Module Module1");
 }
 
 TEST_F(YearTableTest, AFileThatCannotBeWrittenIsReportedAndTheListsStayFilled) {
