@@ -32,6 +32,7 @@ std::string ErrorDescription(int number) {
     case kErrTypeMismatch: return "Type mismatch";
     case kErrFileNotFound: return "File not found";
     case kErrPastEndOfFile: return "Input past end of file";
+    case kErrPathFileAccess: return "Path/File access error";
     default: return "Application-defined or object-defined error";
   }
 }

@@ -16,6 +16,7 @@ enum ErrorNumber : int {
   kErrTypeMismatch = 13,
   kErrFileNotFound = 53,
   kErrPastEndOfFile = 62,
+  kErrPathFileAccess = 75,
 };
 
 // Raised where the original runtime would have raised an error by itself.
