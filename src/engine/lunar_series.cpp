@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstring>
+#include <span>
+#include <vector>
 
 #include "common/angles.h"
 #include "common/astro_constants.h"
@@ -15,8 +18,8 @@ namespace {
 
 constexpr int kShortLongitudeTerms = 22;
 constexpr int kShortLatitudeTerms = 11;
-constexpr int kMaxMultiple = 4;        // largest multiplier of D, M' or F in the tables
-constexpr int kMaxSunMultiple = 2;     // of M: the eccentricity factors are 1, E and E²
+constexpr int kMaxMultiple = 4;     // largest multiplier of D, M' or F in the tables
+constexpr int kMaxSunMultiple = 2;  // of M: the eccentricity factors are 1, E and E²
 constexpr double kEarthRadiusKm = 6378.14;
 constexpr double kMeanDistanceKm = 385000.56;
 
@@ -32,8 +35,8 @@ class SeriesArguments {
                                t * t * t / 538841 - t * t * t * t / 65194000)),
         d_(SinCosOf(Reduced(297.8502042 + 445267.1115168 * t - 0.00163 * t * t +
                             t * t * t / 545868 - t * t * t * t / 113065000))),
-        m_(SinCosOf(Reduced(357.5291092 + 35999.0502909 * t - 0.0001536 * t * t +
-                            t * t * t / 24490000))),
+        m_(SinCosOf(
+            Reduced(357.5291092 + 35999.0502909 * t - 0.0001536 * t * t + t * t * t / 24490000))),
         mp_(SinCosOf(Reduced(134.9634114 + 477198.8676313 * t + 0.008997 * t * t +
                              t * t * t / 69699 - t * t * t * t / 14712000))),
         f_(SinCosOf(Reduced(93.2720993 + 483202.0175273 * t - 0.0034029 * t * t -
@@ -80,57 +83,105 @@ double JulianCenturies(double jd) { return (jd - 2451545) / 36525; }
 
 // A multiplier read from the series tables, checked against the range the arguments cover.
 int Multiplier(double value, int limit) {
-  const double whole = std::nearbyint(value);
-  if (whole != value || whole < -limit || whole > limit)
+  if (!(value >= -limit && value <= limit) || value != static_cast<int>(value))
     throw ProgramError(kErrSubscript, ErrorDescription(kErrSubscript));
-  return static_cast<int>(whole);
+  return static_cast<int>(value);
 }
 
-}  // namespace
+// Terms with whole multipliers of D, M, M', F; the field names are those of the book tables
+// (moon_series_47.h) so that one summation serves both.
+struct LongitudeTerm {
+  int d, m, mp, f;
+  double sumL, sumR;
+};
+struct LatitudeTerm {
+  int d, m, mp, f;
+  double sumB;
+};
 
-MoonSeriesPosition MoonPositionShortSeries(double jd) {
-  const SeriesArguments a(JulianCenturies(jd));
+// The sums of the series over the given terms.
+template <class LongitudeTerms, class LatitudeTerms>
+SeriesSums SumTerms(const SeriesArguments& a, const LongitudeTerms& lr, const LatitudeTerms& b) {
   SeriesSums s;
-  for (int i = 0; i < kShortLongitudeTerms; ++i) {
-    const MoonLRTerm& k = kMoonTable47A[i];
+  for (const auto& k : lr) {
     const SinCos arg = a.term(k.d, k.m, k.mp, k.f);
     const double factor = a.factor(k.m);
     s.longitude += k.sumL * factor * arg.sin;
     s.distance += k.sumR * factor * arg.cos;
   }
-  for (int i = 0; i < kShortLatitudeTerms; ++i) {
-    const MoonBTerm& k = kMoonTable47B[i];
-    s.latitude += k.sumB * a.factor(k.m) * a.term(k.d, k.m, k.mp, k.f).sin;
+  for (const auto& k : b) s.latitude += k.sumB * a.factor(k.m) * a.term(k.d, k.m, k.mp, k.f).sin;
+  return s;
+}
+
+template <class T>
+bool SameBits(const std::vector<T>& a, const std::vector<T>& b) {
+  return a.size() == b.size() &&
+         (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+// The full series' tables with their multipliers checked and made whole numbers once, and
+// kept until the tables change: comparing them bit for bit costs far less than checking
+// every multiplier at every call.
+class PreparedSeries {
+ public:
+  // Brings the terms up to date with `tables`; throws ProgramError 9 for tables that the
+  // series cannot index, keeping the terms it had.
+  void update(const MoonSeriesTables& tables) {
+    if (valid_ && sameAsSource(tables)) return;
+    const std::size_t n = tables.moonTermCount > 0 ? std::size_t(tables.moonTermCount) : 0;
+    if (n > tables.moonLRMultipliers.size() || n > tables.moonLTerms.size() ||
+        n > tables.moonRTerms.size() || n > tables.moonBMultipliers.size() ||
+        n > tables.moonBTerms.size())
+      throw ProgramError(kErrSubscript, ErrorDescription(kErrSubscript));
+    std::vector<LongitudeTerm> lr(n);
+    std::vector<LatitudeTerm> b(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      const auto& x = tables.moonLRMultipliers[i];
+      lr[i] = {Multiplier(x[0], kMaxMultiple), Multiplier(x[1], kMaxSunMultiple),
+               Multiplier(x[2], kMaxMultiple), Multiplier(x[3], kMaxMultiple),
+               tables.moonLTerms[i],           tables.moonRTerms[i]};
+      const auto& y = tables.moonBMultipliers[i];
+      b[i] = {Multiplier(y[0], kMaxMultiple), Multiplier(y[1], kMaxSunMultiple),
+              Multiplier(y[2], kMaxMultiple), Multiplier(y[3], kMaxMultiple), tables.moonBTerms[i]};
+    }
+    longitudeTerms_ = std::move(lr);
+    latitudeTerms_ = std::move(b);
+    source_ = tables;
+    valid_ = true;
   }
+  std::span<const LongitudeTerm> longitudeTerms() const { return longitudeTerms_; }
+  std::span<const LatitudeTerm> latitudeTerms() const { return latitudeTerms_; }
+
+ private:
+  bool sameAsSource(const MoonSeriesTables& t) const {
+    return t.moonTermCount == source_.moonTermCount &&
+           SameBits(t.moonLRMultipliers, source_.moonLRMultipliers) &&
+           SameBits(t.moonBMultipliers, source_.moonBMultipliers) &&
+           SameBits(t.moonLTerms, source_.moonLTerms) &&
+           SameBits(t.moonRTerms, source_.moonRTerms) && SameBits(t.moonBTerms, source_.moonBTerms);
+  }
+
+  bool valid_ = false;
+  MoonSeriesTables source_;
+  std::vector<LongitudeTerm> longitudeTerms_;
+  std::vector<LatitudeTerm> latitudeTerms_;
+};
+
+}  // namespace
+
+MoonSeriesPosition MoonPositionShortSeries(double jd) {
+  const SeriesArguments a(JulianCenturies(jd));
+  const SeriesSums s = SumTerms(a, std::span(kMoonTable47A).first<kShortLongitudeTerms>(),
+                                std::span(kMoonTable47B).first<kShortLatitudeTerms>());
   return PositionFromSums(a, s);
 }
 
 MoonSeriesPosition MoonPositionFullSeries(double jd) {
+  thread_local PreparedSeries prepared;
+  prepared.update(module1().tables.moonSeries);
   const double t = JulianCenturies(jd);
   const SeriesArguments a(t);
-  const MoonSeriesTables& tables = module1().tables.moonSeries;
-  const std::size_t n = tables.moonTermCount > 0 ? std::size_t(tables.moonTermCount) : 0;
-  if (n > tables.moonLRMultipliers.size() || n > tables.moonLTerms.size() ||
-      n > tables.moonRTerms.size() || n > tables.moonBMultipliers.size() ||
-      n > tables.moonBTerms.size())
-    throw ProgramError(kErrSubscript, ErrorDescription(kErrSubscript));
-
-  SeriesSums s;
-  for (std::size_t i = 0; i < n; ++i) {
-    const auto& lr = tables.moonLRMultipliers[i];
-    const int m = Multiplier(lr[1], kMaxSunMultiple);
-    const SinCos arg = a.term(Multiplier(lr[0], kMaxMultiple), m,
-                              Multiplier(lr[2], kMaxMultiple), Multiplier(lr[3], kMaxMultiple));
-    const double factor = a.factor(m);
-    s.longitude += tables.moonLTerms[i] * factor * arg.sin;
-    s.distance += tables.moonRTerms[i] * factor * arg.cos;
-
-    const auto& b = tables.moonBMultipliers[i];
-    const int mb = Multiplier(b[1], kMaxSunMultiple);
-    const SinCos argB = a.term(Multiplier(b[0], kMaxMultiple), mb,
-                               Multiplier(b[2], kMaxMultiple), Multiplier(b[3], kMaxMultiple));
-    s.latitude += tables.moonBTerms[i] * a.factor(mb) * argB.sin;
-  }
+  SeriesSums s = SumTerms(a, prepared.longitudeTerms(), prepared.latitudeTerms());
 
   // The additive terms: Venus (A1), Jupiter (A2) and the flattening of the Earth (L').
   const SinCos a1 = SinCosOf(Reduced(119.75 + 131.849 * t));

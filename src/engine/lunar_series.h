@@ -12,7 +12,7 @@ struct MoonSeriesPosition {
 };
 
 // Method 4: the main terms only, the first 22 terms of Table 47.A and 11 of Table 47.B,
-// without the additive terms (about 10" in longitude). jd is the Julian day.
+// without the additive terms. jd is the Julian day.
 MoonSeriesPosition MoonPositionShortSeries(double jd);
 
 // Method 5: every term of the series tables in module1().tables.moonSeries with the

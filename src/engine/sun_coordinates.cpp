@@ -12,8 +12,8 @@ bool SunCoo(double jd, SunPlace& sun) {
   const double t = (jd - 2451545) / 36525;
   const double l0 = Normalize360(280.46645 + 36000.76983 * t + 0.0003032 * t * t);
   sun.meanLongitude = l0 * kDeg;
-  const double m = Normalize360(357.5291 + 35999.0503 * t - 0.0001559 * t * t -
-                                0.00000048 * t * t * t);
+  const double m =
+      Normalize360(357.5291 + 35999.0503 * t - 0.0001559 * t * t - 0.00000048 * t * t * t);
   const double e = 0.016708617 - 0.000042037 * t - 0.0000001236 * t * t;
   const double ecc = SolveKepler(m, e);
   const double v =
@@ -37,7 +37,8 @@ bool SunCoo(double jd, SunPlace& sun) {
   const bool finite = std::isfinite(sun.meanLongitude) && std::isfinite(sun.apparentLongitude) &&
                       std::isfinite(sun.rightAscension) && std::isfinite(sun.declination) &&
                       std::isfinite(sun.meanObliquity) && std::isfinite(sun.radiusVector);
-  if (!finite) ReportError(kErrOverflow, ErrorDescription(kErrOverflow), "SunCoo", Owner::Module, "Module1");
+  if (!finite)
+    ReportError(kErrOverflow, ErrorDescription(kErrOverflow), "SunCoo", Owner::Module, "Module1");
   return finite;
 }
 

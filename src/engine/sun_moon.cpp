@@ -58,17 +58,16 @@ void SunMoonDetail(SunMoonResult& r) {
   // The angular distance on the observer's sky, by the haversine formula.
   const double halfAltitude = std::sin((r.sunAltitude - r.moonAltitude) * kDeg / 2);
   const double halfAzimuth = std::sin((r.sunAzimuth - r.moonAzimuth) * kDeg / 2);
+  const double cosines = std::cos(r.sunAltitude * kDeg) * std::cos(r.moonAltitude * kDeg);
   const double e = 2 * ArcSin(std::sqrt(halfAltitude * halfAltitude +
-                                        std::cos(r.sunAltitude * kDeg) *
-                                            std::cos(r.moonAltitude * kDeg) * halfAzimuth *
-                                            halfAzimuth));
+                                        cosines * halfAzimuth * halfAzimuth));
   r.elongationRadians = e;
   r.illuminatedFraction = (1 - std::cos(e)) / 2;
   r.elongation = e / kDeg;
   const double phaseAngle = 180 - r.elongation;
   const double i2 = phaseAngle * phaseAngle;
-  r.moonMagnitude = 5 * std::log10(r.moonDistance * r.sunDistance) - 21.62 +
-                    0.026 * phaseAngle + 0.000000004 * i2 * i2;
+  r.moonMagnitude = 5 * std::log10(r.moonDistance * r.sunDistance) - 21.62 + 0.026 * phaseAngle +
+                    0.000000004 * i2 * i2;
 }
 
 }  // namespace bq

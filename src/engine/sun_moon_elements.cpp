@@ -20,13 +20,15 @@ constexpr int kMaxMoonKeplerSteps = 50;  // Newton's method needs three or four
 // The sun from element set k at day t: fills the sun's distance, diameter, longitude and
 // mean longitude and the obliquity; returns the sun's mean anomaly (radians).
 double SunFromElements(const SunElementSets& s, int k, double t, SunMoonResult& r) {
-  const double perihelion = Normalize2Pi(s.sunPerihelionLongitudes[k] + s.sunPerihelionRates[k] * t);
+  const double perihelion =
+      Normalize2Pi(s.sunPerihelionLongitudes[k] + s.sunPerihelionRates[k] * t);
   const double m = Normalize2Pi(s.sunMeanAnomalies[k] + s.sunMeanAnomalyRates[k] * t);
   r.sunMeanLongitude = Normalize2Pi(s.sunMeanLongitudes[k] + s.sunMeanLongitudeRates[k] * t);
   const double e = s.sunEccentricities[k] + s.sunEccentricityRates[k] * t;
   r.obliquity = Normalize2Pi(s.obliquities[k] + s.obliquityRates[k] * t);
 
-  const double ecc = m + e * std::sin(m) * (1 + e * std::cos(m));  // one step is enough for e ~ 0.017
+  // One step of Kepler's equation is enough for the earth's small eccentricity.
+  const double ecc = m + e * std::sin(m) * (1 + e * std::cos(m));
   const double x = std::cos(ecc) - e, y = std::sqrt(1 - e * e) * std::sin(ecc);
   r.sunDistance = std::sqrt(x * x + y * y);
   r.sunDiameter = kSunDiameterAt1Au / r.sunDistance;
@@ -54,8 +56,10 @@ void MoonFromOrbitElements(const std::array<double, 9>& el, double t, double sun
   const double x = a * (std::cos(e) - ecc), y = a * std::sqrt(1 - ecc * ecc) * std::sin(e);
   const double distance = std::sqrt(x * x + y * y);
   const double u = ATan2(y, x) + perigee;
-  const double xe = std::cos(node) * std::cos(u) - std::sin(node) * std::sin(u) * std::cos(inclination);
-  const double ye = std::sin(node) * std::cos(u) + std::cos(node) * std::sin(u) * std::cos(inclination);
+  const double xe =
+      std::cos(node) * std::cos(u) - std::sin(node) * std::sin(u) * std::cos(inclination);
+  const double ye =
+      std::sin(node) * std::cos(u) + std::cos(node) * std::sin(u) * std::cos(inclination);
   const double ze = std::sin(u) * std::sin(inclination);
   const double lambda0 = ATan2(ye, xe), beta0 = ATan2(ze, std::sqrt(xe * xe + ye * ye));
 
@@ -129,7 +133,8 @@ void MoonTopocentric(const ObserverInstant& in, double theta, SunMoonResult& r) 
   double h = theta - alpha;
   if (h < 0) h += 360;
 
-  double ra = alpha - rho * parallax * std::cos(phi * kDeg) * std::sin(h * kDeg) / std::cos(delta * kDeg);
+  double ra =
+      alpha - rho * parallax * std::cos(phi * kDeg) * std::sin(h * kDeg) / std::cos(delta * kDeg);
   if (ra < 0) ra += 360;
   r.moonRightAscension = ra;
   if (in.latitude == 0) {

@@ -32,7 +32,8 @@ void SeriesMethodsSunMoon(const ObserverInstant& in, SunMoonResult& r, std::int1
   r.sunY = r.sunDistance * std::sin(r.sunLongitude);
 
   const std::int16_t siderealMode = calcMethod == 5 ? kApparentSiderealTime : kMeanSiderealTime;
-  r.siderealTime = 24 * LocalSiderealTime(jd, in.longitude, r.obliquity, nut.deltaPsi, siderealMode);
+  r.siderealTime =
+      24 * LocalSiderealTime(jd, in.longitude, r.obliquity, nut.deltaPsi, siderealMode);
   const double theta = (r.siderealTime < 0 ? r.siderealTime + 24 : r.siderealTime) * 15 * kDeg;
 
   // The sun seen from the place: the parallax of its distance, 8.794" at 1 AU.
@@ -49,7 +50,8 @@ void SeriesMethodsSunMoon(const ObserverInstant& in, SunMoonResult& r, std::int1
   r.sunDeclination = dec / kDeg;
   HorizontalCoordinates(r.sunHourAngle, r.sunDeclination, in.latitude, r.sunAzimuth, r.sunAltitude);
 
-  const MoonApparentPlace moon = mooncool(jd, r.obliquity, nut.deltaPsi, nut.deltaEpsilon, calcMethod);
+  const MoonApparentPlace moon =
+      mooncool(jd, r.obliquity, nut.deltaPsi, nut.deltaEpsilon, calcMethod);
   r.moonDistance = moon.distance;
   r.moonLongitude = moon.longitude;
   r.moonLatitude = moon.latitude;

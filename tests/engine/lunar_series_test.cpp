@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/angles.h"
 #include "common/errors.h"
@@ -17,7 +18,7 @@ namespace {
 
 constexpr double kDeg = 0.017453292519943278;
 constexpr double kApril12th1992 = 2448724.5;  // 0h TD
-constexpr double kSixDecimals = 0.5e-6;     // half a unit of the last printed digit
+constexpr double kSixDecimals = 0.5e-6;       // half a unit of the last printed digit
 
 class LunarSeriesTest : public ::testing::Test {
  protected:
@@ -64,9 +65,8 @@ TEST_F(LunarSeriesTest, ShortSeriesNeedsNoTables) {
 TEST_F(LunarSeriesTest, MooncoolWithTheFullSeries) {
   const Nutation n = nutation(kApril12th1992);
   std::int16_t method = 5;
-  const MoonApparentPlace m =
-      mooncool(kApril12th1992, MeanObliquity(kApril12th1992) * kDeg, n.deltaPsi, n.deltaEpsilon,
-               method);
+  const MoonApparentPlace m = mooncool(kApril12th1992, MeanObliquity(kApril12th1992) * kDeg,
+                                       n.deltaPsi, n.deltaEpsilon, method);
   EXPECT_NEAR(m.rightAscension / kDeg, 134.688443, kSixDecimals);
   EXPECT_NEAR(m.declination / kDeg, 13.768374, kSixDecimals);
   EXPECT_NEAR(m.distance, 57.761304, kSixDecimals);
@@ -97,6 +97,17 @@ TEST_F(LunarSeriesTest, MooncoolFallsBackToTheShortSeriesForUnknownMethods) {
   EXPECT_EQ(unknown, 4);
   EXPECT_EQ(m.longitude, expected.longitude);
   EXPECT_EQ(m.rightAscension, expected.rightAscension);
+}
+
+// The series reads the tables in force at each call. Without its first term, 6.288774 sin M',
+// the longitude loses that much (M' = 5.150833 degrees in example 47.a).
+TEST_F(LunarSeriesTest, FullSeriesFollowsTheTablesInForce) {
+  const double before = MoonPositionFullSeries(kApril12th1992).longitude;
+  module1().tables.moonSeries.moonLTerms[0] = 0;
+  const double without = MoonPositionFullSeries(kApril12th1992).longitude;
+  EXPECT_NEAR((before - without) / kDeg, 6.288774 * std::sin(5.150833 * kDeg), 0.000001);
+  module1().tables.moonSeries.moonLTerms[0] = 6288774;
+  EXPECT_EQ(MoonPositionFullSeries(kApril12th1992).longitude, before);
 }
 
 TEST_F(LunarSeriesTest, FullSeriesRefusesTablesItCannotIndex) {

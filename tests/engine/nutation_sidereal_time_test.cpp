@@ -41,10 +41,10 @@ TEST(LocalSiderealTime, MeanAtGreenwich) {
 
 TEST(LocalSiderealTime, LongitudeTurnsTheTimeEastwards) {
   const double greenwich = LocalSiderealTime(kApril10th1987, 0, 0.4, 0, kMeanSiderealTime);
-  EXPECT_NEAR(LocalSiderealTime(kApril10th1987, 90, 0.4, 0, kMeanSiderealTime),
-              greenwich + 0.25, 1e-12);
-  EXPECT_NEAR(LocalSiderealTime(kApril10th1987, -180, 0.4, 0, kMeanSiderealTime),
-              greenwich - 0.5, 1e-12);
+  EXPECT_NEAR(LocalSiderealTime(kApril10th1987, 90, 0.4, 0, kMeanSiderealTime), greenwich + 0.25,
+              1e-12);
+  EXPECT_NEAR(LocalSiderealTime(kApril10th1987, -180, 0.4, 0, kMeanSiderealTime), greenwich - 0.5,
+              1e-12);
 }
 
 TEST(LocalSiderealTime, ApparentModeAddsTheEquationOfTheEquinoxesUnreduced) {

@@ -135,9 +135,9 @@ TEST_F(SunMoonTest, EveryMethodPutsSunAndMoonInTheSamePlaceOfTheSky) {
       const SunMoonResult reference = compute(day, 5, place);
       for (const Tolerance& c : cases) {
         const SunMoonResult r = compute(day, c.method, place);
-        EXPECT_LT(SkyDistance(r.sunAzimuth, r.sunAltitude, reference.sunAzimuth,
-                              reference.sunAltitude),
-                  c.sun)
+        EXPECT_LT(
+            SkyDistance(r.sunAzimuth, r.sunAltitude, reference.sunAzimuth, reference.sunAltitude),
+            c.sun)
             << c.method << " day " << day;
         EXPECT_LT(SkyDistance(r.moonAzimuth, r.moonAltitude, reference.moonAzimuth,
                               reference.moonAltitude),
@@ -310,10 +310,13 @@ TEST_F(SunMoonTest, BrokenSeriesTablesAreReported) {
 
 // A result that is not all finite is returned as incomplete; reporting it is the caller's.
 TEST_F(SunMoonTest, AnIncompleteResultIsSaidSo) {
-  ObserverInstant in = At(kApril12th1992, 0);
-  in.latitude = std::numeric_limits<double>::quiet_NaN();
-  SunMoonResult r;
-  EXPECT_FALSE(SunMoon(in, r, 0));
+  for (int method : kMethods) {
+    ObserverInstant in = At(kApril12th1992, method);
+    in.latitude = std::numeric_limits<double>::quiet_NaN();
+    module1().prefs.calcMethod = static_cast<std::int16_t>(method);
+    SunMoonResult r;
+    EXPECT_FALSE(SunMoon(in, r, 0)) << method;
+  }
   EXPECT_TRUE(messages_->texts.empty());
 }
 

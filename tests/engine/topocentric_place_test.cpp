@@ -19,8 +19,8 @@ TEST(TopocentricPlace, MarsFromPalomar) {
   ObserverGeocentricRho(33.356111, 1706, rhoSinPhi, rhoCosPhi);
   const double sinParallax = std::sin(8.794 / 3600 * kDeg) / 0.37276;
   double alpha = 0, delta = 0;
-  TopocentricPlace(339.530208 * kDeg, -15.771083 * kDeg, 288.7958 * kDeg, sinParallax,
-                   rhoSinPhi, rhoCosPhi, alpha, delta);
+  TopocentricPlace(339.530208 * kDeg, -15.771083 * kDeg, 288.7958 * kDeg, sinParallax, rhoSinPhi,
+                   rhoCosPhi, alpha, delta);
   EXPECT_NEAR(alpha / kDeg, (22 + 38 / 60.0 + 8.54 / 3600) * 15, 0.005 / 3600 * 15);
   EXPECT_NEAR(delta / kDeg, -(15 + 46 / 60.0 + 30.0 / 3600), 0.05 / 3600);
 }
