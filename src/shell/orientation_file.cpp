@@ -40,14 +40,13 @@ const std::vector<std::vector<int>>& CriteriaLines() {
   return lines;
 }
 
-// Shortest text that reads back to the same single-precision value.
-std::string SingleText(float value) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  std::string s(buffer, result.ptr);
-  for (char& c : s)
-    if (c == 'e') c = 'E';
-  return s;
+// Plain decimal notation (no exponent) with the fewest digits that read back to the same
+// double or single value.
+template <class T>
+std::string FileNumber(T value) {
+  char buffer[512];  // room for the widest fixed-notation double
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  return std::string(buffer, result.ptr);
 }
 
 std::string Quoted(const std::string& text) { return '"' + text + '"'; }
@@ -59,9 +58,9 @@ std::string Joined(const std::vector<std::string>& fields) {
 }
 
 std::string PlaceLine(std::int16_t viewAzimuth, const PlaceRecord& place) {
-  return Joined({std::to_string(viewAzimuth), PlainNumber(place.longitude),
-                 PlainNumber(place.latitude), PlainNumber(place.height),
-                 SingleText(place.timeZone), std::to_string(place.listIndex)});
+  return Joined({std::to_string(viewAzimuth), FileNumber(place.longitude),
+                 FileNumber(place.latitude), FileNumber(place.height),
+                 FileNumber(place.timeZone), std::to_string(place.listIndex)});
 }
 
 // The file's text from the recorded state and the live places.
@@ -78,7 +77,7 @@ std::string OrientationText() {
   lines.push_back(PlaceLine(r.recordedPlace2ViewAzimuth, m.place2));
   for (const auto& cells : CriteriaLines()) {
     std::vector<std::string> fields;
-    for (int n : cells) fields.push_back(PlainNumber(r.recordedSearchParams.cells[n]));
+    for (int n : cells) fields.push_back(FileNumber(r.recordedSearchParams.cells[n]));
     lines.push_back(Joined(fields));
   }
   lines.push_back(Joined({std::to_string(r.recordedPlace1ViewMode),

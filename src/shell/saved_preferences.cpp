@@ -21,7 +21,7 @@ void ReportReadError(int number, const std::string& description) {
 }
 
 // The recorded state of the orientation file becomes the live instant, views and clock.
-void TakeRecordedState(DisplayApplier& window) {
+void TakeRecordedState() {
   Module1State& m = module1();
   const RecordedState& r = m.recorded;
   m.views[0].viewAzimuth = r.recordedPlace1ViewAzimuth;
@@ -30,7 +30,6 @@ void TakeRecordedState(DisplayApplier& window) {
   m.views[1].viewMode = r.recordedPlace2ViewMode;
   for (PlaceView& view : m.views)
     if (view.viewMode == 2) view.dragAllowed = -1;
-  RenewOrient(window);
   m.clock.clockInterval = r.recordedClockInterval;
   m.instant.displayedDate = r.recordedDate;
   m.instant.displayedTime = r.recordedTime;
@@ -113,13 +112,16 @@ void RenewPlaceNames(DisplayApplier& window) {
 
 void ReadSavedPreferences(std::int16_t mode, DisplayApplier& window) {
   Module1State& m = module1();
-  if (std::filesystem::exists(ProgramFile(kOrientationFile))) {
+  const bool recorded = std::filesystem::exists(ProgramFile(kOrientationFile));
+  if (recorded) {
     SaveOrient(1);
-    TakeRecordedState(window);
+    TakeRecordedState();
   } else {
     TakeBuiltInState();
   }
   ReadPreferences(window);
+  // After the preferences, so that a followed zodiac sign is named in the stored language.
+  if (recorded) RenewOrient(window);
   if (mode == 0) window.raiseSplash();
   m.previousPlace1TimeZone = m.place1.timeZone;
   m.clock.clockStep = ClockStepHours(m.clock.timeLapseFields);
