@@ -231,9 +231,7 @@ OptionsReading ReadOptionValues(Preferences& prefs) {
   OptionsReading reading;
   SettingsStore store(kProjectSettings);
   if (Trimmed(store.value(kOptions, "Zoom")).empty()) {
-    const std::int16_t updatesTick = prefs.automaticUpdates;
-    prefs = Preferences{};
-    prefs.automaticUpdates = updatesTick;
+    prefs = Preferences{};  // the update check ticked among them
     prefs.lastCalcMethod = prefs.calcMethod;
     reading.firstRun = true;
     return reading;

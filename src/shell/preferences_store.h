@@ -28,7 +28,8 @@ bool SaveFirstRunSettingsIfNew();
 
 // What reading section "Options" met.
 struct OptionsReading {
-  bool firstRun = false;        // no "Zoom" value: every preference took its built-in value
+  bool firstRun = false;        // no "Zoom" value: every preference (the update check
+                                // included) took its built-in value
   bool missingValues = false;   // a value was empty or not a number
   int badValueError = 0;        // 6 or 380 for the first value out of its range, else 0
   std::string badValue;         // that value's name and text, for the message

@@ -70,9 +70,7 @@ void TakeBuiltInState() {
 void ReadPreferences(DisplayApplier& window) {
   Module1State& m = module1();
   const OptionsReading reading = ReadOptionValues(m.prefs);
-  if (reading.firstRun) {
-    m.prefs.automaticUpdates = 1;
-  } else {
+  if (!reading.firstRun) {
     ReadAutomaticUpdates(m.prefs);
     if (reading.badValueError != 0)
       ReportReadError(reading.badValueError,

@@ -383,6 +383,18 @@ TEST_F(SavedPreferencesTest, DamagedStoreValuesKeepTheirDefaultsAndReadingGoesOn
   }
 }
 
+TEST_F(SavedPreferencesTest, AStoreThatCannotBeWrittenIsReported) {
+  const auto blocker = settings_.path() / "not_a_folder";
+  folder_.write("blocker", "x");
+  std::filesystem::copy_file(folder_.path() / "blocker", blocker);
+  SetSettingsFolder(blocker / "inside");
+  SaveTheSettings(Preferences{});
+  ASSERT_EQ(messages_->texts.size(), 1u);
+  EXPECT_EQ(messages_->texts[0],
+            "Error 75 (Path/File access error) in procedure SaveTheSettings of Form "
+            "BrellQuarnetfm");
+}
+
 TEST_F(SavedPreferencesTest, TheMisspeltValueNameIsKeptAsItIs) {
   SaveTheSettings(UnusualPreferences());
   const std::string file = settings_.file(kProjectSettings);
