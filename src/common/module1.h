@@ -108,7 +108,7 @@ struct Preferences {
   bool dstFlag = false;
   std::int16_t refractionMethod = 1;  // 0 low-altitude formula, else banded
   std::int16_t mazzolosVisibility = 1, mazzolosVisibilityInDay = 0, hebrewMazzolos = 0;
-  std::int16_t automaticUpdates = 1;  // tick of "Check for updates"
+  std::int16_t automaticUpdates = 1;
   // Derived flags.
   Flag fixedSynodicPeriod = -1, showMazzolos = -1, showMazzolosInDay = 0, useHebrewNames = 0;
 };
