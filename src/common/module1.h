@@ -11,6 +11,7 @@
 #include "common/body_table.h"
 #include "common/constellation_catalogue.h"
 #include "common/engine_tables.h"
+#include "common/place_list.h"
 
 namespace bq {
 
@@ -35,7 +36,7 @@ struct DisplayedInstant {
 };
 
 struct ClockSettings {
-  std::int16_t clockInterval = 1000;  // milliseconds
+  std::int32_t clockInterval = 1000;  // milliseconds, 1 to 60000
   // Time step fields 1..5 as the time-lapse dialog lays them out: days, hours, minutes,
   // seconds, years (index 0 unused).
   std::array<std::int16_t, 6> timeLapseFields{0, 0, 1, 0, 0, 0};
@@ -108,6 +109,7 @@ struct WindowFlags {
 struct Module1State {
   PlaceRecord place1;
   PlaceRecord place2;
+  PlaceList placeList;
   Flag daylightSaving = 0;  // the computer's clock runs on daylight-saving time
   DisplayedInstant instant;
   ClockSettings clock;
