@@ -14,7 +14,7 @@ inline constexpr const char* kPlaceListTempFile = "brellworl.tmp";
 
 // 1-based position of the default place (Jerusalem: 35.21667 E, 31.78333 N, 762 m, zone 2)
 // in the shipped place list; the list position both places start with.
-inline constexpr std::int32_t kDefaultPlaceListIndex = 189;
+inline constexpr std::int32_t kDefaultPlaceListIndex = 173;
 
 // One record of the file.
 struct PlaceListRecord {
