@@ -52,6 +52,8 @@ class PlacesController {
   bool mapEnabled(int place) const;
 
  private:
+  // ResortPlaces: sorts the file, reloads the list, and puts both name boxes and list
+  // positions on their records' new places (a name box that names no record is emptied).
   void resortPlaces();
   PlaceRecord& place(int index) { return module1().place(index); }
 

@@ -32,9 +32,11 @@ class PlacesDialog : public QDialog {
   QPushButton* acceptButton() const { return accept_; }
   QPushButton* acceptRecordButton() const { return acceptRecord_; }
 
+  // Every way of closing (a button, the close box, Escape) ends here: Form_QueryUnload.
   void done(int result) override;
 
  protected:
+  // F1 opens the window's help topic.
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
@@ -45,7 +47,9 @@ class PlacesDialog : public QDialog {
     QPushButton *append = nullptr, *map = nullptr, *gps = nullptr;
     std::vector<QWidget*> group;  // enabled and disabled with the split screen
   };
+  // One place's framed column of name box, number boxes and buttons.
   QFrame* makeColumn(int place);
+  // Append, out of the topmost band while it asks; an open orrery brings both back.
   void appendPlace(int place);
   void setTopmost(bool on);
 

@@ -19,12 +19,15 @@ class TimeLapseDialog : public QDialog {
   QPushButton* acceptButton() const { return accept_; }
   QPushButton* acceptRecordButton() const { return acceptRecord_; }
 
+  // Every way of closing (a button, the close box, Escape) ends here: Form_QueryUnload.
   void done(int result) override;
 
  protected:
+  // F1 opens the window's help topic.
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // Accept (record false) or Accept && Record with the boxes as typed; closes unless refused.
   void takeButton(bool record);
 
   DialogServices& services_;

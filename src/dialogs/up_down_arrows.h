@@ -13,6 +13,7 @@ class UpDownArrows : public QWidget {
   UpDownArrows(QLineEdit* buddy, int minimum, int maximum, QWidget* parent = nullptr);
 
  private:
+  // The box's number (0 when none, rounded) moved by `by` and held within the range.
   void step(int by);
 
   QLineEdit* buddy_;
