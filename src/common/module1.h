@@ -11,13 +11,11 @@
 #include "common/body_table.h"
 #include "common/constellation_catalogue.h"
 #include "common/engine_tables.h"
+#include "common/place_list.h"
 
 namespace bq {
 
 using Flag = std::int16_t;
-
-// The default place's position in the shipped place list.
-inline constexpr std::int32_t kDefaultPlaceListIndex = 196;
 
 struct PlaceRecord {
   std::string name;
@@ -126,6 +124,7 @@ struct WindowFlags {
 struct Module1State {
   PlaceRecord place1;
   PlaceRecord place2;
+  PlaceList placeList;
   Flag daylightSaving = 0;  // the computer's clock runs on daylight-saving time
   float pcTimeZone = 0;     // the computer's standard-time zone, hours east
   float previousPlace1TimeZone = 2.0f;  // the places dialog shifts the instant against it
