@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/engine_tables.h"
+#include "common/shell_state.h"
 
 namespace bq {
 
@@ -114,9 +115,11 @@ struct Module1State {
   SkyPaneGeometry panes;
   SearchParamTable searchParams, defaultSearchParams, fileSearchParams;
   ScriptState script;
-  std::array<std::int16_t, 40> toolbarStates{};  // one per toolbar button, pressed or not
+  std::array<std::int16_t, 51> toolbarStates{};  // element i for toolbar button i; 1 = pressed
   WindowFlags windows;
   EngineTables tables;
+  ShellState shell;
+  GpsLink gps;
 
   PlaceRecord& place(int index) { return index == 0 ? place1 : place2; }
 };
