@@ -79,8 +79,9 @@ class ShellTest : public ::testing::Test {
                  }
                  return fake->widget;
                },
-               [fake] {
+               [this, fake, name] {
                  if (!fake->widget) return;
+                 unloaded.push_back(name);
                  delete fake->widget.data();
                  ++fake->unloads;
                  if (fake->flag) *fake->flag = 0;
@@ -100,6 +101,7 @@ class ShellTest : public ::testing::Test {
   ScopedMessageCollector messages;
   std::unique_ptr<BrellQuarnetfm> window;
   std::map<std::string, std::shared_ptr<FakeWindow>> fakes;
+  std::vector<std::string> unloaded;  // stand-in windows in the order they were unloaded
   int programEnds = 0, stallEnds = 0;
 };
 
