@@ -56,6 +56,7 @@ BrellAboutfrm::BrellAboutfrm(QWidget* owner) : QDialog(owner) {
   title->setFont(big);
   lblVersion_ = Text("lblVersion", this);
   lblDescription_ = Text("lblDescription", this);
+  lblDescription_->setContentsMargins(0, 0, 90, 0);  // clear of the moon in the picture
   lblDescription_->hide();
   lblDisclaimer_ = Text("lblDisclaimer", this);
   auto* cmdOK = new QPushButton("OK", this);

@@ -145,8 +145,10 @@ void BrellQuarnetfm::InitializeProg() {
 }
 
 void BrellQuarnetfm::ProgramDisplay() {
-  if (cmbZoom_->count() == 0)
+  if (cmbZoom_->count() == 0) {
     for (const char* entry : kZoomList) cmbZoom_->addItem(entry);
+    cmbZoom_->setCurrentIndex(-1);  // no zoom shown until the preferences choose one
+  }
   // The first display must come whatever the steps before it do: a failure is reported and
   // the next step runs, so the program never stays in its starting-up state.
   RunGuarded("ProgramDisplay", [] { CallHook(shellHooks().renewDisplay); });
