@@ -111,6 +111,7 @@ void BrellQuarnetfm::mnuSearch_Click() {
   if (ShowWindow("BrellSearchfm")) ButtonState(29) = 1;
 }
 
+// Shows or hides one place's HUD pictures and name label, those of them that exist.
 void BrellQuarnetfm::hudVisible(const char* const (&widgets)[3], bool visible) {
   for (const char* name : widgets)
     if (QWidget* widget = findChild<QWidget*>(name)) widget->setVisible(visible);

@@ -46,7 +46,6 @@ BrellQuarnetfm::BrellQuarnetfm(QWidget* parent) : QMainWindow(parent) {
   setObjectName("BrellQuarnetfm");
   setWindowTitle("Brell Quarnet");
   resize(1024, 700);
-  if (!currentMainForm()) currentMainForm() = this;
 
   buildSurface();
   BuildMainMenus(*menuBar());
@@ -63,7 +62,11 @@ BrellQuarnetfm::BrellQuarnetfm(QWidget* parent) : QMainWindow(parent) {
     std::_Exit(0);
   };
 
-  windowRegistry().setChangeListener([this] { refreshAvailability(); });
+  // The first main window is the program's; a refused second copy never becomes it.
+  if (!currentMainForm()) {
+    currentMainForm() = this;
+    windowRegistry().setChangeListener([this] { refreshAvailability(); });
+  }
   refreshAvailability();
 }
 

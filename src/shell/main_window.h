@@ -61,39 +61,61 @@ class BrellQuarnetfm : public QMainWindow {
   void setStallEnd(std::function<void()> end) { stallEnd_ = std::move(end); }
   QTimer& shutdownTimer() { return shutdownTimer_; }
 
+  // Brings the program up: one running copy, the screen check, the placement, the
+  // constellations, the menus built at run time, the splash, then (after the splash's wait)
+  // the time zone, the preferences, the update check, the constants and the first display.
+  // Returns false when the program is to end at once (another copy runs, or the user chose
+  // to end on a small screen).
   bool MDIForm_Load();
+  // Takes the program down: arms the stall guard, keeps the placement, unloads the windows
+  // (the search window last), closes the work files and ends the program. Never cancels.
   void MDIForm_QueryUnload(int cancel, int unloadMode);
+  // Keeps the desktop size; below 960 by 600 pixels asks whether to end (returns false when
+  // the user says Yes). While recording appends "[Screen Resolution]" and the two sizes.
   bool CheckScreenResolution();
+  // The desktop's width (0) or height (1) in pixels, 0 for anything else.
   static std::int16_t GetScreenSize(std::int16_t which);
+  // Builds the recent-files items and enables the main menus, toolbar buttons and zoom box.
   void InitializeProg();
+  // Fills the zoom list once, applies the display preferences, rescales and draws the first
+  // display; start-up ends here.
   void ProgramDisplay();
+  // The stall guard: closes the work files and ends the program outright.
   void ShutdownTimerProc();
 
-  // Commands.
-  void Toolbar1_ButtonClick(QAction* button);
-  void aboutbrellquarnetfm_Click();
-  void Exitfm_Click();
-  void helptopicsfm_Click();
-  void mnuUpdatesCheck_Click();
-  void fmHUDfirst_Click();
-  void fmHUDSecond_Click();
-  void mnuGridLines1_Click();
-  void mnuGridLines2_Click();
-  void mnuEphemerels_Click();
-  void mnuMazzolos_Click();
+  // Commands. Each does its whole action (check mark, toolbar states, script words, redraw)
+  // whoever calls it; toggles flip their item's check mark themselves.
+  void Toolbar1_ButtonClick(QAction* button);  // dispatches on the button's key
+  void aboutbrellquarnetfm_Click();  // the about box, not modal
+  void Exitfm_Click();               // closes as the close box does
+  void helptopicsfm_Click();         // the help's contents page
+  void mnuUpdatesCheck_Click();      // flips and stores "Automatic updates" at once
+  void fmHUDfirst_Click();           // "HUD_1st_place"
+  void fmHUDSecond_Click();          // "HUD_2nd_place"
+  void mnuGridLines1_Click();        // "Grids_1st_place"; keeps the grid button in step
+  void mnuGridLines2_Click();        // "Grids_2nd_place"
+  void mnuEphemerels_Click();        // "Orbit_lines"; the orbits button follows the mark
+  void mnuMazzolos_Click();          // "Mazzolos" and the new visibility, 1 or 0
+  // Lays out, rescales and draws once (even during a search that does not draw), with the
+  // daily paths recomputed while they are shown.
   void mnuRefresh_Click();
-  void mnuOptions_Click();
-  void mnuLocation_Click();
-  void mnuFirstPlace_Click();
-  void mnuSecondPlace_Click();
-  void mnuTerminator_Click();
+  void mnuOptions_Click();    // shows the preferences window
+  void mnuLocation_Click();   // shows the places window
+  void mnuFirstPlace_Click();   // world map of the first place's lines (mode 3)
+  void mnuSecondPlace_Click();  // of the second place's lines (mode 4)
+  void mnuTerminator_Click();   // the day/night terminator (mode 5)
+  // Connects the GPS reader, loads it again while it has no fix, or asks before
+  // disconnecting it.
   void mnuGPS_Click();
-  void mnuGPSsetup_Click();
+  void mnuGPSsetup_Click();  // shows the GPS set-up window
+  // Shows the search window, or brings an open one back to its normal state on top.
   void mnuSearch_Click();
+  // A click on a place's name label shows the place list's name of a place taken from it.
   void Label5_Click();
   void Label6_Click();
+  // Reads the stored GPS connection text ("38400,N,8,1" when none) and connects.
   void GPSInitialization();
-  void GPS_connect();
+  void GPS_connect();  // loads the GPS reader, which searches the ports
 
  signals:
   // Start-up has shown the first display.
