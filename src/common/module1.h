@@ -12,6 +12,7 @@
 #include "common/constellation_catalogue.h"
 #include "common/engine_tables.h"
 #include "common/place_list.h"
+#include "common/shell_state.h"
 
 namespace bq {
 
@@ -136,11 +137,13 @@ struct Module1State {
   SearchParamTable searchParams, fileSearchParams;
   RecordedState recorded;
   ScriptState script;
-  std::array<std::int16_t, 40> toolbarStates{};  // one per toolbar button, pressed or not
+  std::array<std::int16_t, 51> toolbarStates{};  // element i for toolbar button i; 1 = pressed
   WindowFlags windows;
   EngineTables tables;
   ConstellationCatalogue constellations;
   BodyTable bodies;
+  ShellState shell;
+  GpsLink gps;
 
   PlaceRecord& place(int index) { return index == 0 ? place1 : place2; }
 };

@@ -1,16 +1,10 @@
 #include "common/script_recorders.h"
 
 #include "common/module1.h"
+#include "common/script_buffer.h"
 #include "common/text_numbers.h"
 
 namespace bq {
-
-void AppendScriptLine(const std::string& line) {
-  ScriptState& s = module1().script;
-  ++s.numScriptLines;
-  s.scriptLines.resize(static_cast<std::size_t>(s.numScriptLines) + 1);
-  s.scriptLines[static_cast<std::size_t>(s.numScriptLines) - 1] = line;
-}
 
 void RecordTimeLapse() {
   const auto& f = module1().clock.timeLapseFields;

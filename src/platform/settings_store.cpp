@@ -77,4 +77,17 @@ bool SaveGpsConnectionText(const std::string& text) {
   return store.sync();
 }
 
+std::string GetSetting(const std::string& application, const std::string& section,
+                       const std::string& name, const std::string& fallback) {
+  const std::string text = SettingsStore(application).value(section, name);
+  return text.empty() ? fallback : text;
+}
+
+void SaveSetting(const std::string& application, const std::string& section,
+                 const std::string& name, const std::string& value) {
+  SettingsStore store(application);
+  store.setValue(section, name, value);
+  store.sync();
+}
+
 }  // namespace bq

@@ -42,6 +42,12 @@ class SettingsStore {
   std::unique_ptr<QSettings> settings_;
 };
 
+// One value read or written at once, for callers that touch a single value.
+std::string GetSetting(const std::string& application, const std::string& section,
+                       const std::string& name, const std::string& fallback = {});
+void SaveSetting(const std::string& application, const std::string& section,
+                 const std::string& name, const std::string& value);
+
 // The GPS connection text ("GPS serial-USB connection string" of section "Settings" under the
 // program title); empty when missing. Saving returns false when the store cannot be written.
 std::string ReadGpsConnectionText();

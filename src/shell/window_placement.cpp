@@ -1,54 +1,49 @@
 #include "shell/window_placement.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
-#include <string>
+#include <QWidget>
 
-#include "common/errors.h"
 #include "common/text_numbers.h"
 #include "platform/settings_store.h"
+#include "shell/window_helpers.h"
 
 namespace bq {
+
 namespace {
 
+constexpr const char* kApplication = "BrellQuarnet";
 constexpr const char* kSection = "Settings";
-constexpr int kAnyTwips = std::numeric_limits<std::int32_t>::min();
 
-// The stored whole number, or `fallback` when it is missing, unreadable or below `minimum`.
-int StoredTwips(const SettingsStore& store, const char* name, int fallback, int minimum) {
-  try {
-    const std::int32_t value = ToInt32(ParseStrictNumber(store.value(kSection, name)));
-    return value >= minimum ? value : fallback;
-  } catch (const ProgramError&) {
-    return fallback;
-  }
+double StoredTwips(const char* name, double fallback) {
+  const std::string text = GetSetting(kApplication, kSection, name);
+  return text.empty() ? fallback : ParseStrictNumber(text);
 }
 
 }  // namespace
 
-WindowPlacement RestoredWindowPlacement(int screenWidth, int screenHeight) {
-  const SettingsStore store(kTitleSettings);
-  WindowPlacement p;
-  p.left = StoredTwips(store, "MainLeft", -60, kAnyTwips);
-  p.top = StoredTwips(store, "MainTop", -60, kAnyTwips);
-  p.width = StoredTwips(store, "MainWidth", screenWidth + 120, 1);
-  p.height = StoredTwips(store, "MainHeight", screenHeight - 350, 1);
-  if (p.top < 0) p.top = 0;
-  if (p.top + static_cast<long long>(p.height) > screenHeight)
-    p.top = std::max(0, screenHeight - p.height);  // never lift the title bar off the screen
-  p.maximised = p.left <= 0 && p.top <= 0 && p.width >= screenWidth &&
-                p.height >= screenHeight - 450;
-  return p;
+TwipsPlacement ReadMainPlacement(double screenWidth, double screenHeight) {
+  TwipsPlacement stored;
+  stored.left = StoredTwips("MainLeft", -60);
+  stored.top = StoredTwips("MainTop", -60);
+  stored.width = StoredTwips("MainWidth", screenWidth + 120);
+  stored.height = StoredTwips("MainHeight", screenHeight - 350);
+  return stored;
 }
 
-bool SaveWindowPlacement(int left, int top, int width, int height) {
-  SettingsStore store(kTitleSettings);
-  store.setValue(kSection, "MainLeft", std::to_string(left));
-  store.setValue(kSection, "MainTop", std::to_string(top));
-  store.setValue(kSection, "MainWidth", std::to_string(width));
-  store.setValue(kSection, "MainHeight", std::to_string(height));
-  return store.sync();
+TwipsPlacement PlaceMainWindow(TwipsPlacement stored, double screenWidth, double screenHeight) {
+  if (stored.top < 0) stored.top = 0;
+  if (stored.top + stored.height > screenHeight) stored.top = screenHeight - stored.height;
+  stored.maximized = stored.left <= 0 && stored.top <= 0 && stored.width >= screenWidth &&
+                     stored.height >= screenHeight - 450;
+  return stored;
+}
+
+void SaveMainPlacement(const QWidget& main) {
+  if (main.isMinimized()) return;
+  const QRect kept = main.isMaximized() ? main.frameGeometry() : main.geometry();
+  SaveSetting(kApplication, kSection, "MainLeft", PlainNumber(PixelsToTwips(kept.left())));
+  SaveSetting(kApplication, kSection, "MainTop", PlainNumber(PixelsToTwips(kept.top())));
+  SaveSetting(kApplication, kSection, "MainWidth", PlainNumber(PixelsToTwips(kept.width())));
+  SaveSetting(kApplication, kSection, "MainHeight", PlainNumber(PixelsToTwips(kept.height())));
 }
 
 }  // namespace bq

@@ -1,22 +1,29 @@
 #pragma once
-// The main window's placement between runs: "MainLeft", "MainTop", "MainWidth" and
-// "MainHeight" (twips, as text) in section "Settings" under the program title.
+// Where the main window opens: the rectangle kept in the settings store (application
+// "BrellQuarnet", section "Settings", values "MainLeft", "MainTop", "MainWidth",
+// "MainHeight", twips as text) and the rule that turns it into a placement on the screen.
+class QWidget;
 
 namespace bq {
 
-struct WindowPlacement {
-  int left = 0, top = 0, width = 0, height = 0;  // twips
-  bool maximised = false;
+struct TwipsPlacement {
+  bool maximized = false;
+  double left = 0, top = 0, width = 0, height = 0;  // twips
 };
 
-// The stored placement fitted to a screen of the given size in twips: a missing or unreadable
-// value takes its default (-60, -60, screen width + 120, screen height - 350); the top is kept
-// on the screen and the bottom moved up to the screen's bottom edge; a rectangle that covers
-// the screen (left and top <= 0, width >= the screen's, height >= the screen's - 450) is
-// maximised.
-WindowPlacement RestoredWindowPlacement(int screenWidth, int screenHeight);
+// The stored rectangle; a missing value takes its default (-60, -60, screen width + 120,
+// screen height - 350), which covers the whole screen. A stored text that is not a number
+// raises ProgramError 13.
+TwipsPlacement ReadMainPlacement(double screenWidth, double screenHeight);
 
-// Stores the window's rectangle in twips; false when the store cannot be written.
-bool SaveWindowPlacement(int left, int top, int width, int height);
+// A top above the screen moves down to 0; a window reaching below the screen moves up until
+// its bottom meets the screen's edge. A rectangle from the top-left corner covering the
+// width and all but 450 twips of the height opens maximised.
+TwipsPlacement PlaceMainWindow(TwipsPlacement stored, double screenWidth, double screenHeight);
+
+// Keeps the main window's rectangle in the store, unless it is minimised. A normal window
+// keeps its client area, which setGeometry restores exactly; a maximised one the rectangle
+// it covers, which opens maximised again.
+void SaveMainPlacement(const QWidget& main);
 
 }  // namespace bq

@@ -111,7 +111,9 @@ TEST_F(SavedPreferencesTest, RoundTripRestoresPreferencesPlacesViewsAndPlacement
   const Module1State saved = m;
   SaveTheSettings(prefs);
   SaveOrient(0);
-  ASSERT_TRUE(SaveWindowPlacement(150, 300, 9000, 6000));
+  for (const auto& [name, text] : {std::pair{"MainLeft", "150"}, {"MainTop", "300"},
+                                   {"MainWidth", "9000"}, {"MainHeight", "6000"}})
+    SaveSetting(kTitleSettings, "Settings", name, text);
 
   std::vector<std::pair<int, bool>> named;
   settingsHooks().nameFollowedSign = [&](int body, bool hebrew) { named.emplace_back(body, hebrew); };
@@ -164,12 +166,12 @@ TEST_F(SavedPreferencesTest, RoundTripRestoresPreferencesPlacesViewsAndPlacement
   EXPECT_EQ(window.viewItems[1], DisplayApplier::ViewItem::None);
   EXPECT_EQ(named, (std::vector<std::pair<int, bool>>{{7, true}}));
 
-  const WindowPlacement placement = RestoredWindowPlacement(1920 * 15, 1080 * 15);
+  const TwipsPlacement placement = ReadMainPlacement(1920 * 15, 1080 * 15);
   EXPECT_EQ(placement.left, 150);
   EXPECT_EQ(placement.top, 300);
   EXPECT_EQ(placement.width, 9000);
   EXPECT_EQ(placement.height, 6000);
-  EXPECT_FALSE(placement.maximised);
+  EXPECT_FALSE(placement.maximized);
 
   // With "StartUp" 0 the first display keeps the recorded instant.
   RenewDisplay(window, QDateTime(QDate(2030, 1, 1), QTime(12, 0)));
