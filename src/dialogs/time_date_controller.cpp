@@ -191,7 +191,10 @@ void TimeDateController::setPickers(const std::string& date, const std::string& 
   storePickers(date, time);
 }
 
-void TimeDateController::brelltimedateexitbut_Click() { accept(); }
+void TimeDateController::brelltimedateexitbut_Click() {
+  ensureLoaded();
+  accept();
+}
 
 void TimeDateController::brelltimedateexitbut_Click(const std::string& date,
                                                     const std::string& time) {

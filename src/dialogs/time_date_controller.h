@@ -52,7 +52,8 @@ class TimeDateController : public QObject {
 
   // Accept: the pickers become the displayed instant; redraw (twice when a place follows a
   // planet or sign), the rise-and-set list, and the "[DateTime]" block while recording.
-  // Methods 0 and 1 ask first for years outside 1950 to 2050.
+  // Methods 0 and 1 ask first for years outside 1950 to 2050. Loads the window hidden first
+  // when it is not loaded.
   void brelltimedateexitbut_Click();
   // The service that moves the displayed instant: the pickers receive `date` and `time`,
   // then Accept (the window is loaded hidden first when it is not loaded).
