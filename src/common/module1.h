@@ -11,6 +11,7 @@
 #include "common/body_table.h"
 #include "common/constellation_catalogue.h"
 #include "common/engine_tables.h"
+#include "common/hud_line_points.h"
 
 namespace bq {
 
@@ -142,6 +143,7 @@ struct Module1State {
   EngineTables tables;
   ConstellationCatalogue constellations;
   BodyTable bodies;
+  std::array<HudPlaceSegments, 2> hudLinePoints{};  // element 0 the first place
 
   PlaceRecord& place(int index) { return index == 0 ? place1 : place2; }
 };
