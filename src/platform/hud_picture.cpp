@@ -17,6 +17,7 @@ constexpr double kDialRadius = 400, kScaleLength = 350, kIconRadius = 90;
 const QRectF kHub(410, 420, 100, 135);
 const QColor kFace(200, 200, 200), kInk(0, 0, 0), kSky(135, 206, 250), kGround(0, 160, 0);
 
+// The compass dial with its ticks and N, E, S, W, around the needles' pivot.
 void DrawCompassRose(QPainter& p) {
   p.setPen(QPen(kInk, 12));
   p.setBrush(Qt::white);
@@ -38,6 +39,7 @@ void DrawCompassRose(QPainter& p) {
   }
 }
 
+// The artificial horizon: sky over ground, the altitude scale where the bar stands.
 void DrawArtificialHorizon(QPainter& p) {
   QPainterPath dial;
   dial.addEllipse(kHorizonCentre, kDialRadius, kDialRadius);
@@ -64,23 +66,25 @@ void DrawArtificialHorizon(QPainter& p) {
   }
 }
 
-void DrawIcon(QPainter& p, HudIcon icon) {
-  p.setPen(QPen(kInk, 8));
-  if (icon == HudIcon::Sun) {
-    p.setPen(QPen(QColor(255, 200, 0), 16));
-    for (int k = 0; k < 8; ++k) {
-      const double a = k * 45 * kDeg;
-      const QPointF dir(std::cos(a), std::sin(a));
-      p.drawLine(kIconCentre + 1.2 * kIconRadius * dir, kIconCentre + 1.6 * kIconRadius * dir);
-    }
-    p.setPen(QPen(kInk, 8));
-    p.setBrush(QColor(255, 255, 0));
-    p.drawEllipse(kIconCentre, kIconRadius, kIconRadius);
-    return;
+// The sun with its rays at the top centre.
+void DrawSunIcon(QPainter& p) {
+  p.setPen(QPen(QColor(255, 200, 0), 16));
+  for (int k = 0; k < 8; ++k) {
+    const double a = k * 45 * kDeg;
+    const QPointF dir(std::cos(a), std::sin(a));
+    p.drawLine(kIconCentre + 1.2 * kIconRadius * dir, kIconCentre + 1.6 * kIconRadius * dir);
   }
+  p.setPen(QPen(kInk, 8));
+  p.setBrush(QColor(255, 255, 0));
+  p.drawEllipse(kIconCentre, kIconRadius, kIconRadius);
+}
+
+// A moon lit on its right half at the top centre.
+void DrawHalfMoonIcon(QPainter& p) {
+  p.setPen(QPen(kInk, 8));
   p.setBrush(QColor(80, 80, 80));
   p.drawEllipse(kIconCentre, kIconRadius, kIconRadius);
-  p.setBrush(Qt::white);  // the lit half on the right
+  p.setBrush(Qt::white);
   const QRectF disc(kIconCentre - QPointF(kIconRadius, kIconRadius),
                     QSizeF(2 * kIconRadius, 2 * kIconRadius));
   p.drawChord(disc, -90 * 16, 180 * 16);
@@ -96,7 +100,8 @@ QImage DrawBackground(HudIcon icon, QSize pixels, qreal ratio) {
   p.scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);
   DrawCompassRose(p);
   DrawArtificialHorizon(p);
-  DrawIcon(p, icon);
+  if (icon == HudIcon::Sun) DrawSunIcon(p);
+  else DrawHalfMoonIcon(p);
   return image;
 }
 

@@ -18,7 +18,8 @@ PanelStatusBar::PanelStatusBar(const QString& name, int panelCount, QWidget* par
     auto* label = new QLabel(this);
     label->setTextFormat(Qt::PlainText);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setMinimumWidth(20);
+    // Long texts are cut at the panel's edge rather than widening the window.
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout->addWidget(label, 1);
     panels_.push_back(label);
   }

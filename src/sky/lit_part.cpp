@@ -19,6 +19,7 @@ struct ChordEnds {
   float ax, ay, bx, by, cx, cy, dx, dy;
 };
 
+// Places the chord ends of a height u of the moon's frame on the canvas.
 class ChordLayout {
  public:
   ChordLayout(double moonX, double moonY, double r, double elongationRadians, double tilt)
@@ -45,11 +46,13 @@ class ChordLayout {
   double moonX_, moonY_, r_, terminator_, cosT_, sinT_;
 };
 
+// The chords A-B and C-D of one height.
 void AddChords(const ChordEnds& e, std::vector<LitSegment>& out) {
   out.push_back({e.ax, e.ay, e.bx, e.by});
   out.push_back({e.cx, e.cy, e.dx, e.dy});
 }
 
+// The outline from this height's A, C, B, D to the previous height's.
 void AddOutline(const ChordEnds& now, const ChordEnds& before, std::vector<LitSegment>& out) {
   out.push_back({now.ax, now.ay, before.ax, before.ay});
   out.push_back({now.cx, now.cy, before.cx, before.cy});

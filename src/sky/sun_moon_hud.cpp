@@ -20,6 +20,7 @@ namespace {
 constexpr int kPlaceLines[2][kHudSegmentCount] = {{1, 2, 3, 4, 9}, {6, 5, 8, 7, 10}};
 constexpr int kNamePanel = 8;
 
+// Keeps the place's segments in the shared state and lays them on its line controls.
 void ShowHudSegments(int placeIndex, const HudPlaceSegments& segments,
                      const HudControls& controls) {
   module1().hudLinePoints[placeIndex] = segments;
@@ -29,6 +30,7 @@ void ShowHudSegments(int placeIndex, const HudPlaceSegments& segments,
   }
 }
 
+// The HUD's arguments that the pane painting takes.
 SkyPanelInputs PaneInputs(const HudInputs& in) {
   SkyPanelInputs pane;
   pane.sunAltitude = in.sunAltitude;
