@@ -13,6 +13,7 @@
 #include "common/engine_tables.h"
 #include "common/place_list.h"
 #include "common/shell_state.h"
+#include "common/hud_line_points.h"
 
 namespace bq {
 
@@ -144,6 +145,7 @@ struct Module1State {
   BodyTable bodies;
   ShellState shell;
   GpsLink gps;
+  std::array<HudPlaceSegments, 2> hudLinePoints{};  // element 0 the first place
 
   PlaceRecord& place(int index) { return index == 0 ? place1 : place2; }
 };

@@ -17,7 +17,7 @@
 #include "shell/artwork.h"
 #include "shell/guarded.h"
 #include "shell/main_menus.h"
-#include "shell/panel_status_bar.h"
+#include "platform/panel_status_bar.h"
 #include "shell/toolbar_buttons.h"
 #include "shell/window_registry.h"
 

@@ -12,7 +12,7 @@
 #include "common/text_numbers.h"
 #include "platform/sky_canvas.h"
 #include "shell/main_window.h"
-#include "shell/panel_status_bar.h"
+#include "platform/panel_status_bar.h"
 #include "shell/shell_hooks.h"
 #include "shell/toolbar_buttons.h"
 #include "shell/window_registry.h"

@@ -2,7 +2,7 @@
 #include <QLabel>
 
 #include "platform/sky_canvas.h"
-#include "shell/panel_status_bar.h"
+#include "platform/panel_status_bar.h"
 #include "shell/window_helpers.h"
 #include "shell_fixture.h"
 
