@@ -125,7 +125,7 @@ Conversion ReadOne(const OptionValue& value, const std::string& text, Preference
       return ToWhole(trimmed, 0, 1, prefs.*value.flag);
     case Kind::RecentFiles: {
       std::int16_t count = 0;
-      const Conversion c = ToWhole(trimmed, 1, 20, count);
+      const Conversion c = ToWhole(trimmed, kFewestRecentFiles, kMostRecentFiles, count);
       if (c.result == R::Ok) prefs.recentFiles = std::to_string(count);
       return c;
     }
@@ -136,7 +136,7 @@ Conversion ReadOne(const OptionValue& value, const std::string& text, Preference
       } catch (const ProgramError&) {
         return {R::Mismatch};
       }
-      if (!(degrees >= -180 && degrees <= 180)) return {R::OutOfRange, kErrInvalidPropertyValue};
+      if (!(degrees >= -kMeridianLimit && degrees <= kMeridianLimit)) return {R::OutOfRange, kErrInvalidPropertyValue};
       prefs.meridian = degrees;
       return {};
     }

@@ -9,6 +9,11 @@
 
 namespace bq {
 
+// The recent-file counts and calendar meridians (degrees east) that reading the store accepts.
+inline constexpr int kFewestRecentFiles = 1;
+inline constexpr int kMostRecentFiles = 20;
+inline constexpr double kMeridianLimit = 180;
+
 // The entry (0 "   4%" .. 22 " 200%") of the main window's zoom list that a zoom text such as
 // " 40%" selects: the number before its "%" (blanks ignored), 4 % and up in steps of 2 below
 // 10 %, then steps of 10; nullopt when the text holds no number or selects no entry.
