@@ -32,6 +32,8 @@ std::string ErrorDescription(int number) {
     case kErrTypeMismatch: return "Type mismatch";
     case kErrFileNotFound: return "File not found";
     case kErrPastEndOfFile: return "Input past end of file";
+    case kErrPathFileAccess: return "Path/File access error";
+    case kErrInvalidPropertyValue: return "Invalid property value";
     default: return "Application-defined or object-defined error";
   }
 }

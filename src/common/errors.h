@@ -16,6 +16,8 @@ enum ErrorNumber : int {
   kErrTypeMismatch = 13,
   kErrFileNotFound = 53,
   kErrPastEndOfFile = 62,
+  kErrPathFileAccess = 75,
+  kErrInvalidPropertyValue = 380,
 };
 
 // Raised where the original runtime would have raised an error by itself.

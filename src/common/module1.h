@@ -17,6 +17,9 @@ namespace bq {
 
 using Flag = std::int16_t;
 
+// The default place's position in the shipped place list.
+inline constexpr std::int32_t kDefaultPlaceListIndex = 196;
+
 struct PlaceRecord {
   std::string name;
   double longitude = 35.21667;  // degrees, east positive
@@ -36,7 +39,7 @@ struct DisplayedInstant {
 };
 
 struct ClockSettings {
-  std::int16_t clockInterval = 1000;  // milliseconds
+  std::int32_t clockInterval = 1000;  // milliseconds, 1 to 60000
   // Time step fields 1..5 as the time-lapse dialog lays them out: days, hours, minutes,
   // seconds, years (index 0 unused).
   std::array<std::int16_t, 6> timeLapseFields{0, 0, 1, 0, 0, 0};
@@ -73,6 +76,20 @@ struct SearchParamTable {
   std::array<double, 44> cells{};
 };
 
+// The search window's criteria as its controls start.
+SearchParamTable InitialSearchCriteria();
+
+// The settings that the dialogs' Accept & Record buttons keep and the orientation file holds.
+struct RecordedState {
+  std::string recordedDate = "12/30/2000";  // "mm/dd/yyyy"
+  std::string recordedTime = "23:00:00";    // "HH:mm:ss"
+  std::array<std::int16_t, 6> recordedTimeLapseFields{0, 0, 1, 0, 0, 0};  // as timeLapseFields
+  std::int32_t recordedClockInterval = 1000;  // milliseconds
+  std::int16_t recordedPlace1ViewAzimuth = 270, recordedPlace2ViewAzimuth = 90;
+  std::int16_t recordedPlace1ViewMode = 0, recordedPlace2ViewMode = 0;  // PlaceView codes
+  SearchParamTable recordedSearchParams = InitialSearchCriteria();
+};
+
 struct ScriptState {
   std::vector<std::string> scriptLines{std::string()};  // always one empty slot at the end
   std::int32_t numScriptLines = 0;
@@ -90,6 +107,7 @@ struct Preferences {
   double meridian = 35.21667;  // calendar meridian, degrees east
   std::int16_t scrolling = 1, strictFormat = 1, oblateness = 0;
   std::int16_t calcMethod = 4;        // 0, 1, 4 or 5
+  std::int16_t lastCalcMethod = 4;    // the method of the last full refresh
   bool dstFlag = false;
   std::int16_t refractionMethod = 1;  // 0 low-altitude formula, else banded
   std::int16_t mazzolosVisibility = 1, mazzolosVisibilityInDay = 0, hebrewMazzolos = 0;
@@ -119,12 +137,15 @@ struct Module1State {
   PlaceRecord place1;
   PlaceRecord place2;
   Flag daylightSaving = 0;  // the computer's clock runs on daylight-saving time
+  float pcTimeZone = 0;     // the computer's standard-time zone, hours east
+  float previousPlace1TimeZone = 2.0f;  // the places dialog shifts the instant against it
   DisplayedInstant instant;
   ClockSettings clock;
   Preferences prefs;
   std::array<PlaceView, 2> views{};
   SkyPaneGeometry panes;
-  SearchParamTable searchParams, defaultSearchParams, fileSearchParams;
+  SearchParamTable searchParams, fileSearchParams;
+  RecordedState recorded;
   ScriptState script;
   std::array<std::int16_t, 40> toolbarStates{};  // one per toolbar button, pressed or not
   WindowFlags windows;

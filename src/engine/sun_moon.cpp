@@ -1,0 +1,73 @@
+#include "engine/sun_moon.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "common/angles.h"
+#include "common/astro_constants.h"
+#include "common/errors.h"
+#include "common/module1.h"
+#include "engine/sun_moon_methods.h"
+
+namespace bq {
+namespace {
+
+bool IsComplete(const SunMoonResult& r) {
+  const double fields[] = {
+      r.sunRightAscension, r.sunDeclination, r.sunAltitude, r.sunAzimuth, r.siderealTime,
+      r.sunHourAngle, r.moonRightAscension, r.moonDeclination, r.moonAzimuth, r.moonAltitude,
+      r.elongationRadians, r.moonDiameter, r.illuminatedFraction, r.elongation,
+      r.geocentricElongation, r.longitudeChord, r.moonMagnitude, r.moonDistance, r.sunDistance,
+      r.sunMeanLongitude, r.sunDiameter, r.sunLongitude, r.moonLongitude, r.moonLatitude,
+      r.obliquity, r.sunX, r.sunY};
+  static_assert(sizeof(fields) == sizeof(SunMoonResult), "every field is checked");
+  for (double f : fields)
+    if (!std::isfinite(f)) return false;
+  return true;
+}
+
+}  // namespace
+
+bool SunMoon(const ObserverInstant& in, SunMoonResult& result, std::int16_t detailMode) {
+  try {
+    std::int16_t& method = module1().prefs.calcMethod;
+    if (method == 0 || method == 1)
+      ElementMethodsSunMoon(in, result, method, std::abs(detailMode) >= 2);
+    else if (method == 4 || method == 5)
+      SeriesMethodsSunMoon(in, result, method);
+    else
+      throw ProgramError(kErrInvalidCall, ErrorDescription(kErrInvalidCall));
+
+    result.moonDiameter = 1873.7 / (60 * result.moonDistance);
+    if (detailMode >= 0) SunMoonDetail(result);
+  } catch (const ProgramError& e) {
+    ReportError(e, "SunMoon", Owner::Module, "Module1");
+    return false;
+  }
+  return IsComplete(result);
+}
+
+void SunMoonDetail(SunMoonResult& r) {
+  const double sunLongitude = r.sunLongitude, moonLongitude = r.moonLongitude;
+  r.geocentricElongation =
+      ArcCos(std::cos(sunLongitude - moonLongitude) * std::cos(r.moonLatitude)) / kDeg;
+  const double dc = std::cos(sunLongitude) - std::cos(moonLongitude);
+  const double ds = std::sin(sunLongitude) - std::sin(moonLongitude);
+  r.longitudeChord = std::sqrt(dc * dc + ds * ds);
+
+  // The angular distance on the observer's sky, by the haversine formula.
+  const double halfAltitude = std::sin((r.sunAltitude - r.moonAltitude) * kDeg / 2);
+  const double halfAzimuth = std::sin((r.sunAzimuth - r.moonAzimuth) * kDeg / 2);
+  const double cosines = std::cos(r.sunAltitude * kDeg) * std::cos(r.moonAltitude * kDeg);
+  const double e = 2 * ArcSin(std::sqrt(halfAltitude * halfAltitude +
+                                        cosines * halfAzimuth * halfAzimuth));
+  r.elongationRadians = e;
+  r.illuminatedFraction = (1 - std::cos(e)) / 2;
+  r.elongation = e / kDeg;
+  const double phaseAngle = 180 - r.elongation;
+  const double i2 = phaseAngle * phaseAngle;
+  r.moonMagnitude = 5 * std::log10(r.moonDistance * r.sunDistance) - 21.62 + 0.026 * phaseAngle +
+                    0.000000004 * i2 * i2;
+}
+
+}  // namespace bq
