@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "common/angles.h"
 #include "common/astro_constants.h"
 #include "common/module1.h"
 #include "engine/star_places.h"

@@ -115,6 +115,7 @@ void PaintPath(TwipsCanvas& canvas, const PanelFrame& f, const std::vector<PathP
   const std::int32_t last = std::min<std::int32_t>(lastIndex, std::int32_t(path.size()) - 1);
   if (last < 1) return;
   const int w = f.width(), h = f.height();
+  std::vector<QPointF> stretch;  // consecutive segments drawn, as one polyline
   int x1 = f.X(path[0].azimuth), y1 = f.Y(path[0].altitude);
   for (std::int32_t i = 0; i < last; ++i) {
     const int x2 = f.X(path[i + 1].azimuth), y2 = f.Y(path[i + 1].altitude);
@@ -122,11 +123,16 @@ void PaintPath(TwipsCanvas& canvas, const PanelFrame& f, const std::vector<PathP
     if ((x1 >= f.left || x2 >= f.left) && (x1 <= f.right || x2 <= f.right) &&
         (y1 >= f.top || y2 >= f.top) && (y1 <= f.bottom || y2 <= f.bottom) && dx <= w &&
         dy <= h && dx <= w / 4.0) {
-      canvas.drawLine(x1, y1, x2, y2, colour);
+      if (stretch.empty()) stretch.emplace_back(x1, y1);
+      stretch.emplace_back(x2, y2);
+    } else if (!stretch.empty()) {
+      canvas.drawPolyline(stretch, colour);
+      stretch.clear();
     }
     x1 = x2;
     y1 = y2;
   }
+  canvas.drawPolyline(stretch, colour);
 }
 
 void PaintDailyPaths(TwipsCanvas& canvas, const PanelFrame& f, int place) {
