@@ -1,10 +1,12 @@
 #include "sky/sky_panel.h"
 
 #include <QColor>
+#include <QPointF>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "common/angles.h"
 #include "common/astro_constants.h"

@@ -71,7 +71,7 @@ class ConstellationFiguresTest : public test::SkySceneTest {
 };
 
 TEST_F(ConstellationFiguresTest, ZodiacSegmentLiesWhereItsStarsStand) {
-  Paint();
+  Paint();  // the catalogue's one record is also its last: it is drawn
   // The segment's middle: the refracted altitudes of 45 and 55 degrees, halved.
   const QPointF ends[] = {MeridianPixel(45, true), MeridianPixel(55, true)};
   const auto found = Find(kZodiacNight, (ends[0] + ends[1]) / 2, 200);
@@ -108,6 +108,25 @@ TEST_F(ConstellationFiguresTest, FollowedSignIsHighlightedAndItsPlaceStored) {
   EXPECT_NEAR(b.bodyAzimuths[8], 180, kAngleTolerance);
   EXPECT_NEAR(b.bodyAltitudes[8], 50, 1e-5);  // single-precision catalogue
   EXPECT_NEAR(b.bodyRightAscensions[8], kMeridianRa * 15 * kDeg, kAngleTolerance);
+  EXPECT_NEAR(b.bodyDeclinations[8] / kDeg, DeclinationAt(50), 1e-5);
+}
+
+TEST_F(ConstellationFiguresTest, FollowedSignIsPrecessedToTheDisplayedDate) {
+  // Mid-2100, 100.5 years after J2000. On the meridian at 6 h the annual precession in right
+  // ascension is m + n tan(declination) (Meeus ch. 21 with T = 1.005) and in declination
+  // n' cos(90 degrees) = 0.
+  FollowAries();
+  module1().instant.displayedYear = 2100;
+  in.dayOfYear = 183;
+  in.daysInYear = 365;
+  Paint();
+  const double years = 100 + 183.0 / 365, t = years / 100;
+  const double perYear = (3.07496 + 0.00186 * t) +
+                         (1.33621 - 0.00057 * t) * std::tan(DeclinationAt(50) * kDeg);
+  constexpr double kSecondsOfTime = 0.05;
+  const BodyTable& b = module1().bodies;
+  EXPECT_NEAR(b.bodyRightAscensions[8] / kDeg / 15 * 3600, kMeridianRa * 3600 + years * perYear,
+              kSecondsOfTime);
   EXPECT_NEAR(b.bodyDeclinations[8] / kDeg, DeclinationAt(50), 1e-5);
 }
 
