@@ -22,6 +22,7 @@ test: build
 
 bench: build
 	./$(BUILD_DIR)/bench/brellquarnet_bench
+	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/bench/brellquarnet_gui_bench
 
 clean:
 	rm -rf $(BUILD_DIR)

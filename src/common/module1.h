@@ -10,6 +10,7 @@
 
 #include "common/body_table.h"
 #include "common/constellation_catalogue.h"
+#include "common/daily_paths.h"
 #include "common/engine_tables.h"
 #include "common/place_list.h"
 #include "common/shell_state.h"
@@ -123,6 +124,15 @@ struct WindowFlags {
   Flag moladSearchRunning = 0, moonSearchRunning = 0;
 };
 
+// The checked state of the main window's menu items that the sky painting reads; the main
+// window keeps them equal to its menu.
+struct MenuChecks {
+  Flag splitScreen = 0;  // cmdSplitScreen: two panes
+  Flag gridLines1 = 0;   // mnuGridLines1: grid of the first place
+  Flag gridLines2 = 0;   // mnuGridLines2: grid of the second place
+  Flag ephemerels = 0;   // mnuEphemerels: daily paths shown
+};
+
 struct Module1State {
   PlaceRecord place1;
   PlaceRecord place2;
@@ -146,6 +156,8 @@ struct Module1State {
   ShellState shell;
   GpsLink gps;
   std::array<HudPlaceSegments, 2> hudLinePoints{};  // element 0 the first place
+  DailyPathSet paths;
+  MenuChecks menuChecks;
 
   PlaceRecord& place(int index) { return index == 0 ? place1 : place2; }
 };

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "common/angles.h"
 #include "common/astro_constants.h"
 #include "common/module1.h"
+#include "engine/star_places.h"
 
 namespace bq {
 
@@ -32,13 +32,11 @@ double RefractAltitude(double h) {
 
 void HorizontalCoordinates(double hourAngleDeg, double declinationDeg, double latitudeDeg,
                            double& azimuthDeg, double& altitudeDeg) {
-  const double hRad = hourAngleDeg * kDeg, d = declinationDeg * kDeg, phi = latitudeDeg * kDeg;
-  const double x0 = std::cos(hRad) * std::cos(d);
-  const double y = std::sin(hRad) * std::cos(d);
-  const double x = std::sin(phi) * x0 - std::cos(phi) * std::sin(d);
-  const double z = std::cos(phi) * x0 + std::sin(phi) * std::sin(d);
-  azimuthDeg = ATan2Deg(y, x) + 180;
-  altitudeDeg = RefractAltitude(ATan2Deg(z, std::sqrt(x * x + y * y)));
+  const double d = declinationDeg * kDeg;
+  double trueAltitude = 0;
+  TrueHorizontal(hourAngleDeg * kDeg, std::cos(d), std::sin(d), latitudeDeg * kDeg,
+                 azimuthDeg, trueAltitude);
+  altitudeDeg = RefractAltitude(trueAltitude);
 }
 
 }  // namespace bq

@@ -73,6 +73,16 @@ QPainter& TwipsCanvas::painter() {
 
 void TwipsCanvas::endPainting() const { painter_.reset(); }
 
+void TwipsCanvas::usePen(QPainter& paint, QColor colour) const {
+  const QPen& pen = paint.pen();
+  if (pen.isCosmetic() && pen.color() == colour && pen.width() == lineWidth_) return;
+  // Cosmetic: with no transformation the same pixels, but thin lines take the raster
+  // engine's direct path instead of being stroked as polygons, many times faster.
+  QPen fresh(colour, lineWidth_);
+  fresh.setCosmetic(true);
+  paint.setPen(fresh);
+}
+
 const QImage& TwipsCanvas::image() const {
   endPainting();
   return image_;
@@ -106,8 +116,34 @@ void TwipsCanvas::drawLine(double x1, double y1, double x2, double y2, QColor co
     if (!ClipSegment(p, q, box)) return;
   }
   QPainter& paint = painter();
-  paint.setPen(QPen(colour, lineWidth_));
+  usePen(paint, colour);
   paint.drawLine(p, q);
+}
+
+void TwipsCanvas::drawPolyline(const std::vector<QPointF>& points, QColor colour) {
+  const double margin = lineWidth_ + 1;
+  const QRectF box = QRectF(image_.rect()).adjusted(-margin, -margin, margin, margin);
+  std::vector<QPointF> run;  // pixel points of a stretch inside the box
+  const auto flush = [&] {
+    if (run.size() >= 2) {
+      QPainter& paint = painter();
+      usePen(paint, colour);
+      paint.drawPolyline(run.data(), int(run.size()));
+    }
+    run.clear();
+  };
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    const QPointF p(PixelOf(points[i - 1].x()), PixelOf(points[i - 1].y()));
+    const QPointF q(PixelOf(points[i].x()), PixelOf(points[i].y()));
+    if (box.contains(p) && box.contains(q)) {
+      if (run.empty()) run.push_back(p);
+      run.push_back(q);
+    } else {
+      flush();
+      drawLine(points[i - 1].x(), points[i - 1].y(), points[i].x(), points[i].y(), colour);
+    }
+  }
+  flush();
 }
 
 void TwipsCanvas::drawCircle(double x, double y, double radius, QColor outline,
@@ -121,7 +157,7 @@ void TwipsCanvas::drawCircle(double x, double y, double radius, QColor outline,
   const double margin = lineWidth_ + 1;
   if (!bounds.adjusted(-margin, -margin, margin, margin).intersects(image_.rect())) return;
   QPainter& paint = painter();
-  paint.setPen(QPen(outline, lineWidth_));
+  usePen(paint, outline);
   if (fillStyle_ == FillStyle::Solid) paint.setBrush(fillColour_);
   else paint.setBrush(Qt::NoBrush);
   paint.drawEllipse(bounds);

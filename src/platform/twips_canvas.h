@@ -6,7 +6,9 @@
 #include <QFont>
 #include <QImage>
 #include <QString>
+#include <QPointF>
 #include <memory>
+#include <vector>
 
 class QPainter;
 
@@ -43,6 +45,9 @@ class TwipsCanvas {
   void fillRectangle(double x1, double y1, double x2, double y2, QColor colour);
   // A line between two points in the line width.
   void drawLine(double x1, double y1, double x2, double y2, QColor colour);
+  // Lines joining each point to the next, as drawLine would draw them one by one, at the cost
+  // of a single drawing operation for the stretches that lie on the surface.
+  void drawPolyline(const std::vector<QPointF>& points, QColor colour);
   // A circle or an ellipse around (x, y), outlined in `outline` with the line width and
   // filled with the fill colour while the fill style is solid. `radius` is the larger radius:
   // with aspect <= 1 it is the horizontal one and the vertical is aspect * radius; with
@@ -78,6 +83,8 @@ class TwipsCanvas {
  private:
   QPainter& painter();
   void endPainting() const;
+  // Sets the pen for lines and outlines in `colour` and the line width, unless it is set.
+  void usePen(QPainter& paint, QColor colour) const;
 
   QImage image_;
   // Kept open between operations (opening one per operation costs more than most of the

@@ -4,6 +4,7 @@
 
 #include <QRect>
 #include <cmath>
+#include <vector>
 
 #include "common/errors.h"
 #include "support/png_for_viewing.h"
@@ -128,6 +129,23 @@ TEST_F(TwipsCanvasTest, LineWidthAndFarEndsAreHonoured) {
     EXPECT_EQ(e.number(), kErrOverflow);
   }
   EXPECT_THROW(canvas.setLineWidth(0), ProgramError);
+}
+
+TEST_F(TwipsCanvasTest, PolylineDrawsWhatItsLinesDrawOneByOne) {
+  // Points in twips, the middle one far off the surface so that two lines are clipped.
+  const std::vector<QPointF> points = {{30, 30},     {600, 450},  {900, 150},
+                                       {5e8, 300},   {1200, 600}, {1350, 75}};
+  for (int width : {1, 2}) {
+    TwipsCanvas one(QSize(100, 50)), each(QSize(100, 50));
+    one.setLineWidth(width);
+    each.setLineWidth(width);
+    one.drawPolyline(points, kRed);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+      each.drawLine(points[i - 1].x(), points[i - 1].y(), points[i].x(), points[i].y(), kRed);
+    }
+    EXPECT_EQ(one.image(), each.image()) << width;
+    test::SaveForViewing(one.image(), QString("polyline_%1").arg(width));
+  }
 }
 
 TEST_F(TwipsCanvasTest, ResizeKeepsTheDrawingAndClearBlackensAll) {
