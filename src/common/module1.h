@@ -10,6 +10,8 @@
 
 #include "common/body_table.h"
 #include "common/constellation_catalogue.h"
+#include "common/daily_events.h"
+#include "common/daily_paths.h"
 #include "common/engine_tables.h"
 
 namespace bq {
@@ -121,6 +123,10 @@ struct Module1State {
   EngineTables tables;
   ConstellationCatalogue constellations;
   BodyTable bodies;
+  // Per place, element 0 the first: place1PathDate is dailyPaths[0].pathDate, place2PathDate
+  // dailyPaths[1].pathDate; place1Sunrise is dailyEvents[0].sunrise, and so on.
+  std::array<DailyPaths, 2> dailyPaths{};
+  std::array<DailyEvents, 2> dailyEvents{};
 
   PlaceRecord& place(int index) { return index == 0 ? place1 : place2; }
 };
