@@ -2,26 +2,30 @@
 
 #include <cmath>
 
-#include "calendar/date_texts.h"
 #include "common/angles.h"
 #include "common/errors.h"
 
 namespace bq {
 
-std::string HmsText(double hours) {
-  long long h = static_cast<long long>(hours);
-  long long m = static_cast<long long>((hours - h) * 60);
-  long long s = static_cast<long long>(std::floor((hours - h - m / 60.0) * 3600 + 0.5));
-  if (s == 60) {
-    s = 0;
-    ++m;
+ClockTime SplitHours(double hours, HalfSecond half) {
+  ClockTime t;
+  t.hours = static_cast<int>(hours);
+  t.minutes = static_cast<int>((hours - t.hours) * 60);
+  const double seconds = (hours - t.hours - t.minutes / 60.0) * 3600;
+  t.seconds = static_cast<int>(half == HalfSecond::Up ? std::floor(seconds + 0.5)
+                                                      : std::nearbyint(seconds));
+  if (t.seconds == 60) {
+    t.seconds = 0;
+    ++t.minutes;
   }
-  if (m == 60) {
-    m = 0;
-    ++h;
+  if (t.minutes >= 60) {
+    t.minutes -= 60;
+    ++t.hours;
   }
-  return TwoDigitText(h) + ":" + TwoDigitText(m) + ":" + TwoDigitText(s);
+  return t;
 }
+
+std::string HmsText(double hours) { return TimeText(SplitHours(hours, HalfSecond::Up)); }
 
 std::string FormatHms(double& hours) {
   hours = Normalize24(hours);

@@ -3,10 +3,18 @@
 #include <cstdint>
 #include <string>
 
+#include "calendar/date_texts.h"
+
 namespace bq {
 
-// "hh:mm:ss" of decimal hours 0 or more, taken as they are: whole hours and minutes
-// truncated, the seconds rounded with halves up; a carry can make the hours 24 or more.
+enum class HalfSecond { Up, ToEven };
+
+// Decimal hours 0 or more as they are split into a clock time: whole hours and minutes
+// truncated, the seconds rounded (halves as asked); seconds that reach 60 carry into the
+// minutes and minutes that reach 60 into the hours, which can then be 24 or more.
+ClockTime SplitHours(double hours, HalfSecond half);
+
+// "hh:mm:ss" of SplitHours with halves rounded up.
 std::string HmsText(double hours);
 
 // Reduces `hours` to 0..24 with Normalize24 (written back) and returns HmsText of it.

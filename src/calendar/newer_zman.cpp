@@ -15,10 +15,12 @@ namespace {
 
 constexpr double kSemidiameterAtUnitDistance = 0.004654793115068872;  // radians, 0.2667 deg
 
+// What SunAtClockTime gives of the sun at one clock time.
 struct SunAtTime {
   double declination = 0, meanLongitude = 0, obliquity = 0, rightAscension = 0, radius = 0;
 };
 
+// SunAtClockTime at a fraction of the day of `date` in `zone`.
 SunAtTime SunAt(double dayFraction, const std::string& date, double zone) {
   SunAtTime s;
   s.declination = SunAtClockTime(dayFraction, date, zone, s.meanLongitude, s.obliquity,

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "calendar/date_texts.h"
+#include "calendar/event_time_texts.h"
 #include "calendar/shift_date_time.h"
 #include "common/angles.h"
 #include "common/astro_constants.h"
@@ -14,6 +15,7 @@
 namespace bq {
 namespace {
 
+// The time of an event, or nothing when it was not found.
 std::optional<double> Present(double value) {
   if (value == kNoEvent) return std::nullopt;
   return value;
@@ -35,25 +37,15 @@ std::string DaysLater(const std::string& date, double days) {
 std::string DateAndTime(const std::string& date, double hours) {
   const double reduced = Normalize24(hours);
   double days = std::nearbyint((hours - reduced) / 24);
-  long long h = static_cast<long long>(reduced);
-  long long m = static_cast<long long>((reduced - h) * 60);
-  long long s = static_cast<long long>(std::nearbyint((reduced - h - m / 60.0) * 3600));
-  if (s == 60) {
-    s = 0;
-    ++m;
-  }
-  if (m >= 60) {
-    m -= 60;
-    ++h;
-  }
-  if (h >= 24) {
-    h -= 24;
+  ClockTime time = SplitHours(reduced, HalfSecond::ToEven);
+  if (time.hours >= 24) {
+    time.hours -= 24;
     ++days;
   }
-  return DaysLater(date, days) + ", " + TwoDigitText(h) + ":" + TwoDigitText(m) + ":" +
-         TwoDigitText(s);
+  return DaysLater(date, days) + ", " + TimeText(time);
 }
 
+// The lines of one place (0 first, 1 second) from its events and path date.
 class Lines {
  public:
   Lines(TextList& list, int place)
@@ -62,6 +54,7 @@ class Lines {
         date_(module1().dailyPaths[place].pathDate),
         ordinal_(place == 0 ? "1st" : "2nd") {}
 
+  // Sunrise, sunset and noon.
   void sun() {
     add("Sunrise of ", " place at: ", "sunrise", Present(events_.sunrise));
     add("Sunset at ", " place at: ", "sunset", Present(events_.sunset));
@@ -72,6 +65,7 @@ class Lines {
     add("Noon (transit) of ", " place at: ", "noon", noon);
   }
 
+  // Moonrise, moonset and lunar transit.
   void moon() {
     add("Moonrise at ", " place at: ", "moonrise", Present(events_.moonrise));
     add("Moonset at ", " place at: ", "moonset", Present(events_.moonset));
@@ -85,6 +79,7 @@ class Lines {
   }
 
  private:
+  // The event's line, or the line that says it was not found.
   void add(const char* label, const char* labelEnd, const char* event,
            std::optional<double> hours) {
     if (hours)
@@ -98,12 +93,6 @@ class Lines {
   const std::string& date_;
   std::string ordinal_;
 };
-
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 }  // namespace
 
@@ -126,8 +115,8 @@ bool ReadRiseSetLine(const std::string& line, float place1Zone, float place2Zone
   const std::size_t colon = line.find(':');
   const std::size_t comma = line.find(',');
   if (colon == std::string::npos || comma == std::string::npos || comma < colon) return false;
-  std::string readDate = Trimmed(line.substr(colon + 1, comma - colon - 1));
-  std::string readTime = Trimmed(line.substr(comma + 1));
+  std::string readDate = TrimmedText(line.substr(colon + 1, comma - colon - 1));
+  std::string readTime = TrimmedText(line.substr(comma + 1));
   if (line.find("2nd place") != std::string::npos) {
     std::int16_t dayOfYear = 0;
     double hours = 0;

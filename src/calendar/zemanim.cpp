@@ -100,8 +100,8 @@ void Zemanim(ZmanQuery& q) {
       days = std::nearbyint((*event - hours) / 24);
     }
     days += WriteRoundedTime(q, HmsText(hours));
-    q.dayCount =
-        dateDays + days + (q.clockHours - place.zone) / 24 + 1 - (m.prefs.calcMethod == 0 ? 1.5 : 0);
+    const double epochShift = m.prefs.calcMethod == 0 ? -0.5 : 1;  // method 0 from J2000.0
+    q.dayCount = dateDays + days + (q.clockHours - place.zone) / 24 + epochShift;
   } catch (const ProgramError& e) {
     ReportEventFailure(e.number(), e.description(), "Zemanim", kProgramName);
   }

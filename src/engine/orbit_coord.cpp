@@ -13,7 +13,7 @@
 namespace bq {
 namespace {
 
-constexpr double kStepHours = 0.0 / 60 + 30.0 / 3600;  // one sample every 30 seconds
+constexpr double kStepHours = 30.0 / 3600;  // one sample every 30 seconds
 constexpr double kSunSemidiameter = 0.266563888888888878;  // degrees
 
 std::function<void()>& RiseSetTimesHook() {
