@@ -33,6 +33,7 @@ std::string ErrorDescription(int number) {
     case kErrFileNotFound: return "File not found";
     case kErrPastEndOfFile: return "Input past end of file";
     case kErrPathFileAccess: return "Path/File access error";
+    case kErrInvalidPropertyValue: return "Invalid property value";
     default: return "Application-defined or object-defined error";
   }
 }

@@ -17,6 +17,7 @@ enum ErrorNumber : int {
   kErrFileNotFound = 53,
   kErrPastEndOfFile = 62,
   kErrPathFileAccess = 75,
+  kErrInvalidPropertyValue = 380,
 };
 
 // Raised where the original runtime would have raised an error by itself.

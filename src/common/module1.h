@@ -13,6 +13,9 @@
 #include "common/daily_events.h"
 #include "common/daily_paths.h"
 #include "common/engine_tables.h"
+#include "common/place_list.h"
+#include "common/shell_state.h"
+#include "common/hud_line_points.h"
 
 namespace bq {
 
@@ -37,7 +40,7 @@ struct DisplayedInstant {
 };
 
 struct ClockSettings {
-  std::int16_t clockInterval = 1000;  // milliseconds
+  std::int32_t clockInterval = 1000;  // milliseconds, 1 to 60000
   // Time step fields 1..5 as the time-lapse dialog lays them out: days, hours, minutes,
   // seconds, years (index 0 unused).
   std::array<std::int16_t, 6> timeLapseFields{0, 0, 1, 0, 0, 0};
@@ -74,6 +77,20 @@ struct SearchParamTable {
   std::array<double, 44> cells{};
 };
 
+// The search window's criteria as its controls start.
+SearchParamTable InitialSearchCriteria();
+
+// The settings that the dialogs' Accept & Record buttons keep and the orientation file holds.
+struct RecordedState {
+  std::string recordedDate = "12/30/2000";  // "mm/dd/yyyy"
+  std::string recordedTime = "23:00:00";    // "HH:mm:ss"
+  std::array<std::int16_t, 6> recordedTimeLapseFields{0, 0, 1, 0, 0, 0};  // as timeLapseFields
+  std::int32_t recordedClockInterval = 1000;  // milliseconds
+  std::int16_t recordedPlace1ViewAzimuth = 270, recordedPlace2ViewAzimuth = 90;
+  std::int16_t recordedPlace1ViewMode = 0, recordedPlace2ViewMode = 0;  // PlaceView codes
+  SearchParamTable recordedSearchParams = InitialSearchCriteria();
+};
+
 struct ScriptState {
   std::vector<std::string> scriptLines{std::string()};  // always one empty slot at the end
   std::int32_t numScriptLines = 0;
@@ -91,6 +108,7 @@ struct Preferences {
   double meridian = 35.21667;  // calendar meridian, degrees east
   std::int16_t scrolling = 1, strictFormat = 1, oblateness = 0;
   std::int16_t calcMethod = 4;        // 0, 1, 4 or 5
+  std::int16_t lastCalcMethod = 4;    // the method of the last full refresh
   bool dstFlag = false;
   std::int16_t refractionMethod = 1;  // 0 low-altitude formula, else banded
   std::int16_t mazzolosVisibility = 1, mazzolosVisibilityInDay = 0, hebrewMazzolos = 0;
@@ -110,19 +128,26 @@ struct WindowFlags {
 struct Module1State {
   PlaceRecord place1;
   PlaceRecord place2;
+  PlaceList placeList;
   Flag daylightSaving = 0;  // the computer's clock runs on daylight-saving time
+  float pcTimeZone = 0;     // the computer's standard-time zone, hours east
+  float previousPlace1TimeZone = 2.0f;  // the places dialog shifts the instant against it
   DisplayedInstant instant;
   ClockSettings clock;
   Preferences prefs;
   std::array<PlaceView, 2> views{};
   SkyPaneGeometry panes;
-  SearchParamTable searchParams, defaultSearchParams, fileSearchParams;
+  SearchParamTable searchParams, fileSearchParams;
+  RecordedState recorded;
   ScriptState script;
-  std::array<std::int16_t, 40> toolbarStates{};  // one per toolbar button, pressed or not
+  std::array<std::int16_t, 51> toolbarStates{};  // element i for toolbar button i; 1 = pressed
   WindowFlags windows;
   EngineTables tables;
   ConstellationCatalogue constellations;
   BodyTable bodies;
+  ShellState shell;
+  GpsLink gps;
+  std::array<HudPlaceSegments, 2> hudLinePoints{};  // element 0 the first place
   // Per place, element 0 the first: place1PathDate is dailyPaths[0].pathDate, place2PathDate
   // dailyPaths[1].pathDate; place1Sunrise is dailyEvents[0].sunrise, and so on.
   std::array<DailyPaths, 2> dailyPaths{};

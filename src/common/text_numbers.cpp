@@ -91,4 +91,16 @@ std::string ShortNumber(double value) {
   return (value < 0 ? "" : " ") + PlainNumber(value);
 }
 
+std::string PlainSingle(float value) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  double widened = 0;  // the float's shortest decimal, read back as a double
+  std::from_chars(buffer, result.ptr, widened);
+  return PlainNumber(widened);
+}
+
+std::string ShortSingle(float value) {
+  return (value < 0 ? "" : " ") + PlainSingle(value);
+}
+
 }  // namespace bq

@@ -21,5 +21,9 @@ float ToSingle(double value);
 std::string PlainNumber(double value);
 // The short form joined into messages and scripts: one leading blank unless negative.
 std::string ShortNumber(double value);
+// The same two forms for a single-precision value, with the digits that single carries
+// ("5.3", not "5.300000190734863").
+std::string PlainSingle(float value);
+std::string ShortSingle(float value);
 
 }  // namespace bq

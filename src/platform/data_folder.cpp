@@ -8,14 +8,11 @@
 #include "common/program_folder.h"
 
 namespace bq {
-namespace {
-// The shipped files: next to the installed program, else the source tree's data folder.
-QString ShippedDataFolder() {
-  const QString installed = QCoreApplication::applicationDirPath() + "/data/program";
+QString ShippedFolder(const QString& name) {
+  const QString installed = QCoreApplication::applicationDirPath() + "/data/" + name;
   if (QDir(installed).exists()) return installed;
-  return QStringLiteral(BQ_SOURCE_DATA_DIR) + "/program";
+  return QStringLiteral(BQ_SOURCE_DATA_DIR) + "/" + name;
 }
-}  // namespace
 
 bool SeedProgramFolder(const QString& folder, const QString& shippedFolder) {
   QDir dir(folder);
@@ -30,7 +27,7 @@ bool SeedProgramFolder(const QString& folder, const QString& shippedFolder) {
 
 bool SetUpProgramFolder() {
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-  if (!SeedProgramFolder(folder, ShippedDataFolder())) return false;
+  if (!SeedProgramFolder(folder, ShippedFolder("program"))) return false;
   SetProgramFolder(folder.toStdString());
   return true;
 }

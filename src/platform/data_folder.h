@@ -4,6 +4,9 @@
 #include <QString>
 
 namespace bq {
+// A folder of files the program ships ("program", "help"): next to the installed program,
+// else in the source tree's data folder.
+QString ShippedFolder(const QString& name);
 // Creates `folder` when missing and copies into it every file of `shippedFolder` that the
 // user does not have yet; never overwrites the user's copies. Returns false when the folder
 // cannot be created.

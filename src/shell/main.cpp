@@ -16,6 +16,6 @@ int main(int argc, char* argv[]) {
     bq::messageBoxes().inform("The program's data folder cannot be created.",
                               bq::kProgramName);
   bq::BrellQuarnetfm window;
-  window.show();
+  if (!window.MDIForm_Load()) return 0;
   return app.exec();
 }

@@ -1,9 +1,250 @@
 #include "shell/main_window.h"
 
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+#include "platform/sky_canvas.h"
+#include "shell/artwork.h"
+#include "shell/guarded.h"
+#include "shell/main_menus.h"
+#include "platform/panel_status_bar.h"
+#include "shell/toolbar_buttons.h"
+#include "shell/window_registry.h"
+
 namespace bq {
+
+namespace {
+
+BrellQuarnetfm*& currentMainForm() {
+  static BrellQuarnetfm* form = nullptr;
+  return form;
+}
+
+// What an item needs from the registry, and whether its own logic wants it enabled.
+constexpr const char* kNeeds = "bqNeeds";
+constexpr const char* kWanted = "bqWanted";
+
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+}  // namespace
+
+BrellQuarnetfm* MainForm() { return currentMainForm(); }
+
 BrellQuarnetfm::BrellQuarnetfm(QWidget* parent) : QMainWindow(parent) {
   setObjectName("BrellQuarnetfm");
   setWindowTitle("Brell Quarnet");
   resize(1024, 700);
+
+  buildSurface();
+  BuildMainMenus(*menuBar());
+  buildToolbar();
+  connectMenus();
+
+  shutdownTimer_.setSingleShot(true);
+  shutdownTimer_.setInterval(5000);
+  connect(&shutdownTimer_, &QTimer::timeout, this, [this] { ShutdownTimerProc(); });
+  endProgram_ = [] { QCoreApplication::quit(); };
+  // A stalled close ends the process outright; the work files are closed before this runs.
+  stallEnd_ = [] {
+    std::fflush(nullptr);
+    std::_Exit(0);
+  };
+
+  // The first main window is the program's; a refused second copy never becomes it.
+  if (!currentMainForm()) {
+    currentMainForm() = this;
+    windowRegistry().setChangeListener([this] { refreshAvailability(); });
+  }
+  refreshAvailability();
 }
+
+BrellQuarnetfm::~BrellQuarnetfm() {
+  if (currentMainForm() == this) {
+    currentMainForm() = nullptr;
+    windowRegistry().setChangeListener(nullptr);
+  }
+}
+
+// Picture1 under the toolbar, the first place's moon bar StatusBar2 and sun bar StatusBar1
+// below it; the strip Picture4 with the second place's bars, and the name labels, lie on
+// Picture1 where the pane layout puts them.
+void BrellQuarnetfm::buildSurface() {
+  auto* central = new QWidget(this);
+  auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  picture1_ = new SkyCanvas(central);
+  statusBars_[1] = new PanelStatusBar("StatusBar2", 8, central);
+  statusBars_[0] = new PanelStatusBar("StatusBar1", 7, central);
+  layout->addWidget(picture1_, 1);
+  layout->addWidget(statusBars_[1]);
+  layout->addWidget(statusBars_[0]);
+  setCentralWidget(central);
+
+  picture4_ = new QWidget(picture1_);
+  picture4_->setObjectName("Picture4");
+  auto* strip = new QVBoxLayout(picture4_);
+  strip->setContentsMargins(0, 0, 0, 0);
+  strip->setSpacing(0);
+  statusBars_[2] = new PanelStatusBar("StatusBar3", 8, picture4_);
+  statusBars_[3] = new PanelStatusBar("StatusBar4", 7, picture4_);
+  strip->addWidget(statusBars_[2]);
+  strip->addWidget(statusBars_[3]);
+  picture4_->hide();
+
+  for (QLabel** label : {&label6_, &label5_}) {
+    *label = new QLabel(picture1_);
+    (*label)->setTextFormat(Qt::PlainText);
+    (*label)->setStyleSheet("color: white; background: transparent;");
+    (*label)->installEventFilter(this);
+  }
+  label6_->setObjectName("Label6");
+  label5_->setObjectName("Label5");
+  label5_->hide();  // single screen until split screen is switched on
+}
+
+void BrellQuarnetfm::buildToolbar() {
+  toolbar1_ = addToolBar("Toolbar1");
+  toolbar1_->setObjectName("Toolbar1");
+  toolbar1_->setIconSize(QSize(24, 24));
+  toolbar1_->setMovable(false);
+  for (int i = 1; i <= kToolbarButtonCount; ++i) {
+    const ToolbarButtonSpec& spec = kToolbarButtons[std::size_t(i - 1)];
+    QAction* button = nullptr;
+    if (spec.action == ButtonAction::Separator) {
+      button = toolbar1_->addSeparator();
+    } else if (i == kZoomButton) {
+      cmbZoom_ = new QComboBox(toolbar1_);
+      cmbZoom_->setObjectName("cmbZoom");
+      button = toolbar1_->addWidget(cmbZoom_);
+      connect(cmbZoom_, &QComboBox::activated, this,
+              [] { RunGuarded("cmbZoom_Click", [] { windowRegistry().run("cmbZoom_Click"); }); });
+    } else {
+      button = toolbar1_->addAction(ToolbarIcon(spec.key), Text(spec.tooltip));
+      button->setToolTip(Text(spec.tooltip));
+      button->setCheckable(true);
+      connect(button, &QAction::triggered, this, [this, button](bool checked) {
+        button->setChecked(!checked);  // the pressed look follows toolbarStates only
+        RunGuarded("Toolbar1_ButtonClick", [&] { Toolbar1_ButtonClick(button); });
+      });
+    }
+    button->setObjectName(Text(spec.key));
+    button->setData(Text(spec.key));
+    button->setProperty(kNeeds, Text(spec.target));
+    button->setProperty(kWanted, false);  // start-up enables its buttons
+    buttons_[std::size_t(i)] = button;
+  }
+}
+
+void BrellQuarnetfm::connectMenus() {
+  using Handler = void (BrellQuarnetfm::*)();
+  static const std::map<std::string_view, Handler> own = {
+      {"Exitfm", &BrellQuarnetfm::Exitfm_Click},
+      {"mnuLocation", &BrellQuarnetfm::mnuLocation_Click},
+      {"mnuFirstPlace", &BrellQuarnetfm::mnuFirstPlace_Click},
+      {"mnuSecondPlace", &BrellQuarnetfm::mnuSecondPlace_Click},
+      {"mnuTerminator", &BrellQuarnetfm::mnuTerminator_Click},
+      {"mnuGPS", &BrellQuarnetfm::mnuGPS_Click},
+      {"mnuGPSsetup", &BrellQuarnetfm::mnuGPSsetup_Click},
+      {"mnuGridLines1", &BrellQuarnetfm::mnuGridLines1_Click},
+      {"mnuGridLines2", &BrellQuarnetfm::mnuGridLines2_Click},
+      {"fmHUDfirst", &BrellQuarnetfm::fmHUDfirst_Click},
+      {"fmHUDSecond", &BrellQuarnetfm::fmHUDSecond_Click},
+      {"mnuEphemerels", &BrellQuarnetfm::mnuEphemerels_Click},
+      {"mnuMazzolos", &BrellQuarnetfm::mnuMazzolos_Click},
+      {"mnuRefresh", &BrellQuarnetfm::mnuRefresh_Click},
+      {"mnuOptions", &BrellQuarnetfm::mnuOptions_Click},
+      {"mnuSearch", &BrellQuarnetfm::mnuSearch_Click},
+      {"helptopicsfm", &BrellQuarnetfm::helptopicsfm_Click},
+      {"mnuUpdatesCheck", &BrellQuarnetfm::mnuUpdatesCheck_Click},
+      {"aboutbrellquarnetfm", &BrellQuarnetfm::aboutbrellquarnetfm_Click},
+  };
+  for (const MenuItemSpec& spec : kMainMenus) {
+    QAction* action = menuItem(Text(spec.name));
+    if (!action) continue;
+    action->setProperty(kNeeds, Text(spec.needs));
+    action->setProperty(kWanted, spec.enabled);
+    if (spec.kind != MenuKind::Item) continue;
+    const std::string procedure = std::string(spec.name) + "_Click";
+    std::function<void()> handler;
+    if (!spec.command.empty()) {
+      handler = [command = std::string(spec.command)] { windowRegistry().run(command); };
+    } else if (const auto it = own.find(spec.name); it != own.end()) {
+      handler = [this, member = it->second] { (this->*member)(); };
+    }
+    connect(action, &QAction::triggered, this, [action, procedure, handler](bool checked) {
+      if (action->isCheckable()) action->setChecked(!checked);  // the handler sets the mark
+      if (handler) RunGuarded(procedure, handler);
+    });
+  }
+}
+
+PanelStatusBar* BrellQuarnetfm::statusBarNumber(int number) const {
+  return number >= 1 && number <= 4 ? statusBars_[std::size_t(number - 1)] : nullptr;
+}
+
+QAction* BrellQuarnetfm::toolbarButton(int index) const {
+  return index >= 1 && index <= kToolbarButtonCount ? buttons_[std::size_t(index)] : nullptr;
+}
+
+QAction* BrellQuarnetfm::menuItem(const QString& name) const {
+  return name.isEmpty() ? nullptr : menuBar()->findChild<QAction*>(name);
+}
+
+QMenu* BrellQuarnetfm::menu(const QString& name) const {
+  return menuBar()->findChild<QMenu*>(name);
+}
+
+bool BrellQuarnetfm::isItemChecked(const QString& name) const {
+  const QAction* item = menuItem(name);
+  return item && item->isChecked();
+}
+
+void BrellQuarnetfm::applyEnabled(QAction* action) {
+  const QString needs = action->property(kNeeds).toString();
+  const bool available = needs.isEmpty() || windowRegistry().provides(needs.toStdString());
+  action->setEnabled(action->property(kWanted).toBool() && available);
+}
+
+void BrellQuarnetfm::setToolbarButtonEnabled(int index, bool enabled) {
+  if (QAction* button = toolbarButton(index)) {
+    button->setProperty(kWanted, enabled);
+    applyEnabled(button);
+  }
+}
+
+void BrellQuarnetfm::setMenuItemEnabled(const QString& name, bool enabled) {
+  if (QAction* item = menuItem(name)) {
+    item->setProperty(kWanted, enabled);
+    applyEnabled(item);
+  }
+}
+
+void BrellQuarnetfm::refreshAvailability() {
+  for (QAction* button : buttons_)
+    if (button) applyEnabled(button);
+  for (const MenuItemSpec& spec : kMainMenus)
+    if (QAction* item = menuItem(Text(spec.name))) applyEnabled(item);
+}
+
+bool BrellQuarnetfm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress) {
+    if (watched == label6_) RunGuarded("Label6_Click", [this] { Label6_Click(); });
+    if (watched == label5_) RunGuarded("Label5_Click", [this] { Label5_Click(); });
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
 }  // namespace bq

@@ -1,0 +1,57 @@
+#pragma once
+// The list of named places: its file "brellworl.sav" in the program folder, one record a
+// line ("name",longitude,latitude,height,zone with CR LF), and its copy in memory.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace bq {
+
+inline constexpr const char* kPlaceListFile = "brellworl.sav";
+inline constexpr const char* kPlaceListTempFile = "brellworl.tmp";
+
+// 1-based position of the default place (Jerusalem: 35.21667 E, 31.78333 N, 762 m, zone 2)
+// in the shipped place list; the list position both places start with.
+inline constexpr std::int32_t kDefaultPlaceListIndex = 173;
+
+// One record of the file.
+struct PlaceListRecord {
+  std::string name;
+  double longitude = 0;  // degrees, east positive
+  double latitude = 0;   // degrees, north positive
+  double height = 0;     // metres
+  double zone = 0;       // hours east of Greenwich, fraction included
+};
+
+// The saved places in memory, in file order from index 0. Zones keep their fraction
+// (5.5, 5.75 and 9.5 are real zones).
+struct PlaceList {
+  std::vector<std::string> placeListNames;
+  std::vector<std::array<double, 3>> placeListCoords;  // longitude, latitude, height
+  std::vector<float> placeListZones;                   // hours east of Greenwich
+  std::int32_t placeListLast = -1;                     // index of the last entry
+
+  void clear();
+  void append(const PlaceListRecord& record);
+};
+
+// One line of the file (line end already removed; blanks around fields allowed, numbers
+// such as ".5" accepted) as a record. A line that is not five such fields raises
+// ProgramError 13 (type mismatch).
+PlaceListRecord ParsePlaceListRecord(const std::string& line);
+// The line of a record, without its line end. A name holding a double quote cannot be
+// written (the form has no escape): ProgramError 5.
+std::string FormatPlaceListRecord(const PlaceListRecord& record);
+// The lines of a place list file as they stand, in file order, without line ends; blank
+// lines are skipped. A missing file gives none, an unreadable one ProgramError 53.
+std::vector<std::string> ReadPlaceListLines(const std::filesystem::path& file);
+// The same lines as records; a bad line raises ProgramError 13.
+std::vector<PlaceListRecord> ReadPlaceListRecords(const std::filesystem::path& file);
+
+// Fills module1().placeList from the program folder's place list file; a missing file
+// gives an empty list. On a bad line the list keeps no entry and ProgramError is raised.
+void LoadPlaceList();
+
+}  // namespace bq

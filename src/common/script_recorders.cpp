@@ -1,0 +1,29 @@
+#include "common/script_recorders.h"
+
+#include "common/module1.h"
+#include "common/script_buffer.h"
+#include "common/text_numbers.h"
+
+namespace bq {
+
+void RecordTimeLapse() {
+  const auto& f = module1().clock.timeLapseFields;
+  AppendScriptLine("[TimeLapse]");
+  for (int index : {5, 1, 2, 3, 4}) AppendScriptLine(ShortNumber(f[index]));
+}
+
+void RecordLocations() {
+  const Module1State& m = module1();
+  AppendScriptLine("[Locations]");
+  AppendScriptLine(m.place1.name);
+  AppendScriptLine(m.place2.name);
+  for (const PlaceRecord* p : {&m.place1, &m.place2}) {
+    AppendScriptLine(ShortNumber(p->longitude));
+    AppendScriptLine(ShortNumber(p->latitude));
+    AppendScriptLine(ShortNumber(p->height));
+    AppendScriptLine(ShortSingle(p->timeZone));
+  }
+  AppendScriptLine(ShortNumber(m.daylightSaving));
+}
+
+}  // namespace bq

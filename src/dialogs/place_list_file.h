@@ -1,0 +1,24 @@
+#pragma once
+// Writing the place list file: every change replaces the whole file at once, so that a
+// failure half-way never leaves the user without a place list.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace bq {
+
+// The list's order: names alphabetically without regard to case.
+bool PlaceNameLess(const std::string& a, const std::string& b);
+
+// Writes the lines (each given without its end) as `file`, CR LF after each, replacing the
+// file atomically. A failure raises ProgramError and leaves the former file as it was.
+void WritePlaceListLines(const std::vector<std::string>& lines, const std::filesystem::path& file);
+
+// Sorts the program folder's place list file by name: the sorted copy is written as
+// "brellworl.tmp" and then takes the place of "brellworl.sav" in one step. Each line is
+// copied unchanged and exactly once (equal names keep their file order). Returns, for each
+// sorted position, the line's former position. A file that does not read as a place list
+// raises ProgramError and stays as it was.
+std::vector<int> ResortPlaceListFile();
+
+}  // namespace bq

@@ -1,0 +1,284 @@
+#include "dialogs/places_controller.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "common/errors.h"
+#include "common/place_list.h"
+#include "common/program_folder.h"
+#include "common/script_recorders.h"
+#include "common/text_numbers.h"
+#include "dialogs/place_list_file.h"
+#include "dialogs/shift_date_time_local.h"
+#include "engine/constants.h"
+
+namespace bq {
+namespace {
+
+constexpr const char* kForm = "brellplacefm";
+constexpr int kLocationButton = 2;  // toolbarStates element of the "Location" button
+
+std::string TrimBlanks(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// Longitude and latitude equal to five decimals: the same place under another name.
+bool SamePlace(const PlaceListRecord& a, const PlaceListRecord& b) {
+  return std::nearbyint(a.longitude * 1e5) == std::nearbyint(b.longitude * 1e5) &&
+         std::nearbyint(a.latitude * 1e5) == std::nearbyint(b.latitude * 1e5);
+}
+
+// The hourglass while the list is rewritten.
+class BusyCursor {
+ public:
+  BusyCursor() {
+    if (qGuiApp) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+  }
+  ~BusyCursor() {
+    if (qGuiApp) QGuiApplication::restoreOverrideCursor();
+  }
+};
+
+}  // namespace
+
+PlacesController::PlacesController(DialogServices& services) : services_(services) {}
+
+void PlacesController::load() {
+  module1().windows.placesWindowOpen = -1;
+  acceptingNewPlace_ = 0;
+  const PlaceList& list = module1().placeList;
+  for (int p = 0; p < 2; ++p) {
+    const std::int32_t position = place(p).listIndex;
+    if (position > 0 && position - 1 <= list.placeListLast) {
+      chooseEntry(p, position - 1);
+    } else {
+      columns_[p].name.clear();
+      columns_[p].selected = -1;
+    }
+    const PlaceRecord& r = place(p);
+    columns_[p].boxes = {PlainNumber(r.longitude), PlainNumber(r.latitude),
+                         PlainNumber(r.height), PlainSingle(r.timeZone)};
+  }
+  secondPlaceEnabled_ = !services_.splitScreenOn || services_.splitScreenOn();
+  const bool fix = services_.gpsFix && services_.gpsFix().has_value();
+  gpsEnabled_ = {fix, fix && secondPlaceEnabled_};
+}
+
+void PlacesController::typeName(int p, const std::string& text) {
+  columns_[p].name = text;
+  columns_[p].selected = -1;
+}
+
+void PlacesController::typeBox(int p, Box box, const std::string& text) {
+  columns_[p].boxes[box] = text;
+}
+
+void PlacesController::chooseEntry(int p, int index) {
+  const PlaceList& list = module1().placeList;
+  if (index < 0 || index > list.placeListLast) return;
+  Column& c = columns_[p];
+  c.selected = index;
+  c.name = list.placeListNames[index];
+  const auto& coords = list.placeListCoords[index];
+  c.boxes = {PlainNumber(coords[0]), PlainNumber(coords[1]), PlainNumber(coords[2]),
+             PlainSingle(list.placeListZones[index])};
+}
+
+bool PlacesController::append(int p) {
+  const std::string procedure = p == 0 ? "Append1but_Click" : "Append2but_Click";
+  const Column& c = columns_[p];
+  if (c.name.find('"') != std::string::npos) {
+    messageBoxes().inform("A place name cannot hold a double quote (\"). Please write the name "
+                          "without it.", kProgramName);
+    return false;
+  }
+  if (messageBoxes().ask("Append this place to the place list?", kProgramName,
+                         MessageBoxes::Buttons::YesNo) != MessageBoxes::Answer::Yes)
+    return false;
+
+  int entry = 0;
+  try {
+    const PlaceListRecord added{c.name, LeadingNumber(c.boxes[kLongitude]),
+                                LeadingNumber(c.boxes[kLatitude]), LeadingNumber(c.boxes[kHeight]),
+                                LeadingNumber(c.boxes[kZone])};
+    std::vector<std::string> lines = ReadPlaceListLines(ProgramFile(kPlaceListFile));
+    std::vector<PlaceListRecord> saved;
+    for (const std::string& line : lines) saved.push_back(ParsePlaceListRecord(line));
+    for (const PlaceListRecord& record : saved) {
+      if (record.name == added.name) {
+        messageBoxes().inform(std::string("Place with same name already recorded!\n") +
+                                  (p == 0 ? "You must pick an unique name."
+                                          : "You must pick an unique name?"),
+                              kProgramName);
+        return false;
+      }
+    }
+    entry = static_cast<int>(lines.size());
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+      if (!SamePlace(saved[i], added)) continue;
+      if (messageBoxes().ask("Same place recorded with different name!\nDo you want to overwrite?",
+                             kProgramName, MessageBoxes::Buttons::YesNoCancel) !=
+          MessageBoxes::Answer::Yes)
+        return false;
+      entry = static_cast<int>(i);
+      break;
+    }
+    const std::string line = FormatPlaceListRecord(added);
+    if (entry == static_cast<int>(lines.size()))
+      lines.push_back(line);
+    else
+      lines[entry] = line;
+    WritePlaceListLines(lines, ProgramFile(kPlaceListFile));
+    LoadPlaceList();
+  } catch (const ProgramError& error) {
+    ReportError(error, procedure, Owner::Form, kForm);
+    return false;
+  }
+
+  place(p).listIndex = entry + 1;
+  chooseEntry(p, entry);
+  resortPlaces();
+  const std::string use = p == 0
+      ? "Do you wish to use the newly recorded place as the first place?"
+      : "Do you wish to use the newly recorded place as the second place?";
+  if (messageBoxes().ask(use, "BrellQuarnet", MessageBoxes::Buttons::YesNoCancel) ==
+      MessageBoxes::Answer::Yes) {
+    acceptingNewPlace_ = -1;
+    if (accept()) return true;
+  }
+  if (module1().windows.orreryWindowOpen) CallHook(services_.orreryToTop);
+  return false;
+}
+
+void PlacesController::resortPlaces() {
+  BusyCursor busy;
+  try {
+    // The list entry each name box stands for, so that it follows its own record even
+    // where two names are equal after trimming.
+    std::array<int, 2> chosen{-1, -1};
+    const auto& names = module1().placeList.placeListNames;
+    for (int p = 0; p < 2; ++p) {
+      const Column& c = columns_[p];
+      if (c.selected >= 0 && c.selected < static_cast<int>(names.size()) &&
+          names[c.selected] == c.name)
+        chosen[p] = c.selected;
+    }
+    const std::vector<int> order = ResortPlaceListFile();
+    LoadPlaceList();
+    for (int p = 0; p < 2; ++p) {
+      int position = -1;
+      for (int k = 0; k < static_cast<int>(order.size()) && position < 0; ++k) {
+        if (chosen[p] >= 0 ? order[k] == chosen[p]
+                           : TrimBlanks(names[k]) == TrimBlanks(columns_[p].name))
+          position = k;
+      }
+      place(p).listIndex = position + 1;
+      if (position >= 0) CallHook(services_.showPlaceName, p, names[position]);
+    }
+    for (int p = 0; p < 2; ++p) {
+      if (place(p).listIndex > 0) {
+        chooseEntry(p, place(p).listIndex - 1);
+      } else {
+        columns_[p].name.clear();
+        columns_[p].selected = -1;
+      }
+    }
+  } catch (const ProgramError& error) {
+    ReportError(error, "ResortPlaces", Owner::Form, kForm);
+  }
+}
+
+bool PlacesController::accept() {
+  const PlaceList& list = module1().placeList;
+  // List positions first: a selected place whose longitude is no number stops Accept
+  // before anything changes.
+  std::array<std::optional<std::int32_t>, 2> positions;
+  for (int p = 0; p < 2; ++p) {
+    if (acceptingNewPlace_ && place(p).listIndex != 0) continue;
+    const Column& c = columns_[p];
+    if (c.selected < 0 || c.selected > list.placeListLast) {
+      positions[p] = 0;
+      continue;
+    }
+    try {
+      const double longitude = ParseStrictNumber(c.boxes[kLongitude]);
+      positions[p] = longitude == list.placeListCoords[c.selected][0] ? c.selected + 1 : 0;
+    } catch (const ProgramError&) {
+      messageBoxes().inform("Something is wrong with the inputed values, try again!",
+                            kProgramName);
+      return false;
+    }
+  }
+
+  Module1State& m = module1();
+  try {
+    std::array<PlaceRecord, 2> places{m.place1, m.place2};
+    for (int p = 0; p < 2; ++p) {
+      const auto& boxes = columns_[p].boxes;
+      places[p].longitude = LeadingNumber(boxes[kLongitude]);
+      places[p].latitude = LeadingNumber(boxes[kLatitude]);
+      places[p].height = LeadingNumber(boxes[kHeight]);
+      places[p].timeZone = ToSingle(LeadingNumber(boxes[kZone]));
+      places[p].name = columns_[p].name;
+      if (positions[p]) places[p].listIndex = *positions[p];
+    }
+    // The displayed instant stays the same moment: its first-place clock reading moves
+    // with the first place's zone.
+    DisplayedInstant instant = m.instant;
+    if (!TrimBlanks(columns_[0].boxes[kZone]).empty() && places[0].timeZone != m.place1.timeZone)
+      ShiftDateTimeLocal(double{places[0].timeZone} - double{m.place1.timeZone},
+                         instant.displayedDate, instant.displayedTime);
+    m.place1 = places[0];
+    m.place2 = places[1];
+    m.instant = instant;
+  } catch (const ProgramError& error) {
+    ReportError(error, "brelllocatexitbut_Click", Owner::Form, kForm);
+    return false;
+  }
+
+  InitializeWeatherRegions();
+  CallHook(services_.renewPlaces);
+  if (acceptingNewPlace_) {
+    CallHook(services_.saveOrient);
+    acceptingNewPlace_ = 0;
+  }
+  if (m.script.recordingScript) RecordLocations();
+  return true;
+}
+
+bool PlacesController::acceptAndRecord() {
+  if (!accept()) return false;
+  if (!module1().script.recordingScript) CallHook(services_.saveOrient);
+  return true;
+}
+
+void PlacesController::takeGpsFix(int p) {
+  if (!gpsEnabled_[p] || !services_.gpsFix) return;
+  const std::optional<GpsFixTexts> fix = services_.gpsFix();
+  if (!fix) return;
+  const double zone = std::nearbyint(LeadingNumber(fix->longitude) / 15);
+  columns_[p].boxes = {fix->longitude, fix->latitude, fix->altitude,
+                       std::to_string(static_cast<int>(zone))};
+}
+
+bool PlacesController::mapEnabled(int p) const {
+  return services_.locateOnMap && (p == 0 || secondPlaceEnabled_);
+}
+
+void PlacesController::locateOnMap(int p) {
+  if (mapEnabled(p)) services_.locateOnMap(p + 1);
+}
+
+void PlacesController::close() {
+  Module1State& m = module1();
+  m.toolbarStates[kLocationButton] = 0;
+  if (!m.windows.appClosing) CallHook(services_.applyToolbarStates);
+  m.windows.placesWindowOpen = 0;
+}
+
+}  // namespace bq

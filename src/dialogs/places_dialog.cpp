@@ -1,0 +1,203 @@
+#include "dialogs/places_dialog.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace bq {
+namespace {
+
+constexpr int kHelpTopic = 1030;
+
+void SetTextIfChanged(QLineEdit* edit, const std::string& text) {
+  const QString q = QString::fromStdString(text);
+  if (edit->text() != q) edit->setText(q);
+}
+
+}  // namespace
+
+PlacesDialog::PlacesDialog(DialogServices& services, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      services_(services),
+      controller_(services) {
+  setObjectName("brellplacefm");
+  setWindowTitle("Location                                        (press F1 for help)");
+
+  auto* columnsRow = new QHBoxLayout;
+  columnsRow->addWidget(makeColumn(0));
+  columnsRow->addWidget(makeColumn(1));
+
+  accept_ = new QPushButton("&Accept");
+  accept_->setObjectName("brelllocatexitbut");
+  accept_->setDefault(true);
+  acceptRecord_ = new QPushButton("Accept && &Record");
+  acceptRecord_->setObjectName("AcceptRecordbut");
+  connect(accept_, &QPushButton::clicked, this, [this] {
+    if (controller_.accept()) accept();
+  });
+  connect(acceptRecord_, &QPushButton::clicked, this, [this] {
+    if (controller_.acceptAndRecord()) accept();
+  });
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(accept_);
+  buttons->addWidget(acceptRecord_);
+  buttons->addStretch();
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(columnsRow);
+  layout->addLayout(buttons);
+
+  controller_.load();
+  refresh();
+}
+
+QFrame* PlacesDialog::makeColumn(int place) {
+  ColumnWidgets& w = columns_[place];
+  const bool first = place == 0;
+  w.frame = new QFrame;
+  w.frame->setObjectName(first ? "Shape1" : "Shape2");
+  if (first) w.frame->setStyleSheet("QFrame#Shape1 { border: 1px solid palette(window-text); }");
+  auto* layout = new QVBoxLayout(w.frame);
+  std::vector<QLabel*> labels;
+
+  auto* heading = new QLabel(first ? "First Place" : "Second Place");
+  heading->setObjectName(first ? "Label5" : "Label10");
+  heading->setAlignment(Qt::AlignCenter);
+  layout->addWidget(heading);
+  labels.push_back(heading);
+
+  w.name = new QComboBox;
+  w.name->setObjectName(first ? "Combo1" : "Combo2");
+  w.name->setEditable(true);
+  w.name->setInsertPolicy(QComboBox::NoInsert);
+  layout->addWidget(w.name);
+  connect(w.name, &QComboBox::activated, this, [this, place](int index) {
+    if (refreshing_) return;
+    controller_.chooseEntry(place, index);
+    refresh();
+  });
+  connect(w.name->lineEdit(), &QLineEdit::textEdited, this, [this, place](const QString& text) {
+    if (!refreshing_) controller_.typeName(place, text.toStdString());
+  });
+
+  const char* captions[] = {"Longitude (deg.fracdeg) (>0 for East longitude)",
+                            "Latitude (deg.fracdeg) (>0 for North latitude)", "Height (m)",
+                            "Time difference in hours from Greenwich England"};
+  const char* tips[] = {first ? "Positive for East Longitude" : "Positive for East longitude",
+                        "Positive for North latitude", "", ""};
+  for (int b = 0; b < 4; ++b) {
+    auto* label = new QLabel(captions[b]);
+    label->setObjectName(QString("Label%1").arg(first ? b + 1 : b + 6));
+    labels.push_back(label);
+    w.boxes[b] = new QLineEdit;
+    w.boxes[b]->setObjectName(QString("MaskEdBox%1").arg(first ? b + 1 : b + 5));
+    w.boxes[b]->setToolTip(tips[b]);
+    layout->addWidget(label);
+    layout->addWidget(w.boxes[b]);
+    connect(w.boxes[b], &QLineEdit::textEdited, this, [this, place, b](const QString& text) {
+      if (!refreshing_) controller_.typeBox(place, PlacesController::Box(b), text.toStdString());
+    });
+  }
+
+  w.append = new QPushButton(first ? "&Append to Places List" : "Append to &Places List");
+  w.append->setObjectName(first ? "Append1but" : "Append2but");
+  w.map = new QPushButton(first ? "&Map" : "M&ap");
+  w.map->setObjectName(first ? "Map1but" : "Map2but");
+  w.gps = new QPushButton("GPS");
+  w.gps->setObjectName(first ? "cmdGPS1" : "cmdGPS2");
+  w.gps->setToolTip("Use GPS to determine coordinates");
+  connect(w.append, &QPushButton::clicked, this, [this, place] { appendPlace(place); });
+  connect(w.map, &QPushButton::clicked, this, [this, place] { controller_.locateOnMap(place); });
+  connect(w.gps, &QPushButton::clicked, this, [this, place] {
+    controller_.takeGpsFix(place);
+    refresh();
+  });
+  auto* row = new QHBoxLayout;
+  row->addWidget(w.append);
+  row->addWidget(w.map);
+  row->addWidget(w.gps);
+  layout->addLayout(row);
+
+  w.group = {w.name, w.append, w.map};
+  for (QLineEdit* box : w.boxes) w.group.push_back(box);
+  for (QLabel* label : labels) w.group.push_back(label);
+  return w.frame;
+}
+
+void PlacesDialog::refresh() {
+  refreshing_ = true;
+  const auto& names = module1().placeList.placeListNames;
+  QStringList items;
+  for (const std::string& name : names) items << QString::fromStdString(name);
+  for (int p = 0; p < 2; ++p) {
+    ColumnWidgets& w = columns_[p];
+    const PlacesController::Column& c = controller_.column(p);
+    QStringList shown;
+    for (int i = 0; i < w.name->count(); ++i) shown << w.name->itemText(i);
+    if (shown != items) {
+      const QSignalBlocker block(w.name);
+      w.name->clear();
+      w.name->addItems(items);
+    }
+    {
+      const QSignalBlocker block(w.name);
+      w.name->setCurrentIndex(c.selected);
+    }
+    if (w.name->currentText() != QString::fromStdString(c.name))
+      w.name->setEditText(QString::fromStdString(c.name));
+    for (int b = 0; b < 4; ++b) SetTextIfChanged(w.boxes[b], c.boxes[b]);
+    w.gps->setEnabled(controller_.gpsEnabled(p));
+  }
+  const bool second = controller_.secondPlaceEnabled();
+  for (QWidget* widget : columns_[1].group) widget->setEnabled(second);
+  columns_[0].map->setEnabled(controller_.mapEnabled(0));
+  columns_[1].map->setEnabled(controller_.mapEnabled(1));
+  columns_[1].frame->setStyleSheet(
+      QString("QFrame#Shape2 { border: 1px solid palette(%1); }").arg(second ? "window-text" : "button"));
+  refreshing_ = false;
+}
+
+void PlacesDialog::setSecondPlaceEnabled(bool enabled) {
+  controller_.setSecondPlaceEnabled(enabled);
+  refresh();
+}
+
+void PlacesDialog::setTopmost(bool on) {
+  if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on) return;
+  const bool shown = isVisible();
+  setWindowFlag(Qt::WindowStaysOnTopHint, on);
+  if (shown) show();
+}
+
+void PlacesDialog::appendPlace(int place) {
+  setTopmost(false);
+  raise();
+  if (controller_.append(place)) {
+    accept();
+    return;
+  }
+  if (module1().windows.orreryWindowOpen) setTopmost(true);
+  refresh();
+}
+
+void PlacesDialog::done(int result) {
+  controller_.close();
+  QDialog::done(result);
+}
+
+void PlacesDialog::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1) {
+    CallHook(services_.openHelp, kHelpTopic);
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+}  // namespace bq

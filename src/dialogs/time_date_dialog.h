@@ -1,0 +1,59 @@
+#pragma once
+// BrellTimedatefm: the time and date window, a view over TimeDateController. Opening it loads
+// the controller (unless a caller already loaded it hidden); closing it unloads it.
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QListView;
+class QTimeEdit;
+
+namespace bq {
+
+class TimeDateController;
+
+class BrellTimedatefm : public QDialog {
+  Q_OBJECT
+ public:
+  explicit BrellTimedatefm(TimeDateController& controller, QWidget* parent = nullptr);
+
+  // Closes the window through the close box's path.
+  void reject() override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void buildControls();
+  void connectController();
+  void showPickers();
+  void showDstBox();
+  void showRecordedLabels();
+  void showStatusText();
+  void showLists();
+  void showMoladimCaption();
+  void showYearIndex();
+  void cmdPrintMolad_Click();
+  void cmdAddTime_Click();
+
+  TimeDateController& controller_;
+  bool closing_ = false;
+  QDateEdit* datePicker_ = nullptr;
+  QTimeEdit* timePicker_ = nullptr;
+  QCheckBox* dstBox_ = nullptr;
+  QLabel* recordedDate_ = nullptr;
+  QLabel* recordedTime_ = nullptr;
+  QLabel* moladimCaption_ = nullptr;
+  QComboBox* years_ = nullptr;
+  QListView* moladim_ = nullptr;
+  QListView* yearInfo_ = nullptr;
+  QGroupBox* riseSetFrame_ = nullptr;
+  QListView* riseSet_ = nullptr;
+  QLabel* status_ = nullptr;
+};
+
+}  // namespace bq

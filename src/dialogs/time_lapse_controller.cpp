@@ -1,0 +1,86 @@
+#include "dialogs/time_lapse_controller.h"
+
+#include <cmath>
+
+#include "common/clock_step.h"
+#include "common/errors.h"
+#include "common/module1.h"
+#include "common/script_recorders.h"
+#include "common/text_numbers.h"
+
+namespace bq {
+
+const std::array<TimeLapseController::BoxRange, TimeLapseController::kBoxCount>
+    TimeLapseController::kBoxes{{
+        {0, 1, 60000, "The clock cycle must be a number of milliseconds from 1 to 60000."},
+        {5, 0, 1000, "The years of the time step must be a number from 0 to 1000."},
+        {1, 0, 30, "The days of the time step must be a number from 0 to 30."},
+        {2, 0, 24, "The hours of the time step must be a number from 0 to 24."},
+        {3, 0, 60, "The minutes of the time step must be a number from 0 to 60."},
+        {4, 0, 60, "The seconds of the time step must be a number from 0 to 60."},
+    }};
+
+namespace {
+constexpr int kTimelapseButton = 6;  // toolbarStates element of the "Timelapse" button
+}
+
+TimeLapseController::TimeLapseController(DialogServices& services) : services_(services) {}
+
+void TimeLapseController::load() {
+  const ClockSettings& clock = module1().clock;
+  for (int box = 0; box < kBoxCount; ++box) {
+    const int field = kBoxes[box].timeLapseField;
+    texts_[box] = std::to_string(field == 0 ? clock.clockInterval : clock.timeLapseFields[field]);
+  }
+}
+
+bool TimeLapseController::putInForce() {
+  std::array<int, kBoxCount> values{};
+  for (int box = 0; box < kBoxCount; ++box) {
+    double rounded = -1;
+    try {
+      rounded = std::nearbyint(ParseStrictNumber(texts_[box]));
+    } catch (const ProgramError&) {
+    }
+    if (!(rounded >= kBoxes[box].minimum && rounded <= kBoxes[box].maximum)) {
+      messageBoxes().inform(kBoxes[box].refusal, kProgramName);
+      return false;
+    }
+    values[box] = static_cast<int>(rounded);
+  }
+  ClockSettings& clock = module1().clock;
+  for (int box = 0; box < kBoxCount; ++box) {
+    const int field = kBoxes[box].timeLapseField;
+    if (field == 0)
+      clock.clockInterval = values[box];
+    else
+      clock.timeLapseFields[field] = static_cast<std::int16_t>(values[box]);
+  }
+  clock.clockStep = clock.userClockStep = ClockStepHours(clock.timeLapseFields);
+  CallHook(services_.setClockInterval, clock.clockInterval);
+  return true;
+}
+
+bool TimeLapseController::accept() {
+  if (!putInForce()) return false;
+  if (module1().script.recordingScript) RecordTimeLapse();
+  return true;
+}
+
+bool TimeLapseController::acceptAndRecord() {
+  if (!putInForce()) return false;
+  if (module1().script.recordingScript) {
+    RecordTimeLapse();
+  } else {
+    CallHook(services_.keepRecordedTimeLapse);
+    CallHook(services_.saveOrient);
+  }
+  return true;
+}
+
+void TimeLapseController::close() {
+  module1().toolbarStates[kTimelapseButton] = 0;
+  if (!module1().windows.appClosing) CallHook(services_.applyToolbarStates);
+}
+
+}  // namespace bq

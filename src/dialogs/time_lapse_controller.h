@@ -1,0 +1,44 @@
+#pragma once
+// brellTimeLapse without its window: the clock cycle and the time step as the dialog's
+// boxes hold them, and what its buttons do with them.
+#include <array>
+#include <string>
+
+#include "dialogs/dialog_services.h"
+
+namespace bq {
+
+class TimeLapseController {
+ public:
+  // The boxes, in the order of `kBoxes`.
+  enum Box { kInterval, kYears, kDays, kHours, kMinutes, kSeconds, kBoxCount };
+  struct BoxRange {
+    int timeLapseField;  // index into timeLapseFields, 0 for the clock cycle
+    int minimum, maximum;
+    const char* refusal;  // shown when the box holds no number in that range
+  };
+  static const std::array<BoxRange, kBoxCount> kBoxes;
+
+  explicit TimeLapseController(DialogServices& services = dialogServices());
+
+  // Form_Load: the boxes show clockInterval and the step fields as plain digits.
+  void load();
+  std::string& text(Box box) { return texts_[box]; }
+
+  // Command1_Click: puts the boxes into force; false (with a message) when a box is refused,
+  // nothing changed then. True: the dialog closes.
+  bool accept();
+  // AcceptRecordbut_Click: the same, and the values become the ones the program starts with
+  // (or, while a script is recorded, only the "[TimeLapse]" block is appended).
+  bool acceptAndRecord();
+  // Form_QueryUnload: releases the toolbar's "Timelapse" button.
+  void close();
+
+ private:
+  bool putInForce();
+
+  DialogServices& services_;
+  std::array<std::string, kBoxCount> texts_;
+};
+
+}  // namespace bq

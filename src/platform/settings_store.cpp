@@ -1,0 +1,93 @@
+#include "platform/settings_store.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStringList>
+#include <optional>
+
+namespace bq {
+namespace {
+
+std::optional<std::filesystem::path>& chosenFolder() {
+  static std::optional<std::filesystem::path> folder;
+  return folder;
+}
+
+// The entry of `names` equal to `wanted` without regard to case; `wanted` when none is.
+QString SameNameIgnoringCase(const QStringList& names, const QString& wanted) {
+  for (const QString& name : names)
+    if (name.compare(wanted, Qt::CaseInsensitive) == 0) return name;
+  return wanted;
+}
+
+}  // namespace
+
+std::filesystem::path SettingsFolder() {
+  if (chosenFolder()) return *chosenFolder();
+  return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString();
+}
+
+void SetSettingsFolder(const std::filesystem::path& folder) { chosenFolder() = folder; }
+
+SettingsStore::SettingsStore(const std::string& application)
+    : settings_(std::make_unique<QSettings>(
+          QString::fromStdString((SettingsFolder() / (application + ".ini")).string()),
+          QSettings::IniFormat)) {}
+
+SettingsStore::~SettingsStore() = default;
+
+QString SettingsStore::storedKey(const std::string& section, const std::string& name) const {
+  const QString group =
+      SameNameIgnoringCase(settings_->childGroups(), QString::fromStdString(section));
+  settings_->beginGroup(group);
+  const QString key = SameNameIgnoringCase(settings_->childKeys(), QString::fromStdString(name));
+  settings_->endGroup();
+  return group + '/' + key;
+}
+
+std::string SettingsStore::value(const std::string& section, const std::string& name) const {
+  const QVariant stored = settings_->value(storedKey(section, name));
+  // An unquoted text with commas, as a hand-edited file may hold, reads back as a list.
+  if (stored.userType() == QMetaType::QStringList)
+    return stored.toStringList().join(',').toStdString();
+  return stored.toString().toStdString();
+}
+
+void SettingsStore::setValue(const std::string& section, const std::string& name,
+                             const std::string& text) {
+  settings_->setValue(storedKey(section, name), QString::fromStdString(text));
+}
+
+bool SettingsStore::sync() {
+  settings_->sync();
+  return settings_->status() == QSettings::NoError;
+}
+
+namespace {
+constexpr const char* kGpsValue = "GPS serial-USB connection string";
+}
+
+std::string ReadGpsConnectionText() {
+  return SettingsStore(kTitleSettings).value("Settings", kGpsValue);
+}
+
+bool SaveGpsConnectionText(const std::string& text) {
+  SettingsStore store(kTitleSettings);
+  store.setValue("Settings", kGpsValue, text);
+  return store.sync();
+}
+
+std::string GetSetting(const std::string& application, const std::string& section,
+                       const std::string& name, const std::string& fallback) {
+  const std::string text = SettingsStore(application).value(section, name);
+  return text.empty() ? fallback : text;
+}
+
+void SaveSetting(const std::string& application, const std::string& section,
+                 const std::string& name, const std::string& value) {
+  SettingsStore store(application);
+  store.setValue(section, name, value);
+  store.sync();
+}
+
+}  // namespace bq

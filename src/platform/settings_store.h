@@ -1,0 +1,56 @@
+#pragma once
+// The per-user settings store: text values addressed by application, section and value name,
+// one INI file per application in the settings folder. Section and value names are found
+// without regard to case ("Automatic updates" and "Automatic Updates" are one value).
+#include <QString>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+class QSettings;
+
+namespace bq {
+
+// The two applications of the store: the project key, and the program title that holds the
+// window placement and the GPS connection text.
+inline constexpr const char* kProjectSettings = "BrellQuarnetProject";
+inline constexpr const char* kTitleSettings = "BrellQuarnet";
+
+// The folder of the store's files: the per-user configuration folder of the program unless
+// SetSettingsFolder chose another (tests point it at a temporary folder).
+std::filesystem::path SettingsFolder();
+void SetSettingsFolder(const std::filesystem::path& folder);
+
+class SettingsStore {
+ public:
+  // Opens the store of one application ("<application>.ini" in the settings folder).
+  explicit SettingsStore(const std::string& application);
+  ~SettingsStore();
+  SettingsStore(const SettingsStore&) = delete;
+  SettingsStore& operator=(const SettingsStore&) = delete;
+
+  // The text of a value; empty when it was never written.
+  std::string value(const std::string& section, const std::string& name) const;
+  // Writes a value, keeping the spelling under which it is already stored.
+  void setValue(const std::string& section, const std::string& name, const std::string& text);
+  // Writes pending values to the file; false when the file cannot be written.
+  bool sync();
+
+ private:
+  // "Section/Name" in the spelling the file already has, else as given.
+  QString storedKey(const std::string& section, const std::string& name) const;
+  std::unique_ptr<QSettings> settings_;
+};
+
+// One value read or written at once, for callers that touch a single value.
+std::string GetSetting(const std::string& application, const std::string& section,
+                       const std::string& name, const std::string& fallback = {});
+void SaveSetting(const std::string& application, const std::string& section,
+                 const std::string& name, const std::string& value);
+
+// The GPS connection text ("GPS serial-USB connection string" of section "Settings" under the
+// program title); empty when missing. Saving returns false when the store cannot be written.
+std::string ReadGpsConnectionText();
+bool SaveGpsConnectionText(const std::string& text);
+
+}  // namespace bq

@@ -1,0 +1,30 @@
+#include "shell/guarded.h"
+
+#include <exception>
+#include <new>
+
+namespace bq {
+
+namespace {
+constexpr int kErrOutOfMemory = 7;
+constexpr int kErrInternal = 51;
+}  // namespace
+
+bool RunGuarded(const std::string& procedure, const std::function<void()>& handler,
+                const std::string& form) {
+  try {
+    handler();
+    return true;
+  } catch (const ProgramError& error) {
+    ReportError(error, procedure, Owner::Form, form);
+  } catch (const std::bad_alloc&) {
+    ReportError(kErrOutOfMemory, "Out of memory", procedure, Owner::Form, form);
+  } catch (const std::exception& error) {
+    ReportError(kErrInternal, error.what(), procedure, Owner::Form, form);
+  } catch (...) {
+    ReportError(kErrInternal, "Internal error", procedure, Owner::Form, form);
+  }
+  return false;
+}
+
+}  // namespace bq

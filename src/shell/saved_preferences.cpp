@@ -1,0 +1,132 @@
+#include "shell/saved_preferences.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/clock_step.h"
+#include "common/errors.h"
+#include "common/module1.h"
+#include "common/program_folder.h"
+#include "shell/display_preferences.h"
+#include "shell/orientation_file.h"
+#include "shell/preferences_store.h"
+#include "shell/settings_hooks.h"
+
+namespace bq {
+namespace {
+
+void ReportReadError(int number, const std::string& description) {
+  ReportError(number, description, "ReadSavedPreferences", Owner::Form, "BrellQuarnetfm");
+}
+
+// The recorded state of the orientation file becomes the live instant, views and clock.
+void TakeRecordedState() {
+  Module1State& m = module1();
+  const RecordedState& r = m.recorded;
+  m.views[0].viewAzimuth = r.recordedPlace1ViewAzimuth;
+  m.views[1].viewAzimuth = r.recordedPlace2ViewAzimuth;
+  m.views[0].viewMode = r.recordedPlace1ViewMode;
+  m.views[1].viewMode = r.recordedPlace2ViewMode;
+  for (PlaceView& view : m.views)
+    if (view.viewMode == 2) view.dragAllowed = -1;
+  m.clock.clockInterval = r.recordedClockInterval;
+  m.instant.displayedDate = r.recordedDate;
+  m.instant.displayedTime = r.recordedTime;
+  if (settingsHooks().forgetDailyPaths) settingsHooks().forgetDailyPaths();
+  for (int i = 1; i <= 5; ++i) m.clock.timeLapseFields[i] = r.recordedTimeLapseFields[i];
+}
+
+// The state without an orientation file: both places at the default place, views on the
+// moon facing west and east, 12/30/2000 23:00:00, a one-hour step every second.
+void TakeBuiltInState() {
+  Module1State& m = module1();
+  m.instant.displayedTime = "23:00:00";
+  m.instant.displayedDate = "12/30/2000";
+  m.views[0].viewAzimuth = 270;
+  m.views[1].viewAzimuth = 90;
+  m.clock.clockInterval = 1000;
+  m.clock.timeLapseFields = {0, 0, 1, 0, 0, 0};
+  m.recorded.recordedTime = m.instant.displayedTime;
+  m.recorded.recordedDate = m.instant.displayedDate;
+  for (PlaceRecord* place : {&m.place1, &m.place2}) {
+    const PlaceRecord builtIn;
+    place->listIndex = kDefaultPlaceListIndex;
+    place->longitude = builtIn.longitude;
+    place->latitude = builtIn.latitude;
+    place->height = builtIn.height;
+    place->timeZone = builtIn.timeZone;
+  }
+  for (PlaceView& view : m.views) {
+    view.fixedOnMoon = -1;
+    view.fixedOnSun = 0;
+    view.followsBody = 0;
+    view.viewMode = 0;
+  }
+}
+
+// Section "Options" and "Automatic Updates", with the messages and write-backs of a damaged
+// section.
+void ReadPreferences(DisplayApplier& window) {
+  Module1State& m = module1();
+  const OptionsReading reading = ReadOptionValues(m.prefs);
+  if (!reading.firstRun) {
+    ReadAutomaticUpdates(m.prefs);
+    if (reading.badValueError != 0)
+      ReportReadError(reading.badValueError,
+                      ErrorDescription(reading.badValueError) + ": " + reading.badValue);
+    if (reading.missingValues && !m.windows.startingUp) {
+      messageBoxes().inform(
+          "Warning...missing program preferences detected!\n\n"
+          "(This may be indicative of running an older format scipt)",
+          kProgramName);
+      SaveTheSettings(m.prefs);
+    }
+  }
+  window.showUpdatesCheck(m.prefs.automaticUpdates != 0);
+}
+
+// Rebuilds the place list and shows the names of the places taken from it. A list position
+// beyond the list is reported, and that place is then no longer taken as from the list.
+void RenewPlaceNames(DisplayApplier& window) {
+  if (!settingsHooks().loadPlaceList) return;
+  const std::vector<std::string> names = settingsHooks().loadPlaceList();
+  bool reported = false;
+  for (int index = 0; index < 2; ++index) {
+    PlaceRecord& place = module1().place(index);
+    if (place.listIndex <= 0) continue;
+    if (place.listIndex > static_cast<std::int32_t>(names.size())) {
+      if (!reported) ReportReadError(kErrSubscript, ErrorDescription(kErrSubscript));
+      reported = true;
+      place.listIndex = 0;
+      continue;
+    }
+    place.name = names[place.listIndex - 1];
+    window.showPlaceName(index, place.name);
+  }
+}
+
+}  // namespace
+
+void ReadSavedPreferences(std::int16_t mode, DisplayApplier& window) {
+  Module1State& m = module1();
+  const bool recorded = std::filesystem::exists(ProgramFile(kOrientationFile));
+  if (recorded) {
+    SaveOrient(1);
+    TakeRecordedState();
+  } else {
+    TakeBuiltInState();
+  }
+  ReadPreferences(window);
+  // After the preferences, so that a followed zodiac sign is named in the stored language.
+  if (recorded) RenewOrient(window);
+  if (mode == 0) window.raiseSplash();
+  m.previousPlace1TimeZone = m.place1.timeZone;
+  m.clock.clockStep = ClockStepHours(m.clock.timeLapseFields);
+  m.clock.userClockStep = m.clock.clockStep;
+  m.searchParams = m.recorded.recordedSearchParams;
+  window.setClockInterval(m.clock.clockInterval);
+  RenewPlaceNames(window);
+}
+
+}  // namespace bq

@@ -1,0 +1,46 @@
+#pragma once
+// Procedures of other subsystems that the shell calls at start-up, at shutdown and from its
+// commands. Each stays empty until its subsystem is wired in; an empty hook is skipped.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace bq {
+
+struct ShellHooks {
+  // Start-up, in the order it calls them.
+  std::function<void()> openConstData;  // the three constellation files
+  // The computer's time zone: returns -1 when it could be read, else 0; `daylight` -1 when
+  // daylight time is in effect; `biasHours` the bias of local standard time from UTC in
+  // whole hours (west positive).
+  std::function<std::int16_t(std::int16_t& daylight, std::int32_t& biasHours)>
+      readSystemTimeZone;
+  std::function<void(std::int16_t mode)> readSavedPreferences;  // 0 at start-up
+  std::function<void()> runUpdateCheck;  // the modal update window; returns when it closes
+  std::function<void()> renewDisplay;    // applies the display preferences
+
+  // The sky surface and its drawing.
+  std::function<void()> refreshLayout;
+  std::function<void()> refreshScales;
+  std::function<void()> ephemerals;  // the recompute-and-show cycle
+  std::function<void(std::int16_t place)> orbitCoord;  // daily paths of place 1 or 2
+
+  // The name of place-list entry `position` (1-based); nothing when there is no such entry.
+  std::function<std::optional<std::string>(std::int32_t position)> placeListName;
+
+  // Flushes and closes the searches' work files; runs before the program ends.
+  std::function<void()> closeWorkFiles;
+};
+
+// The program's hooks.
+ShellHooks& shellHooks();
+
+// Calls `hook` with `args` when it is set.
+template <class Hook, class... Args>
+void CallHook(const Hook& hook, Args&&... args) {
+  if (hook) hook(std::forward<Args>(args)...);
+}
+
+}  // namespace bq

@@ -1,0 +1,42 @@
+#pragma once
+// brellfrmSplash: the window that names the program while it starts. It stays above the main
+// window until a key, a click on it or its OK button closes it; the update check writes its
+// progress into lblCopyright meanwhile.
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace bq {
+
+class BrellfrmSplash : public QWidget {
+  Q_OBJECT
+ public:
+  explicit BrellfrmSplash(QWidget* owner);
+  QLabel* lblCopyright() const { return lblCopyright_; }
+  void cmdOK_Click();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void Form_Load();
+
+  QFrame* frame1_ = nullptr;
+  QLabel* lblVersion_ = nullptr;
+  QLabel* lblCopyright_ = nullptr;
+  QLabel* label3_ = nullptr;
+  QPushButton* cmdOK_ = nullptr;
+};
+
+// Shows the splash on top, loading a fresh one (owned by the main window) when none is up.
+BrellfrmSplash* ShowSplash();
+// The splash while it is up, else nullptr.
+BrellfrmSplash* CurrentSplash();
+// Closes the splash when it is up.
+void UnloadSplash();
+
+}  // namespace bq

@@ -1,0 +1,162 @@
+// Start-up of the main window, in the program's fixed order, and the first display.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QScreen>
+#include <cmath>
+
+#include "common/module1.h"
+#include "common/script_buffer.h"
+#include "engine/constants.h"
+#include "shell/guarded.h"
+#include "shell/main_window.h"
+#include "shell/shell_hooks.h"
+#include "shell/splash_window.h"
+#include "shell/window_helpers.h"
+#include "shell/window_placement.h"
+#include "shell/window_registry.h"
+
+namespace bq {
+
+namespace {
+
+// An unexpected failure of a start-up step is reported once and start-up goes on.
+void Step(const std::function<void()>& step) { RunGuarded("MDIForm_Load", step); }
+
+const char* const kZoomList[] = {"   4%", "   6%", "   8%", "  10%", "  20%", "  30%",
+                                 "  40%", "  50%", "  60%", "  70%", "  80%", "  90%",
+                                 " 100%", " 110%", " 120%", " 130%", " 140%", " 150%",
+                                 " 160%", " 170%", " 180%", " 190%", " 200%"};
+
+}  // namespace
+
+bool BrellQuarnetfm::MDIForm_Load() {
+  WindowFlags& windows = module1().windows;
+  // A refused second copy ends before it has touched anything, the stored placement included.
+  if (!instanceLock_.acquire(runtimeFolder_)) {
+    messageBoxes().inform("Brell Quarnet is already running!", kProgramName);
+    return false;
+  }
+  windows.startingUp = -1;
+  bool goOn = true;
+  Step([&] { goOn = CheckScreenResolution(); });
+  if (!goOn) return false;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  waitCursor_ = true;
+  Step([this] { placeMainWindow(); });
+  Step([] { CallHook(shellHooks().openConstData); });
+  Step([this] { windowRegistry().build("MakeDemoMenu", *menu("mnuGemoraDemos")); });
+  Step([this] { InitializeProg(); });
+  Step([] { ShowSplash(); });
+  // The splash stays a moment on its own before start-up goes on beside it.
+  if (splashWaitMs_ > 0)
+    QTimer::singleShot(splashWaitMs_, this, [this] { finishStartup(); });
+  else
+    finishStartup();
+  return true;
+}
+
+void BrellQuarnetfm::finishStartup() {
+  if (module1().windows.appClosing) return;
+  Step([this] { readTimeZone(); });
+  Step([] { CallHook(shellHooks().readSavedPreferences, std::int16_t(0)); });
+  Step([this] {
+    if (isItemChecked("mnuUpdatesCheck")) CallHook(shellHooks().runUpdateCheck);
+  });
+  Step([] { InitializeConstants(); });
+  Step([] { InitializeWeatherRegions(); });
+  Step([this] { ProgramDisplay(); });
+  if (waitCursor_) {
+    QApplication::restoreOverrideCursor();
+    waitCursor_ = false;
+  }
+  emit startupFinished();
+}
+
+void BrellQuarnetfm::placeMainWindow() {
+  const double screenWidth = PixelsToTwips(GetScreenSize(0));
+  const double screenHeight = PixelsToTwips(GetScreenSize(1));
+  const TwipsPlacement place =
+      PlaceMainWindow(ReadMainPlacement(screenWidth, screenHeight), screenWidth, screenHeight);
+  if (place.maximized) {
+    showMaximized();
+    return;
+  }
+  setGeometry(TwipsToPixels(place.left), TwipsToPixels(place.top), TwipsToPixels(place.width),
+              TwipsToPixels(place.height));
+  show();
+}
+
+// The computer's standard-time zone and daylight state; an unreadable zone leaves
+// pcTimeZone as it was and both daylight flags clear.
+void BrellQuarnetfm::readTimeZone() {
+  std::int16_t daylight = 0;
+  std::int32_t biasHours = 0;
+  const std::int16_t read =
+      shellHooks().readSystemTimeZone ? shellHooks().readSystemTimeZone(daylight, biasHours) : 0;
+  if (read == -1) module1().shell.pcTimeZone = float(-biasHours);
+  const bool inEffect = read == -1 && daylight == -1;
+  module1().daylightSaving = inEffect ? -1 : 0;
+  module1().prefs.dstFlag = inEffect;
+}
+
+std::int16_t BrellQuarnetfm::GetScreenSize(std::int16_t which) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return 0;
+  const QRect desktop = screen->geometry();
+  if (which == 0) return std::int16_t(desktop.width());
+  if (which == 1) return std::int16_t(desktop.height());
+  return 0;
+}
+
+bool BrellQuarnetfm::CheckScreenResolution() {
+  ShellState& shell = module1().shell;
+  shell.screenWidth = GetScreenSize(0);
+  shell.screenHeight = GetScreenSize(1);
+  if (shell.screenWidth < 960 || shell.screenHeight < 600) {
+    const auto answer = messageBoxes().ask(
+        "Warning, The BrellQuarnet program was designed for a minimum\n"
+        "screen resolution of 960 horizontally, and 600 verticaly.\n"
+        "Your horizontal or vertaical resolution is below this minimum!\n\n"
+        "You should change the screen resolution.  Otherwise some portions\n"
+        "of this program may not be displayed properly.\n\n"
+        "Do you want to exit now and change the resolution?",
+        kProgramName, MessageBoxes::Buttons::YesNo);
+    if (answer == MessageBoxes::Answer::Yes) {
+      endProgram_();
+      return false;
+    }
+  }
+  RecordScriptLines({"[Screen Resolution]", " " + std::to_string(shell.screenWidth),
+                     " " + std::to_string(shell.screenHeight)});
+  return true;
+}
+
+void BrellQuarnetfm::InitializeProg() {
+  windowRegistry().build("LoadRecentFiles", *menu("mnuFile"));
+  for (int i = 1; i <= 11; ++i) setToolbarButtonEnabled(i, true);
+  for (int i = 26; i <= 29; ++i) setToolbarButtonEnabled(i, true);
+  setToolbarButtonEnabled(39, true);
+  for (const char* name : {"mnuFile", "mnuLocations", "mnuTimeLapse", "mnuView", "mnuSearch",
+                           "mnuAddDemo", "mnuRecordScript"})
+    setMenuItemEnabled(name, true);
+}
+
+void BrellQuarnetfm::ProgramDisplay() {
+  if (cmbZoom_->count() == 0) {
+    for (const char* entry : kZoomList) cmbZoom_->addItem(entry);
+    cmbZoom_->setCurrentIndex(-1);  // no zoom shown until the preferences choose one
+  }
+  // The first display must come whatever the steps before it do: a failure is reported and
+  // the next step runs, so the program never stays in its starting-up state.
+  RunGuarded("ProgramDisplay", [] { CallHook(shellHooks().renewDisplay); });
+  SkyPaneGeometry& panes = module1().panes;
+  panes.sunRadiusTwips = panes.zoomFactor * 300;
+  RunGuarded("ProgramDisplay", [] { CallHook(shellHooks().refreshScales); });
+  module1().windows.startingUp = 0;
+  CallHook(shellHooks().ephemerals);
+}
+
+}  // namespace bq

@@ -1,0 +1,147 @@
+#include "shell/window_helpers.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QToolBar>
+#include <cmath>
+
+#include "common/errors.h"
+#include "common/module1.h"
+#include "common/text_numbers.h"
+#include "platform/sky_canvas.h"
+#include "shell/main_window.h"
+#include "platform/panel_status_bar.h"
+#include "shell/shell_hooks.h"
+#include "shell/toolbar_buttons.h"
+#include "shell/window_registry.h"
+
+namespace bq {
+
+double PixelsToTwips(int pixels) { return double(pixels) * kTwipsPerPixel; }
+
+int TwipsToPixels(double twips) { return ToInt32(twips / kTwipsPerPixel); }
+
+void ApplyToolbarStates() {
+  BrellQuarnetfm* main = MainForm();
+  if (!main) return;
+  const auto& states = module1().toolbarStates;
+  for (int i = 1; i <= kToolbarButtonCount; ++i) {
+    QAction* button = main->toolbarButton(i);
+    if (button && button->isCheckable()) button->setChecked(states[std::size_t(i)] == 1);
+  }
+  main->toolbar1()->update();
+}
+
+std::optional<QPoint> CenteredPosition(const TwipsRect& main, double width, double height) {
+  try {
+    const std::int32_t left = ToInt32(main.width * 0.5 + main.left - width * 0.5);
+    const std::int32_t top = ToInt32(main.height * 0.5 + main.top - height * 0.5);
+    return QPoint(left, top);
+  } catch (const ProgramError&) {
+    return std::nullopt;
+  }
+}
+
+void CenterOnMainForm(QWidget& frm) {
+  const BrellQuarnetfm* main = MainForm();
+  if (!main || &frm == main) return;
+  const QRect outer = main->frameGeometry();
+  const TwipsRect mainTwips{PixelsToTwips(outer.left()), PixelsToTwips(outer.top()),
+                            PixelsToTwips(outer.width()), PixelsToTwips(outer.height())};
+  const QSize size = frm.frameGeometry().size();
+  const auto corner =
+      CenteredPosition(mainTwips, PixelsToTwips(size.width()), PixelsToTwips(size.height()));
+  if (!corner) return;
+  frm.move(TwipsToPixels(corner->x()), TwipsToPixels(corner->y()));
+}
+
+namespace {
+
+// Caption and width of a place-name label: the name's width in the sky's font times 2.2 plus
+// 20 twips.
+void ShowNameOnLabel(QLabel& label, const QString& name, const QFont& skyFont) {
+  const double textTwips = PixelsToTwips(QFontMetrics(skyFont).horizontalAdvance(name));
+  label.resize(TwipsToPixels(textTwips * 2.2 + 20), label.height());
+  label.setText(name);
+}
+
+}  // namespace
+
+void RenewPlaces() {
+  BrellQuarnetfm* main = MainForm();
+  if (main) {
+    const QString name1 = QString::fromStdString(module1().place1.name);
+    const QString name2 = QString::fromStdString(module1().place2.name);
+    const QFont skyFont = main->picture1()->font();
+    ShowNameOnLabel(*main->label6(), name1, skyFont);
+    ShowNameOnLabel(*main->label5(), name2, skyFont);
+    main->statusBarNumber(2)->setPanelText(8, name1);
+    main->statusBarNumber(3)->setPanelText(8, name2);
+    main->label6()->repaint();
+    main->label5()->repaint();
+  }
+  if (module1().windows.orientationWindowOpen) {
+    if (QWidget* orient = FindLoadedWindow("BrellViewOrientfm")) {
+      if (auto* first = orient->findChild<QLabel*>("lblFirstPlace"))
+        first->setText(QString::fromStdString(module1().place1.name));
+      if (auto* second = orient->findChild<QLabel*>("lblSecondPlace"))
+        second->setText(QString::fromStdString(module1().place2.name));
+      orient->repaint();
+    }
+  }
+  CallHook(shellHooks().orbitCoord, std::int16_t(1));
+  CallHook(shellHooks().orbitCoord, std::int16_t(2));
+  CallHook(shellHooks().ephemerals);
+}
+
+void RestoreWindowState() {
+  BrellQuarnetfm* main = MainForm();
+  if (!main) return;
+  const WindowStateRecord& kept = module1().shell.savedWindowState;
+  switch (kept.kind) {
+    case 0: main->showMinimized(); break;
+    case 1:
+      main->showNormal();
+      main->setGeometry(TwipsToPixels(kept.left), TwipsToPixels(kept.top),
+                        TwipsToPixels(kept.width), TwipsToPixels(kept.height));
+      break;
+    case 2: main->showMaximized(); break;
+    default: break;
+  }
+  main->mnuRefresh_Click();
+}
+
+QWidget* ShowWindow(const std::string& name) {
+  QWidget* window = windowRegistry().load(name);
+  if (!window) return nullptr;
+  window->show();
+  window->raise();
+  window->activateWindow();
+  return window;
+}
+
+QWidget* ShowWindowOnTop(const std::string& name) {
+  QWidget* window = windowRegistry().load(name);
+  if (!window) return nullptr;
+  if (!window->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+    // Changing the flags re-creates the native window; keep where it was.
+    const bool wasVisible = window->isVisible();
+    const QRect where = window->geometry();
+    window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (wasVisible) window->setGeometry(where);
+  }
+  window->show();
+  window->raise();
+  window->activateWindow();
+  return window;
+}
+
+QWidget* FindLoadedWindow(const QString& objectName) {
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (widget->objectName() == objectName) return widget;
+  return nullptr;
+}
+
+}  // namespace bq

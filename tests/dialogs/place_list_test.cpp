@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "common/errors.h"
+#include "common/module1.h"
+#include "common/place_list.h"
+#include "common/program_folder.h"
+#include "dialogs/place_list_file.h"
+#include "dialogs/places_controller.h"
+#include "place_list_fixture.h"
+#include "support/collecting_message_boxes.h"
+
+namespace bq {
+namespace {
+
+using Answer = MessageBoxes::Answer;
+using Box = PlacesController::Box;
+
+const PlaceList& List() { return module1().placeList; }
+
+TEST(PlaceListFile, LoadsInFileOrderKeepingFractionalZones) {
+  test::PlaceListFolder folder;
+  const PlaceList& list = List();
+  EXPECT_EQ(list.placeListLast, 4);
+  EXPECT_EQ(list.placeListNames,
+            (std::vector<std::string>{"Tiberias", "Paris ", "Delhi", "Null Island", "Paris"}));
+  EXPECT_EQ(list.placeListCoords[2], (std::array<double, 3>{77.2, 28.6, 216}));
+  EXPECT_EQ(list.placeListZones[2], 5.5f);
+  EXPECT_EQ(list.placeListCoords[3], (std::array<double, 3>{0.5, -0.5, 0}));
+  EXPECT_EQ(list.placeListCoords[0][2], -200);
+}
+
+TEST(PlaceListFile, MissingFileGivesAnEmptyListAndABadLineAnError) {
+  test::TempProgramFolder folder;
+  module1() = Module1State{};
+  module1().placeList.append({"Stale", 1, 2, 3, 4});
+  LoadPlaceList();
+  EXPECT_EQ(List().placeListLast, -1);
+  EXPECT_TRUE(List().placeListNames.empty());
+
+  folder.write(kPlaceListFile, "\"Good\",1,2,3,4\r\n\"Bad\",1,two,3,4\r\n");
+  try {
+    LoadPlaceList();
+    FAIL() << "a bad line must not load";
+  } catch (const ProgramError& error) {
+    EXPECT_EQ(error.number(), kErrTypeMismatch);
+  }
+}
+
+TEST(PlaceListFile, RecordLinesReadBack) {
+  const PlaceListRecord r{"Ramat Gan, \"Israel\"", -0.5, 31.78333, 762, 5.75};
+  EXPECT_THROW(FormatPlaceListRecord(r), ProgramError);  // no escape for a quote
+  const PlaceListRecord plain{"Ramat Gan, Israel", -0.5, 31.78333, 762, 5.75};
+  EXPECT_EQ(FormatPlaceListRecord(plain), R"("Ramat Gan, Israel",-0.5,31.78333,762,5.75)");
+  const PlaceListRecord back = ParsePlaceListRecord(FormatPlaceListRecord(plain));
+  EXPECT_EQ(back.name, plain.name);
+  EXPECT_EQ(back.longitude, -0.5);
+  EXPECT_EQ(back.zone, 5.75);
+  for (const char* bad : {R"("A",1,2,3)", R"("A",1,2,3,4,5)", R"(A,1,2,3,4)", R"("A"x,1,2,3,4)",
+                          R"("A",1,,3,4)", R"("Tel "Aviv"",1,2,3,4)"})
+    EXPECT_THROW(ParsePlaceListRecord(bad), ProgramError) << bad;
+}
+
+// Appending through the window: the file stays sorted, every record is kept exactly once
+// and unchanged, and the list in memory mirrors the file.
+class AppendTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    services_.showPlaceName = [this](int place, const std::string& name) {
+      statusNames_[place] = name;
+    };
+    services_.saveOrient = [this] { ++orientWrites_; };
+    services_.renewPlaces = [this] { ++renewals_; };
+    controller_.load();
+  }
+  void typePlace(int place, const std::string& name, const std::array<std::string, 4>& boxes) {
+    controller_.typeName(place, name);
+    for (int b = 0; b < 4; ++b) controller_.typeBox(place, Box(b), boxes[b]);
+  }
+  std::filesystem::path file() const { return ProgramFile(kPlaceListFile); }
+
+  test::PlaceListFolder folder_;
+  test::ScopedMessageCollector messages_;
+  DialogServices services_;
+  PlacesController controller_{services_};
+  std::array<std::string, 2> statusNames_;
+  int orientWrites_ = 0, renewals_ = 0;
+};
+
+TEST_F(AppendTest, AppendResortsKeepingEveryRecordOnce) {
+  controller_.chooseEntry(1, 1);  // the second place is "Paris " (2.5 E), not "Paris"
+  typePlace(0, "Bnei Brak", {"34.83", "32.08", "30", "2"});
+  messages_->answers = {Answer::Yes, Answer::No};  // append; not as the first place now
+  EXPECT_FALSE(controller_.append(0));
+
+  const std::vector<std::string> sorted{
+      R"("Bnei Brak",34.83,32.08,30,2)", test::kFixtureLines[2], test::kFixtureLines[3],
+      test::kFixtureLines[4], test::kFixtureLines[1], test::kFixtureLines[0]};
+  std::string expected;
+  for (const std::string& line : sorted) expected += line + "\r\n";
+  EXPECT_EQ(folder_.fileText(), expected);
+  EXPECT_FALSE(std::filesystem::exists(ProgramFile(kPlaceListTempFile)));
+
+  EXPECT_EQ(List().placeListNames,
+            (std::vector<std::string>{"Bnei Brak", "Delhi", "Null Island", "Paris", "Paris ",
+                                      "Tiberias"}));
+  EXPECT_EQ(module1().place1.listIndex, 1);
+  EXPECT_EQ(controller_.column(0).name, "Bnei Brak");
+  // The second column follows its own record, though "Paris" trims to the same name.
+  EXPECT_EQ(module1().place2.listIndex, 5);
+  EXPECT_EQ(controller_.column(1).name, "Paris ");
+  EXPECT_EQ(controller_.column(1).boxes[Box::kLongitude], "2.5");
+  EXPECT_EQ(statusNames_, (std::array<std::string, 2>{"Bnei Brak", "Paris "}));
+  EXPECT_EQ(renewals_, 0);  // the places change only at Accept
+
+  // Reloading finds the same list.
+  LoadPlaceList();
+  EXPECT_EQ(List().placeListLast, 5);
+  EXPECT_EQ(List().placeListZones[1], 5.5f);
+}
+
+TEST_F(AppendTest, AHalfHourZoneStaysThroughTheResortAndIsUsed) {
+  typePlace(0, "Mumbai", {"72.83", "18.97", "14", "5.5"});
+  messages_->answers = {Answer::Yes, Answer::Yes};  // append, and use it at once
+  EXPECT_TRUE(controller_.append(0));
+  EXPECT_NE(folder_.fileText().find(R"("Mumbai",72.83,18.97,14,5.5)" "\r\n"),
+            std::string::npos);
+  EXPECT_EQ(controller_.column(0).boxes[Box::kZone], "5.5");
+  EXPECT_EQ(module1().place1.timeZone, 5.5f);
+  EXPECT_EQ(module1().place1.name, "Mumbai");
+  EXPECT_EQ(module1().place1.listIndex, 2);  // Delhi, Mumbai, Null Island, Paris ...
+  EXPECT_EQ(module1().placeList.placeListNames[1], "Mumbai");
+  EXPECT_EQ(orientWrites_, 1);
+  EXPECT_EQ(renewals_, 1);
+}
+
+TEST_F(AppendTest, RefusalsLeaveTheFileAlone) {
+  const std::string before = folder_.fileText();
+  struct Case {
+    std::string name;
+    std::vector<Answer> answers;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"Tel \"Aviv\"", {}, "A place name cannot hold a double quote"},
+      {"Tiberias", {Answer::Yes}, "Place with same name already recorded!\nYou must pick an unique name."},
+      {"Teveria", {Answer::Yes, Answer::No}, "Same place recorded with different name!"},
+      {"Teveria", {Answer::Yes, Answer::Cancel}, "Same place recorded with different name!"},
+      {"Teveria", {Answer::No}, "Append this place to the place list?"},
+  };
+  for (const Case& k : cases) {
+    messages_->texts.clear();
+    messages_->answers.assign(k.answers.begin(), k.answers.end());
+    typePlace(0, k.name, {"35.53", "32.79", "-200", "2"});
+    EXPECT_FALSE(controller_.append(0));
+    ASSERT_FALSE(messages_->texts.empty());
+    EXPECT_EQ(messages_->texts.back().rfind(k.message, 0), 0u) << messages_->texts.back();
+    EXPECT_EQ(folder_.fileText(), before) << k.name;
+  }
+  // The second place's twin of the duplicate-name stop.
+  messages_->answers = {Answer::Yes};
+  typePlace(1, "Delhi", {"1", "2", "3", "4"});
+  EXPECT_FALSE(controller_.append(1));
+  EXPECT_EQ(messages_->texts.back(),
+            "Place with same name already recorded!\nYou must pick an unique name?");
+}
+
+TEST_F(AppendTest, TheSamePlaceUnderANewNameOverwritesTheFirstMatch) {
+  // 35.530001 is 35.53 to five decimals; "tiberias" differs from "Tiberias" in case only.
+  typePlace(0, "tiberias", {"35.530001", "32.79", "-210", "2"});
+  messages_->answers = {Answer::Yes, Answer::Yes, Answer::No};
+  EXPECT_FALSE(controller_.append(0));
+  EXPECT_EQ(List().placeListLast, 4);
+  const auto& names = List().placeListNames;
+  EXPECT_EQ(std::count(names.begin(), names.end(), "Tiberias"), 0);
+  EXPECT_EQ(names.back(), "tiberias");
+  EXPECT_EQ(List().placeListCoords.back()[2], -210);
+  EXPECT_EQ(module1().place1.listIndex, 5);
+}
+
+TEST_F(AppendTest, AFailedRewriteKeepsThePlaceList) {
+  // The sorted copy cannot be written where a folder stands in its way.
+  std::filesystem::create_directory(ProgramFile(kPlaceListTempFile));
+  typePlace(0, "Safed", {"35.5", "32.96", "900", "2"});
+  messages_->answers = {Answer::Yes, Answer::No};
+  EXPECT_FALSE(controller_.append(0));
+  const auto& texts = messages_->texts;
+  ASSERT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) {
+    return t.find(") in procedure ResortPlaces of Form brellplacefm") != std::string::npos;
+  }));
+  // The appended record is kept, unsorted, with every other one.
+  EXPECT_EQ(folder_.fileText(), test::FixtureFileText() + R"("Safed",35.5,32.96,900,2)" "\r\n");
+}
+
+TEST_F(AppendTest, ABrokenFileIsNotRewritten) {
+  folder_.folder().write(kPlaceListFile, test::FixtureFileText() + "\"Broken\",1\r\n");
+  typePlace(0, "Safed", {"35.5", "32.96", "900", "2"});
+  messages_->answers = {Answer::Yes};
+  EXPECT_FALSE(controller_.append(0));
+  EXPECT_EQ(messages_->texts.back(),
+            "Error 13 (Type mismatch) in procedure Append1but_Click of Form brellplacefm");
+  EXPECT_EQ(folder_.fileText(), test::FixtureFileText() + "\"Broken\",1\r\n");
+}
+
+TEST(ShippedPlaceList, HoldsTheDefaultPlaceAtItsPosition) {
+  test::TempProgramFolder folder;
+  std::filesystem::copy_file(std::filesystem::path(BQ_TEST_DATA_DIR) / "program" / kPlaceListFile,
+                             folder.path() / kPlaceListFile);
+  module1() = Module1State{};
+  LoadPlaceList();
+  const PlaceList& list = List();
+  ASSERT_GE(list.placeListLast, kDefaultPlaceListIndex - 1);
+  const int i = kDefaultPlaceListIndex - 1;
+  EXPECT_EQ(list.placeListNames[i], "Jerusalem");
+  EXPECT_EQ(list.placeListCoords[i], (std::array<double, 3>{35.21667, 31.78333, 762}));
+  EXPECT_EQ(list.placeListZones[i], 2.0f);
+  EXPECT_TRUE(std::is_sorted(list.placeListNames.begin(), list.placeListNames.end(),
+                             PlaceNameLess));
+  // Real zones keep their fractions: India 5.5, Nepal 5.75.
+  const auto zoneOf = [&](const std::string& name) {
+    const auto at = std::find(list.placeListNames.begin(), list.placeListNames.end(), name);
+    return at == list.placeListNames.end() ? -99.0f : list.placeListZones[at - list.placeListNames.begin()];
+  };
+  EXPECT_EQ(zoneOf("Kolkata"), 5.5f);
+  EXPECT_EQ(zoneOf("Kathmandu"), 5.75f);
+  EXPECT_EQ(zoneOf("London"), 0.0f);
+  EXPECT_EQ(zoneOf("New York"), -5.0f);
+}
+
+}  // namespace
+}  // namespace bq

@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <optional>
+
+#include "common/module1.h"
+#include "common/place_list.h"
+#include "dialogs/places_controller.h"
+#include "dialogs/places_dialog.h"
+#include "place_list_fixture.h"
+#include "support/collecting_message_boxes.h"
+#include "support/qt_application.h"
+
+namespace bq {
+namespace {
+
+using Box = PlacesController::Box;
+
+class PlacesAcceptTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    services_.renewPlaces = [this] { ++renewals_; };
+    services_.saveOrient = [this] { ++orientWrites_; };
+    services_.applyToolbarStates = [this] { ++toolbarApplied_; };
+  }
+  PlacesController& loaded() {
+    controller_.load();
+    return controller_;
+  }
+  const DisplayedInstant& instant() const { return module1().instant; }
+
+  test::PlaceListFolder folder_;
+  test::ScopedMessageCollector messages_;
+  DialogServices services_;
+  PlacesController controller_{services_};
+  int renewals_ = 0, orientWrites_ = 0, toolbarApplied_ = 0;
+};
+
+TEST_F(PlacesAcceptTest, AFirstPlaceZoneChangeKeepsTheMoment) {
+  struct Case {
+    int place;
+    float oldZone;
+    std::string typedZone, date, time, shiftedDate, shiftedTime;
+    float newZone;
+  };
+  const Case cases[] = {
+      {0, 2, "3", "06/15/2000", "12:00:00", "06/15/2000", "13:00:00", 3},
+      {0, 0, "-1", "01/01/2001", "00:30:00", "12/31/2000", "23:30:00", -1},
+      {0, 2, "5.75", "12/31/2000", "22:00:00", "01/01/2001", "01:45:00", 5.75f},
+      {0, 2, "2", "03/01/2000", "0:15:00", "03/01/2000", "0:15:00", 2},  // no change, no rewrite
+      {0, 2, "", "06/15/2000", "12:00:00", "06/15/2000", "12:00:00", 0},  // empty box: zone 0, no shift
+      {1, 2, "9", "06/15/2000", "12:00:00", "06/15/2000", "12:00:00", 9},  // second place: no shift
+  };
+  for (const Case& k : cases) {
+    module1().place1.timeZone = module1().place2.timeZone = k.oldZone;
+    module1().instant.displayedDate = k.date;
+    module1().instant.displayedTime = k.time;
+    PlacesController c(services_);
+    c.load();
+    c.typeBox(k.place, Box::kZone, k.typedZone);
+    ASSERT_TRUE(c.accept());
+    EXPECT_EQ(module1().place(k.place).timeZone, k.newZone);
+    EXPECT_EQ(instant().displayedDate, k.shiftedDate) << k.typedZone << " at " << k.time;
+    EXPECT_EQ(instant().displayedTime, k.shiftedTime) << k.typedZone << " at " << k.time;
+  }
+}
+
+TEST_F(PlacesAcceptTest, ListPositionsFollowTheLongitude) {
+  PlacesController& c = loaded();
+  c.chooseEntry(0, 2);  // Delhi
+  c.typeBox(0, Box::kLatitude, "30");
+  c.typeBox(0, Box::kHeight, "1");
+  c.typeBox(0, Box::kZone, "6");
+  c.chooseEntry(1, 3);  // Null Island (".5" in the file)
+  c.typeBox(1, Box::kLongitude, "0.6");
+  ASSERT_TRUE(c.accept());
+  const PlaceRecord& first = module1().place1;
+  EXPECT_EQ(first.listIndex, 3);
+  EXPECT_EQ(first.name, "Delhi");
+  EXPECT_EQ(first.longitude, 77.2);
+  EXPECT_EQ(first.latitude, 30);
+  EXPECT_EQ(first.timeZone, 6.0f);
+  EXPECT_EQ(module1().place2.listIndex, 0);  // a changed longitude leaves the list
+  EXPECT_EQ(module1().place2.name, "Null Island");
+  EXPECT_EQ(module1().place2.longitude, 0.6);
+  EXPECT_EQ(renewals_, 1);
+  EXPECT_EQ(orientWrites_, 0);
+
+  PlacesController again(services_);
+  again.load();  // the saved place opens selected, with the edited values in its boxes
+  EXPECT_EQ(again.column(0).selected, 2);
+  EXPECT_EQ(again.column(0).boxes[Box::kLatitude], "30");
+  EXPECT_EQ(again.column(1).name, "");  // not from the list: an empty name box
+  again.typeName(0, "My Delhi");
+  ASSERT_TRUE(again.accept());
+  EXPECT_EQ(module1().place1.listIndex, 0);
+  EXPECT_EQ(module1().place1.name, "My Delhi");
+}
+
+TEST_F(PlacesAcceptTest, AnEmptyListGivesPositionZero) {
+  module1().placeList.clear();
+  module1().place1.listIndex = module1().place2.listIndex = kDefaultPlaceListIndex;
+  PlacesController& c = loaded();  // a position beyond the list counts as 0
+  EXPECT_EQ(c.column(0).name, "");
+  ASSERT_TRUE(c.accept());
+  EXPECT_EQ(module1().place1.listIndex, 0);
+  EXPECT_EQ(module1().place2.listIndex, 0);
+}
+
+TEST_F(PlacesAcceptTest, ASelectedPlaceWithoutANumberChangesNothing) {
+  PlacesController& c = loaded();
+  c.chooseEntry(0, 0);
+  c.typeBox(0, Box::kLongitude, "east");
+  c.typeBox(0, Box::kZone, "3");
+  const Module1State before = module1();
+  EXPECT_FALSE(c.accept());
+  EXPECT_EQ(messages_->texts, std::vector<std::string>{
+                                  "Something is wrong with the inputed values, try again!"});
+  EXPECT_EQ(module1().place1.longitude, before.place1.longitude);
+  EXPECT_EQ(module1().place1.timeZone, before.place1.timeZone);
+  EXPECT_EQ(instant().displayedTime, before.instant.displayedTime);
+  EXPECT_EQ(renewals_, 0);
+  EXPECT_FALSE(c.acceptAndRecord());
+  EXPECT_EQ(orientWrites_, 0);
+}
+
+TEST_F(PlacesAcceptTest, AcceptAndRecordAndTheLocationsBlock) {
+  PlacesController& c = loaded();
+  c.chooseEntry(0, 0);  // Tiberias
+  c.typeBox(1, Box::kLongitude, "-0.25");
+  ASSERT_TRUE(c.acceptAndRecord());
+  EXPECT_EQ(orientWrites_, 1);
+
+  module1().script.recordingScript = -1;
+  module1().daylightSaving = -1;
+  PlacesController recording(services_);
+  recording.load();
+  ASSERT_TRUE(recording.acceptAndRecord());
+  EXPECT_EQ(orientWrites_, 1);  // while recording, the script gets the block instead
+  const auto& s = module1().script;
+  ASSERT_EQ(s.numScriptLines, 12);
+  EXPECT_EQ(std::vector<std::string>(s.scriptLines.begin(), s.scriptLines.begin() + 12),
+            (std::vector<std::string>{"[Locations]", "Tiberias", "", " 35.53", " 32.79", "-200",
+                                      " 2", "-0.25", " 31.78333", " 762", " 2", "-1"}));
+}
+
+TEST_F(PlacesAcceptTest, GpsFixGivesTheZoneFromTheLongitude) {
+  std::optional<GpsFixTexts> fix;
+  services_.gpsFix = [&] { return fix; };
+  bool split = false;
+  services_.splitScreenOn = [&] { return split; };
+  EXPECT_FALSE(loaded().gpsEnabled(0));  // no fix: both stay disabled
+
+  fix = GpsFixTexts{"31.5", "37.5", "700"};
+  loaded();
+  EXPECT_TRUE(controller_.gpsEnabled(0));
+  EXPECT_FALSE(controller_.gpsEnabled(1));  // split screen off
+  EXPECT_FALSE(controller_.secondPlaceEnabled());
+  split = true;
+  loaded();
+  ASSERT_TRUE(controller_.gpsEnabled(1));
+  const std::pair<std::string, std::string> zones[] = {
+      {"37.5", "2"}, {"22.5", "2"}, {"-7.5", "0"}, {"-172.5", "-12"}};
+  for (const auto& [longitude, zone] : zones) {
+    fix->longitude = longitude;
+    controller_.takeGpsFix(1);
+    EXPECT_EQ(controller_.column(1).boxes,
+              (std::array<std::string, 4>{longitude, "31.5", "700", zone}));
+  }
+  EXPECT_EQ(module1().place2.longitude, 35.21667);  // nothing changes before Accept
+}
+
+TEST_F(PlacesAcceptTest, ClosingReleasesTheLocationButton) {
+  loaded();
+  EXPECT_EQ(module1().windows.placesWindowOpen, -1);
+  module1().toolbarStates[2] = 1;
+  controller_.close();
+  EXPECT_EQ(module1().toolbarStates[2], 0);
+  EXPECT_EQ(module1().windows.placesWindowOpen, 0);
+  EXPECT_EQ(toolbarApplied_, 1);
+}
+
+TEST_F(PlacesAcceptTest, TheWindowTakesASavedPlaceForTheSecondPane) {
+  test::EnsureQtApplication();
+  // The main window's status bar of the second pane, as RenewPlaces fills it.
+  std::string secondPaneStatus;
+  services_.renewPlaces = [&] { secondPaneStatus = module1().place2.name; };
+  PlacesDialog dialog(services_);
+  dialog.show();
+  EXPECT_FALSE(dialog.mapButton(0)->isEnabled());
+  EXPECT_FALSE(dialog.gpsButton(1)->isEnabled());
+  QComboBox* names = dialog.nameBox(1);
+  ASSERT_EQ(names->count(), 5);
+  names->setCurrentIndex(2);
+  emit names->activated(2);  // the user picks "Delhi"
+  EXPECT_EQ(dialog.box(1, Box::kZone)->text(), "5.5");
+  dialog.acceptButton()->click();
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(secondPaneStatus, "Delhi");
+  EXPECT_EQ(module1().place2.listIndex, 3);
+  EXPECT_EQ(module1().place2.timeZone, 5.5f);
+  EXPECT_EQ(module1().place2.latitude, 28.6);
+  EXPECT_EQ(module1().windows.placesWindowOpen, 0);
+}
+
+}  // namespace
+}  // namespace bq

@@ -1,0 +1,343 @@
+// The menus: their structure, the display toggles with their check marks and script words,
+// the world map items, the GPS link, refresh, the update-check option and the name labels.
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "platform/settings_store.h"
+#include "platform/sky_canvas.h"
+#include "shell/window_helpers.h"
+#include "shell_fixture.h"
+
+namespace bq::test {
+namespace {
+
+class MenuTest : public ShellTest {
+ protected:
+  QAction* Item(const char* name) { return window->menuItem(name); }
+  bool Checked(const char* name) { return window->isItemChecked(name); }
+};
+
+TEST_F(MenuTest, MenusCarryTheirCaptionsAndShortcuts) {
+  struct Row {
+    const char* name;
+    const char* caption;
+    const char* shortcut;
+  };
+  const Row rows[] = {
+      {"mnuFile", "&File", ""},
+      {"mnuOpen", "&Open Script", "Ctrl+O"},
+      {"mnuEditScript", "&Edit Script", "Ctrl+E"},
+      {"Exitfm", "&Exit", ""},
+      {"mnuLocations", "&Location", ""},
+      {"mnuFirstPlace", "&First place", "F11"},
+      {"mnuSecondPlace", "&Second place", "F12"},
+      {"mnuTerminator", "&Day/Night Terminator", ""},
+      {"mnuGPS", "&Connect to GPS", ""},
+      {"mnuGPSsetup", "&Setup GPS baud rate and com port", ""},
+      {"mnuTimeLapse", "&TimeLapse", ""},
+      {"FollowClock", "&Follow system clock", ""},
+      {"definetimerfm", "&Define Timer constants", "Ctrl+T"},
+      {"cmdSplitScreen", "&Split screen", "F2"},
+      {"mnuGridLines1", "&Grid Lines for First Place", "F3"},
+      {"mnuGridLines2", "Grid &Lines for Second Place", "F4"},
+      {"fmHUDfirst", "HUD for &first place", "F5"},
+      {"fmHUDSecond", "HUD for &second place", "F6"},
+      {"mnuEphemerels", "&Display orbits", "F7"},
+      {"mnuRefresh", "&Refresh", "F8"},
+      {"mnuOptions", "Options", "F9"},
+      {"mnuMazzolos", "&Display Mazzolos", ""},
+      {"fmFixAzimuth2", "Fixed &Azimuth/Altitude", ""},
+      {"mnuSearch", "&Search", ""},
+      {"mnuGemoraDemos", "&The Zuveverevur Idodoz", ""},
+      {"mnuUpdatesCheck", "Check for updates", ""},
+      {"aboutbrellquarnetfm", "&About Brell Quarnet", ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ASSERT_TRUE(Item(row.name));
+    EXPECT_EQ(Item(row.name)->text(), row.caption);
+    EXPECT_EQ(Item(row.name)->shortcut(), QKeySequence(row.shortcut));
+  }
+  // Until their builders are registered the run-time parts of the menus stay empty: the File
+  // menu ends at its separator, the demonstration menu at its own.
+  EXPECT_EQ(window->menu("mnuFile")->actions().last()->objectName(), "mnuSepRUF");
+  EXPECT_EQ(window->menu("mnuGemoraDemos")->actions().last()->objectName(), "mnuDemoSep");
+  EXPECT_TRUE(Checked("mnuScrollYes"));
+}
+
+TEST_F(MenuTest, StartUpBuildsTheRunTimeMenusThroughTheRegistry) {
+  windowRegistry().addMenuBuilder("MakeDemoMenu", [](QMenu& menu) { menu.addAction("Demo 1"); });
+  windowRegistry().addMenuBuilder("LoadRecentFiles",
+                                  [](QMenu& menu) { menu.addAction("/home/a.sci"); });
+  ASSERT_TRUE(StartProgram());
+  EXPECT_EQ(window->menu("mnuGemoraDemos")->actions().last()->text(), "Demo 1");
+  EXPECT_EQ(window->menu("mnuFile")->actions().last()->text(), "/home/a.sci");
+}
+
+TEST_F(MenuTest, DisplayTogglesFlipTheirMarkRecordTheirWordsAndRedraw) {
+  struct Row {
+    const char* item;
+    std::vector<std::string> wordsOn, wordsOff;
+  };
+  const Row rows[] = {
+      {"fmHUDfirst", {"[Toolbar]", "HUD_1st_place"}, {"[Toolbar]", "HUD_1st_place"}},
+      {"fmHUDSecond", {"[Toolbar]", "HUD_2nd_place"}, {"[Toolbar]", "HUD_2nd_place"}},
+      {"mnuGridLines1", {"[Toolbar]", "Grids_1st_place"}, {"[Toolbar]", "Grids_1st_place"}},
+      {"mnuGridLines2", {"[Toolbar]", "Grids_2nd_place"}, {"[Toolbar]", "Grids_2nd_place"}},
+      {"mnuEphemerels", {"[Toolbar]", "Orbit_lines"}, {"[Toolbar]", "Orbit_lines"}},
+      {"mnuMazzolos", {"[Toolbar]", "Mazzolos", " 1"}, {"[Toolbar]", "Mazzolos", " 0"}},
+  };
+  int redraws = 0;
+  std::int32_t linesAtRedraw = 0;
+  shellHooks().ephemerals = [&] {
+    ++redraws;
+    linesAtRedraw = module1().script.numScriptLines;
+  };
+  ASSERT_TRUE(StartProgram());
+  module1().script.recordingScript = -1;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.item);
+    for (const bool on : {!Checked(row.item), Checked(row.item)}) {
+      module1().script = ScriptState{};
+      module1().script.recordingScript = -1;
+      redraws = 0;
+      Item(row.item)->trigger();
+      EXPECT_EQ(Checked(row.item), on);
+      EXPECT_EQ(RecordedLines(), on ? row.wordsOn : row.wordsOff);
+      EXPECT_EQ(redraws, 1);
+      // Orbits redraw before they record; the others record first.
+      EXPECT_EQ(linesAtRedraw, std::string(row.item) == "mnuEphemerels" ? 0 : module1().script.numScriptLines);
+    }
+  }
+  // Not recording: nothing is appended. Starting up: nothing is redrawn.
+  module1().script = ScriptState{};
+  module1().windows.startingUp = -1;
+  redraws = 0;
+  for (const Row& row : rows) Item(row.item)->trigger();
+  EXPECT_EQ(module1().script.numScriptLines, 0);
+  EXPECT_EQ(redraws, 0);
+}
+
+TEST_F(MenuTest, HudItemsShowAndHideTheirPlacesInstruments) {
+  ASSERT_TRUE(StartProgram());
+  auto* hudSun = new QWidget(window->picture1());
+  hudSun->setObjectName("Picture2");
+  auto* hudMoon = new QWidget(window->picture1());
+  hudMoon->setObjectName("Picture3");
+  window->fmHUDfirst_Click();
+  EXPECT_TRUE(Checked("fmHUDfirst"));
+  EXPECT_FALSE(hudSun->isHidden());
+  EXPECT_FALSE(hudMoon->isHidden());
+  EXPECT_FALSE(window->label6()->isHidden());
+  window->fmHUDfirst_Click();
+  EXPECT_TRUE(hudSun->isHidden());
+  EXPECT_TRUE(hudMoon->isHidden());
+  EXPECT_TRUE(window->label6()->isHidden());
+}
+
+TEST_F(MenuTest, MazzolosItemSetsTheZodiacFlags) {
+  ASSERT_TRUE(StartProgram());
+  ASSERT_TRUE(Checked("mnuMazzolos"));
+  Item("mnuMazzolos")->trigger();
+  EXPECT_EQ(module1().prefs.mazzolosVisibility, 0);
+  EXPECT_EQ(module1().prefs.showMazzolos, 0);
+  Item("mnuMazzolos")->trigger();
+  EXPECT_EQ(module1().prefs.mazzolosVisibility, 1);
+  EXPECT_EQ(module1().prefs.showMazzolos, -1);
+}
+
+class MapTest : public MenuTest {
+ protected:
+  void SetUp() override {
+    MenuTest::SetUp();
+    map = &Register("BrellMapfm", &module1().windows.mapLoaded);
+    ASSERT_TRUE(StartProgram());
+    module1().script.recordingScript = -1;
+  }
+  std::int16_t Mode() { return module1().shell.mapMode; }
+  FakeWindow* map = nullptr;
+};
+
+TEST_F(MapTest, EachItemOpensTheMapInItsModeAndRecordsIt) {
+  Item("mnuFirstPlace")->trigger();
+  EXPECT_EQ(Mode(), 3);
+  EXPECT_TRUE(Checked("mnuFirstPlace"));
+  ASSERT_TRUE(map->widget);
+  EXPECT_TRUE(map->widget->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_EQ(RecordedLines(), (std::vector<std::string>{"[Toolbar]", "First_place_map"}));
+}
+
+TEST_F(MapTest, FirstPlaceItemClosesItsOwnMapAndRecordsNothing) {
+  Item("mnuFirstPlace")->trigger();
+  module1().script = ScriptState{};
+  module1().script.recordingScript = -1;
+  Item("mnuFirstPlace")->trigger();
+  EXPECT_FALSE(map->widget);
+  EXPECT_EQ(module1().windows.mapLoaded, 0);
+  EXPECT_FALSE(Checked("mnuFirstPlace"));
+  EXPECT_EQ(module1().script.numScriptLines, 0);
+}
+
+TEST_F(MapTest, FirstPlaceItemReplacesTheSecondPlacesMap) {
+  Item("mnuSecondPlace")->trigger();
+  Item("mnuFirstPlace")->trigger();
+  EXPECT_EQ(map->unloads, 1);
+  EXPECT_EQ(map->loads, 2);
+  EXPECT_TRUE(map->widget);
+  EXPECT_FALSE(Checked("mnuSecondPlace"));
+  EXPECT_TRUE(Checked("mnuFirstPlace"));
+  EXPECT_EQ(Mode(), 3);
+}
+
+TEST_F(MapTest, FirstPlaceItemLeavesTheTerminatorMapOpen) {
+  Item("mnuTerminator")->trigger();
+  EXPECT_EQ(RecordedLines(), (std::vector<std::string>{"[Toolbar]", "Terminator", "Load"}));
+  Item("mnuFirstPlace")->trigger();
+  EXPECT_EQ(map->unloads, 0);
+  EXPECT_TRUE(Checked("mnuFirstPlace"));
+  EXPECT_TRUE(Checked("mnuTerminator"));
+  EXPECT_EQ(Mode(), 3);
+}
+
+TEST_F(MapTest, TerminatorItemClosesAPlaceMapAndUnchecksBothPlaceItems) {
+  Item("mnuSecondPlace")->trigger();
+  Item("mnuTerminator")->trigger();
+  EXPECT_EQ(map->unloads, 1);
+  EXPECT_TRUE(map->widget);
+  EXPECT_FALSE(Checked("mnuFirstPlace"));
+  EXPECT_FALSE(Checked("mnuSecondPlace"));
+  EXPECT_TRUE(Checked("mnuTerminator"));
+  EXPECT_EQ(Mode(), 5);
+}
+
+TEST_F(MenuTest, GpsItemConnectsWithTheStoredSettingsAndAsksBeforeDisconnecting) {
+  FakeWindow& reader = Register("GPStest");
+  ASSERT_TRUE(StartProgram());
+  Item("mnuGPS")->trigger();
+  EXPECT_EQ(module1().gps.gpsSettings, "38400,N,8,1");
+  EXPECT_EQ(module1().gps.gpsSavedSettings, "");
+  EXPECT_EQ(reader.loads, 1);
+
+  SaveSetting("BrellQuarnet", "Settings", "GPS serial-USB connection string", "4800,N,8,1");
+  window->GPSInitialization();
+  EXPECT_EQ(module1().gps.gpsSettings, "4800,N,8,1");
+  EXPECT_EQ(module1().gps.gpsSavedSettings, "4800,N,8,1");
+
+  Item("mnuGPS")->setChecked(true);  // the reader found a fix
+  module1().gps.gpsHasFix = -1;
+  messages->answers = {MessageBoxes::Answer::No, MessageBoxes::Answer::Yes};
+  Item("mnuGPS")->trigger();
+  EXPECT_TRUE(reader.widget);
+  EXPECT_TRUE(Checked("mnuGPS"));
+  Item("mnuGPS")->trigger();
+  EXPECT_EQ(messages->texts.back(), "This will disconnect the GPS, proceed?...");
+  EXPECT_FALSE(reader.widget);
+  EXPECT_FALSE(Checked("mnuGPS"));
+  EXPECT_EQ(module1().gps.gpsHasFix, 0);
+}
+
+TEST_F(MenuTest, UpdateCheckItemStoresItsStateAtOnce) {
+  ASSERT_TRUE(StartProgram());
+  Item("mnuUpdatesCheck")->trigger();
+  EXPECT_TRUE(Checked("mnuUpdatesCheck"));
+  EXPECT_EQ(GetSetting("BrellQuarnetProject", "Options", "Automatic updates"), "1");
+  Item("mnuUpdatesCheck")->trigger();
+  EXPECT_EQ(GetSetting("BrellQuarnetProject", "Options", "Automatic Updates"), "0");
+}
+
+TEST_F(MenuTest, RefreshDrawsOnceDuringASearchWithDrawingOff) {
+  std::vector<std::string> calls;
+  shellHooks().refreshLayout = [&] { calls.push_back("layout"); };
+  shellHooks().refreshScales = [&] { calls.push_back("scales"); };
+  shellHooks().orbitCoord = [&](std::int16_t place) { calls.push_back("orbit" + std::to_string(place)); };
+  shellHooks().ephemerals = [&] {
+    calls.push_back("draw, moladDisplay " + std::to_string(module1().prefs.moladDisplay));
+  };
+  ASSERT_TRUE(StartProgram());
+  module1().panes.zoomFactor = 0.4;
+  module1().prefs.moladDisplay = 0;
+  calls.clear();
+  Item("mnuRefresh")->trigger();
+  EXPECT_EQ(calls, (std::vector<std::string>{"layout", "scales", "draw, moladDisplay 1"}));
+  EXPECT_EQ(module1().prefs.moladDisplay, 0);
+  EXPECT_DOUBLE_EQ(module1().panes.sunRadiusTwips, 120);  // 40 % zoom
+
+  window->mnuEphemerels_Click();
+  module1().prefs.moladDisplay = 1;
+  calls.clear();
+  window->mnuRefresh_Click();
+  EXPECT_EQ(calls, (std::vector<std::string>{"layout", "scales", "orbit1", "orbit2",
+                                             "draw, moladDisplay 1"}));
+}
+
+TEST_F(MenuTest, RestoreWindowStateAppliesTheKeptState) {
+  int refreshes = 0;
+  shellHooks().ephemerals = [&] { ++refreshes; };
+  ASSERT_TRUE(StartProgram());
+  refreshes = 0;
+  WindowStateRecord& kept = module1().shell.savedWindowState;
+  kept = {2, 0, 0, 0, 0};
+  RestoreWindowState();
+  EXPECT_TRUE(window->isMaximized());
+  kept = {1, 9000, 6000, 1500, 3000};  // twips: 600 by 400 pixels at (200, 100)
+  RestoreWindowState();
+  EXPECT_FALSE(window->isMaximized());
+  EXPECT_EQ(window->geometry(), QRect(200, 100, 600, 400));
+  kept = {0, 0, 0, 0, 0};
+  RestoreWindowState();
+  EXPECT_TRUE(window->isMinimized());
+  kept.kind = 7;  // unknown: nothing changes but the refresh
+  RestoreWindowState();
+  EXPECT_TRUE(window->isMinimized());
+  EXPECT_EQ(refreshes, 4);
+}
+
+TEST_F(MenuTest, NameLabelsShowTheListNameOnlyForPlacesFromTheList) {
+  shellHooks().placeListName = [](std::int32_t position) -> std::optional<std::string> {
+    if (position == 2) return "Jerusalem";
+    return std::nullopt;
+  };
+  ASSERT_TRUE(StartProgram());
+  window->label6()->setText("Mine");
+  window->label5()->setText("Yours");
+  module1().place1.listIndex = 0;
+  module1().place2.listIndex = 9;  // beyond the list
+  window->Label6_Click();
+  window->Label5_Click();
+  EXPECT_EQ(window->label6()->text(), "Mine");
+  EXPECT_EQ(window->label5()->text(), "Yours");
+  module1().place1.listIndex = 2;
+  window->Label6_Click();
+  EXPECT_EQ(window->label6()->text(), "Jerusalem");
+}
+
+TEST_F(MenuTest, ItemsOfUnregisteredWindowsAndHandlersStayDisabled) {
+  ASSERT_TRUE(StartProgram());
+  for (const char* item : {"mnuLocation", "mnuFirstPlace", "mnuSecondPlace", "mnuTerminator",
+                           "mnuGPS", "mnuGPSsetup", "mnuOptions", "mnuSearch", "cmdSplitScreen",
+                           "fmFixSun", "runforwardtimefm", "mnuOpen", "mnuRecordScript"})
+    EXPECT_FALSE(Item(item)->isEnabled()) << item;
+  for (const char* item : {"mnuGridLines1", "fmHUDfirst", "mnuEphemerels", "mnuMazzolos",
+                           "mnuRefresh", "Exitfm", "helptopicsfm", "aboutbrellquarnetfm"})
+    EXPECT_TRUE(Item(item)->isEnabled()) << item;
+  int splits = 0;
+  windowRegistry().addCommand("cmdSplitScreen_Click", [&] { ++splits; });
+  Register("brellplacefm");
+  EXPECT_TRUE(Item("cmdSplitScreen")->isEnabled());
+  EXPECT_TRUE(Item("mnuLocation")->isEnabled());
+  // A handler owned elsewhere sees the check mark as it was before the click.
+  bool checkedAtClick = true;
+  windowRegistry().addCommand("cmdSplitScreen_Click",
+                              [&] { checkedAtClick = Checked("cmdSplitScreen"); });
+  Item("cmdSplitScreen")->trigger();
+  EXPECT_FALSE(checkedAtClick);
+  EXPECT_FALSE(Checked("cmdSplitScreen"));
+  Item("mnuLocation")->trigger();
+  EXPECT_TRUE(fakes["brellplacefm"]->widget->isVisible());
+  EXPECT_EQ(module1().toolbarStates[2], 0);  // the menu leaves the button's state alone
+}
+
+}  // namespace
+}  // namespace bq::test

@@ -1,0 +1,78 @@
+// The splash window and the about box.
+#include <QDate>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "shell/about_box.h"
+#include "shell/splash_window.h"
+#include "shell_fixture.h"
+
+namespace bq::test {
+namespace {
+
+class SplashTest : public ShellTest {};
+
+QString LabelText(QWidget* window, const char* name) {
+  return window->findChild<QLabel*>(name)->text();
+}
+
+TEST_F(SplashTest, ShowsTheProgramAndItsVersionOnTop) {
+  BrellfrmSplash* splash = ShowSplash();
+  EXPECT_EQ(module1().windows.splashWindowOpen, -1);
+  EXPECT_TRUE(splash->isVisible());
+  EXPECT_TRUE(splash->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_EQ(LabelText(splash, "Label1"), "Brell Quarnet");
+  EXPECT_EQ(LabelText(splash, "lblVersion"), "Version 1.0.0");
+  EXPECT_TRUE(LabelText(splash, "lblCopyright").endsWith(QString::number(QDate::currentDate().year())));
+  EXPECT_FALSE(LabelText(splash, "Label3").isEmpty());
+  EXPECT_TRUE(splash->findChild<QPushButton*>("cmdOK")->isVisible());
+}
+
+TEST_F(SplashTest, AKeyOrAClickClosesItAndTheNextShowLoadsAFreshOne) {
+  BrellfrmSplash* splash = ShowSplash();
+  QTest::keyClick(splash->findChild<QPushButton*>("cmdOK"), Qt::Key_Space);
+  EXPECT_EQ(module1().windows.splashWindowOpen, 0);
+  EXPECT_EQ(CurrentSplash(), nullptr);
+  splash = ShowSplash();  // as the preference reader brings it back
+  EXPECT_EQ(module1().windows.splashWindowOpen, -1);
+  QTest::mouseClick(splash->findChild<QWidget*>("Frame1"), Qt::LeftButton);
+  EXPECT_EQ(CurrentSplash(), nullptr);
+  EXPECT_EQ(module1().windows.splashWindowOpen, 0);
+}
+
+TEST_F(SplashTest, OkClosesTheUpdateWindowToo) {
+  FakeWindow& update = Register("VortaUpdatefrm", &module1().windows.updateWindowOpen);
+  windowRegistry().load("VortaUpdatefrm");
+  BrellfrmSplash* splash = ShowSplash();
+  splash->cmdOK_Click();
+  EXPECT_FALSE(update.widget);
+  EXPECT_EQ(module1().windows.updateWindowOpen, 0);
+  EXPECT_EQ(CurrentSplash(), nullptr);
+}
+
+TEST_F(SplashTest, AboutBoxOpenedTwiceIsOneBox) {
+  window->menuItem("aboutbrellquarnetfm")->trigger();
+  BrellAboutfrm* about = CurrentAboutBox();
+  ASSERT_TRUE(about);
+  window->aboutbrellquarnetfm_Click();
+  EXPECT_EQ(CurrentAboutBox(), about);
+  EXPECT_EQ(window->findChildren<BrellAboutfrm*>().size(), 1);
+  EXPECT_EQ(about->windowTitle(), "About Brell Quarnet");
+  EXPECT_EQ(LabelText(about, "lblTitle"), "Brell Quarnet");
+  EXPECT_EQ(LabelText(about, "lblVersion"), "Version 1.0.0");
+  EXPECT_EQ(LabelText(about, "lblDescription"),
+            "Use this program to master the concept of the new moons both according to sugios "
+            "in Shas as well as according to science.");
+  EXPECT_TRUE(about->findChild<QLabel*>("lblDescription")->isVisible());
+  EXPECT_FALSE(LabelText(about, "lblDisclaimer").isEmpty());
+  EXPECT_FALSE(about->isModal());
+  QTest::keyClick(about, Qt::Key_Escape);
+  EXPECT_EQ(CurrentAboutBox(), nullptr);
+  window->aboutbrellquarnetfm_Click();
+  QTest::keyClick(CurrentAboutBox(), Qt::Key_Return);
+  EXPECT_EQ(CurrentAboutBox(), nullptr);
+}
+
+}  // namespace
+}  // namespace bq::test

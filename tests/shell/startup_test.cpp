@@ -1,0 +1,234 @@
+// Start-up: one running copy, the small-screen question, the window placement, the order of
+// the steps, the time zone and the first display.
+#include <QAction>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <iostream>
+
+#include "common/errors.h"
+#include "platform/settings_store.h"
+#include "shell/splash_window.h"
+#include "shell/toolbar_buttons.h"
+#include "shell/window_placement.h"
+#include "shell_fixture.h"
+
+namespace bq::test {
+namespace {
+
+using StartupTest = ShellTest;
+
+TEST_F(StartupTest, ASecondCopyIsRefusedAndLeavesTheFirstRunning) {
+  SaveSetting("BrellQuarnet", "Settings", "MainLeft", "1500");
+  ASSERT_TRUE(StartProgram());
+  BrellQuarnetfm second;
+  second.setRuntimeFolder(runtimeDir.path());
+  second.setSplashWait(0);
+  EXPECT_FALSE(second.MDIForm_Load());
+  EXPECT_EQ(messages->texts.back(), "Brell Quarnet is already running!");
+  // The refused copy wrote nothing, and the first copy still holds the lock.
+  EXPECT_EQ(GetSetting("BrellQuarnet", "Settings", "MainLeft"), "1500");
+  BrellQuarnetfm third;
+  third.setRuntimeFolder(runtimeDir.path());
+  EXPECT_FALSE(third.MDIForm_Load());
+}
+
+TEST_F(StartupTest, ASmallScreenAsksWhetherToEnd) {
+  ASSERT_LT(BrellQuarnetfm::GetScreenSize(0), 960);  // the offscreen screen is 800 by 800
+  messages->answers.push_back(MessageBoxes::Answer::Yes);
+  EXPECT_FALSE(window->MDIForm_Load());
+  EXPECT_EQ(messages->texts.front(),
+            "Warning, The BrellQuarnet program was designed for a minimum\n"
+            "screen resolution of 960 horizontally, and 600 verticaly.\n"
+            "Your horizontal or vertaical resolution is below this minimum!\n\n"
+            "You should change the screen resolution.  Otherwise some portions\n"
+            "of this program may not be displayed properly.\n\n"
+            "Do you want to exit now and change the resolution?");
+  EXPECT_EQ(programEnds, 1);
+  EXPECT_EQ(GetSetting("BrellQuarnet", "Settings", "MainWidth"), "");
+}
+
+TEST_F(StartupTest, ScreenResolutionIsRecordedWhileRecording) {
+  module1().script.recordingScript = -1;
+  messages->answers.push_back(MessageBoxes::Answer::No);
+  EXPECT_TRUE(window->CheckScreenResolution());
+  EXPECT_EQ(RecordedLines(), (std::vector<std::string>{"[Screen Resolution]", " 800", " 800"}));
+  EXPECT_EQ(module1().shell.screenWidth, 800);
+  EXPECT_EQ(BrellQuarnetfm::GetScreenSize(2), 0);
+}
+
+TEST_F(StartupTest, StepsRunInTheirOrder) {
+  std::vector<std::string> calls;
+  auto note = [&](std::string what) {
+    calls.push_back(what + (module1().windows.startingUp ? "" : " (started)"));
+  };
+  ShellHooks& hooks = shellHooks();
+  hooks.openConstData = [&] { note("constellations"); };
+  windowRegistry().addMenuBuilder("MakeDemoMenu", [&](QMenu&) { note("demos"); });
+  windowRegistry().addMenuBuilder("LoadRecentFiles", [&](QMenu&) { note("recent files"); });
+  hooks.readSystemTimeZone = [&](std::int16_t&, std::int32_t&) -> std::int16_t {
+    note(module1().windows.splashWindowOpen ? "time zone, splash up" : "time zone");
+    return 0;
+  };
+  hooks.readSavedPreferences = [&](std::int16_t mode) {
+    note("preferences " + std::to_string(mode));
+    module1().prefs.refractionMethod = 0;  // as stored; the constants put back 1
+    window->menuItem("mnuUpdatesCheck")->setChecked(true);  // as the stored option says
+  };
+  hooks.runUpdateCheck = [&] { note("update check"); };
+  hooks.renewDisplay = [&] { note("display preferences"); };
+  hooks.refreshScales = [&] { note("scales"); };
+  hooks.ephemerals = [&] { note("first display"); };
+  ASSERT_TRUE(StartProgram());
+  EXPECT_EQ(calls, (std::vector<std::string>{
+                       "constellations", "demos", "recent files", "time zone, splash up",
+                       "preferences 0", "update check", "display preferences", "scales",
+                       "first display (started)"}));
+  EXPECT_TRUE(CurrentSplash());
+  EXPECT_EQ(module1().prefs.refractionMethod, 1);  // the constants were loaded after
+}
+
+TEST_F(StartupTest, TheSplashWaitLetsStartUpGoOnLater) {
+  window->setSplashWait(30);
+  bool finished = false;
+  QObject::connect(window.get(), &BrellQuarnetfm::startupFinished, [&] { finished = true; });
+  ASSERT_TRUE(StartProgram());
+  EXPECT_FALSE(finished);
+  EXPECT_EQ(module1().windows.startingUp, -1);
+  EXPECT_TRUE(CurrentSplash());
+  QElapsedTimer clock;
+  clock.start();
+  while (!finished && clock.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 10);
+  EXPECT_TRUE(finished);
+  EXPECT_EQ(module1().windows.startingUp, 0);
+}
+
+TEST_F(StartupTest, AFailingStepIsReportedOnceAndStartUpGoesOn) {
+  int displays = 0;
+  shellHooks().openConstData = [] { throw ProgramError(kErrFileNotFound, "File not found"); };
+  shellHooks().renewDisplay = [] { throw ProgramError(kErrOverflow, "Overflow"); };
+  shellHooks().ephemerals = [&] { ++displays; };
+  ASSERT_TRUE(StartProgram());
+  const std::vector<std::string> expected = {
+      "Error 53 (File not found) in procedure MDIForm_Load of Form BrellQuarnetfm",
+      "Error 6 (Overflow) in procedure ProgramDisplay of Form BrellQuarnetfm"};
+  ASSERT_GE(messages->texts.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(messages->texts.end() - 2, messages->texts.end()), expected);
+  EXPECT_EQ(displays, 1);
+  EXPECT_EQ(module1().windows.startingUp, 0);
+}
+
+TEST_F(StartupTest, TheComputersTimeZoneAndDaylightState) {
+  struct Case {
+    std::int16_t read, daylight;
+    std::int32_t bias;
+    float zone;
+    std::int16_t daylightSaving;
+  };
+  const Case cases[] = {
+      {-1, 0, -6, 6.0f, 0},    // 5 h 30 min east, rounded by the reader
+      {-1, 0, 4, -4.0f, 0},    // 3 h 30 min west
+      {-1, -1, -2, 2.0f, -1},  // 2 h east, daylight time in effect
+      {0, -1, -9, 0.0f, 0},    // unreadable: the zone stays, no daylight
+  };
+  for (const Case& c : cases) {
+    module1() = Module1State{};
+    BrellQuarnetfm form;
+    form.setRuntimeFolder(runtimeDir.path() + "/" + QString::number(c.bias));
+    form.setSplashWait(0);
+    shellHooks().readSystemTimeZone = [c](std::int16_t& daylight, std::int32_t& bias) {
+      daylight = c.daylight;
+      bias = c.bias;
+      return c.read;
+    };
+    messages->answers.push_back(MessageBoxes::Answer::No);
+    ASSERT_TRUE(form.MDIForm_Load());
+    EXPECT_EQ(module1().shell.pcTimeZone, c.zone) << c.bias;
+    EXPECT_EQ(module1().daylightSaving, c.daylightSaving) << c.bias;
+    EXPECT_EQ(module1().prefs.dstFlag, c.daylightSaving == -1) << c.bias;
+    UnloadSplash();
+  }
+}
+
+TEST_F(StartupTest, StartUpEnablesTheMainControlsAndFillsTheZoomListOnce) {
+  ASSERT_TRUE(StartProgram());
+  for (int i = 1; i <= kToolbarButtonCount; ++i) {
+    const bool enabled = i <= 11 || (i >= 26 && i <= 29) || i == 39;
+    // Enabled by start-up, and available: its window or handler is registered, or it needs
+    // none.
+    const bool available = kToolbarButtons[std::size_t(i - 1)].target.empty() || i == 5;
+    EXPECT_EQ(window->toolbarButton(i)->property("bqWanted").toBool(), enabled) << i;
+    if (available) {
+      EXPECT_EQ(window->toolbarButton(i)->isEnabled(), enabled) << i;
+    }
+  }
+  for (const char* menu : {"mnuFile", "mnuTimeLapse", "mnuView"})
+    EXPECT_TRUE(window->menuItem(menu)->isEnabled()) << menu;
+  const char* const zoomList[] = {"   4%", "   6%", "   8%", "  10%", "  20%", "  30%",
+                                  "  40%", "  50%", "  60%", "  70%", "  80%", "  90%",
+                                  " 100%", " 110%", " 120%", " 130%", " 140%", " 150%",
+                                  " 160%", " 170%", " 180%", " 190%", " 200%"};
+  for (int played = 0; played < 3; ++played) window->ProgramDisplay();
+  ASSERT_EQ(window->cmbZoom()->count(), 23);
+  for (int i = 0; i < 23; ++i) EXPECT_EQ(window->cmbZoom()->itemText(i), zoomList[i]);
+}
+
+TEST(WindowPlacement, StoredRectangleOnTheScreen) {
+  // Screen of 1280 by 1024 pixels in twips.
+  const double w = 19200, h = 15360;
+  struct Case {
+    const char* what;
+    TwipsPlacement stored, expected;
+  };
+  const Case cases[] = {
+      {"first run: the defaults cover the screen",
+       {false, -60, -60, w + 120, h - 350},
+       {true, -60, 0, w + 120, h - 350}},
+      {"top above the screen comes down to 0",
+       {false, 1500, -200, 9000, 6000},
+       {false, 1500, 0, 9000, 6000}},
+      {"bottom below the screen moves up to its edge",
+       {false, 1500, 12000, 9000, 6000},
+       {false, 1500, h - 6000, 9000, 6000}},
+      {"a window that fits stays",
+       {false, 1500, 1200, 9000, 6000},
+       {false, 1500, 1200, 9000, 6000}},
+      {"full width but 451 twips short of the height is not maximised",
+       {false, 0, 0, w, h - 451},
+       {false, 0, 0, w, h - 451}},
+  };
+  for (const Case& c : cases) {
+    const TwipsPlacement got = PlaceMainWindow(c.stored, w, h);
+    EXPECT_EQ(got.maximized, c.expected.maximized) << c.what;
+    EXPECT_EQ(got.left, c.expected.left) << c.what;
+    EXPECT_EQ(got.top, c.expected.top) << c.what;
+    EXPECT_EQ(got.width, c.expected.width) << c.what;
+    EXPECT_EQ(got.height, c.expected.height) << c.what;
+  }
+}
+
+TEST_F(StartupTest, TheMainWindowOpensWhereItWasLeft) {
+  SaveSetting("BrellQuarnet", "Settings", "MainLeft", "1500");
+  SaveSetting("BrellQuarnet", "Settings", "MainTop", "-200");
+  SaveSetting("BrellQuarnet", "Settings", "MainWidth", "6000");
+  SaveSetting("BrellQuarnet", "Settings", "MainHeight", "4500");
+  ASSERT_TRUE(StartProgram());
+  EXPECT_FALSE(window->isMaximized());
+  EXPECT_EQ(window->geometry(), QRect(100, 0, 400, 300));
+}
+
+TEST_F(StartupTest, FirstRunOpensMaximised) {
+  ASSERT_TRUE(StartProgram());
+  EXPECT_TRUE(window->isMaximized());
+}
+
+TEST_F(StartupTest, StartUpTimeWithoutTheSplashWait) {
+  QElapsedTimer clock;
+  clock.start();
+  ASSERT_TRUE(StartProgram());
+  // The shell's own share of start-up, to the first display; the subsystems it calls add
+  // theirs once they are wired in.
+  std::cout << "start-up to the first display: " << clock.elapsed() << " ms\n";
+}
+
+}  // namespace
+}  // namespace bq::test
