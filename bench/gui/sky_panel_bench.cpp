@@ -27,11 +27,10 @@ void SetUpNight(bq::SkyPanelInputs& in) {
   m.menuChecks.gridLines1 = m.menuChecks.ephemerels = -1;
   bq::test::FixView(1, 180, 5);
   m.prefs.showMazzolos = -1;
-  m.paths.pathLastIndex = 2879;
   for (int i = 0; i <= 2879; ++i) {
     const double a = 90 + i * 0.0625, rise = std::sin((a - 90) * 0.017453292519943278);
-    m.paths.places[0].sunPathPoints.push_back({a, 30 * rise});
-    m.paths.places[0].moonPathPoints.push_back({a, 25 * rise + 5});
+    m.dailyPaths[0].sunPathPoints.push_back({a, 30 * rise});
+    m.dailyPaths[0].moonPathPoints.push_back({a, 25 * rise + 5});
   }
   for (int p = 0; p < bq::kPlanetRows; ++p) {
     m.bodies.bodyNames[p] = std::string(bq::planetNames[p]);

@@ -17,12 +17,6 @@ constexpr std::array<const char*, 12> kMonthPrefixes = {
   throw ProgramError(kErrTypeMismatch, ErrorDescription(kErrTypeMismatch));
 }
 
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return std::string();
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 // Reads minDigits..maxDigits digits at pos and moves pos past them; -1 when there are none
 // or more than maxDigits.
 int ReadDigits(const std::string& s, std::size_t& pos, std::size_t minDigits,
@@ -53,6 +47,12 @@ int ReadMonthPrefix(const std::string& s, std::size_t& pos) {
 
 }  // namespace
 
+std::string TrimmedText(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return std::string();
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 std::string TwoDigitText(long long value) {
   char buffer[24];
   std::snprintf(buffer, sizeof buffer, "%02lld", value);
@@ -60,7 +60,7 @@ std::string TwoDigitText(long long value) {
 }
 
 CivilDate ReadDateText(const std::string& text) {
-  const std::string s = Trimmed(text);
+  const std::string s = TrimmedText(text);
   std::size_t pos = 0;
   CivilDate date;
   if (!s.empty() && std::isalpha(static_cast<unsigned char>(s[0]))) {
@@ -82,7 +82,7 @@ CivilDate ReadDateText(const std::string& text) {
 }
 
 ClockTime ReadTimeText(const std::string& text) {
-  const std::string s = Trimmed(text);
+  const std::string s = TrimmedText(text);
   std::size_t pos = 0;
   ClockTime time;
   time.hours = ReadDigits(s, pos, 1, 2);
@@ -128,7 +128,7 @@ std::string TypedDateProblem(const std::string& text) {
   try {
     date = ReadDateText(text);
   } catch (const ProgramError&) {
-    return "\"" + Trimmed(text) + "\" is not a date; type it as mm/dd/yyyy.";
+    return "\"" + TrimmedText(text) + "\" is not a date; type it as mm/dd/yyyy.";
   }
   if (date.year < kFirstTypedYear || date.year > kLastTypedYear)
     return "The date must lie in the years " + std::to_string(kFirstTypedYear) + " to " +

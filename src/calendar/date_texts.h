@@ -40,6 +40,9 @@ std::string TwoDigitText(long long value);
 // "HH:mm:ss", each field with two digits.
 std::string TimeText(const ClockTime& time);
 
+// The text without the blanks and tabs around it.
+std::string TrimmedText(const std::string& text);
+
 // Weekday 1..7 to "Sunday".."Saturday"; any other number gives "".
 std::string WeekdayName(std::int16_t weekday);
 

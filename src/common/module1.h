@@ -10,6 +10,7 @@
 
 #include "common/body_table.h"
 #include "common/constellation_catalogue.h"
+#include "common/daily_events.h"
 #include "common/daily_paths.h"
 #include "common/engine_tables.h"
 #include "common/place_list.h"
@@ -156,8 +157,11 @@ struct Module1State {
   ShellState shell;
   GpsLink gps;
   std::array<HudPlaceSegments, 2> hudLinePoints{};  // element 0 the first place
-  DailyPathSet paths;
   MenuChecks menuChecks;
+  // Per place, element 0 the first: place1PathDate is dailyPaths[0].pathDate, place2PathDate
+  // dailyPaths[1].pathDate; place1Sunrise is dailyEvents[0].sunrise, and so on.
+  std::array<DailyPaths, 2> dailyPaths{};
+  std::array<DailyEvents, 2> dailyEvents{};
 
   PlaceRecord& place(int index) { return index == 0 ? place1 : place2; }
 };

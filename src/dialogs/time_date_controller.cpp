@@ -10,6 +10,7 @@
 #include "calendar/date_texts.h"
 #include "calendar/hebrew_year.h"
 #include "calendar/molad_list_file.h"
+#include "calendar/rise_set_list.h"
 #include "calendar/shift_date_time.h"
 #include "calendar/year_table.h"
 #include "calendar/zone_label.h"
@@ -337,30 +338,16 @@ void TimeDateController::lstYearInfo_DblClick() {
 void TimeDateController::lstRiseSet_DblClick() {
   const int selected = riseSet_.selectedIndex();
   const std::string line = riseSet_.line(selected);
-  const std::size_t comma = line.find(',');
-  if (selected < 0 || comma == std::string::npos) {
+  if (selected < 0 || line.find(',') == std::string::npos) {
     beep();
     return;
   }
   Guarded("lstRiseSet_Dblclick", [&] {
-    const std::size_t colon = line.find(':');
-    const std::size_t from = colon == std::string::npos ? 0 : colon + 1;
-    if (from > comma) throw ProgramError(kErrInvalidCall, ErrorDescription(kErrInvalidCall));
-    auto trimmed = [](const std::string& text) {
-      const auto first = text.find_first_not_of(' ');
-      return first == std::string::npos ? std::string()
-                                        : text.substr(first, text.find_last_not_of(' ') - first + 1);
-    };
-    std::string date = trimmed(line.substr(from, comma - from));
-    std::string time = trimmed(line.substr(comma + 1));
+    // Every line, the second place's lunar transit included, is in its place's standard time.
+    std::string date, time;
     const Module1State& state = module1();
-    if (line.find("2nd place") != std::string::npos) {
-      double hours = static_cast<double>(state.place1.timeZone) - state.place2.timeZone;
-      // The second place's lunar transit is listed an hour late during daylight saving.
-      if (line.find("Lunar transit") != std::string::npos && state.daylightSaving == -1)
-        hours -= 1;
-      Shift(hours, date, time);
-    }
+    if (!ReadRiseSetLine(line, state.place1.timeZone, state.place2.timeZone, date, time))
+      throw ProgramError(kErrInvalidCall, ErrorDescription(kErrInvalidCall));
     brelltimedateexitbut_Click(date, time);
     riseSet_.select(selected);
   });

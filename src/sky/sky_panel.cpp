@@ -113,8 +113,8 @@ void PlaceSunAndMoon(const PanelFrame& f, const SkyPanelInputs& in, SkyPanelPoin
 // One daily path: a line between neighbouring samples that touches the pane, skipping the
 // jump where the azimuth passes from 360 to 0.
 void PaintPath(TwipsCanvas& canvas, const PanelFrame& f, const std::vector<PathPoint>& path,
-               std::int32_t lastIndex, const QColor& colour) {
-  const std::int32_t last = std::min<std::int32_t>(lastIndex, std::int32_t(path.size()) - 1);
+               const QColor& colour) {
+  const std::int32_t last = std::min<std::int32_t>(pathLastIndex, std::int32_t(path.size()) - 1);
   if (last < 1) return;
   const int w = f.width(), h = f.height();
   std::vector<QPointF> stretch;  // consecutive segments drawn, as one polyline
@@ -138,10 +138,9 @@ void PaintPath(TwipsCanvas& canvas, const PanelFrame& f, const std::vector<PathP
 }
 
 void PaintDailyPaths(TwipsCanvas& canvas, const PanelFrame& f, int place) {
-  const DailyPathSet& paths = module1().paths;
-  const DailyPaths& own = paths.places[place == 1 ? 0 : 1];
-  PaintPath(canvas, f, own.sunPathPoints, paths.pathLastIndex, kSunPathColour);
-  PaintPath(canvas, f, own.moonPathPoints, paths.pathLastIndex, kMoonPathColour);
+  const DailyPaths& own = module1().dailyPaths[place == 1 ? 0 : 1];
+  PaintPath(canvas, f, own.sunPathPoints, kSunPathColour);
+  PaintPath(canvas, f, own.moonPathPoints, kMoonPathColour);
 }
 
 // The followed zodiac sign's place for the next view centre, then the figures, names and

@@ -282,7 +282,7 @@ TEST_F(TimeDateControllerTest, RiseAndSetLineMovesToItsEventForEitherPlace) {
       {0, 0, "05/14/2008", "04:41:12"},
       {1, 0, "05/15/2008", "02:50:00"},
       {3, 0, "05/15/2008", "04:30:00"},
-      {3, -1, "05/15/2008", "03:30:00"},  // that line is an hour late during daylight saving
+      {3, -1, "05/15/2008", "04:30:00"},  // standard time with daylight saving too
   };
   for (const Case& c : cases) {
     module1().daylightSaving = c.daylightSaving;
@@ -298,7 +298,7 @@ TEST_F(TimeDateControllerTest, RiseAndSetLineMovesToItsEventForEitherPlace) {
     controller.lstRiseSet_DblClick();
   }
   EXPECT_EQ(beeps.count(), 2);
-  EXPECT_EQ(displayedTime(), "03:30:00");
+  EXPECT_EQ(displayedTime(), "04:30:00");
 }
 
 TEST_F(TimeDateControllerTest, ResetTakesTheRecordedInstant) {

@@ -119,9 +119,7 @@ TEST_F(SkyPanelPaintingTest, DailyPathIsDrawnWhereItsSamplesLieButNotAcrossNorth
   // that it crosses north in the middle of the day; the view looks north.
   test::FixView(1, 0, -5);
   module1().menuChecks.ephemerels = -1;
-  DailyPathSet& paths = module1().paths;
-  paths.pathLastIndex = 2879;
-  auto& sun = paths.places[0].sunPathPoints;
+  auto& sun = module1().dailyPaths[0].sunPathPoints;
   for (int i = 0; i <= 2879; ++i) {
     sun.push_back({std::fmod(180 + i * 0.125, 360), -10 + i * 30.0 / 2879});
   }
