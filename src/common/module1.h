@@ -14,6 +14,7 @@
 #include "common/daily_paths.h"
 #include "common/engine_tables.h"
 #include "common/place_list.h"
+#include "common/search_progress.h"
 #include "common/shell_state.h"
 #include "common/hud_line_points.h"
 
@@ -147,6 +148,7 @@ struct Module1State {
   std::array<PlaceView, 2> views{};
   SkyPaneGeometry panes;
   SearchParamTable searchParams, fileSearchParams;
+  SearchProgress searchProgress;
   RecordedState recorded;
   ScriptState script;
   std::array<std::int16_t, 51> toolbarStates{};  // element i for toolbar button i; 1 = pressed

@@ -103,4 +103,18 @@ std::string ShortSingle(float value) {
   return (value < 0 ? "" : " ") + PlainSingle(value);
 }
 
+std::string DecimalText(double value, int minDecimals, int maxDecimals) {
+  char buffer[400];  // the largest double in fixed notation with 15 decimals fits
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, maxDecimals);
+  std::string s(buffer, result.ptr);
+  const std::size_t point = s.find('.');
+  if (point == std::string::npos) return s;
+  std::size_t keep = s.size();
+  while (keep > point + 1 + std::size_t(minDecimals) && s[keep - 1] == '0') --keep;
+  if (keep == point + 1) --keep;  // no decimals left: no point either
+  s.resize(keep);
+  return s;
+}
+
 }  // namespace bq

@@ -26,4 +26,9 @@ std::string ShortNumber(double value);
 std::string PlainSingle(float value);
 std::string ShortSingle(float value);
 
+// `value` in fixed notation with at least `minDecimals` and at most `maxDecimals` (0..15)
+// digits after the ".", rounded at the last of them, trailing zeros beyond the minimum
+// dropped: (1, 2) gives "10.0", "-0.97", "10.59" (the display pattern "##0.0#").
+std::string DecimalText(double value, int minDecimals, int maxDecimals);
+
 }  // namespace bq

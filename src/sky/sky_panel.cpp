@@ -159,9 +159,7 @@ void PaintFiguresAndPlanets(TwipsCanvas& canvas, const PanelFrame& f, const SkyP
 }  // namespace
 
 QString GridLabel(double degrees) {
-  QString text = QString::number(degrees, 'f', 2);
-  if (text.endsWith('0')) text.chop(1);
-  return text;
+  return QString::fromStdString(DecimalText(degrees, 1, 2));
 }
 
 void Axis(TwipsCanvas& canvas, double centreAzimuth, double centreAltitude, int gridOn,
