@@ -1,0 +1,51 @@
+// One run of the recompute cycle for both places on a 1920 by 1080 canvas with every layer
+// on: grids, daily paths, planets with the zodiac figures and names, both HUDs and discs and
+// the four status bars; the date unchanged, so no daily paths are sampled. Goal: below 8 ms.
+#include <benchmark/benchmark.h>
+
+#include "common/module1.h"
+#include "common/program_folder.h"
+#include "engine/constants.h"
+#include "engine/constellation_files.h"
+#include "sky/recompute_cycle.h"
+#include "support/headless_cycle_surface.h"
+#include "support/sky_scene.h"
+
+namespace {
+
+// A March night at the first-run zoom of 20%: Jerusalem looking south, Tehran following the
+// moon, the clock running.
+void SetUpNight(bq::test::HeadlessCycleSurface& surface) {
+  bq::SetProgramFolder(BQ_SOURCE_DATA_DIR "/program");
+  bq::module1() = bq::Module1State{};
+  bq::InitializeConstants();
+  bq::InitializeWeatherRegions();
+  bq::OpenConstData();
+  bq::Module1State& m = bq::module1();
+  m.place1.name = "Jerusalem";
+  m.place2 = bq::PlaceRecord{"Tehran", 51.389, 35.6892, 1190, 3.5f, 0};
+  m.instant.displayedDate = "03/15/2024";
+  m.instant.displayedTime = "21:00:00";
+  bq::test::LayOutPanes(QSize(1920, 1080), 0.2, true);
+  bq::test::FixView(1, 180, 5);
+  m.menuChecks.gridLines1 = m.menuChecks.gridLines2 = m.menuChecks.ephemerels = -1;
+  m.prefs.showMazzolos = m.prefs.showMazzolosInDay = -1;
+  surface.timer1 = true;
+  bq::SetCycleSurface(&surface);
+  bq::ephemerals();  // samples both places' daily paths for the date
+}
+
+void BM_CycleBothPlaces(benchmark::State& state) {
+  bq::test::HeadlessCycleSurface surface(QSize(1920, 1080));
+  SetUpNight(surface);
+  for (auto _ : state) {
+    bq::module1().instant.displayedTime = "21:00:00";
+    bq::ephemerals();
+  }
+  benchmark::DoNotOptimize(surface.canvas.image().pixel(960, 800));
+  bq::SetCycleSurface(nullptr);
+  state.counters["paintings"] = surface.paintings;
+}
+BENCHMARK(BM_CycleBothPlaces)->Unit(benchmark::kMillisecond);
+
+}  // namespace
