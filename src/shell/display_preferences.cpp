@@ -1,6 +1,5 @@
 #include "shell/display_preferences.h"
 
-#include <cmath>
 #include <string>
 
 #include "common/errors.h"
