@@ -13,9 +13,9 @@ struct ShellHooks {
   // Start-up, in the order it calls them.
   std::function<void()> openConstData;  // the three constellation files
   // The computer's time zone: returns -1 when it could be read, else 0; `daylight` -1 when
-  // daylight time is in effect; `biasHours` the bias of local standard time from UTC in
-  // whole hours (west positive).
-  std::function<std::int16_t(std::int16_t& daylight, std::int32_t& biasHours)>
+  // daylight time is in effect; `biasMinutes` the bias of local standard time from UTC in
+  // minutes (west positive: -330 for 5 h 30 min east).
+  std::function<std::int16_t(std::int16_t& daylight, std::int32_t& biasMinutes)>
       readSystemTimeZone;
   std::function<void(std::int16_t mode)> readSavedPreferences;  // 0 at start-up
   std::function<void()> runUpdateCheck;  // the modal update window; returns when it closes
@@ -32,6 +32,9 @@ struct ShellHooks {
 
   // Flushes and closes the searches' work files; runs before the program ends.
   std::function<void()> closeWorkFiles;
+  // Closes the conjunction work file of a search step cut short, when one is open
+  // (searchFileNumber not 0); the clock's stop runs it.
+  std::function<void()> closeConjunctionWorkFile;
 };
 
 // The program's hooks.

@@ -90,13 +90,15 @@ void BrellQuarnetfm::placeMainWindow() {
 }
 
 // The computer's standard-time zone and daylight state; an unreadable zone leaves
-// pcTimeZone as it was and both daylight flags clear.
+// pcTimeZone as it was and both daylight flags clear. The zone keeps its fraction, so that
+// the computer's clock converts exactly in half- and quarter-hour zones.
 void BrellQuarnetfm::readTimeZone() {
   std::int16_t daylight = 0;
-  std::int32_t biasHours = 0;
-  const std::int16_t read =
-      shellHooks().readSystemTimeZone ? shellHooks().readSystemTimeZone(daylight, biasHours) : 0;
-  if (read == -1) module1().shell.pcTimeZone = float(-biasHours);
+  std::int32_t biasMinutes = 0;
+  const std::int16_t read = shellHooks().readSystemTimeZone
+                                ? shellHooks().readSystemTimeZone(daylight, biasMinutes)
+                                : 0;
+  if (read == -1) module1().pcTimeZone = float(-biasMinutes / 60.0);
   const bool inEffect = read == -1 && daylight == -1;
   module1().daylightSaving = inEffect ? -1 : 0;
   module1().prefs.dstFlag = inEffect;

@@ -122,16 +122,22 @@ QWidget* ShowWindow(const std::string& name) {
   return window;
 }
 
+void KeepOnTop(QWidget& window, bool onTop) {
+  if (window.windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop) return;
+  // Changing the flags re-creates the native window, hidden; keep where and whether it was.
+  const bool wasVisible = window.isVisible();
+  const QRect where = window.geometry();
+  window.setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+  if (wasVisible) {
+    window.setGeometry(where);
+    window.show();
+  }
+}
+
 QWidget* ShowWindowOnTop(const std::string& name) {
   QWidget* window = windowRegistry().load(name);
   if (!window) return nullptr;
-  if (!window->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
-    // Changing the flags re-creates the native window; keep where it was.
-    const bool wasVisible = window->isVisible();
-    const QRect where = window->geometry();
-    window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    if (wasVisible) window->setGeometry(where);
-  }
+  KeepOnTop(*window, true);
   window->show();
   window->raise();
   window->activateWindow();

@@ -41,6 +41,9 @@ void RestoreWindowState();
 QWidget* ShowWindow(const std::string& name);
 // The same, and keeps it above the other windows without moving or resizing it.
 QWidget* ShowWindowOnTop(const std::string& name);
+// Puts `window` into the topmost band (or takes it out) without moving, resizing, showing
+// or hiding it.
+void KeepOnTop(QWidget& window, bool onTop);
 // The loaded top-level window with that object name, nullptr when none.
 QWidget* FindLoadedWindow(const QString& objectName);
 

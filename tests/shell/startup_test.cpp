@@ -125,10 +125,11 @@ TEST_F(StartupTest, TheComputersTimeZoneAndDaylightState) {
     std::int16_t daylightSaving;
   };
   const Case cases[] = {
-      {-1, 0, -6, 6.0f, 0},    // 5 h 30 min east, rounded by the reader
-      {-1, 0, 4, -4.0f, 0},    // 3 h 30 min west
-      {-1, -1, -2, 2.0f, -1},  // 2 h east, daylight time in effect
-      {0, -1, -9, 0.0f, 0},    // unreadable: the zone stays, no daylight
+      {-1, 0, -330, 5.5f, 0},    // 5 h 30 min east keeps its half hour
+      {-1, 0, 210, -3.5f, 0},    // 3 h 30 min west
+      {-1, 0, -345, 5.75f, 0},   // 5 h 45 min east
+      {-1, -1, -120, 2.0f, -1},  // 2 h east, daylight time in effect
+      {0, -1, -540, 0.0f, 0},    // unreadable: the zone stays, no daylight
   };
   for (const Case& c : cases) {
     module1() = Module1State{};
@@ -142,7 +143,7 @@ TEST_F(StartupTest, TheComputersTimeZoneAndDaylightState) {
     };
     messages->answers.push_back(MessageBoxes::Answer::No);
     ASSERT_TRUE(form.MDIForm_Load());
-    EXPECT_EQ(module1().shell.pcTimeZone, c.zone) << c.bias;
+    EXPECT_EQ(module1().pcTimeZone, c.zone) << c.bias;
     EXPECT_EQ(module1().daylightSaving, c.daylightSaving) << c.bias;
     EXPECT_EQ(module1().prefs.dstFlag, c.daylightSaving == -1) << c.bias;
     UnloadSplash();
