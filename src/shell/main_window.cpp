@@ -135,10 +135,11 @@ void BrellQuarnetfm::buildSurface() {
   }
   label6_->setObjectName("Label6");
   label5_->setObjectName("Label5");
-  // Single screen until split screen is switched on.
-  for (QWidget* second : {static_cast<QWidget*>(label5_), static_cast<QWidget*>(hud_.picture5),
-                          static_cast<QWidget*>(hud_.picture6)})
-    second->hide();
+  // The HUDs and names show once their HUD items are ticked (and the second place's in split
+  // screen only).
+  for (QWidget* hud : std::initializer_list<QWidget*>{label6_, label5_, hud_.picture2,
+                                                      hud_.picture3, hud_.picture5, hud_.picture6})
+    hud->hide();
 }
 
 void BrellQuarnetfm::buildToolbar() {

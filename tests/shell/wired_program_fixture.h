@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 
 #include "dialogs/dialog_services.h"
+#include "platform/sky_canvas.h"
 #include "shell/program_wiring.h"
 #include "shell/settings_hooks.h"
 #include "shell_fixture.h"
