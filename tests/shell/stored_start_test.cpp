@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "common/place_list.h"
+#include "common/program_folder.h"
 #include "platform/panel_status_bar.h"
 #include "shell/orientation_file.h"
 #include "shell/preferences_store.h"
@@ -72,6 +73,20 @@ TEST_F(StoredStartTest, TheMainWindowOpensAsTheEarlierRunLeftIt) {
   EXPECT_EQ(window->statusBarNumber(2)->panelText(8), "Kolkata");
   EXPECT_EQ(window->statusBarNumber(3)->panelText(8), "Reykjavik");
   EXPECT_EQ(m.windows.startingUp, 0);
+}
+
+// Damaged constellation files leave the sky without figures; start-up goes on silently.
+TEST_F(StoredStartTest, DamagedConstellationFilesAreSkippedWithoutAMessage) {
+  for (const char* file : {"Cnames.csv", "CnamesHebrew.csv", "Conlines.csv"})
+    programFolder.write(file, "");  // ends inside its header lines
+  bool started = false;
+  QObject::connect(window.get(), &BrellQuarnetfm::startupFinished, [&] { started = true; });
+  ASSERT_TRUE(StartProgram());
+  EXPECT_TRUE(started);
+  for (const std::string& text : messages->texts)
+    EXPECT_EQ(text.find("MDIForm_Load"), std::string::npos) << text;
+  EXPECT_EQ(module1().constellations.constellationDataLoaded, 0);
+  EXPECT_EQ(module1().windows.startingUp, 0);
 }
 
 }  // namespace
