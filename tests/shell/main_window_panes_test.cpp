@@ -11,6 +11,7 @@
 #include "platform/panel_status_bar.h"
 #include "platform/sky_canvas.h"
 #include "shell/preferences_store.h"
+#include "support/png_for_viewing.h"
 #include "wired_program_fixture.h"
 
 namespace bq::test {
@@ -69,6 +70,8 @@ TEST_F(MainWindowPanesTest, SplitZoomAndDragKeepTheGeometryAndTheViews) {
   EXPECT_NEAR(strip, window->picture1()->height() / 2 - window->statusBarNumber(4)->height(), 1);
   EXPECT_NEAR(window->hudPictures().picture5->y(), strip - 950 / 15, 1);
   EXPECT_NEAR(window->hudPictures().picture2->y(), window->picture1()->height() - 1040 / 15, 1);
+
+  SaveForViewing(window->grab().toImage(), "main_window_split");
 
   module1().script.recordingScript = -1;
   ChooseZoom(12);  // " 100%"
