@@ -16,6 +16,7 @@
 #include "common/place_list.h"
 #include "common/shell_state.h"
 #include "common/hud_line_points.h"
+#include "common/mouse_drag_state.h"
 
 namespace bq {
 
@@ -64,7 +65,7 @@ struct PlaceView {
 };
 
 struct SkyPaneGeometry {
-  double zoomFactor = 0.4;  // 0.01 .. 5
+  float zoomFactor = 0.4f;  // 0.01 .. 5, single as the zoom list's values are
   double sunRadiusTwips = 120;
   int paneLeft = 0, paneRight = 0;
   int pane1Top = 0, pane1Bottom = 0, pane2Top = 0, pane2Bottom = 0;
@@ -146,6 +147,7 @@ struct Module1State {
   Preferences prefs;
   std::array<PlaceView, 2> views{};
   SkyPaneGeometry panes;
+  MouseDragState drag;
   SearchParamTable searchParams, fileSearchParams;
   RecordedState recorded;
   ScriptState script;

@@ -103,4 +103,11 @@ std::string ShortSingle(float value) {
   return (value < 0 ? "" : " ") + PlainSingle(value);
 }
 
+std::string SignColumnSingle(float value) {
+  std::string text = ShortSingle(value);
+  const std::size_t zero = text.find_first_not_of(" -");
+  if (text.compare(zero, 2, "0.") == 0) text.erase(zero, 1);
+  return text;
+}
+
 }  // namespace bq

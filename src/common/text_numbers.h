@@ -25,5 +25,8 @@ std::string ShortNumber(double value);
 // ("5.3", not "5.300000190734863").
 std::string PlainSingle(float value);
 std::string ShortSingle(float value);
+// The sign-column form of a single that scripts record: as ShortSingle but without a zero
+// before the decimal point (" .4", " 1.5", "-.25").
+std::string SignColumnSingle(float value);
 
 }  // namespace bq

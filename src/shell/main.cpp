@@ -4,9 +4,8 @@
 #include "common/errors.h"
 #include "platform/data_folder.h"
 #include "platform/qt_message_boxes.h"
-#include "platform/system_time_zone.h"
 #include "shell/main_window.h"
-#include "shell/shell_hooks.h"
+#include "shell/program_wiring.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -17,7 +16,7 @@ int main(int argc, char* argv[]) {
   if (!bq::SetUpProgramFolder())
     bq::messageBoxes().inform("The program's data folder cannot be created.",
                               bq::kProgramName);
-  bq::shellHooks().readSystemTimeZone = bq::ReadSystemTimeZone;
+  bq::WireProgram();
   bq::BrellQuarnetfm window;
   if (!window.MDIForm_Load()) return 0;
   return app.exec();

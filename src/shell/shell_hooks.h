@@ -5,7 +5,8 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <utility>
+
+#include "common/call_hook.h"
 
 namespace bq {
 
@@ -21,9 +22,7 @@ struct ShellHooks {
   std::function<void()> runUpdateCheck;  // the modal update window; returns when it closes
   std::function<void()> renewDisplay;    // applies the display preferences
 
-  // The sky surface and its drawing.
-  std::function<void()> refreshLayout;
-  std::function<void()> refreshScales;
+  // The sky surface's drawing.
   std::function<void()> ephemerals;  // the recompute-and-show cycle
   std::function<void(std::int16_t place)> orbitCoord;  // daily paths of place 1 or 2
 
@@ -39,11 +38,5 @@ struct ShellHooks {
 
 // The program's hooks.
 ShellHooks& shellHooks();
-
-// Calls `hook` with `args` when it is set.
-template <class Hook, class... Args>
-void CallHook(const Hook& hook, Args&&... args) {
-  if (hook) hook(std::forward<Args>(args)...);
-}
 
 }  // namespace bq

@@ -13,6 +13,7 @@
 #include "shell/guarded.h"
 #include "shell/main_window.h"
 #include "shell/shell_hooks.h"
+#include "shell/sky_panes.h"
 #include "shell/splash_window.h"
 #include "shell/window_helpers.h"
 #include "shell/window_placement.h"
@@ -82,11 +83,14 @@ void BrellQuarnetfm::placeMainWindow() {
       PlaceMainWindow(ReadMainPlacement(screenWidth, screenHeight), screenWidth, screenHeight);
   if (place.maximized) {
     showMaximized();
-    return;
+  } else {
+    setGeometry(TwipsToPixels(place.left), TwipsToPixels(place.top),
+                TwipsToPixels(place.width), TwipsToPixels(place.height));
+    show();
   }
-  setGeometry(TwipsToPixels(place.left), TwipsToPixels(place.top), TwipsToPixels(place.width),
-              TwipsToPixels(place.height));
-  show();
+  // Laid out at once, so that split screen and the first display find the strip in place;
+  // the resize that follows once the window has settled lays it out again.
+  RefreshLayout();
 }
 
 // The computer's standard-time zone and daylight state; an unreadable zone leaves
@@ -155,8 +159,8 @@ void BrellQuarnetfm::ProgramDisplay() {
   // the next step runs, so the program never stays in its starting-up state.
   RunGuarded("ProgramDisplay", [] { CallHook(shellHooks().renewDisplay); });
   SkyPaneGeometry& panes = module1().panes;
-  panes.sunRadiusTwips = panes.zoomFactor * 300;
-  RunGuarded("ProgramDisplay", [] { CallHook(shellHooks().refreshScales); });
+  panes.sunRadiusTwips = SunRadiusTwips(panes.zoomFactor);
+  RunGuarded("ProgramDisplay", [this] { RefreshScales(); });
   module1().windows.startingUp = 0;
   CallHook(shellHooks().ephemerals);
 }

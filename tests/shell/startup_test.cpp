@@ -76,12 +76,14 @@ TEST_F(StartupTest, StepsRunInTheirOrder) {
   };
   hooks.runUpdateCheck = [&] { note("update check"); };
   hooks.renewDisplay = [&] { note("display preferences"); };
-  hooks.refreshScales = [&] { note("scales"); };
-  hooks.ephemerals = [&] { note("first display"); };
+  hooks.ephemerals = [&] {
+    // The panes were scaled to the sky surface before the first display.
+    note(module1().panes.pane1Bottom > 0 ? "first display" : "first display, no panes");
+  };
   ASSERT_TRUE(StartProgram());
   EXPECT_EQ(calls, (std::vector<std::string>{
                        "constellations", "demos", "recent files", "time zone, splash up",
-                       "preferences 0", "update check", "display preferences", "scales",
+                       "preferences 0", "update check", "display preferences",
                        "first display (started)"}));
   EXPECT_TRUE(CurrentSplash());
   EXPECT_EQ(module1().prefs.refractionMethod, 1);  // the constants were loaded after
