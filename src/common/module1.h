@@ -17,6 +17,7 @@
 #include "common/search_progress.h"
 #include "common/shell_state.h"
 #include "common/hud_line_points.h"
+#include "common/mouse_drag_state.h"
 
 namespace bq {
 
@@ -65,7 +66,7 @@ struct PlaceView {
 };
 
 struct SkyPaneGeometry {
-  double zoomFactor = 0.4;  // 0.01 .. 5
+  float zoomFactor = 0.4f;  // 0.01 .. 5, single as the zoom list's values are
   double sunRadiusTwips = 120;
   int paneLeft = 0, paneRight = 0;
   int pane1Top = 0, pane1Bottom = 0, pane2Top = 0, pane2Bottom = 0;
@@ -140,13 +141,14 @@ struct Module1State {
   PlaceRecord place2;
   PlaceList placeList;
   Flag daylightSaving = 0;  // the computer's clock runs on daylight-saving time
-  float pcTimeZone = 0;     // the computer's standard-time zone, hours east
+  float pcTimeZone = 0;     // the computer's standard-time zone, hours east (5.5 for 5 h 30 min)
   float previousPlace1TimeZone = 2.0f;  // the places dialog shifts the instant against it
   DisplayedInstant instant;
   ClockSettings clock;
   Preferences prefs;
   std::array<PlaceView, 2> views{};
   SkyPaneGeometry panes;
+  MouseDragState drag;
   SearchParamTable searchParams, fileSearchParams;
   SearchProgress searchProgress;
   RecordedState recorded;

@@ -12,6 +12,28 @@ void RecordTimeLapse() {
   for (int index : {5, 1, 2, 3, 4}) AppendScriptLine(ShortNumber(f[index]));
 }
 
+namespace {
+
+void AppendViewValues() {
+  const auto& views = module1().views;
+  for (const PlaceView& v : views) AppendScriptLine(ShortNumber(v.viewAzimuth));
+  for (const PlaceView& v : views) AppendScriptLine(ShortNumber(v.viewMode));
+  for (const PlaceView& v : views) AppendScriptLine(ShortNumber(v.viewAltitude));
+}
+
+}  // namespace
+
+void RecordView() {
+  AppendScriptLine("[View]");
+  AppendViewValues();
+}
+
+void RecordOrients() {
+  AppendScriptLine("[Toolbar]");
+  AppendScriptLine("[orientations]");
+  AppendViewValues();
+}
+
 void RecordLocations() {
   const Module1State& m = module1();
   AppendScriptLine("[Locations]");

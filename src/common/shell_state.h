@@ -1,7 +1,7 @@
 #pragma once
-// State of the application shell that other subsystems read: the desktop size, the computer's
-// time zone, the window state kept before a script plays, the world map's mode and the GPS
-// link the Location menu drives.
+// State of the application shell that other subsystems read: the desktop size, the window
+// state kept before a script plays, the world map's mode and the GPS link the Location menu
+// drives.
 #include <cstdint>
 #include <string>
 
@@ -15,7 +15,6 @@ struct WindowStateRecord {
 
 struct ShellState {
   std::int16_t screenWidth = 0, screenHeight = 0;  // desktop in pixels
-  float pcTimeZone = 0;  // computer's standard-time zone, whole hours east of Greenwich
   WindowStateRecord savedWindowState;
   std::string savedMainCaption;  // main window caption without a script suffix
   // 1/2 pick a place for the places window, 3/4 a place's lines, 5 the day/night terminator.

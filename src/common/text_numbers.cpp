@@ -103,6 +103,13 @@ std::string ShortSingle(float value) {
   return (value < 0 ? "" : " ") + PlainSingle(value);
 }
 
+std::string SignColumnSingle(float value) {
+  std::string text = ShortSingle(value);
+  const std::size_t zero = text.find_first_not_of(" -");
+  if (text.compare(zero, 2, "0.") == 0) text.erase(zero, 1);
+  return text;
+}
+
 std::string DecimalText(double value, int minDecimals, int maxDecimals) {
   char buffer[400];  // the largest double in fixed notation with 15 decimals fits
   const auto result =

@@ -25,6 +25,9 @@ std::string ShortNumber(double value);
 // ("5.3", not "5.300000190734863").
 std::string PlainSingle(float value);
 std::string ShortSingle(float value);
+// The sign-column form of a single that scripts record: as ShortSingle but without a zero
+// before the decimal point (" .4", " 1.5", "-.25").
+std::string SignColumnSingle(float value);
 
 // `value` in fixed notation with at least `minDecimals` and at most `maxDecimals` (0..15)
 // digits after the ".", rounded at the last of them, trailing zeros beyond the minimum

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "common/call_hook.h"
+
 namespace bq {
 
 // The latest fix of the GPS reader, as its text boxes hold it.
@@ -29,11 +31,5 @@ struct DialogServices {
 
 // The program's hooks; the windows use them unless a test hands in its own.
 DialogServices& dialogServices();
-
-// Runs a hook when it is wired.
-template <typename Hook, typename... Args>
-void CallHook(const Hook& hook, Args&&... args) {
-  if (hook) hook(std::forward<Args>(args)...);
-}
 
 }  // namespace bq

@@ -6,13 +6,13 @@
 #include <optional>
 #include <vector>
 
+#include "calendar/shift_date_time.h"
 #include "common/errors.h"
 #include "common/place_list.h"
 #include "common/program_folder.h"
 #include "common/script_recorders.h"
 #include "common/text_numbers.h"
 #include "dialogs/place_list_file.h"
-#include "dialogs/shift_date_time_local.h"
 #include "engine/constants.h"
 
 namespace bq {
@@ -230,9 +230,12 @@ bool PlacesController::accept() {
     // The displayed instant stays the same moment: its first-place clock reading moves
     // with the first place's zone.
     DisplayedInstant instant = m.instant;
-    if (!TrimBlanks(columns_[0].boxes[kZone]).empty() && places[0].timeZone != m.place1.timeZone)
-      ShiftDateTimeLocal(double{places[0].timeZone} - double{m.place1.timeZone},
-                         instant.displayedDate, instant.displayedTime);
+    if (!TrimBlanks(columns_[0].boxes[kZone]).empty() && places[0].timeZone != m.place1.timeZone) {
+      std::int16_t dayOfYear = 0;
+      double hourOfDay = 0;
+      ShiftDateTime(double{places[0].timeZone} - double{m.place1.timeZone},
+                    instant.displayedDate, instant.displayedTime, dayOfYear, hourOfDay);
+    }
     m.place1 = places[0];
     m.place2 = places[1];
     m.instant = instant;

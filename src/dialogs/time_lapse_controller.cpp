@@ -12,7 +12,7 @@ namespace bq {
 
 const std::array<TimeLapseController::BoxRange, TimeLapseController::kBoxCount>
     TimeLapseController::kBoxes{{
-        {0, 1, 60000, "The clock cycle must be a number of milliseconds from 1 to 60000."},
+        {0, kMinClockInterval, kMaxClockInterval, kClockIntervalRefusal},
         {5, 0, 1000, "The years of the time step must be a number from 0 to 1000."},
         {1, 0, 30, "The days of the time step must be a number from 0 to 30."},
         {2, 0, 24, "The hours of the time step must be a number from 0 to 24."},

@@ -1,10 +1,10 @@
 #include "shell/display_preferences.h"
 
-#include <cmath>
 #include <string>
 
 #include "common/errors.h"
 #include "common/module1.h"
+#include "shell/computer_clock.h"
 #include "shell/preferences_store.h"
 #include "shell/settings_hooks.h"
 
@@ -13,16 +13,11 @@ namespace {
 
 using Toggle = DisplayApplier::Toggle;
 
-// The computer's clock reading `now` moved to the first place's standard time: one hour back
-// while the computer keeps daylight-saving time, then by the difference of the zones.
+// The computer's clock reading `now` becomes the displayed instant.
 void TakeComputerClock(const QDateTime& now) {
-  Module1State& m = module1();
-  QDateTime moved(now.date(), now.time(), Qt::UTC);  // the reading as it stands, no zone rules
-  if (m.daylightSaving == -1) moved = moved.addSecs(-3600);
-  const double hours = static_cast<double>(m.place1.timeZone) - m.pcTimeZone;
-  moved = moved.addSecs(static_cast<qint64>(std::nearbyint(hours * 3600)));
-  m.instant.displayedDate = moved.toString("MM/dd/yyyy").toStdString();
-  m.instant.displayedTime = moved.toString("HH:mm:ss").toStdString();
+  const InstantTexts texts = ComputerClockInFirstPlace(now);
+  module1().instant.displayedDate = texts.date;
+  module1().instant.displayedTime = texts.time;
 }
 
 // Clicks `item` when its tick differs from the preference `value` (1 on, 0 off).

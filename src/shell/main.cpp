@@ -5,6 +5,7 @@
 #include "platform/data_folder.h"
 #include "platform/qt_message_boxes.h"
 #include "shell/main_window.h"
+#include "shell/program_wiring.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
   if (!bq::SetUpProgramFolder())
     bq::messageBoxes().inform("The program's data folder cannot be created.",
                               bq::kProgramName);
+  bq::WireProgram();
   bq::BrellQuarnetfm window;
   if (!window.MDIForm_Load()) return 0;
   return app.exec();

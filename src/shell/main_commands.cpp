@@ -12,6 +12,7 @@
 #include "shell/about_box.h"
 #include "shell/main_window.h"
 #include "shell/shell_hooks.h"
+#include "shell/sky_panes.h"
 #include "shell/toolbar_buttons.h"
 #include "shell/window_helpers.h"
 #include "shell/window_registry.h"
@@ -128,7 +129,9 @@ void BrellQuarnetfm::fmHUDfirst_Click() {
 void BrellQuarnetfm::fmHUDSecond_Click() {
   QAction* item = menuItem("fmHUDSecond");
   item->setChecked(!item->isChecked());
-  hudVisible({"Picture5", "Picture6", "Label5"}, item->isChecked());
+  // Only in split screen: outside it they would stand over the first place's sky.
+  hudVisible({"Picture5", "Picture6", "Label5"},
+             item->isChecked() && isItemChecked("cmdSplitScreen"));
   RecordScriptLines({"[Toolbar]", "HUD_2nd_place"});
   RedrawUnlessStartingUp();
 }
@@ -177,10 +180,10 @@ void BrellQuarnetfm::mnuMazzolos_Click() {
 }
 
 void BrellQuarnetfm::mnuRefresh_Click() {
-  CallHook(shellHooks().refreshLayout);
-  CallHook(shellHooks().refreshScales);
+  RefreshLayout();
+  RefreshScales();
   SkyPaneGeometry& panes = module1().panes;
-  panes.sunRadiusTwips = panes.zoomFactor * 300;
+  panes.sunRadiusTwips = SunRadiusTwips(panes.zoomFactor);
   // Draw once even while a search runs with drawing switched off.
   std::int16_t& moladDisplay = module1().prefs.moladDisplay;
   struct DrawingOnce {

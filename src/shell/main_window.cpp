@@ -5,20 +5,24 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 
+#include "platform/panel_status_bar.h"
 #include "platform/sky_canvas.h"
 #include "shell/artwork.h"
 #include "shell/guarded.h"
 #include "shell/main_menus.h"
-#include "platform/panel_status_bar.h"
+#include "shell/sky_panes.h"
 #include "shell/toolbar_buttons.h"
+#include "shell/window_helpers.h"
 #include "shell/window_registry.h"
 
 namespace bq {
@@ -33,6 +37,9 @@ BrellQuarnetfm*& currentMainForm() {
 // What an item needs from the registry, and whether its own logic wants it enabled.
 constexpr const char* kNeeds = "bqNeeds";
 constexpr const char* kWanted = "bqWanted";
+
+// The comment lists' size, in twips.
+constexpr double kCommentListWidth = 4500, kCommentListHeight = 1800;
 
 QString Text(std::string_view text) {
   return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -51,6 +58,12 @@ BrellQuarnetfm::BrellQuarnetfm(QWidget* parent) : QMainWindow(parent) {
   BuildMainMenus(*menuBar());
   buildToolbar();
   connectMenus();
+
+  clock_.registerCommands(windowRegistry());
+  resizeTimer_.setSingleShot(true);
+  resizeTimer_.setInterval(100);
+  connect(&resizeTimer_, &QTimer::timeout, this,
+          [this] { RunGuarded("MDIform_resize", [this] { MDIform_resize(); }); });
 
   shutdownTimer_.setSingleShot(true);
   shutdownTimer_.setInterval(5000);
@@ -104,6 +117,16 @@ void BrellQuarnetfm::buildSurface() {
   strip->addWidget(statusBars_[3]);
   picture4_->hide();
 
+  hud_ = CreateHudPictures(picture1_);
+  for (QListWidget** list : {&list1_, &list2_}) {
+    *list = new QListWidget(picture1_);
+    (*list)->resize(TwipsToPixels(kCommentListWidth), TwipsToPixels(kCommentListHeight));
+    (*list)->hide();  // until the script player shows a comment
+  }
+  list1_->setObjectName("List1");
+  list2_->setObjectName("List2");
+  picture1_->installEventFilter(this);
+
   for (QLabel** label : {&label6_, &label5_}) {
     *label = new QLabel(picture1_);
     (*label)->setTextFormat(Qt::PlainText);
@@ -112,7 +135,11 @@ void BrellQuarnetfm::buildSurface() {
   }
   label6_->setObjectName("Label6");
   label5_->setObjectName("Label5");
-  label5_->hide();  // single screen until split screen is switched on
+  // The HUDs and names show once their HUD items are ticked (and the second place's in split
+  // screen only).
+  for (QWidget* hud : std::initializer_list<QWidget*>{label6_, label5_, hud_.picture2,
+                                                      hud_.picture3, hud_.picture5, hud_.picture6})
+    hud->hide();
 }
 
 void BrellQuarnetfm::buildToolbar() {
@@ -240,6 +267,20 @@ void BrellQuarnetfm::refreshAvailability() {
 }
 
 bool BrellQuarnetfm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == picture1_) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseMove) {
+      const QPointF at = static_cast<QMouseEvent*>(event)->position() * kTwipsPerPixel;
+      const float x = float(at.x()), y = float(at.y());
+      if (type == QEvent::MouseButtonPress)
+        RunGuarded("Picture1_MouseDown", [&] { Picture1_MouseDown(x, y); });
+      else
+        RunGuarded("Picture1_MouseMove", [&] { Picture1_MouseMove(x, y); });
+    } else if (type == QEvent::MouseButtonRelease) {
+      RunGuarded("Picture1_MouseUp", [this] { Picture1_MouseUp(); });
+    }
+    return QMainWindow::eventFilter(watched, event);
+  }
   if (event->type() == QEvent::MouseButtonPress) {
     if (watched == label6_) RunGuarded("Label6_Click", [this] { Label6_Click(); });
     if (watched == label5_) RunGuarded("Label5_Click", [this] { Label5_Click(); });

@@ -3,6 +3,11 @@
 // place-name labels, the status bars, the menus and the toolbar Toolbar1 with the zoom box,
 // brings the program up (MDIForm_Load) and takes it down (MDIForm_QueryUnload).
 //
+// Picture1 holds the panes of both places: the first place's below the strip Picture4 (with
+// the second place's status bars) in split screen, over the whole surface otherwise; the
+// HUDs Picture2/Picture3 and Picture5/Picture6, the place names Label6 and Label5 and the
+// comment lists List1 and List2 lie on it. The window keeps module1().panes current.
+//
 // Menu items and toolbar buttons are QActions named as the program names them
 // ("mnuGridLines1", "fmHUDfirst", ...; toolbar buttons by number 1 to 39). A checkable item's
 // check mark changes only in its handler, never by Qt's own toggling on a click, so that a
@@ -15,11 +20,15 @@
 #include <functional>
 #include <string_view>
 
+#include "platform/hud_pictures.h"
+#include "shell/display_applier.h"
+#include "shell/program_clock.h"
 #include "shell/instance_lock.h"
 
 class QAction;
 class QComboBox;
 class QLabel;
+class QListWidget;
 class QMenu;
 class QToolBar;
 
@@ -28,7 +37,7 @@ namespace bq {
 class PanelStatusBar;
 class SkyCanvas;
 
-class BrellQuarnetfm : public QMainWindow {
+class BrellQuarnetfm : public QMainWindow, public DisplayApplier {
   Q_OBJECT
  public:
   explicit BrellQuarnetfm(QWidget* parent = nullptr);
@@ -42,6 +51,11 @@ class BrellQuarnetfm : public QMainWindow {
   PanelStatusBar* statusBarNumber(int number) const;  // StatusBar1 to StatusBar4
   QToolBar* toolbar1() const { return toolbar1_; }
   QComboBox* cmbZoom() const { return cmbZoom_; }
+  const HudPictureSet& hudPictures() const { return hud_; }
+  QListWidget* list(int number) const { return number == 1 ? list1_ : list2_; }  // List1, List2
+  // The clock timer: disabled, 1000 ms, until the clock starts it.
+  QTimer& timer1() { return clock_.timer(); }
+  ProgramClock& programClock() { return clock_; }
   QAction* toolbarButton(int index) const;  // 1 to 39, nullptr otherwise
   QAction* menuItem(const QString& name) const;
   QMenu* menu(const QString& name) const;
@@ -83,6 +97,68 @@ class BrellQuarnetfm : public QMainWindow {
   // The stall guard: closes the work files and ends the program outright.
   void ShutdownTimerProc();
 
+  // Panes and zoom.
+  // Takes the zoom of the zoom box's text: outside 1 % .. 500 % a warning and no change; a
+  // new zoom rescales the spans. Records "[Toolbar]", "Zoom" and the zoom (also when it did
+  // not change) and redraws unless starting up.
+  void cmbZoom_Click();
+  // Switches split screen over as the check mark says, with the second place's controls here
+  // and in the open orientation, places and search windows; rescales, records
+  // "SplitScreen" and redraws (also while starting up).
+  void cmdSplitScreen_Click();
+  // Places the strip, the HUDs, the name labels and the comment lists for the window's size;
+  // while recording the window state is recorded first. Failing steps are skipped.
+  void RefreshLayout();
+  // The pane edges and spans for Picture1's size and the check mark of split screen; nothing
+  // while the window is minimised.
+  void RefreshScales();
+  // What a resize does once the window has settled: lays out, and unless starting up
+  // rescales and redraws.
+  void MDIform_resize();
+
+  // Mouse navigation on Picture1, positions in twips: a press in a pane whose drag is
+  // allowed starts dragging it, each move turns that place's view, the release ends it.
+  void Picture1_MouseDown(float x, float y);
+  void Picture1_MouseMove(float x, float y);
+  void Picture1_MouseUp();
+
+  // The rotate (5 degrees of azimuth) and tilt (5 degrees of altitude) buttons of each place;
+  // they record the orientations and redraw.
+  void ccwfm();
+  void cwfm();
+  void ccwfm2();
+  void cwfm2();
+  void tiltup1();
+  void tiltdown1();
+  void tiltup2();
+  void tiltdown2();
+
+  // The view menu items of each place: centred on the moon, on the sun, or on the fixed
+  // azimuth and altitude (which a second click turns back to the moon).
+  void fmFixMoon_Click();
+  void fmFixSun_Click();
+  void fmFixAzimuth_Click();
+  void fmFixMoon2_Click();
+  void fmFixSun2_Click();
+  void fmFixAzimuth2_Click();
+
+  // DisplayApplier: what the settings procedures ask of the main window.
+  void selectZoomEntry(int entry) override;
+  bool isTicked(Toggle item) const override;
+  void clickToggle(Toggle item) override;
+  void refresh() override;
+  void recomputeAndShow() override;
+  void tickViewItem(int place, ViewItem item) override;
+  void enableTiltButtons(int place) override;
+  void setClockInterval(std::int32_t milliseconds) override;
+  void showUpdatesCheck(bool ticked) override;
+  void raiseSplash() override;
+  void showPlaceName(int place, const std::string& name) override;
+
+  // Enables or disables the rotate and tilt buttons of place 0 (12, 13, 16, 17) or 1 (19,
+  // 20, 23, 24).
+  void setTiltButtonsEnabled(int place, bool enabled);
+
   // Commands. Each does its whole action (check mark, toolbar states, script words, redraw)
   // whoever calls it; toggles flip their item's check mark themselves.
   void Toolbar1_ButtonClick(QAction* button);  // dispatches on the button's key
@@ -123,6 +199,7 @@ class BrellQuarnetfm : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -142,6 +219,14 @@ class BrellQuarnetfm : public QMainWindow {
   void mapItem(const char* item, std::int16_t mode);
   void showPlaceListName(QLabel* label, std::int32_t position);
 
+  // Panes and views.
+  void turnView(int place, int degrees);
+  void tiltView(int place, int degrees);
+  void fixView(int place, ViewItem item);
+  void showSecondPlace(bool on);
+  void enableSecondPlaceInWindows(bool on);
+  void nameFollowedBody(int place);
+
   SkyCanvas* picture1_ = nullptr;
   QWidget* picture4_ = nullptr;
   QLabel* label5_ = nullptr;
@@ -150,6 +235,11 @@ class BrellQuarnetfm : public QMainWindow {
   QToolBar* toolbar1_ = nullptr;
   QComboBox* cmbZoom_ = nullptr;
   std::array<QAction*, 40> buttons_{};
+  HudPictureSet hud_;
+  QListWidget* list1_ = nullptr;
+  QListWidget* list2_ = nullptr;
+  ProgramClock clock_;  // owns Timer1
+  QTimer resizeTimer_;  // lets the window settle before a resize is laid out
 
   QString runtimeFolder_;
   InstanceLock instanceLock_;

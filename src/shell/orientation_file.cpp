@@ -14,6 +14,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "common/clock_step.h"
 #include "common/errors.h"
 #include "common/module1.h"
 #include "common/program_folder.h"
@@ -245,7 +246,7 @@ void ReadOrientation() {
   in.readText(r.recordedDate, 2, 0, IsDateText);
   in.readText(r.recordedTime, 3, 0, IsTimeText);  // its daylight-saving field is not used
   for (int i = 1; i <= 5; ++i) in.readNumber(r.recordedTimeLapseFields[i], 4, i - 1, 0, 32767);
-  in.readNumber(r.recordedClockInterval, 4, 5, 1, 60000);
+  in.readNumber(r.recordedClockInterval, 4, 5, kMinClockInterval, kMaxClockInterval);
   in.readPlace(5, r.recordedPlace1ViewAzimuth, m.place1);
   in.readPlace(6, r.recordedPlace2ViewAzimuth, m.place2);
   for (std::size_t k = 0; k < CriteriaLines().size(); ++k) {

@@ -202,6 +202,8 @@ std::optional<int> ZoomListEntry(const std::string& zoomText) {
   return percent ? ZoomEntryOfPercent(*percent) : std::nullopt;
 }
 
+std::optional<int> ZoomListEntryOfFactor(double factor) { return ZoomEntryOfPercent(100 * factor); }
+
 void SaveTheSettings(const Preferences& values) {
   SettingsStore store(kProjectSettings);
   for (const OptionValue& value : OptionValues()) {

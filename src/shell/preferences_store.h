@@ -18,6 +18,9 @@ inline constexpr double kMeridianLimit = 180;
 // " 40%" selects: the number before its "%" (blanks ignored), 4 % and up in steps of 2 below
 // 10 %, then steps of 10; nullopt when the text holds no number or selects no entry.
 std::optional<int> ZoomListEntry(const std::string& zoomText);
+// The entry that a zoom factor selects (a script's "Zoom" value: 0.4 for " 40%"), by the same
+// steps on 100 x factor; nullopt when it selects no entry.
+std::optional<int> ZoomListEntryOfFactor(double factor);
 
 // Writes the preferences of `values` to section "Options" (and "RecentFiles" also to
 // "MAX_FILES" of "Config"), "Automatic updates" last; a store that cannot be written is

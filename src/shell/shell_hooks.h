@@ -5,7 +5,8 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <utility>
+
+#include "common/call_hook.h"
 
 namespace bq {
 
@@ -13,17 +14,15 @@ struct ShellHooks {
   // Start-up, in the order it calls them.
   std::function<void()> openConstData;  // the three constellation files
   // The computer's time zone: returns -1 when it could be read, else 0; `daylight` -1 when
-  // daylight time is in effect; `biasHours` the bias of local standard time from UTC in
-  // whole hours (west positive).
-  std::function<std::int16_t(std::int16_t& daylight, std::int32_t& biasHours)>
+  // daylight time is in effect; `biasMinutes` the bias of local standard time from UTC in
+  // minutes (west positive: -330 for 5 h 30 min east).
+  std::function<std::int16_t(std::int16_t& daylight, std::int32_t& biasMinutes)>
       readSystemTimeZone;
   std::function<void(std::int16_t mode)> readSavedPreferences;  // 0 at start-up
   std::function<void()> runUpdateCheck;  // the modal update window; returns when it closes
   std::function<void()> renewDisplay;    // applies the display preferences
 
-  // The sky surface and its drawing.
-  std::function<void()> refreshLayout;
-  std::function<void()> refreshScales;
+  // The sky surface's drawing.
   std::function<void()> ephemerals;  // the recompute-and-show cycle
   std::function<void(std::int16_t place)> orbitCoord;  // daily paths of place 1 or 2
 
@@ -32,15 +31,12 @@ struct ShellHooks {
 
   // Flushes and closes the searches' work files; runs before the program ends.
   std::function<void()> closeWorkFiles;
+  // Closes the conjunction work file of a search step cut short, when one is open
+  // (searchFileNumber not 0); the clock's stop runs it.
+  std::function<void()> closeConjunctionWorkFile;
 };
 
 // The program's hooks.
 ShellHooks& shellHooks();
-
-// Calls `hook` with `args` when it is set.
-template <class Hook, class... Args>
-void CallHook(const Hook& hook, Args&&... args) {
-  if (hook) hook(std::forward<Args>(args)...);
-}
 
 }  // namespace bq

@@ -13,6 +13,7 @@
 #include "shell/guarded.h"
 #include "shell/main_window.h"
 #include "shell/shell_hooks.h"
+#include "shell/sky_panes.h"
 #include "shell/splash_window.h"
 #include "shell/window_helpers.h"
 #include "shell/window_placement.h"
@@ -82,21 +83,26 @@ void BrellQuarnetfm::placeMainWindow() {
       PlaceMainWindow(ReadMainPlacement(screenWidth, screenHeight), screenWidth, screenHeight);
   if (place.maximized) {
     showMaximized();
-    return;
+  } else {
+    setGeometry(TwipsToPixels(place.left), TwipsToPixels(place.top),
+                TwipsToPixels(place.width), TwipsToPixels(place.height));
+    show();
   }
-  setGeometry(TwipsToPixels(place.left), TwipsToPixels(place.top), TwipsToPixels(place.width),
-              TwipsToPixels(place.height));
-  show();
+  // Laid out at once, so that split screen and the first display find the strip in place;
+  // the resize that follows once the window has settled lays it out again.
+  RefreshLayout();
 }
 
 // The computer's standard-time zone and daylight state; an unreadable zone leaves
-// pcTimeZone as it was and both daylight flags clear.
+// pcTimeZone as it was and both daylight flags clear. The zone keeps its fraction, so that
+// the computer's clock converts exactly in half- and quarter-hour zones.
 void BrellQuarnetfm::readTimeZone() {
   std::int16_t daylight = 0;
-  std::int32_t biasHours = 0;
-  const std::int16_t read =
-      shellHooks().readSystemTimeZone ? shellHooks().readSystemTimeZone(daylight, biasHours) : 0;
-  if (read == -1) module1().shell.pcTimeZone = float(-biasHours);
+  std::int32_t biasMinutes = 0;
+  const std::int16_t read = shellHooks().readSystemTimeZone
+                                ? shellHooks().readSystemTimeZone(daylight, biasMinutes)
+                                : 0;
+  if (read == -1) module1().pcTimeZone = float(-biasMinutes / 60.0);
   const bool inEffect = read == -1 && daylight == -1;
   module1().daylightSaving = inEffect ? -1 : 0;
   module1().prefs.dstFlag = inEffect;
@@ -153,8 +159,8 @@ void BrellQuarnetfm::ProgramDisplay() {
   // the next step runs, so the program never stays in its starting-up state.
   RunGuarded("ProgramDisplay", [] { CallHook(shellHooks().renewDisplay); });
   SkyPaneGeometry& panes = module1().panes;
-  panes.sunRadiusTwips = panes.zoomFactor * 300;
-  RunGuarded("ProgramDisplay", [] { CallHook(shellHooks().refreshScales); });
+  panes.sunRadiusTwips = SunRadiusTwips(panes.zoomFactor);
+  RunGuarded("ProgramDisplay", [this] { RefreshScales(); });
   module1().windows.startingUp = 0;
   CallHook(shellHooks().ephemerals);
 }

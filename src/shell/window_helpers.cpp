@@ -9,6 +9,7 @@
 
 #include "common/errors.h"
 #include "common/module1.h"
+#include "common/script_buffer.h"
 #include "common/text_numbers.h"
 #include "platform/sky_canvas.h"
 #include "shell/main_window.h"
@@ -57,31 +58,22 @@ void CenterOnMainForm(QWidget& frm) {
   frm.move(TwipsToPixels(corner->x()), TwipsToPixels(corner->y()));
 }
 
-namespace {
-
-// Caption and width of a place-name label: the name's width in the sky's font times 2.2 plus
-// 20 twips.
-void ShowNameOnLabel(QLabel& label, const QString& name, const QFont& skyFont) {
-  const double textTwips = PixelsToTwips(QFontMetrics(skyFont).horizontalAdvance(name));
+void ShowPlaceName(int place, const QString& name) {
+  BrellQuarnetfm* main = MainForm();
+  if (!main) return;
+  // The label is as wide as the name in the sky's font times 2.2, plus 20 twips.
+  QLabel& label = place == 0 ? *main->label6() : *main->label5();
+  const double textTwips =
+      PixelsToTwips(QFontMetrics(main->picture1()->font()).horizontalAdvance(name));
   label.resize(TwipsToPixels(textTwips * 2.2 + 20), label.height());
   label.setText(name);
+  label.repaint();
+  main->statusBarNumber(place == 0 ? 2 : 3)->setPanelText(8, name);
 }
 
-}  // namespace
-
 void RenewPlaces() {
-  BrellQuarnetfm* main = MainForm();
-  if (main) {
-    const QString name1 = QString::fromStdString(module1().place1.name);
-    const QString name2 = QString::fromStdString(module1().place2.name);
-    const QFont skyFont = main->picture1()->font();
-    ShowNameOnLabel(*main->label6(), name1, skyFont);
-    ShowNameOnLabel(*main->label5(), name2, skyFont);
-    main->statusBarNumber(2)->setPanelText(8, name1);
-    main->statusBarNumber(3)->setPanelText(8, name2);
-    main->label6()->repaint();
-    main->label5()->repaint();
-  }
+  ShowPlaceName(0, QString::fromStdString(module1().place1.name));
+  ShowPlaceName(1, QString::fromStdString(module1().place2.name));
   if (module1().windows.orientationWindowOpen) {
     if (QWidget* orient = FindLoadedWindow("BrellViewOrientfm")) {
       if (auto* first = orient->findChild<QLabel*>("lblFirstPlace"))
@@ -94,6 +86,33 @@ void RenewPlaces() {
   CallHook(shellHooks().orbitCoord, std::int16_t(1));
   CallHook(shellHooks().orbitCoord, std::int16_t(2));
   CallHook(shellHooks().ephemerals);
+}
+
+void RecordWindowState() {
+  const BrellQuarnetfm* main = MainForm();
+  const ScriptState& script = module1().script;
+  if (!main || (!script.recordingScript && script.playingScript)) return;
+  WindowStateRecord state;
+  state.kind = main->isMinimized() ? 0 : main->isMaximized() ? 2 : 1;
+  if (state.kind == 1) {
+    const QRect client = main->geometry();
+    state.width = PixelsToTwips(client.width());
+    state.height = PixelsToTwips(client.height());
+    state.top = PixelsToTwips(client.top());
+    state.left = PixelsToTwips(client.left());
+  }
+  if (!script.recordingScript) {
+    module1().shell.savedWindowState = state;
+    return;
+  }
+  AppendScriptLine("[Window State]");
+  if (state.kind != 1) {
+    AppendScriptLine(state.kind == 0 ? "Minimized" : "Maximized");
+    return;
+  }
+  AppendScriptLine("Normal");
+  for (const double twips : {state.width, state.height, state.top, state.left})
+    AppendScriptLine(SignColumnSingle(static_cast<float>(twips)));
 }
 
 void RestoreWindowState() {
@@ -122,16 +141,22 @@ QWidget* ShowWindow(const std::string& name) {
   return window;
 }
 
+void KeepOnTop(QWidget& window, bool onTop) {
+  if (window.windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop) return;
+  // Changing the flags re-creates the native window, hidden; keep where and whether it was.
+  const bool wasVisible = window.isVisible();
+  const QRect where = window.geometry();
+  window.setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+  if (wasVisible) {
+    window.setGeometry(where);
+    window.show();
+  }
+}
+
 QWidget* ShowWindowOnTop(const std::string& name) {
   QWidget* window = windowRegistry().load(name);
   if (!window) return nullptr;
-  if (!window->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
-    // Changing the flags re-creates the native window; keep where it was.
-    const bool wasVisible = window->isVisible();
-    const QRect where = window->geometry();
-    window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    if (wasVisible) window->setGeometry(where);
-  }
+  KeepOnTop(*window, true);
   window->show();
   window->raise();
   window->activateWindow();

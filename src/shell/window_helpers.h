@@ -30,10 +30,18 @@ std::optional<QPoint> CenteredPosition(const TwipsRect& main, double width, doub
 // window or the position cannot be formed.
 void CenterOnMainForm(QWidget& frm);
 
+// Shows the name of place 0 (first) or 1 (second) on the main window: its label (Label6,
+// Label5), sized to the name, and panel 8 of its moon status bar (StatusBar2, StatusBar3).
+void ShowPlaceName(int place, const QString& name);
+
 // Shows both place names on the main window (labels and status bars) and on the
 // viewing-orientation window when it is open, recomputes both places' daily paths and redraws.
 void RenewPlaces();
 
+// The main window's state for the scripts: while recording, appends "[Window State]" and
+// "Minimized", "Maximized", or "Normal" followed by the width, height, top and left in twips;
+// while neither recording nor playing, keeps the same in savedWindowState instead.
+void RecordWindowState();
 // Puts the main window back into the state kept before a script played, then refreshes it.
 void RestoreWindowState();
 
@@ -41,6 +49,9 @@ void RestoreWindowState();
 QWidget* ShowWindow(const std::string& name);
 // The same, and keeps it above the other windows without moving or resizing it.
 QWidget* ShowWindowOnTop(const std::string& name);
+// Puts `window` into the topmost band (or takes it out) without moving, resizing, showing
+// or hiding it.
+void KeepOnTop(QWidget& window, bool onTop);
 // The loaded top-level window with that object name, nullptr when none.
 QWidget* FindLoadedWindow(const QString& objectName);
 

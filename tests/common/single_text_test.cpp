@@ -18,5 +18,12 @@ TEST(SingleText, ZonesReadBackWithTheirOwnDigits) {
   EXPECT_EQ(ShortSingle(-3.5f), "-3.5");
 }
 
+// Scripts record a zoom as 40 % is written " .4": no zero before the point.
+TEST(SingleText, SignColumnFormDropsTheZeroBeforeThePoint) {
+  const std::pair<float, const char*> cases[] = {
+      {0.4f, " .4"}, {1.5f, " 1.5"}, {-0.25f, "-.25"}, {0.0f, " 0"}, {2.0f, " 2"}, {0.04f, " .04"}};
+  for (const auto& [value, text] : cases) EXPECT_EQ(SignColumnSingle(value), text) << value;
+}
+
 }  // namespace
 }  // namespace bq

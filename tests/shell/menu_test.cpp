@@ -122,10 +122,8 @@ TEST_F(MenuTest, DisplayTogglesFlipTheirMarkRecordTheirWordsAndRedraw) {
 
 TEST_F(MenuTest, HudItemsShowAndHideTheirPlacesInstruments) {
   ASSERT_TRUE(StartProgram());
-  auto* hudSun = new QWidget(window->picture1());
-  hudSun->setObjectName("Picture2");
-  auto* hudMoon = new QWidget(window->picture1());
-  hudMoon->setObjectName("Picture3");
+  QWidget* hudSun = window->hudPictures().picture2;
+  QWidget* hudMoon = window->hudPictures().picture3;
   window->fmHUDfirst_Click();
   EXPECT_TRUE(Checked("fmHUDfirst"));
   EXPECT_FALSE(hudSun->isHidden());
@@ -249,8 +247,6 @@ TEST_F(MenuTest, UpdateCheckItemStoresItsStateAtOnce) {
 
 TEST_F(MenuTest, RefreshDrawsOnceDuringASearchWithDrawingOff) {
   std::vector<std::string> calls;
-  shellHooks().refreshLayout = [&] { calls.push_back("layout"); };
-  shellHooks().refreshScales = [&] { calls.push_back("scales"); };
   shellHooks().orbitCoord = [&](std::int16_t place) { calls.push_back("orbit" + std::to_string(place)); };
   shellHooks().ephemerals = [&] {
     calls.push_back("draw, moladDisplay " + std::to_string(module1().prefs.moladDisplay));
@@ -259,8 +255,12 @@ TEST_F(MenuTest, RefreshDrawsOnceDuringASearchWithDrawingOff) {
   module1().panes.zoomFactor = 0.4;
   module1().prefs.moladDisplay = 0;
   calls.clear();
+  module1().panes = SkyPaneGeometry{};
+  module1().panes.zoomFactor = 0.4f;
   Item("mnuRefresh")->trigger();
-  EXPECT_EQ(calls, (std::vector<std::string>{"layout", "scales", "draw, moladDisplay 1"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"draw, moladDisplay 1"}));
+  // Rescaled: the first pane covers the sky surface.
+  EXPECT_EQ(module1().panes.pane1Bottom, window->picture1()->height() * 15);
   EXPECT_EQ(module1().prefs.moladDisplay, 0);
   EXPECT_DOUBLE_EQ(module1().panes.sunRadiusTwips, 120);  // 40 % zoom
 
@@ -268,8 +268,7 @@ TEST_F(MenuTest, RefreshDrawsOnceDuringASearchWithDrawingOff) {
   module1().prefs.moladDisplay = 1;
   calls.clear();
   window->mnuRefresh_Click();
-  EXPECT_EQ(calls, (std::vector<std::string>{"layout", "scales", "orbit1", "orbit2",
-                                             "draw, moladDisplay 1"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"orbit1", "orbit2", "draw, moladDisplay 1"}));
 }
 
 TEST_F(MenuTest, RestoreWindowStateAppliesTheKeptState) {
@@ -317,10 +316,11 @@ TEST_F(MenuTest, ItemsOfUnregisteredWindowsAndHandlersStayDisabled) {
   ASSERT_TRUE(StartProgram());
   for (const char* item : {"mnuLocation", "mnuFirstPlace", "mnuSecondPlace", "mnuTerminator",
                            "mnuGPS", "mnuGPSsetup", "mnuOptions", "mnuSearch", "cmdSplitScreen",
-                           "fmFixSun", "runforwardtimefm", "mnuOpen", "mnuRecordScript"})
+                           "fmFixSun", "mnuOpen", "mnuRecordScript"})
     EXPECT_FALSE(Item(item)->isEnabled()) << item;
   for (const char* item : {"mnuGridLines1", "fmHUDfirst", "mnuEphemerels", "mnuMazzolos",
-                           "mnuRefresh", "Exitfm", "helptopicsfm", "aboutbrellquarnetfm"})
+                           "mnuRefresh", "Exitfm", "helptopicsfm", "aboutbrellquarnetfm",
+                           "runforwardtimefm"})  // the main window's own clock
     EXPECT_TRUE(Item(item)->isEnabled()) << item;
   int splits = 0;
   windowRegistry().addCommand("cmdSplitScreen_Click", [&] { ++splits; });

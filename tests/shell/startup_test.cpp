@@ -76,12 +76,14 @@ TEST_F(StartupTest, StepsRunInTheirOrder) {
   };
   hooks.runUpdateCheck = [&] { note("update check"); };
   hooks.renewDisplay = [&] { note("display preferences"); };
-  hooks.refreshScales = [&] { note("scales"); };
-  hooks.ephemerals = [&] { note("first display"); };
+  hooks.ephemerals = [&] {
+    // The panes were scaled to the sky surface before the first display.
+    note(module1().panes.pane1Bottom > 0 ? "first display" : "first display, no panes");
+  };
   ASSERT_TRUE(StartProgram());
   EXPECT_EQ(calls, (std::vector<std::string>{
                        "constellations", "demos", "recent files", "time zone, splash up",
-                       "preferences 0", "update check", "display preferences", "scales",
+                       "preferences 0", "update check", "display preferences",
                        "first display (started)"}));
   EXPECT_TRUE(CurrentSplash());
   EXPECT_EQ(module1().prefs.refractionMethod, 1);  // the constants were loaded after
@@ -125,10 +127,11 @@ TEST_F(StartupTest, TheComputersTimeZoneAndDaylightState) {
     std::int16_t daylightSaving;
   };
   const Case cases[] = {
-      {-1, 0, -6, 6.0f, 0},    // 5 h 30 min east, rounded by the reader
-      {-1, 0, 4, -4.0f, 0},    // 3 h 30 min west
-      {-1, -1, -2, 2.0f, -1},  // 2 h east, daylight time in effect
-      {0, -1, -9, 0.0f, 0},    // unreadable: the zone stays, no daylight
+      {-1, 0, -330, 5.5f, 0},    // 5 h 30 min east keeps its half hour
+      {-1, 0, 210, -3.5f, 0},    // 3 h 30 min west
+      {-1, 0, -345, 5.75f, 0},   // 5 h 45 min east
+      {-1, -1, -120, 2.0f, -1},  // 2 h east, daylight time in effect
+      {0, -1, -540, 0.0f, 0},    // unreadable: the zone stays, no daylight
   };
   for (const Case& c : cases) {
     module1() = Module1State{};
@@ -142,7 +145,7 @@ TEST_F(StartupTest, TheComputersTimeZoneAndDaylightState) {
     };
     messages->answers.push_back(MessageBoxes::Answer::No);
     ASSERT_TRUE(form.MDIForm_Load());
-    EXPECT_EQ(module1().shell.pcTimeZone, c.zone) << c.bias;
+    EXPECT_EQ(module1().pcTimeZone, c.zone) << c.bias;
     EXPECT_EQ(module1().daylightSaving, c.daylightSaving) << c.bias;
     EXPECT_EQ(module1().prefs.dstFlag, c.daylightSaving == -1) << c.bias;
     UnloadSplash();

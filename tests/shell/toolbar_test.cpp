@@ -177,7 +177,10 @@ TEST_F(ToolbarTest, ClockViewAndScriptButtonsRunTheirRegisteredHandlers) {
       {20, "tiltdown2"},          {23, "ccwfm2"},          {24, "cwfm2"},
       {37, "mnuPauseScripts"},    {38, "mnuStopScripts"},  {39, "mnuRecordScripts"}};
   ASSERT_TRUE(StartProgram());
-  for (const auto& [index, command] : commands) EXPECT_FALSE(Button(index)->isEnabled()) << index;
+  // The clock buttons (7 to 10) belong to the main window's own clock; the others wait for
+  // their handlers.
+  for (const auto& [index, command] : commands)
+    EXPECT_EQ(Button(index)->isEnabled(), index <= 10) << index;
   std::map<std::string, int> runs;
   for (const auto& [index, command] : commands)
     windowRegistry().addCommand(command, [&runs, name = std::string(command)] { ++runs[name]; });

@@ -1,0 +1,155 @@
+#include "shell/program_wiring.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <memory>
+#include <utility>
+
+#include "common/errors.h"
+#include "common/module1.h"
+#include "common/place_list.h"
+#include "dialogs/dialog_services.h"
+#include "dialogs/followable_bodies.h"
+#include "dialogs/places_dialog.h"
+#include "dialogs/time_lapse_dialog.h"
+#include "engine/constellation_files.h"
+#include "platform/help_pages.h"
+#include "platform/panel_status_bar.h"
+#include "platform/system_time_zone.h"
+#include "shell/display_preferences.h"
+#include "shell/main_window.h"
+#include "shell/orientation_file.h"
+#include "shell/saved_preferences.h"
+#include "shell/settings_hooks.h"
+#include "shell/shell_hooks.h"
+#include "shell/window_helpers.h"
+#include "shell/window_registry.h"
+
+namespace bq {
+namespace {
+
+// Runs `member` on the main window in force, when there is one.
+template <class... Args>
+void OnMainForm(void (BrellQuarnetfm::*member)(Args...), Args... args) {
+  if (BrellQuarnetfm* main = MainForm()) (main->*member)(args...);
+}
+
+// A dialog loaded on first use, owned by the main window, released when it closes; each
+// loading builds it afresh, so its load steps run again.
+template <class Dialog>
+WindowRegistry::Window DialogWindow() {
+  auto slot = std::make_shared<QPointer<Dialog>>();
+  auto load = [slot]() -> QWidget* {
+    if (!*slot) {
+      auto* dialog = new Dialog(dialogServices(), MainForm());
+      dialog->setAttribute(Qt::WA_DeleteOnClose);
+      // A closed dialog is only deleted later: the next loading must not find it.
+      QObject::connect(dialog, &QDialog::finished, dialog, [slot] { *slot = nullptr; });
+      *slot = dialog;
+    }
+    return slot->data();
+  };
+  auto unload = [slot] {
+    if (Dialog* dialog = slot->data()) {
+      dialog->reject();
+      delete dialog;
+    }
+  };
+  return {load, unload};
+}
+
+void WireShellHooks() {
+  ShellHooks& hooks = shellHooks();
+  // A damaged constellation file leaves the catalogue empty; start-up goes on without a
+  // message, as with a missing one.
+  hooks.openConstData = [] {
+    try {
+      OpenConstData();
+    } catch (const ProgramError&) {
+    }
+  };
+  hooks.readSystemTimeZone = ReadSystemTimeZone;
+  hooks.readSavedPreferences = [](std::int16_t mode) {
+    if (BrellQuarnetfm* main = MainForm()) ReadSavedPreferences(mode, *main);
+  };
+  hooks.renewDisplay = [] {
+    if (BrellQuarnetfm* main = MainForm()) RenewDisplay(*main);
+  };
+  hooks.placeListName = [](std::int32_t position) -> std::optional<std::string> {
+    const PlaceList& list = module1().placeList;
+    if (position < 1 || position > list.placeListLast + 1) return std::nullopt;
+    return list.placeListNames[std::size_t(position - 1)];
+  };
+
+  SettingsHooks& settings = settingsHooks();
+  settings.loadPlaceList = [] {
+    LoadPlaceList();
+    return module1().placeList.placeListNames;
+  };
+  settings.nameFollowedSign = [](int body, bool hebrew) {
+    if (body >= 0 && body < kFollowableBodies)
+      module1().bodies.bodyNames[std::size_t(body)] = FollowableBodyNames(hebrew)[std::size_t(body)];
+  };
+}
+
+void WireDialogServices() {
+  DialogServices& services = dialogServices();
+  services.saveOrient = [] { SaveOrient(0); };
+  services.keepRecordedTimeLapse = [] {
+    Module1State& m = module1();
+    m.recorded.recordedTimeLapseFields = m.clock.timeLapseFields;
+    m.recorded.recordedClockInterval = m.clock.clockInterval;
+  };
+  services.setClockInterval = [](int milliseconds) {
+    OnMainForm<std::int32_t>(&BrellQuarnetfm::setClockInterval, milliseconds);
+  };
+  services.applyToolbarStates = ApplyToolbarStates;
+  services.renewPlaces = RenewPlaces;
+  services.showPlaceName = [](int place, const std::string& name) {
+    if (BrellQuarnetfm* main = MainForm())
+      main->statusBarNumber(place == 0 ? 2 : 3)->setPanelText(8, QString::fromStdString(name));
+  };
+  services.splitScreenOn = [] {
+    const BrellQuarnetfm* main = MainForm();
+    return !main || main->isItemChecked("cmdSplitScreen");
+  };
+  services.openHelp = [](int topic) { ShowHelpTopic(topic); };
+}
+
+void RegisterWindowsAndCommands() {
+  WindowRegistry& registry = windowRegistry();
+  registry.addWindow("brellTimeLapse", DialogWindow<TimeLapseDialog>());
+  registry.addWindow("brellplacefm", DialogWindow<PlacesDialog>());
+
+  using Command = void (BrellQuarnetfm::*)();
+  const std::pair<const char*, Command> commands[] = {
+      {"cmbZoom_Click", &BrellQuarnetfm::cmbZoom_Click},
+      {"cmdSplitScreen_Click", &BrellQuarnetfm::cmdSplitScreen_Click},
+      {"tiltup1", &BrellQuarnetfm::tiltup1},
+      {"tiltdown1", &BrellQuarnetfm::tiltdown1},
+      {"tiltup2", &BrellQuarnetfm::tiltup2},
+      {"tiltdown2", &BrellQuarnetfm::tiltdown2},
+      {"ccwfm", &BrellQuarnetfm::ccwfm},
+      {"cwfm", &BrellQuarnetfm::cwfm},
+      {"ccwfm2", &BrellQuarnetfm::ccwfm2},
+      {"cwfm2", &BrellQuarnetfm::cwfm2},
+      {"fmFixMoon_Click", &BrellQuarnetfm::fmFixMoon_Click},
+      {"fmFixSun_Click", &BrellQuarnetfm::fmFixSun_Click},
+      {"fmFixAzimuth_Click", &BrellQuarnetfm::fmFixAzimuth_Click},
+      {"fmFixMoon2_Click", &BrellQuarnetfm::fmFixMoon2_Click},
+      {"fmFixSun2_Click", &BrellQuarnetfm::fmFixSun2_Click},
+      {"fmFixAzimuth2_Click", &BrellQuarnetfm::fmFixAzimuth2_Click},
+  };
+  for (const auto& [name, member] : commands)
+    registry.addCommand(name, [member = member] { OnMainForm(member); });
+}
+
+}  // namespace
+
+void WireProgram() {
+  WireShellHooks();
+  WireDialogServices();
+  RegisterWindowsAndCommands();
+}
+
+}  // namespace bq

@@ -1,0 +1,10 @@
+#pragma once
+// Connects the program's parts once, before the main window loads: the shell's start-up
+// hooks to the settings, constellation and place-list procedures, the dialogs' services to
+// the main window, and the registry's tool windows and pane commands. Each hook looks the
+// main window up when it runs, so it always reaches the one in force.
+namespace bq {
+
+void WireProgram();
+
+}  // namespace bq

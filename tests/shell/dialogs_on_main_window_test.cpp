@@ -1,0 +1,97 @@
+// The places and time-lapse dialogs opened from the main window with the program's wiring:
+// what they change shows on the main window.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "common/place_list.h"
+#include "dialogs/places_dialog.h"
+#include "dialogs/time_lapse_dialog.h"
+#include "platform/panel_status_bar.h"
+#include "shell/window_helpers.h"
+#include "wired_program_fixture.h"
+
+namespace bq::test {
+namespace {
+
+class DialogsOnMainWindowTest : public WiredProgramTest {
+ protected:
+  void SetUp() override {
+    WiredProgramTest::SetUp();
+    programFolder.write(kPlaceListFile,
+                        "\"Jerusalem\",35.21667,31.78333,762,2\r\n"
+                        "\"Kolkata\",88.37,22.57,9,5.5\r\n"
+                        "\"Reykjavik\",-21.94,64.15,20,0\r\n");
+  }
+  QString PanelText(int bar, int panel) {
+    return window->statusBarNumber(bar)->panelText(panel);
+  }
+};
+
+TEST_F(DialogsOnMainWindowTest, ASecondPlacePickedAndAcceptedNamesTheSecondPane) {
+  ASSERT_TRUE(StartProgram());
+  ASSERT_TRUE(window->isItemChecked("cmdSplitScreen"));
+  ASSERT_EQ(module1().placeList.placeListLast, 2);
+  ASSERT_TRUE(window->toolbarButton(2)->isEnabled());
+  window->Toolbar1_ButtonClick(window->toolbarButton(2));  // "Location"
+  auto* places = qobject_cast<PlacesDialog*>(FindLoadedWindow("brellplacefm"));
+  ASSERT_TRUE(places);
+  EXPECT_TRUE(places->isVisible());
+  EXPECT_TRUE(places->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_EQ(module1().windows.placesWindowOpen, -1);
+  EXPECT_TRUE(places->nameBox(1)->isEnabled());  // split screen: the second place may change
+
+  places->nameBox(1)->setCurrentIndex(1);
+  emit places->nameBox(1)->activated(1);
+  EXPECT_EQ(places->box(1, PlacesController::kLongitude)->text(), "88.37");
+  places->acceptButton()->click();
+
+  EXPECT_EQ(module1().place2.name, "Kolkata");
+  EXPECT_EQ(module1().place2.timeZone, 5.5f);
+  EXPECT_EQ(module1().place2.listIndex, 2);
+  EXPECT_EQ(PanelText(3, 8), "Kolkata");  // the second pane's status bar
+  EXPECT_EQ(window->label5()->text(), "Kolkata");
+  EXPECT_EQ(PanelText(2, 8), QString::fromStdString(module1().place1.name));
+  // Closed and released: the button shows released and a new opening builds a new window.
+  EXPECT_EQ(module1().windows.placesWindowOpen, 0);
+  EXPECT_EQ(module1().toolbarStates[2], 0);
+  EXPECT_FALSE(window->toolbarButton(2)->isChecked());
+  QWidget* reopened = windowRegistry().load("brellplacefm");
+  EXPECT_NE(reopened, places);
+  windowRegistry().unload("brellplacefm");
+}
+
+TEST_F(DialogsOnMainWindowTest, SplitScreenSwitchesTheOpenPlacesWindowsSecondPlace) {
+  ASSERT_TRUE(StartProgram());
+  window->mnuLocation_Click();
+  auto* places = qobject_cast<PlacesDialog*>(FindLoadedWindow("brellplacefm"));
+  ASSERT_TRUE(places);
+  window->menuItem("cmdSplitScreen")->trigger();
+  EXPECT_FALSE(places->nameBox(1)->isEnabled());
+  EXPECT_FALSE(places->appendButton(1)->isEnabled());
+  EXPECT_TRUE(places->nameBox(0)->isEnabled());
+  window->menuItem("cmdSplitScreen")->trigger();
+  EXPECT_TRUE(places->nameBox(1)->isEnabled());
+  window->MDIForm_QueryUnload(0, 0);  // closing the program unloads it
+  EXPECT_EQ(module1().windows.placesWindowOpen, 0);
+}
+
+TEST_F(DialogsOnMainWindowTest, TheTimeLapseDialogSetsTheClockTimer) {
+  ASSERT_TRUE(StartProgram());
+  EXPECT_FALSE(window->timer1().isActive());
+  EXPECT_EQ(window->timer1().interval(), 1000);
+  window->Toolbar1_ButtonClick(window->toolbarButton(6));  // "Timelapse"
+  auto* lapse = qobject_cast<TimeLapseDialog*>(FindLoadedWindow("brellTimeLapse"));
+  ASSERT_TRUE(lapse);
+  EXPECT_EQ(module1().toolbarStates[6], 1);
+  lapse->box(TimeLapseController::kInterval)->setText("250");
+  lapse->acceptRecordButton()->click();
+  EXPECT_EQ(window->timer1().interval(), 250);
+  EXPECT_FALSE(window->timer1().isActive());
+  EXPECT_EQ(module1().recorded.recordedClockInterval, 250);  // kept for the next start
+  EXPECT_EQ(module1().toolbarStates[6], 0);
+}
+
+}  // namespace
+}  // namespace bq::test

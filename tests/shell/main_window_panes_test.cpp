@@ -1,0 +1,208 @@
+// The main window's panes with the program's wiring: split screen, the zoom box, dragging,
+// the rotate and tilt buttons and the view menus, checked through SkyPaneGeometry, the views,
+// the controls and the script words.
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+
+#include "common/text_numbers.h"
+#include "platform/panel_status_bar.h"
+#include "platform/sky_canvas.h"
+#include "shell/preferences_store.h"
+#include "support/png_for_viewing.h"
+#include "wired_program_fixture.h"
+
+namespace bq::test {
+namespace {
+
+constexpr double kS = 0.2665638888888889;  // the solar semidiameter, degrees
+constexpr double kSpanTolerance = 1e-9;
+
+class MainWindowPanesTest : public WiredProgramTest {
+ protected:
+  QAction* Item(const char* name) { return window->menuItem(name); }
+  bool Checked(const char* name) { return window->isItemChecked(name); }
+  int Twips(int pixels) { return pixels * 15; }
+  // Chooses a zoom list entry as the user does.
+  void ChooseZoom(int entry) {
+    window->cmbZoom()->setCurrentIndex(entry);
+    emit window->cmbZoom()->activated(entry);
+  }
+  // The panes as the window's controls stand, with their spans at `sunRadius`.
+  void ExpectPanesFollowTheControls(bool split) {
+    const SkyPaneGeometry& g = module1().panes;
+    const QWidget* surface = window->picture1();
+    const QWidget* strip = window->picture4();
+    EXPECT_EQ(g.paneLeft, 0);
+    EXPECT_EQ(g.paneRight, Twips(surface->width()));
+    EXPECT_EQ(g.pane1Bottom, Twips(surface->height()));
+    if (split) {
+      EXPECT_EQ(g.pane2Top, 0);
+      EXPECT_EQ(g.pane2Bottom, Twips(strip->y()));
+      EXPECT_EQ(g.pane1Top, Twips(strip->y() + strip->height()));
+      EXPECT_NEAR(g.pane2VerticalSpan, g.pane2Bottom * kS / g.sunRadiusTwips, kSpanTolerance);
+    } else {
+      EXPECT_EQ(g.pane1Top, 0);
+    }
+    EXPECT_NEAR(g.horizontalSpan, g.paneRight * kS / g.sunRadiusTwips, kSpanTolerance);
+    EXPECT_NEAR(g.pane1VerticalSpan, (g.pane1Bottom - g.pane1Top) * kS / g.sunRadiusTwips,
+                kSpanTolerance);
+  }
+};
+
+TEST_F(MainWindowPanesTest, SplitZoomAndDragKeepTheGeometryAndTheViews) {
+  int redraws = 0;
+  shellHooks().ephemerals = [&] { ++redraws; };
+  ASSERT_TRUE(StartProgram());
+  QTest::qWait(250);  // the maximised window settles and is laid out again
+  // A first start: the built-in preferences split the screen at 40 %.
+  ASSERT_TRUE(Checked("cmdSplitScreen"));
+  EXPECT_EQ(window->cmbZoom()->currentText(), "  40%");
+  EXPECT_EQ(module1().panes.sunRadiusTwips, 120);
+  EXPECT_TRUE(window->picture4()->isVisibleTo(window.get()));
+  EXPECT_TRUE(window->hudPictures().picture5->isVisibleTo(window.get()));
+  ExpectPanesFollowTheControls(true);
+  // The strip lies in the middle of the surface with the second place's HUDs just above it,
+  // the first place's HUDs at the bottom.
+  const int strip = window->picture4()->y();
+  EXPECT_NEAR(strip, window->picture1()->height() / 2 - window->statusBarNumber(4)->height(), 1);
+  EXPECT_NEAR(window->hudPictures().picture5->y(), strip - 950 / 15, 1);
+  EXPECT_NEAR(window->hudPictures().picture2->y(), window->picture1()->height() - 1040 / 15, 1);
+
+  SaveForViewing(window->grab().toImage(), "main_window_split");
+
+  module1().script.recordingScript = -1;
+  ChooseZoom(12);  // " 100%"
+  EXPECT_EQ(module1().panes.zoomFactor, 1.0f);
+  EXPECT_EQ(module1().panes.sunRadiusTwips, 300);
+  ExpectPanesFollowTheControls(true);
+
+  Item("cmdSplitScreen")->trigger();  // F2
+  EXPECT_FALSE(Checked("cmdSplitScreen"));
+  EXPECT_EQ(module1().prefs.splitScreen, 0);
+  EXPECT_FALSE(window->picture4()->isVisibleTo(window.get()));
+  EXPECT_FALSE(window->hudPictures().picture5->isVisibleTo(window.get()));
+  EXPECT_FALSE(window->label5()->isVisibleTo(window.get()));
+  EXPECT_FALSE(Item("fmSecondPlace")->isEnabled());
+  EXPECT_FALSE(Item("fmHUDSecond")->isEnabled());
+  ExpectPanesFollowTheControls(false);
+  EXPECT_EQ(module1().panes.pane2Bottom, Twips(strip));  // the second pane's edges are kept
+  Item("cmdSplitScreen")->trigger();
+  EXPECT_TRUE(Checked("cmdSplitScreen"));
+  EXPECT_TRUE(Item("fmSecondPlace")->isEnabled());
+  EXPECT_EQ(window->list(1)->y(), window->picture4()->geometry().bottom() + 1 + 200 / 15);
+  ExpectPanesFollowTheControls(true);
+
+  // The first place on its fixed azimuth, as the orientation window would allow dragging it.
+  Item("fmFixAzimuth")->trigger();
+  EXPECT_TRUE(Checked("fmFixAzimuth"));
+  EXPECT_TRUE(window->toolbarButton(16)->isEnabled());
+  module1().views[0].dragAllowed = -1;
+  ASSERT_EQ(module1().views[0].viewAzimuth, 270);
+  // 150 pixels right and down in the lower pane, one at a time: 2250 twips, 2.0 degrees at
+  // 100 %, where each pixel alone is 1/75 of a degree.
+  const int y = window->picture4()->geometry().bottom() + 20;
+  Mouse(QEvent::MouseButtonPress, 300, y);
+  EXPECT_EQ(module1().drag.dragActive[0], -1);
+  for (int step = 1; step <= 150; ++step) Mouse(QEvent::MouseMove, 300 + step, y + step);
+  Mouse(QEvent::MouseButtonRelease, 450, y + 150);
+  EXPECT_EQ(module1().drag.dragActive[0], 0);
+  EXPECT_EQ(module1().views[0].viewAzimuth, 268);  // the sky follows the pointer
+  EXPECT_EQ(module1().views[0].viewAltitude, 2);
+  // The second place may not be dragged: its pane stays as it was.
+  Mouse(QEvent::MouseButtonPress, 300, 10);
+  Mouse(QEvent::MouseMove, 400, 60);
+  Mouse(QEvent::MouseButtonRelease, 400, 60);
+  EXPECT_EQ(module1().views[1].viewAzimuth, 90);
+  EXPECT_EQ(module1().views[1].viewAltitude, 0);
+
+  // The rotate button of the first place, through the toolbar.
+  module1().script = ScriptState{};
+  module1().script.recordingScript = -1;
+  window->Toolbar1_ButtonClick(window->toolbarButton(16));  // "ccwfm"
+  EXPECT_EQ(module1().views[0].viewAzimuth, 263);
+  EXPECT_EQ(RecordedLines(), (std::vector<std::string>{"[Toolbar]", "[orientations]", " 263",
+                                                       " 90", " 0", " 0", " 2", " 0"}));
+  EXPECT_GT(redraws, 150);
+}
+
+TEST_F(MainWindowPanesTest, EachHandlerRecordsItsWords) {
+  ASSERT_TRUE(StartProgram());
+  module1().script.recordingScript = -1;
+  ChooseZoom(6);  // the zoom in force: still recorded
+  Item("cmdSplitScreen")->trigger();
+  Item("cmdSplitScreen")->trigger();
+  Item("fmFixSun")->trigger();
+  Item("fmFixSun")->trigger();  // already ticked: flags stay, words recorded all the same
+  Item("fmFixAzimuth2")->trigger();
+  Item("fmFixAzimuth2")->trigger();  // ticked: back to the moon
+  EXPECT_EQ(RecordedLines(),
+            (std::vector<std::string>{"[Toolbar]", "Zoom", " .4", "[Toolbar]", "SplitScreen",
+                                      "[Toolbar]", "SplitScreen", "[Toolbar]", "Sun_view_1st_place", "[Toolbar]",
+                                      "Sun_view_1st_place", "[Toolbar]", "Azimuth_view_2nd_place",
+                                      "[Toolbar]", "Azimuth_view_2nd_place"}));
+  EXPECT_EQ(module1().views[0].fixedOnSun, -1);
+  EXPECT_EQ(module1().views[0].fixedOnMoon, 0);
+  EXPECT_TRUE(Checked("fmFixSun"));
+  EXPECT_FALSE(Checked("fmFixMoon"));
+  EXPECT_EQ(module1().views[1].fixedOnMoon, -1);
+  EXPECT_TRUE(Checked("fmFixMoon2"));
+  EXPECT_FALSE(Checked("fmFixAzimuth2"));
+  EXPECT_FALSE(window->toolbarButton(23)->isEnabled());
+}
+
+// Each entry chosen gives a zoom whose recorded value selects that entry again, as the
+// script player selects it.
+TEST_F(MainWindowPanesTest, EveryZoomEntryMapsBackToItsOwnPosition) {
+  ASSERT_TRUE(StartProgram());
+  module1().script.recordingScript = -1;
+  ASSERT_EQ(window->cmbZoom()->count(), 23);
+  for (int entry = 0; entry < 23; ++entry) {
+    ChooseZoom(entry);
+    const std::string recorded = RecordedLines().back();
+    EXPECT_EQ(ZoomListEntryOfFactor(ParseStrictNumber(recorded)), entry) << recorded;
+    EXPECT_EQ(ZoomListEntry(window->cmbZoom()->currentText().toStdString()), entry);
+  }
+}
+
+TEST_F(MainWindowPanesTest, AZoomOutsideOnePercentToFiveHundredIsRefused) {
+  ASSERT_TRUE(StartProgram());
+  window->cmbZoom()->addItem("600%");
+  ChooseZoom(23);
+  EXPECT_EQ(messages->texts.back(), "Zoom can have values between 1% to 500% only!");
+  EXPECT_EQ(module1().panes.zoomFactor, 0.4f);
+  EXPECT_EQ(module1().panes.sunRadiusTwips, 120);
+}
+
+TEST_F(MainWindowPanesTest, SplitScreenFollowsTheSecondPlacesBodyAndGrid) {
+  ASSERT_TRUE(StartProgram());
+  Item("cmdSplitScreen")->trigger();  // off
+  ASSERT_EQ(module1().toolbarStates[26], 1);  // both grids on
+  window->mnuGridLines2_Click();
+  module1().toolbarStates[26] = 1;  // the grid button pressed, the second grid off
+  PlaceView& second = module1().views[1];
+  second.fixedOnMoon = 0;
+  second.followsBody = -1;
+  second.viewMode = -14;  // Leo: body 12, zodiac sign 5
+  module1().prefs.hebrewMazzolos = 1;
+  Item("cmdSplitScreen")->trigger();  // on
+  EXPECT_TRUE(Checked("mnuGridLines2"));
+  EXPECT_EQ(second.bodyIndex, 12);
+  EXPECT_EQ(module1().bodies.bodyNames[12], "Ari");
+  for (const int button : {19, 20, 23, 24}) EXPECT_TRUE(window->toolbarButton(button)->isEnabled());
+}
+
+TEST_F(MainWindowPanesTest, ResizingLaysOutAndRescalesOnceTheWindowHasSettled) {
+  ASSERT_TRUE(StartProgram());
+  window->showNormal();
+  window->resize(700, 500);
+  QApplication::processEvents();
+  QTest::qWait(250);
+  ExpectPanesFollowTheControls(true);
+  EXPECT_EQ(module1().panes.paneRight, Twips(700));
+}
+
+}  // namespace
+}  // namespace bq::test

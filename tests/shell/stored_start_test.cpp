@@ -1,0 +1,93 @@
+// Start-up with stored preferences, orientation file and place list, read through the real
+// main window with the program's wiring.
+#include <QComboBox>
+#include <QLabel>
+
+#include "common/place_list.h"
+#include "common/program_folder.h"
+#include "platform/panel_status_bar.h"
+#include "shell/orientation_file.h"
+#include "shell/preferences_store.h"
+#include "wired_program_fixture.h"
+
+namespace bq::test {
+namespace {
+
+class StoredStartTest : public WiredProgramTest {
+ protected:
+  // What an earlier run left: its preferences, its accepted settings and the place list.
+  void StoreEarlierRun() {
+    programFolder.write(kPlaceListFile,
+                        "\"Jerusalem\",35.21667,31.78333,762,2\r\n"
+                        "\"Kolkata\",88.37,22.57,9,5.5\r\n"
+                        "\"Reykjavik\",-21.94,64.15,20,0\r\n");
+    Preferences prefs;
+    prefs.defaultZoom = "  60%";
+    prefs.startUp = 0;  // open at the recorded instant, not the computer's clock
+    prefs.splitScreen = 0;
+    prefs.place1Hud = 0;
+    SaveTheSettings(prefs);
+
+    Module1State& m = module1();
+    m.recorded.recordedDate = "03/21/2024";
+    m.recorded.recordedTime = "18:30:00";
+    m.recorded.recordedPlace1ViewAzimuth = 200;
+    m.recorded.recordedPlace1ViewMode = 2;  // fixed azimuth and altitude
+    m.recorded.recordedPlace2ViewMode = 1;  // the sun
+    m.recorded.recordedClockInterval = 250;
+    m.place1 = {"Kolkata", 88.37, 22.57, 9, 5.5f, 2};
+    m.place2 = {"Reykjavik", -21.94, 64.15, 20, 0.0f, 3};
+    SaveOrient(0);
+    module1() = Module1State{};
+  }
+};
+
+TEST_F(StoredStartTest, TheMainWindowOpensAsTheEarlierRunLeftIt) {
+  StoreEarlierRun();
+  ASSERT_TRUE(StartProgram());
+  const Module1State& m = module1();
+  ASSERT_EQ(messages->texts.size(), 1u);  // only the small screen's question
+
+  EXPECT_EQ(window->cmbZoom()->currentText(), "  60%");
+  EXPECT_EQ(m.panes.zoomFactor, 0.6f);
+  EXPECT_EQ(m.panes.sunRadiusTwips, 180);
+  EXPECT_FALSE(window->isItemChecked("cmdSplitScreen"));
+  EXPECT_FALSE(window->picture4()->isVisibleTo(window.get()));
+  EXPECT_EQ(m.panes.pane1Top, 0);
+  EXPECT_FALSE(window->isItemChecked("fmHUDfirst"));
+  EXPECT_FALSE(window->hudPictures().picture2->isVisibleTo(window.get()));
+  EXPECT_EQ(window->timer1().interval(), 250);
+  EXPECT_FALSE(window->timer1().isActive());
+
+  EXPECT_EQ(m.instant.displayedDate, "03/21/2024");
+  EXPECT_EQ(m.instant.displayedTime, "18:30:00");
+  EXPECT_EQ(m.views[0].viewAzimuth, 200);
+  EXPECT_EQ(m.views[0].dragAllowed, -1);
+  EXPECT_TRUE(window->isItemChecked("fmFixAzimuth"));
+  for (const int button : {12, 13, 16, 17}) EXPECT_TRUE(window->toolbarButton(button)->isEnabled());
+  EXPECT_TRUE(window->isItemChecked("fmFixSun2"));
+  EXPECT_EQ(m.views[1].fixedOnSun, -1);
+
+  EXPECT_EQ(m.place1.timeZone, 5.5f);
+  EXPECT_EQ(window->label6()->text(), "Kolkata");
+  EXPECT_EQ(window->statusBarNumber(2)->panelText(8), "Kolkata");
+  EXPECT_EQ(window->statusBarNumber(3)->panelText(8), "Reykjavik");
+  EXPECT_EQ(m.windows.startingUp, 0);
+}
+
+// Damaged constellation files leave the sky without figures; start-up goes on silently.
+TEST_F(StoredStartTest, DamagedConstellationFilesAreSkippedWithoutAMessage) {
+  for (const char* file : {"Cnames.csv", "CnamesHebrew.csv", "Conlines.csv"})
+    programFolder.write(file, "");  // ends inside its header lines
+  bool started = false;
+  QObject::connect(window.get(), &BrellQuarnetfm::startupFinished, [&] { started = true; });
+  ASSERT_TRUE(StartProgram());
+  EXPECT_TRUE(started);
+  for (const std::string& text : messages->texts)
+    EXPECT_EQ(text.find("MDIForm_Load"), std::string::npos) << text;
+  EXPECT_EQ(module1().constellations.constellationDataLoaded, 0);
+  EXPECT_EQ(module1().windows.startingUp, 0);
+}
+
+}  // namespace
+}  // namespace bq::test

@@ -1,0 +1,39 @@
+#pragma once
+// The main window with the program's own wiring: the real start-up hooks, dialogs and pane
+// commands, over the fresh state, folders and message boxes of ShellTest.
+#include <QMouseEvent>
+
+#include "dialogs/dialog_services.h"
+#include "platform/sky_canvas.h"
+#include "shell/program_wiring.h"
+#include "shell/settings_hooks.h"
+#include "shell_fixture.h"
+
+namespace bq::test {
+
+class WiredProgramTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    settingsHooks() = SettingsHooks{};
+    dialogServices() = DialogServices{};
+    WireProgram();
+  }
+  void TearDown() override {
+    ShellTest::TearDown();
+    settingsHooks() = SettingsHooks{};
+    dialogServices() = DialogServices{};
+  }
+
+  // A mouse event on Picture1 at (x, y) pixels with the left button held from a press.
+  void Mouse(QEvent::Type type, int x, int y) {
+    const QPointF at(x, y);
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, window->picture1()->mapToGlobal(at), button, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(window->picture1(), &event);
+  }
+};
+
+}  // namespace bq::test
