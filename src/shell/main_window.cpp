@@ -108,6 +108,7 @@ void BrellQuarnetfm::buildSurface() {
 
   picture4_ = new QWidget(picture1_);
   picture4_->setObjectName("Picture4");
+  picture4_->setAutoFillBackground(true);  // its bars must not show the sky through
   auto* strip = new QVBoxLayout(picture4_);
   strip->setContentsMargins(0, 0, 0, 0);
   strip->setSpacing(0);
@@ -215,6 +216,18 @@ void BrellQuarnetfm::connectMenus() {
       if (action->isCheckable()) action->setChecked(!checked);  // the handler sets the mark
       if (handler) RunGuarded(procedure, handler);
     });
+  }
+  // The sky display reads these check marks from the shared state: keep it in step.
+  const std::pair<const char*, Flag MenuChecks::*> mirrored[] = {
+      {"cmdSplitScreen", &MenuChecks::splitScreen},
+      {"mnuGridLines1", &MenuChecks::gridLines1},
+      {"mnuGridLines2", &MenuChecks::gridLines2},
+      {"mnuEphemerels", &MenuChecks::ephemerels}};
+  for (const auto& [name, field] : mirrored) {
+    QAction* action = menuItem(name);
+    module1().menuChecks.*field = action->isChecked() ? -1 : 0;
+    connect(action, &QAction::toggled, this,
+            [field = field](bool on) { module1().menuChecks.*field = on ? -1 : 0; });
   }
 }
 

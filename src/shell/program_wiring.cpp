@@ -16,6 +16,7 @@
 #include "platform/help_pages.h"
 #include "platform/panel_status_bar.h"
 #include "platform/system_time_zone.h"
+#include "shell/cycle_wiring.h"
 #include "shell/display_preferences.h"
 #include "shell/main_window.h"
 #include "shell/orientation_file.h"
@@ -147,6 +148,7 @@ void RegisterWindowsAndCommands() {
 }  // namespace
 
 void WireProgram() {
+  WireCycle();
   WireShellHooks();
   WireDialogServices();
   RegisterWindowsAndCommands();
