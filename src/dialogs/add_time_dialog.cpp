@@ -129,13 +129,21 @@ BrellAddTimefm::BrellAddTimefm(TimeDateController& timeDate, QWidget* parent)
   if (timeDate_.hooks.centerOnMainForm) timeDate_.hooks.centerOnMainForm(*this);
 }
 
-BrellAddTimefm* BrellAddTimefm::Open(TimeDateController& timeDate, QWidget* parent) {
-  BrellAddTimefm* dialog = nullptr;
+BrellAddTimefm* BrellAddTimefm::Loaded(TimeDateController& timeDate) {
   for (QWidget* window : QApplication::topLevelWidgets()) {
     auto* open = qobject_cast<BrellAddTimefm*>(window);
-    if (open && &open->timeDate_ == &timeDate && open->isVisible()) dialog = open;
+    if (open && &open->timeDate_ == &timeDate && !open->closed_) return open;
   }
-  if (!dialog) dialog = new BrellAddTimefm(timeDate, parent);
+  return nullptr;
+}
+
+BrellAddTimefm* BrellAddTimefm::Load(TimeDateController& timeDate, QWidget* parent) {
+  BrellAddTimefm* dialog = Loaded(timeDate);
+  return dialog ? dialog : new BrellAddTimefm(timeDate, parent);
+}
+
+BrellAddTimefm* BrellAddTimefm::Open(TimeDateController& timeDate, QWidget* parent) {
+  BrellAddTimefm* dialog = Load(timeDate, parent);
   dialog->show();
   dialog->raise();
   dialog->activateWindow();
@@ -162,6 +170,7 @@ void BrellAddTimefm::readEntries() {
 void BrellAddTimefm::reject() { close(); }
 
 void BrellAddTimefm::closeEvent(QCloseEvent* event) {
+  closed_ = true;
   event->accept();
   if (timeDate_.loaded()) timeDate_.bringToFront();
 }

@@ -16,7 +16,11 @@ class BrellAddTimefm : public QDialog {
  public:
   BrellAddTimefm(TimeDateController& timeDate, QWidget* parent = nullptr);
 
-  // Shows the dialog of `timeDate`, opening it when it is not open, and brings it to the front.
+  // The dialog of `timeDate` while one is loaded (built and not closed), else nullptr.
+  static BrellAddTimefm* Loaded(TimeDateController& timeDate);
+  // The loaded dialog of `timeDate`, or a new one, not shown.
+  static BrellAddTimefm* Load(TimeDateController& timeDate, QWidget* parent);
+  // Shows the dialog of `timeDate`, loading it when it is not loaded, and brings it to the front.
   static BrellAddTimefm* Open(TimeDateController& timeDate, QWidget* parent);
 
   AddTimeController& controller() { return controller_; }
@@ -32,6 +36,7 @@ class BrellAddTimefm : public QDialog {
 
   TimeDateController& timeDate_;
   AddTimeController controller_;
+  bool closed_ = false;  // closed, only waiting to be deleted
   QLineEdit* years_ = nullptr;
   QLineEdit* tekufos_ = nullptr;
   QLineEdit* days_ = nullptr;

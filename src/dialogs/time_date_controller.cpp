@@ -17,6 +17,7 @@
 #include "common/errors.h"
 #include "common/module1.h"
 #include "dialogs/list_printout.h"
+#include "dialogs/preferences_controller.h"
 #include "dialogs/record_times.h"
 
 namespace bq {
@@ -415,11 +416,7 @@ void TimeDateController::ephemerals() {
 }
 
 void TimeDateController::updateMoladimCaption() {
-  moladimCaption_ =
-      module1().prefs.fixedSynodicPeriod != 0
-          ? "Jewish Calendar moladim using fixed synodic period of Hillel II (the Jewish Calendar)"
-          : "Jewish Calendar moladim fixed for changing synodic period and not using fixed "
-            "synodic period of Hillel II";
+  moladimCaption_ = MoladimLabel(module1().prefs.fixedSynodicPeriod != 0);
   emit moladimCaptionChanged();
 }
 

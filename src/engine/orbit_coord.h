@@ -24,8 +24,8 @@ namespace bq {
 void OrbitCoord(std::int16_t place);
 
 // Installs what a run ends with while the time and date window is open and no search runs:
-// the refresh of that window's rise and set list (RiseSetTimes). The window installs it when
-// it loads; an empty function removes it.
+// the refresh of that window's rise and set list (RiseSetTimes). The program installs it
+// once when it is wired; an empty function removes it.
 void SetRiseSetTimesHook(std::function<void()> hook);
 
 }  // namespace bq

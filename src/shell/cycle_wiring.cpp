@@ -3,6 +3,7 @@
 #include "platform/sky_canvas.h"
 #include "shell/main_window.h"
 #include "shell/shell_hooks.h"
+#include "shell/time_date_wiring.h"
 #include "sky/recompute_cycle.h"
 
 namespace bq {
@@ -39,6 +40,10 @@ class MainWindowCycleSurface : public CycleSurface {
 
 void WireCycle() {
   static MainWindowCycleSurface surface;
+  // The pickers show the instant of module1(), which is what the cycle passes.
+  cycleHooks().setPickers = [](const std::string&, const std::string&) {
+    ShowInstantInTimeDatePickers();
+  };
   shellHooks().ephemerals = [] {
     if (!MainForm()) return;
     SetCycleSurface(&surface);

@@ -13,16 +13,19 @@
 #include "dialogs/places_dialog.h"
 #include "dialogs/time_lapse_dialog.h"
 #include "engine/constellation_files.h"
+#include "engine/orbit_coord.h"
 #include "platform/help_pages.h"
 #include "platform/panel_status_bar.h"
 #include "platform/system_time_zone.h"
 #include "shell/cycle_wiring.h"
+#include "shell/display_dialogs_wiring.h"
 #include "shell/display_preferences.h"
 #include "shell/main_window.h"
 #include "shell/orientation_file.h"
 #include "shell/saved_preferences.h"
 #include "shell/settings_hooks.h"
 #include "shell/shell_hooks.h"
+#include "shell/time_date_wiring.h"
 #include "shell/window_helpers.h"
 #include "shell/window_registry.h"
 
@@ -76,6 +79,7 @@ void WireShellHooks() {
   hooks.renewDisplay = [] {
     if (BrellQuarnetfm* main = MainForm()) RenewDisplay(*main);
   };
+  hooks.orbitCoord = OrbitCoord;
   hooks.placeListName = [](std::int32_t position) -> std::optional<std::string> {
     const PlaceList& list = module1().placeList;
     if (position < 1 || position > list.placeListLast + 1) return std::nullopt;
@@ -152,6 +156,8 @@ void WireProgram() {
   WireShellHooks();
   WireDialogServices();
   RegisterWindowsAndCommands();
+  WireTimeDateWindows();
+  WireDisplayDialogs();
 }
 
 }  // namespace bq

@@ -11,6 +11,7 @@
 #include "common/module1.h"
 #include "common/script_buffer.h"
 #include "common/text_numbers.h"
+#include "dialogs/view_orientation_window.h"
 #include "platform/sky_canvas.h"
 #include "shell/main_window.h"
 #include "platform/panel_status_bar.h"
@@ -74,15 +75,9 @@ void ShowPlaceName(int place, const QString& name) {
 void RenewPlaces() {
   ShowPlaceName(0, QString::fromStdString(module1().place1.name));
   ShowPlaceName(1, QString::fromStdString(module1().place2.name));
-  if (module1().windows.orientationWindowOpen) {
-    if (QWidget* orient = FindLoadedWindow("BrellViewOrientfm")) {
-      if (auto* first = orient->findChild<QLabel*>("lblFirstPlace"))
-        first->setText(QString::fromStdString(module1().place1.name));
-      if (auto* second = orient->findChild<QLabel*>("lblSecondPlace"))
-        second->setText(QString::fromStdString(module1().place2.name));
-      orient->repaint();
-    }
-  }
+  if (module1().windows.orientationWindowOpen)
+    if (auto* orient = qobject_cast<BrellViewOrientfm*>(FindLoadedWindow("BrellViewOrientfm")))
+      orient->controller().showPlaceNames(module1().place1.name, module1().place2.name);
   CallHook(shellHooks().orbitCoord, std::int16_t(1));
   CallHook(shellHooks().orbitCoord, std::int16_t(2));
   CallHook(shellHooks().ephemerals);

@@ -1,4 +1,5 @@
-// Centring a window on the main window, and showing the place names.
+// Centring a window on the main window, and showing the place names (in the orientation
+// window too: see the settings windows' tests).
 #include <QLabel>
 
 #include "platform/sky_canvas.h"
@@ -46,12 +47,6 @@ TEST_F(HelpersTest, RenewPlacesShowsTheNamesEverywhereAndRedraws) {
   std::vector<std::string> calls;
   shellHooks().orbitCoord = [&](std::int16_t place) { calls.push_back("orbit" + std::to_string(place)); };
   shellHooks().ephemerals = [&] { calls.push_back("draw"); };
-  FakeWindow& orient = Register("BrellViewOrientfm", &module1().windows.orientationWindowOpen);
-  QWidget* orientWindow = windowRegistry().load("BrellViewOrientfm");
-  auto* first = new QLabel(orientWindow);
-  first->setObjectName("lblFirstPlace");
-  auto* second = new QLabel(orientWindow);
-  second->setObjectName("lblSecondPlace");
   module1().place1.name = "Jerusalem";
   module1().place2.name = "";
 
@@ -63,9 +58,7 @@ TEST_F(HelpersTest, RenewPlacesShowsTheNamesEverywhereAndRedraws) {
   EXPECT_EQ(window->label6()->width(), int(std::nearbyint((textPixels * 15 * 2.2 + 20) / 15)));
   EXPECT_EQ(window->statusBarNumber(2)->panelText(8), "Jerusalem");
   EXPECT_EQ(window->statusBarNumber(3)->panelText(8), "");
-  EXPECT_EQ(first->text(), "Jerusalem");
   EXPECT_EQ(calls, (std::vector<std::string>{"orbit1", "orbit2", "draw"}));
-  (void)orient;
 }
 
 }  // namespace

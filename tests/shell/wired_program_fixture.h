@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 
 #include "dialogs/dialog_services.h"
+#include "dialogs/display_dialog_hooks.h"
 #include "platform/sky_canvas.h"
 #include "shell/program_wiring.h"
 #include "shell/settings_hooks.h"
@@ -17,12 +18,14 @@ class WiredProgramTest : public ShellTest {
     ShellTest::SetUp();
     settingsHooks() = SettingsHooks{};
     dialogServices() = DialogServices{};
+    displayDialogHooks() = DisplayDialogHooks{};
     WireProgram();
   }
   void TearDown() override {
     ShellTest::TearDown();
     settingsHooks() = SettingsHooks{};
     dialogServices() = DialogServices{};
+    displayDialogHooks() = DisplayDialogHooks{};
   }
 
   // A mouse event on Picture1 at (x, y) pixels with the left button held from a press.

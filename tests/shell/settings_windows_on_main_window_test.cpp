@@ -1,0 +1,252 @@
+// What the time and date, viewing-orientation and preferences windows do to each other and to
+// the main window once the program's wiring connects them.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimeEdit>
+#include <gmock/gmock.h>
+
+#include "dialogs/time_date_controller.h"
+#include "dialogs/view_orientation_window.h"
+#include "shell/time_date_wiring.h"
+#include "shell/window_helpers.h"
+#include "wired_program_fixture.h"
+
+namespace bq::test {
+namespace {
+
+constexpr int kPreferencesButton = 1, kTimeDateButton = 4, kCompassButton = 28;
+// The rotate and tilt buttons of the first place.
+constexpr int kFirstPlaceTurnButtons[] = {12, 13, 16, 17};
+
+template <class T>
+T* Child(QWidget* window, const char* name) {
+  T* child = window ? window->findChild<T*>(name) : nullptr;
+  EXPECT_NE(child, nullptr) << name;
+  return child;
+}
+
+// A click on a radio button's or check box's indicator, as the user makes it.
+void ClickIndicator(QAbstractButton* button) {
+  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+}
+
+class SettingsWindowsTest : public WiredProgramTest {
+ protected:
+  void SetUp() override {
+    WiredProgramTest::SetUp();
+    shellHooks().ephemerals = [this] { ++recomputes; };
+  }
+  // Starts the program and forgets the start-up's screen-size question.
+  bool Start() {
+    const bool started = StartProgram();
+    messages->texts.clear();
+    return started;
+  }
+  // Opens a window with its toolbar button and returns it.
+  QWidget* Open(int button, const char* name) {
+    window->toolbarButton(button)->trigger();
+    QWidget* opened = FindLoadedWindow(name);
+    EXPECT_NE(opened, nullptr) << name;
+    return opened;
+  }
+  void ReleaseClosed() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+  // Line `row` of a list view.
+  static QString Line(QListView* list, int row) {
+    return list->model()->index(row, 0).data().toString();
+  }
+
+  int recomputes = 0;
+};
+
+TEST_F(SettingsWindowsTest, PickingTheMoladOfTishrey5784MovesTheDisplayedInstantToIt) {
+  ASSERT_TRUE(Start());
+  ASSERT_EQ(module1().place1.timeZone, 2.0f);
+  QWidget* timeDate = Open(kTimeDateButton, "BrellTimedatefm");
+  auto* years = Child<QComboBox>(timeDate, "cmbMoladim");
+  const int year5784 = years->findText("5784");
+  ASSERT_GE(year5784, 0);
+  years->setCurrentIndex(year5784);
+  emit years->activated(year5784);
+  auto* moladim = Child<QListView>(timeDate, "lstMoladim");
+  // The calendar's molad, 5:49 Jerusalem mean time; the window moves it into zone 2.
+  ASSERT_EQ(Line(moladim, 0), "Molad of Tishrey 5784: Friday Sep-15-2023  05:49:00 UT+2.35");
+  const QRect first = moladim->visualRect(moladim->model()->index(0, 0));
+  QTest::mouseClick(moladim->viewport(), Qt::LeftButton, {}, first.center());
+  recomputes = 0;
+  Child<QPushButton>(timeDate, "cmdGoMolad")->click();
+
+  EXPECT_EQ(module1().instant.displayedDate, "09/15/2023");
+  EXPECT_EQ(module1().instant.displayedTime, "05:28:00");
+  EXPECT_EQ(recomputes, 1);
+  EXPECT_EQ(Child<QDateEdit>(timeDate, "DTPicker1")->text(), "09/15/2023");
+  EXPECT_EQ(Child<QTimeEdit>(timeDate, "DTPicker2")->text(), "05:28:00");
+  EXPECT_THAT(messages->texts, ::testing::IsEmpty());
+}
+
+TEST_F(SettingsWindowsTest, TheCyclesPickerServiceNeverLoadsTheClosedWindow) {
+  ASSERT_TRUE(Start());
+  module1().instant.displayedDate = "03/01/2000";
+  module1().instant.displayedTime = "07:08:09";
+  ShowInstantInTimeDatePickers();
+  EXPECT_EQ(module1().windows.timeDateWindowOpen, 0);
+
+  QWidget* timeDate = Open(kTimeDateButton, "BrellTimedatefm");
+  module1().instant.displayedDate = "12/31/1999";
+  module1().instant.displayedTime = "23:59:59";
+  ShowInstantInTimeDatePickers();
+  EXPECT_EQ(Child<QDateEdit>(timeDate, "DTPicker1")->text(), "12/31/1999");
+  EXPECT_EQ(Child<QTimeEdit>(timeDate, "DTPicker2")->text(), "23:59:59");
+  EXPECT_EQ(module1().instant.displayedDate, "12/31/1999") << "no Accept";
+}
+
+TEST_F(SettingsWindowsTest, TheDailyPathScanRefillsTheOpenWindowsRiseAndSetList) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(window->isItemChecked("cmdSplitScreen"));
+  Open(kTimeDateButton, "BrellTimedatefm");
+  TextListModel& riseSet = TimeDateWindow().riseSetList();
+  riseSet.clear();
+  module1().dailyPaths[0].pathDate = "06/21/2023";
+  module1().dailyPaths[1].pathDate = "06/21/2023";
+  shellHooks().orbitCoord(1);
+  ASSERT_EQ(riseSet.count(), 13) << "both places in split screen";
+  // Jerusalem's sunrise at the solstice by the almanac's rule (upper limb at -0.833 degree,
+  // declination 23.44 degrees, equation of time -1.8 min): 04:34:06 in zone 2. The scan
+  // samples every 30 s with its own refraction.
+  const std::string sunrise = riseSet.line(0);
+  const std::string prefix = "Sunrise of 1st place at: 06/21/2023, ";
+  ASSERT_EQ(sunrise.rfind(prefix, 0), 0u) << sunrise;
+  const QTime time = QTime::fromString(QString::fromStdString(sunrise.substr(prefix.size())),
+                                       "HH:mm:ss");
+  ASSERT_TRUE(time.isValid()) << sunrise;
+  constexpr int kAlmanacSeconds = (4 * 60 + 34) * 60 + 6, kToleranceSeconds = 60;
+  EXPECT_NEAR(time.msecsSinceStartOfDay() / 1000, kAlmanacSeconds, kToleranceSeconds);
+  EXPECT_EQ(riseSet.line(6), "");
+  EXPECT_THAT(messages->texts, ::testing::IsEmpty());
+
+  window->toolbarButton(kTimeDateButton)->trigger();  // closed: the scan leaves the list alone
+  riseSet.clear();
+  shellHooks().orbitCoord(1);
+  EXPECT_EQ(riseSet.count(), 0);
+}
+
+TEST_F(SettingsWindowsTest, ClosingThePreferencesRenewsTheOpenTimeAndDateWindowsMoladim) {
+  ASSERT_TRUE(Start());
+  QWidget* timeDate = Open(kTimeDateButton, "BrellTimedatefm");
+  auto* caption = Child<QLabel>(timeDate, "lblMoladim");
+  EXPECT_EQ(caption->text(),
+            "Jewish Calendar moladim using fixed synodic period of Hillel II (the Jewish "
+            "Calendar)");
+  auto* moladim = Child<QListView>(timeDate, "lstMoladim");
+  const QString hillelLine = Line(moladim, 0);
+
+  QWidget* preferences = Open(kPreferencesButton, "brellPreferencesfm");
+  ClickIndicator(Child<QRadioButton>(preferences, "optAstronomical"));
+  preferences->close();
+  ReleaseClosed();
+
+  EXPECT_EQ(caption->text(),
+            "Jewish Calendar moladim fixed for changing synodic period and not using fixed "
+            "synodic period of Hillel II");
+  EXPECT_NE(Line(moladim, 0), hillelLine) << "the year's moladim computed again";
+  EXPECT_EQ(module1().toolbarStates[kPreferencesButton], 0);
+}
+
+TEST_F(SettingsWindowsTest, FixedOnSunSetsTheFirstPlacesViewAndTheMainWindowFollows) {
+  ASSERT_TRUE(Start());
+  QWidget* orientation = Open(kCompassButton, "BrellViewOrientfm");
+  recomputes = 0;
+  ClickIndicator(Child<QRadioButton>(orientation, "optFixedSun1"));
+  const PlaceView& view = module1().views[0];
+  EXPECT_EQ(view.fixedOnSun, -1);
+  EXPECT_EQ(view.fixedOnMoon, 0);
+  EXPECT_EQ(view.viewMode, 1);
+  EXPECT_EQ(recomputes, 1);
+  EXPECT_TRUE(window->isItemChecked("fmFixSun"));
+  EXPECT_FALSE(window->isItemChecked("fmFixMoon"));
+  for (const int button : kFirstPlaceTurnButtons)
+    EXPECT_FALSE(window->toolbarButton(button)->isEnabled()) << button;
+
+  ClickIndicator(Child<QRadioButton>(orientation, "optFixedAzimuth1"));
+  EXPECT_EQ(view.viewMode, 2);
+  EXPECT_TRUE(window->isItemChecked("fmFixAzimuth"));
+  for (const int button : kFirstPlaceTurnButtons)
+    EXPECT_TRUE(window->toolbarButton(button)->isEnabled()) << button;
+}
+
+TEST_F(SettingsWindowsTest, SplitScreenSwitchesTheOrientationWindowsSecondPlace) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(window->isItemChecked("cmdSplitScreen"));
+  QWidget* orientation = Open(kCompassButton, "BrellViewOrientfm");
+  auto* secondSun = Child<QRadioButton>(orientation, "optFixedSun2");
+  EXPECT_TRUE(secondSun->isEnabled());
+  window->menuItem("cmdSplitScreen")->trigger();
+  EXPECT_FALSE(secondSun->isEnabled());
+  EXPECT_FALSE(Child<QLineEdit>(orientation, "Text2")->isEnabled());
+  EXPECT_TRUE(Child<QRadioButton>(orientation, "optFixedSun1")->isEnabled());
+  window->menuItem("cmdSplitScreen")->trigger();
+  EXPECT_TRUE(secondSun->isEnabled());
+}
+
+TEST_F(SettingsWindowsTest, RenewedPlacesNameTheOrientationWindowsColumnsForGood) {
+  ASSERT_TRUE(Start());
+  QWidget* orientation = Open(kCompassButton, "BrellViewOrientfm");
+  module1().place1.name = "Kolkata";
+  module1().place2.name = "Reykjavik";
+  RenewPlaces();
+  auto* first = Child<QLabel>(orientation, "lblFirstPlace");
+  EXPECT_EQ(first->text(), "Kolkata");
+  EXPECT_EQ(Child<QLabel>(orientation, "lblSecondPlace")->text(), "Reykjavik");
+  // The window shows its controller again on every change; the names stay.
+  ClickIndicator(Child<QRadioButton>(orientation, "optFixedSun1"));
+  EXPECT_EQ(first->text(), "Kolkata");
+}
+
+TEST_F(SettingsWindowsTest, HebrewNamesInThePreferencesRelabelTheReloadedOrientationWindow) {
+  ASSERT_TRUE(Start());
+  Module1State& m = module1();
+  m.views[0].fixedOnMoon = 0;
+  m.views[0].followsBody = -1;
+  m.views[0].bodyIndex = 12;  // Leo
+  m.views[0].viewMode = -14;
+  m.prefs.mazzolosVisibility = 1;
+  QPointer<QWidget> orientation = Open(kCompassButton, "BrellViewOrientfm");
+  EXPECT_EQ(Child<QComboBox>(orientation, "cmbPlanets1")->currentText(), "Leo");
+
+  window->menuItem("mnuOptions")->trigger();
+  QWidget* preferences = FindLoadedWindow("brellPreferencesfm");
+  auto* hebrew = Child<QCheckBox>(preferences, "chkHebrewNames");
+  ASSERT_TRUE(hebrew->isEnabled());
+  ClickIndicator(hebrew);
+  preferences->close();
+  ReleaseClosed();
+
+  EXPECT_TRUE(orientation.isNull()) << "built afresh";
+  QWidget* reloaded = FindLoadedWindow("BrellViewOrientfm");
+  ASSERT_NE(reloaded, nullptr);
+  EXPECT_TRUE(reloaded->isVisible());
+  auto* planets1 = Child<QComboBox>(reloaded, "cmbPlanets1");
+  EXPECT_EQ(planets1->itemText(0), "Kochav");
+  EXPECT_EQ(planets1->currentText(), "Ari");
+  EXPECT_EQ(Child<QComboBox>(reloaded, "cmbPlanets2")->itemText(18), "Betulah");
+  EXPECT_EQ(m.bodies.bodyNames[12], "Ari");
+  // Still open from its button: on top, the button pressed, and a press closes it.
+  EXPECT_TRUE(reloaded->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_EQ(m.windows.orientationWindowOpen, -1);
+  EXPECT_EQ(m.toolbarStates[kCompassButton], 1);
+  EXPECT_TRUE(window->toolbarButton(kCompassButton)->isChecked());
+  window->toolbarButton(kCompassButton)->trigger();
+  EXPECT_EQ(FindLoadedWindow("BrellViewOrientfm"), nullptr);
+  EXPECT_THAT(messages->texts, ::testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace bq::test
