@@ -33,9 +33,9 @@ std::int16_t& ButtonState(int index) { return module1().toolbarStates[std::size_
 void BrellQuarnetfm::Toolbar1_ButtonClick(QAction* button) {
   const int index = button ? ToolbarButtonIndex(button->data().toString().toStdString()) : 0;
   if (index > 0) {
-    const ToolbarButtonSpec& spec = kToolbarButtons[std::size_t(index - 1)];
-    const std::string target(spec.target);
-    switch (spec.action) {
+    const ToolbarButtonSpec& entry = kToolbarButtons[std::size_t(index - 1)];
+    const std::string target(entry.target);
+    switch (entry.action) {
       case ButtonAction::Separator:
       case ButtonAction::None: break;
       case ButtonAction::ToggleWindow: toggleToolWindow(index, target); break;

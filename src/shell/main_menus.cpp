@@ -122,12 +122,12 @@ const std::vector<MenuItemSpec> kMainMenus = {
 
 void BuildMainMenus(QMenuBar& bar) {
   QMap<QString, QMenu*> menus;
-  for (const MenuItemSpec& spec : kMainMenus) {
-    const QString name = Text(spec.name);
-    const QString caption = Text(spec.caption);
-    QMenu* parent = spec.parent.empty() ? nullptr : menus.value(Text(spec.parent));
+  for (const MenuItemSpec& entry : kMainMenus) {
+    const QString name = Text(entry.name);
+    const QString caption = Text(entry.caption);
+    QMenu* parent = entry.parent.empty() ? nullptr : menus.value(Text(entry.parent));
     QAction* action = nullptr;
-    switch (spec.kind) {
+    switch (entry.kind) {
       case K::Menu: {
         QMenu* menu = parent ? parent->addMenu(caption) : bar.addMenu(caption);
         menu->setObjectName(name);
@@ -143,10 +143,10 @@ void BuildMainMenus(QMenuBar& bar) {
         break;
     }
     action->setObjectName(name);
-    action->setCheckable(spec.checkable);
-    action->setChecked(spec.checked);
-    action->setEnabled(spec.enabled);
-    if (!spec.shortcut.empty()) action->setShortcut(QKeySequence(Text(spec.shortcut)));
+    action->setCheckable(entry.checkable);
+    action->setChecked(entry.checked);
+    action->setEnabled(entry.enabled);
+    if (!entry.shortcut.empty()) action->setShortcut(QKeySequence(Text(entry.shortcut)));
   }
 }
 

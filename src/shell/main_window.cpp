@@ -149,9 +149,9 @@ void BrellQuarnetfm::buildToolbar() {
   toolbar1_->setIconSize(QSize(24, 24));
   toolbar1_->setMovable(false);
   for (int i = 1; i <= kToolbarButtonCount; ++i) {
-    const ToolbarButtonSpec& spec = kToolbarButtons[std::size_t(i - 1)];
+    const ToolbarButtonSpec& entry = kToolbarButtons[std::size_t(i - 1)];
     QAction* button = nullptr;
-    if (spec.action == ButtonAction::Separator) {
+    if (entry.action == ButtonAction::Separator) {
       button = toolbar1_->addSeparator();
     } else if (i == kZoomButton) {
       cmbZoom_ = new QComboBox(toolbar1_);
@@ -160,17 +160,17 @@ void BrellQuarnetfm::buildToolbar() {
       connect(cmbZoom_, &QComboBox::activated, this,
               [] { RunGuarded("cmbZoom_Click", [] { windowRegistry().run("cmbZoom_Click"); }); });
     } else {
-      button = toolbar1_->addAction(ToolbarIcon(spec.key), Text(spec.tooltip));
-      button->setToolTip(Text(spec.tooltip));
+      button = toolbar1_->addAction(ToolbarIcon(entry.key), Text(entry.tooltip));
+      button->setToolTip(Text(entry.tooltip));
       button->setCheckable(true);
       connect(button, &QAction::triggered, this, [this, button](bool checked) {
         button->setChecked(!checked);  // the pressed look follows toolbarStates only
         RunGuarded("Toolbar1_ButtonClick", [&] { Toolbar1_ButtonClick(button); });
       });
     }
-    button->setObjectName(Text(spec.key));
-    button->setData(Text(spec.key));
-    button->setProperty(kNeeds, Text(spec.target));
+    button->setObjectName(Text(entry.key));
+    button->setData(Text(entry.key));
+    button->setProperty(kNeeds, Text(entry.target));
     button->setProperty(kWanted, false);  // start-up enables its buttons
     buttons_[std::size_t(i)] = button;
   }
@@ -199,17 +199,17 @@ void BrellQuarnetfm::connectMenus() {
       {"mnuUpdatesCheck", &BrellQuarnetfm::mnuUpdatesCheck_Click},
       {"aboutbrellquarnetfm", &BrellQuarnetfm::aboutbrellquarnetfm_Click},
   };
-  for (const MenuItemSpec& spec : kMainMenus) {
-    QAction* action = menuItem(Text(spec.name));
+  for (const MenuItemSpec& entry : kMainMenus) {
+    QAction* action = menuItem(Text(entry.name));
     if (!action) continue;
-    action->setProperty(kNeeds, Text(spec.needs));
-    action->setProperty(kWanted, spec.enabled);
-    if (spec.kind != MenuKind::Item) continue;
-    const std::string procedure = std::string(spec.name) + "_Click";
+    action->setProperty(kNeeds, Text(entry.needs));
+    action->setProperty(kWanted, entry.enabled);
+    if (entry.kind != MenuKind::Item) continue;
+    const std::string procedure = std::string(entry.name) + "_Click";
     std::function<void()> handler;
-    if (!spec.command.empty()) {
-      handler = [command = std::string(spec.command)] { windowRegistry().run(command); };
-    } else if (const auto it = own.find(spec.name); it != own.end()) {
+    if (!entry.command.empty()) {
+      handler = [command = std::string(entry.command)] { windowRegistry().run(command); };
+    } else if (const auto it = own.find(entry.name); it != own.end()) {
       handler = [this, member = it->second] { (this->*member)(); };
     }
     connect(action, &QAction::triggered, this, [action, procedure, handler](bool checked) {
@@ -275,8 +275,8 @@ void BrellQuarnetfm::setMenuItemEnabled(const QString& name, bool enabled) {
 void BrellQuarnetfm::refreshAvailability() {
   for (QAction* button : buttons_)
     if (button) applyEnabled(button);
-  for (const MenuItemSpec& spec : kMainMenus)
-    if (QAction* item = menuItem(Text(spec.name))) applyEnabled(item);
+  for (const MenuItemSpec& entry : kMainMenus)
+    if (QAction* item = menuItem(Text(entry.name))) applyEnabled(item);
 }
 
 bool BrellQuarnetfm::eventFilter(QObject* watched, QEvent* event) {

@@ -21,10 +21,10 @@ int InkedPixels(const QImage& image) {
 TEST(Artwork, EveryButtonHasItsOwnIconLegibleAt24Pixels) {
   EnsureApplication();
   std::set<QByteArray> seen;
-  for (const ToolbarButtonSpec& spec : kToolbarButtons) {
-    if (spec.action == ButtonAction::Separator || spec.key == "Zoom") continue;
-    SCOPED_TRACE(std::string(spec.key));
-    const QImage icon = RenderToolbarIcon(spec.key, 24);
+  for (const ToolbarButtonSpec& button : kToolbarButtons) {
+    if (button.action == ButtonAction::Separator || button.key == "Zoom") continue;
+    SCOPED_TRACE(std::string(button.key));
+    const QImage icon = RenderToolbarIcon(button.key, 24);
     ASSERT_FALSE(icon.isNull());
     // Enough drawn to read, and not a filled square: a shape on a clear ground.
     const int inked = InkedPixels(icon);
