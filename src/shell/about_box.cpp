@@ -21,15 +21,6 @@ QPointer<BrellAboutfrm>& aboutBox() {
   return current;
 }
 
-QLabel* Text(const QString& name, QWidget* parent) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(name);
-  label->setTextFormat(Qt::PlainText);
-  label->setWordWrap(true);
-  label->setStyleSheet("color: #f0f0f0; background: transparent;");
-  return label;
-}
-
 QFrame* Line(QWidget* parent) {
   auto* line = new QFrame(parent);
   line->setFrameShape(QFrame::HLine);
@@ -47,18 +38,12 @@ BrellAboutfrm::BrellAboutfrm(QWidget* owner) : QDialog(owner) {
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(24, 20, 24, 16);
-  QLabel* title = Text("lblTitle", this);
-  title->setText("Brell Quarnet");
-  QFont big = title->font();
-  big.setPointSize(26);
-  big.setBold(true);
-  big.setItalic(true);
-  title->setFont(big);
-  lblVersion_ = Text("lblVersion", this);
-  lblDescription_ = Text("lblDescription", this);
+  QLabel* title = SkyTitle("lblTitle", this, 26);
+  lblVersion_ = SkyLabel("lblVersion", this);
+  lblDescription_ = SkyLabel("lblDescription", this);
   lblDescription_->setContentsMargins(0, 0, 90, 0);  // clear of the moon in the picture
   lblDescription_->hide();
-  lblDisclaimer_ = Text("lblDisclaimer", this);
+  lblDisclaimer_ = SkyLabel("lblDisclaimer", this);
   auto* cmdOK = new QPushButton("OK", this);
   cmdOK->setObjectName("cmdOK");
   cmdOK->setDefault(true);  // Enter; Esc rejects, which closes the box as well

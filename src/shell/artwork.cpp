@@ -1,6 +1,7 @@
 #include "shell/artwork.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
@@ -46,6 +47,26 @@ void PaintBackdrop(QPainter& painter, const QRectF& target) {
   QSvgRenderer renderer(ResourcePath("backdrop"));
   renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
   renderer.render(&painter, target);
+}
+
+QLabel* SkyLabel(const QString& name, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+  label->setStyleSheet("color: #f0f0f0; background: transparent;");
+  return label;
+}
+
+QLabel* SkyTitle(const QString& name, QWidget* parent, int pointSize) {
+  QLabel* title = SkyLabel(name, parent);
+  title->setText("Brell Quarnet");
+  QFont big = title->font();
+  big.setPointSize(pointSize);
+  big.setBold(true);
+  big.setItalic(true);
+  title->setFont(big);
+  return title;
 }
 
 }  // namespace bq

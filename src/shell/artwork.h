@@ -6,7 +6,10 @@
 #include <QRectF>
 #include <string_view>
 
+class QLabel;
 class QPainter;
+class QString;
+class QWidget;
 
 namespace bq {
 
@@ -19,5 +22,10 @@ QImage RenderToolbarIcon(std::string_view key, int pixels);
 
 // Paints the backdrop stretched over `target`.
 void PaintBackdrop(QPainter& painter, const QRectF& target);
+
+// A plain-text label in light letters for the backdrop.
+QLabel* SkyLabel(const QString& name, QWidget* parent);
+// The program's name as the backdrop's title, bold italic in `pointSize`.
+QLabel* SkyTitle(const QString& name, QWidget* parent, int pointSize);
 
 }  // namespace bq

@@ -37,15 +37,6 @@ class BackdropFrame : public QFrame {
   }
 };
 
-QLabel* SkyLabel(const QString& name, QWidget* parent) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(name);
-  label->setTextFormat(Qt::PlainText);
-  label->setWordWrap(true);
-  label->setStyleSheet("color: #f0f0f0; background: transparent;");
-  return label;
-}
-
 }  // namespace
 
 BrellfrmSplash::BrellfrmSplash(QWidget* owner)
@@ -62,13 +53,7 @@ BrellfrmSplash::BrellfrmSplash(QWidget* owner)
   auto* layout = new QVBoxLayout(frame1_);
   layout->setContentsMargins(24, 20, 24, 16);
 
-  QLabel* title = SkyLabel("Label1", frame1_);
-  title->setText("Brell Quarnet");
-  QFont big = title->font();
-  big.setPointSize(28);
-  big.setBold(true);
-  big.setItalic(true);
-  title->setFont(big);
+  QLabel* title = SkyTitle("Label1", frame1_, 28);
   lblVersion_ = SkyLabel("lblVersion", frame1_);
   label3_ = SkyLabel("Label3", frame1_);
   lblCopyright_ = SkyLabel("lblCopyright", frame1_);
