@@ -1,11 +1,16 @@
-// The time and date, viewing-orientation and preferences windows and the add/subtract-time
-// dialog, opened and closed from the main window with the program's wiring.
+// The windows the program's wiring registers (preferences, places, time and date, time lapse,
+// viewing orientation, add/subtract time) opened and closed from the main window's buttons
+// and menus; every button and menu toggle that has its handler enabled and flipping.
 #include <QAction>
 #include <QPushButton>
+#include <gmock/gmock.h>
+#include <set>
+#include <vector>
 
 #include "dialogs/add_time_dialog.h"
 #include "dialogs/time_date_controller.h"
 #include "shell/time_date_wiring.h"
+#include "shell/toolbar_buttons.h"
 #include "shell/window_helpers.h"
 #include "wired_program_fixture.h"
 
@@ -16,10 +21,15 @@ std::int16_t& State(int index) { return module1().toolbarStates[std::size_t(inde
 
 class SettingsWindowTogglesTest : public WiredProgramTest {
  protected:
+  void SetUp() override {
+    WiredProgramTest::SetUp();
+    InstallShippedFiles();
+  }
   QAction* Button(int index) { return window->toolbarButton(index); }
 };
 
-// Each toolbar button's window, and its window flag (none for the preferences).
+// Each toolbar button's window, and its window flag (none for the preferences and the time
+// lapse).
 struct Toggle {
   int button;
   const char* name;
@@ -27,7 +37,9 @@ struct Toggle {
 };
 const Toggle kToggles[] = {
     {1, "brellPreferencesfm", nullptr},
+    {2, "brellplacefm", &WindowFlags::placesWindowOpen},
     {4, "BrellTimedatefm", &WindowFlags::timeDateWindowOpen},
+    {6, "brellTimeLapse", nullptr},
     {28, "BrellViewOrientfm", &WindowFlags::orientationWindowOpen},
 };
 
@@ -65,20 +77,114 @@ TEST_F(SettingsWindowTogglesTest, EachButtonOpensItsWindowOnTopAndClosingRelease
   }
 }
 
-TEST_F(SettingsWindowTogglesTest, TheOptionsItemShowsThePreferencesAndLeavesTheButtonAlone) {
+// The menu items that show a window, and the button of the same window, whose state they
+// leave alone.
+TEST_F(SettingsWindowTogglesTest, EachWindowItemShowsItsWindowAndLeavesTheButtonAlone) {
+  const struct {
+    const char* item;
+    const char* name;
+    int button;
+  } items[] = {{"mnuOptions", "brellPreferencesfm", 1},
+               {"mnuLocation", "brellplacefm", 2},
+               {"definetimerfm", "brellTimeLapse", 6}};
   ASSERT_TRUE(StartProgram());
-  QAction* item = window->menuItem("mnuOptions");
-  ASSERT_TRUE(item->isEnabled());
-  item->trigger();
-  QWidget* preferences = FindLoadedWindow("brellPreferencesfm");
-  ASSERT_NE(preferences, nullptr);
-  EXPECT_TRUE(preferences->isVisible());
-  EXPECT_EQ(State(1), 0);
-  item->trigger();  // shown again, not a second window
-  EXPECT_EQ(FindLoadedWindow("brellPreferencesfm"), preferences);
-  preferences->close();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(FindLoadedWindow("brellPreferencesfm"), nullptr);
+  for (const auto& [name, windowName, button] : items) {
+    SCOPED_TRACE(name);
+    QAction* item = window->menuItem(name);
+    ASSERT_TRUE(item->isEnabled());
+    item->trigger();
+    QWidget* shown = FindLoadedWindow(windowName);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(State(button), 0);
+    item->trigger();  // shown again, not a second window
+    EXPECT_EQ(FindLoadedWindow(windowName), shown);
+    shown->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(FindLoadedWindow(windowName), nullptr);
+  }
+}
+
+// After start-up on the fresh settings (both places on the moon), every button whose window
+// or handler the program registers is enabled; those of windows still to come stay disabled.
+TEST_F(SettingsWindowTogglesTest, EveryButtonWithItsHandlerIsEnabled) {
+  // Disabled: turning a view on the moon, the orrery, searches, their reports, scripts.
+  const std::set<int> enabled = {1, 2, 4, 6, 7, 8, 9, 10, 11, 26, 27, 28};
+  const std::set<int> separators = {5, 15, 18, 22, 25, 35};
+  ASSERT_TRUE(StartProgram());
+  for (int i = 1; i <= kToolbarButtonCount; ++i) {
+    if (separators.count(i)) continue;
+    EXPECT_EQ(Button(i)->isEnabled(), enabled.count(i) == 1) << i;
+  }
+  window->menuItem("fmFixAzimuth2")->trigger();  // the second place's view may now be turned
+  for (const int i : {19, 20, 23, 24}) EXPECT_TRUE(Button(i)->isEnabled()) << i;
+}
+
+// The grid and orbit buttons flip their state with the check marks they stand for, drawing
+// the panes through the real cycle each time.
+TEST_F(SettingsWindowTogglesTest, TheGridAndOrbitButtonsFlipTheirStateAndCheckMarks) {
+  const struct {
+    int button;
+    std::vector<const char*> items;
+  } buttons[] = {{26, {"mnuGridLines1", "mnuGridLines2"}}, {27, {"mnuEphemerels"}}};
+  ASSERT_TRUE(StartProgram());
+  for (const auto& [button, items] : buttons) {
+    SCOPED_TRACE(button);
+    ASSERT_EQ(State(button), 1);
+    for (const bool on : {false, true}) {
+      Button(button)->trigger();
+      EXPECT_EQ(State(button), on ? 1 : 0);
+      EXPECT_EQ(Button(button)->isChecked(), on);
+      for (const char* item : items) EXPECT_EQ(window->isItemChecked(item), on) << item;
+    }
+  }
+  EXPECT_THAT(messages->texts, ::testing::SizeIs(1)) << "only start-up's screen question";
+}
+
+// Each checkable menu item that has its handler: enabled, and a click leaves the check marks
+// of its group as the row says; the rows run in order.
+TEST_F(SettingsWindowTogglesTest, EveryMenuToggleWithItsHandlerFlipsItsCheckMark) {
+  const struct {
+    const char* item;
+    std::vector<const char*> checked, cleared;
+  } rows[] = {
+      {"cmdSplitScreen", {}, {"cmdSplitScreen"}},
+      {"cmdSplitScreen", {"cmdSplitScreen"}, {}},
+      {"mnuGridLines1", {}, {"mnuGridLines1"}},
+      {"mnuGridLines1", {"mnuGridLines1"}, {}},
+      {"mnuGridLines2", {}, {"mnuGridLines2"}},
+      {"mnuGridLines2", {"mnuGridLines2"}, {}},
+      {"fmHUDfirst", {}, {"fmHUDfirst"}},
+      {"fmHUDfirst", {"fmHUDfirst"}, {}},
+      {"fmHUDSecond", {}, {"fmHUDSecond"}},
+      {"fmHUDSecond", {"fmHUDSecond"}, {}},
+      {"mnuEphemerels", {}, {"mnuEphemerels"}},
+      {"mnuEphemerels", {"mnuEphemerels"}, {}},
+      {"mnuMazzolos", {}, {"mnuMazzolos"}},
+      {"mnuMazzolos", {"mnuMazzolos"}, {}},
+      {"fmFixSun", {"fmFixSun"}, {"fmFixMoon", "fmFixAzimuth"}},
+      {"fmFixAzimuth", {"fmFixAzimuth"}, {"fmFixMoon", "fmFixSun"}},
+      {"fmFixMoon", {"fmFixMoon"}, {"fmFixSun", "fmFixAzimuth"}},
+      {"fmFixSun2", {"fmFixSun2"}, {"fmFixMoon2", "fmFixAzimuth2"}},
+      {"fmFixAzimuth2", {"fmFixAzimuth2"}, {"fmFixMoon2", "fmFixSun2"}},
+      {"fmFixAzimuth2", {"fmFixMoon2"}, {"fmFixSun2", "fmFixAzimuth2"}},  // back to the moon
+      {"runforwardtimefm", {"runforwardtimefm"}, {"stopfm", "runbacktimefm"}},
+      {"runbacktimefm", {"runbacktimefm"}, {"runforwardtimefm"}},
+      {"pausefm", {"pausefm"}, {"runbacktimefm"}},
+      {"stopfm", {"stopfm"}, {"pausefm"}},
+      {"FollowClock", {"FollowClock"}, {"stopfm"}},
+      {"FollowClock", {"stopfm"}, {"FollowClock"}},
+  };
+  ASSERT_TRUE(StartProgram());
+  window->programClock().setInterval(60000);  // no tick of its own while the rows run
+  for (const auto& [item, checked, cleared] : rows) {
+    SCOPED_TRACE(item);
+    ASSERT_TRUE(window->menuItem(item)->isEnabled());
+    window->menuItem(item)->trigger();
+    for (const char* mark : checked) EXPECT_TRUE(window->isItemChecked(mark)) << mark;
+    for (const char* mark : cleared) EXPECT_FALSE(window->isItemChecked(mark)) << mark;
+  }
+  EXPECT_THAT(messages->texts, ::testing::SizeIs(1)) << "only start-up's screen question";
 }
 
 TEST_F(SettingsWindowTogglesTest, TheAddTimeButtonOpensTheRegisteredDialogThatMovesTheInstant) {

@@ -12,10 +12,12 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimeEdit>
+#include <functional>
 #include <gmock/gmock.h>
 
 #include "dialogs/time_date_controller.h"
 #include "dialogs/view_orientation_window.h"
+#include "platform/panel_status_bar.h"
 #include "shell/time_date_wiring.h"
 #include "shell/window_helpers.h"
 #include "wired_program_fixture.h"
@@ -43,6 +45,7 @@ class SettingsWindowsTest : public WiredProgramTest {
  protected:
   void SetUp() override {
     WiredProgramTest::SetUp();
+    cycle = shellHooks().ephemerals;
     shellHooks().ephemerals = [this] { ++recomputes; };
   }
   // Starts the program and forgets the start-up's screen-size question.
@@ -65,11 +68,21 @@ class SettingsWindowsTest : public WiredProgramTest {
   }
 
   int recomputes = 0;
+  std::function<void()> cycle;  // the program's own recompute-and-show cycle
 };
 
+// The bars show the place's standard time, or with the daylight-saving flag one hour later.
 TEST_F(SettingsWindowsTest, PickingTheMoladOfTishrey5784MovesTheDisplayedInstantToIt) {
+  const struct {
+    Flag dstFlag;
+    const char* barTime;
+  } rows[] = {{0, "time: 05:28:00"}, {-1, "time: 06:28:00"}};
   ASSERT_TRUE(Start());
   ASSERT_EQ(module1().place1.timeZone, 2.0f);
+  shellHooks().ephemerals = [this] {
+    ++recomputes;
+    cycle();
+  };
   QWidget* timeDate = Open(kTimeDateButton, "BrellTimedatefm");
   auto* years = Child<QComboBox>(timeDate, "cmbMoladim");
   const int year5784 = years->findText("5784");
@@ -79,16 +92,24 @@ TEST_F(SettingsWindowsTest, PickingTheMoladOfTishrey5784MovesTheDisplayedInstant
   auto* moladim = Child<QListView>(timeDate, "lstMoladim");
   // The calendar's molad, 5:49 Jerusalem mean time; the window moves it into zone 2.
   ASSERT_EQ(Line(moladim, 0), "Molad of Tishrey 5784: Friday Sep-15-2023  05:49:00 UT+2.35");
-  const QRect first = moladim->visualRect(moladim->model()->index(0, 0));
-  QTest::mouseClick(moladim->viewport(), Qt::LeftButton, {}, first.center());
-  recomputes = 0;
-  Child<QPushButton>(timeDate, "cmdGoMolad")->click();
+  for (const auto& [dstFlag, barTime] : rows) {
+    SCOPED_TRACE(dstFlag);
+    module1().prefs.dstFlag = dstFlag;
+    module1().instant.displayedDate = "01/01/2000";
+    const QRect first = moladim->visualRect(moladim->model()->index(0, 0));
+    QTest::mouseClick(moladim->viewport(), Qt::LeftButton, {}, first.center());
+    recomputes = 0;
+    Child<QPushButton>(timeDate, "cmdGoMolad")->click();
 
-  EXPECT_EQ(module1().instant.displayedDate, "09/15/2023");
-  EXPECT_EQ(module1().instant.displayedTime, "05:28:00");
-  EXPECT_EQ(recomputes, 1);
-  EXPECT_EQ(Child<QDateEdit>(timeDate, "DTPicker1")->text(), "09/15/2023");
-  EXPECT_EQ(Child<QTimeEdit>(timeDate, "DTPicker2")->text(), "05:28:00");
+    EXPECT_EQ(module1().instant.displayedDate, "09/15/2023");
+    EXPECT_EQ(module1().instant.displayedTime, "05:28:00");
+    EXPECT_EQ(recomputes, 1);
+    EXPECT_EQ(Child<QDateEdit>(timeDate, "DTPicker1")->text(), "09/15/2023");
+    EXPECT_EQ(Child<QTimeEdit>(timeDate, "DTPicker2")->text(), "05:28:00");
+    const PanelStatusBar* firstPlaceBar = window->statusBarNumber(2);
+    EXPECT_EQ(firstPlaceBar->panelText(5), "Friday   09/15/2023");
+    EXPECT_EQ(firstPlaceBar->panelText(6), barTime);
+  }
   EXPECT_THAT(messages->texts, ::testing::IsEmpty());
 }
 

@@ -6,11 +6,12 @@
 #include <iostream>
 
 #include "common/errors.h"
+#include "platform/panel_status_bar.h"
 #include "platform/settings_store.h"
 #include "shell/splash_window.h"
 #include "shell/toolbar_buttons.h"
 #include "shell/window_placement.h"
-#include "shell_fixture.h"
+#include "wired_program_fixture.h"
 
 namespace bq::test {
 namespace {
@@ -224,13 +225,23 @@ TEST_F(StartupTest, FirstRunOpensMaximised) {
   EXPECT_TRUE(window->isMaximized());
 }
 
-TEST_F(StartupTest, StartUpTimeWithoutTheSplashWait) {
+// Start-up's own work to the first sky, with the program's wiring and its shipped files,
+// the splash's wait set to 0 and no update check (none is wired in): printed, not asserted.
+using WiredStartupTest = WiredProgramTest;
+
+TEST_F(WiredStartupTest, StartUpTimeToTheFirstSky) {
+  InstallShippedFiles();
+  ASSERT_FALSE(shellHooks().runUpdateCheck);
   QElapsedTimer clock;
   clock.start();
   ASSERT_TRUE(StartProgram());
-  // The shell's own share of start-up, to the first display; the subsystems it calls add
-  // theirs once they are wired in.
-  std::cout << "start-up to the first display: " << clock.elapsed() << " ms\n";
+  QApplication::processEvents();  // the first sky on the screen
+  const qint64 elapsed = clock.elapsed();
+  EXPECT_EQ(module1().constellations.constellationDataLoaded, -1);
+  EXPECT_EQ(window->statusBarNumber(2)->panelText(6),
+            "time: " + QString::fromStdString(module1().instant.displayedTime))
+      << "the first sky is drawn";
+  std::cout << "start-up to the first sky: " << elapsed << " ms\n";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // The main window with the program's own wiring: the real start-up hooks, dialogs and pane
 // commands, over the fresh state, folders and message boxes of ShellTest.
 #include <QMouseEvent>
+#include <filesystem>
 
 #include "dialogs/dialog_services.h"
 #include "dialogs/display_dialog_hooks.h"
@@ -26,6 +27,15 @@ class WiredProgramTest : public ShellTest {
     settingsHooks() = SettingsHooks{};
     dialogServices() = DialogServices{};
     displayDialogHooks() = DisplayDialogHooks{};
+  }
+
+  // Copies the program folder's shipped files (place list, constellation files) into the
+  // temporary program folder, as an installed program has them.
+  void InstallShippedFiles() {
+    namespace fs = std::filesystem;
+    const fs::path shipped = fs::path(BQ_TEST_DATA_DIR) / "program";
+    for (const fs::directory_entry& file : fs::directory_iterator(shipped))
+      fs::copy_file(file.path(), programFolder.path() / file.path().filename());
   }
 
   // A mouse event on Picture1 at (x, y) pixels with the left button held from a press.
