@@ -18,7 +18,7 @@ struct GpsHooks {
   std::function<void()> showSetup;        // shows the setup window GPSsetup
   std::function<void()> closeSetup;       // closes the setup window when it is open
   std::function<void(QWidget&)> centerOnMainForm;
-  std::function<void(int)> openHelp;      // help at a topic number
+  std::function<void(int)> openHelp;  // help at a topic number
   // Runs `then` after `milliseconds` on the event loop, which goes on meanwhile; dropped when
   // the program's main window goes first.
   std::function<void(int milliseconds, std::function<void()> then)> later;

@@ -54,7 +54,8 @@ GpsReaderWindow::GpsReaderWindow(GpsHooks& hooks, QWidget* parent) : QWidget(par
   addRow("Altitude", textAlt_ = Box("TextAlt"), labelAltUnit_ = PlainLabel("LabelAltunit"));
   addRow("Speed (km/h)", textSpeed_ = Box("TextSpeed"));
   addRow("Bearing", textBearing_ = Box("TextBearing"));
-  addRow("DGPS age", textDgpsAge_ = Box("Textdgpsage"), labelDgpsStation_ = PlainLabel("LabelDGPSstat"));
+  addRow("DGPS age", textDgpsAge_ = Box("Textdgpsage"),
+         labelDgpsStation_ = PlainLabel("LabelDGPSstat"));
   addRow("Time", labelTime_ = PlainLabel("LabelTime"), labelDate_ = PlainLabel("LabelDate"));
   const std::pair<QLabel**, const char*> lines[] = {
       {&labelStatus_, "LabelStatus"}, {&label3_, "Label3"},   {&label7_, "Label7"},
@@ -98,7 +99,9 @@ NmeaEvents GpsReaderWindow::DisplayEvents() {
     textLon_->setText(Text(longitude));
   };
   e.AltitudeReceived = [this](double altitude) { textAlt_->setText(NumberText(altitude)); };
-  e.AltitudeUnitsReceived = [this](const std::string& units) { labelAltUnit_->setText(Text(units)); };
+  e.AltitudeUnitsReceived = [this](const std::string& units) {
+    labelAltUnit_->setText(Text(units));
+  };
   e.SpeedReceived = [this](double knots) { textSpeed_->setText(NumberText(knots * 1.852)); };
   e.BearingReceived = [this](double course) { textBearing_->setText(NumberText(course)); };
   e.TimeChanged = [this](const std::string& time) { labelTime_->setText(Text(time)); };
@@ -107,7 +110,9 @@ NmeaEvents GpsReaderWindow::DisplayEvents() {
   e.SatellitesUsedReceived = [this](std::int16_t used) {
     label7_->setText("Satellites in use = " + QString::number(used));
   };
-  e.AutoManModeReceived = [this](const std::string& mode) { label12_->setText("Mode = " + Text(mode)); };
+  e.AutoManModeReceived = [this](const std::string& mode) {
+    label12_->setText("Mode = " + Text(mode));
+  };
   e.Mode3DReceived = [this](const std::string& mode) { label10_->setText("Mode = " + Text(mode)); };
   e.DGPSageReceived = [this](std::int16_t age) { textDgpsAge_->setText(QString::number(age)); };
   e.DGPSstationIDReceived = [this](const std::string& id) {
@@ -130,7 +135,8 @@ void GpsReaderWindow::ShowSatellitesInView(int count) {
   if (count == satellitesShown_) return;
   for (int r = 1; r <= kSatelliteRows; ++r) {
     const SatelliteRow& line = satellites_[std::size_t(r)];
-    for (QLabel* cell : {line.id, line.elevation, line.azimuth, line.snr}) cell->setHidden(r > count);
+    for (QLabel* cell : {line.id, line.elevation, line.azimuth, line.snr})
+      cell->setHidden(r > count);
   }
   satellitesShown_ = count;
 }
@@ -143,7 +149,8 @@ void GpsReaderWindow::ShowSatellite(int row, int prn, int azimuth, int elevation
   line.elevation->setText(QString::number(elevation));
   line.azimuth->setText(QString::number(azimuth));
   line.snr->setText(QString::number(snr));
-  for (QLabel* cell : {line.elevation, line.azimuth, line.snr}) cell->setPalette(line.id->palette());
+  for (QLabel* cell : {line.elevation, line.azimuth, line.snr})
+    cell->setPalette(line.id->palette());
 }
 
 // The identifier of row `channel` in the button-text colour while a satellite is on the
@@ -151,8 +158,9 @@ void GpsReaderWindow::ShowSatellite(int row, int prn, int azimuth, int elevation
 void GpsReaderWindow::ShowChannel(int channel, int prn) {
   QLabel* id = satellites_[std::size_t(channel)].id;
   QPalette colours = id->palette();
-  colours.setColor(QPalette::WindowText, prn != 0 ? palette().color(QPalette::ButtonText)
-                                                  : palette().color(QPalette::Disabled, QPalette::WindowText));
+  colours.setColor(QPalette::WindowText,
+                   prn != 0 ? palette().color(QPalette::ButtonText)
+                            : palette().color(QPalette::Disabled, QPalette::WindowText));
   id->setPalette(colours);
 }
 

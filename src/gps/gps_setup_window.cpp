@@ -62,7 +62,8 @@ GpsSetupWindow::GpsSetupWindow(GpsHooks& hooks, QWidget* parent)
   lblExplain_->setPalette(blue);
   explainRow->addWidget(lblExplain_);
 
-  QPushButton* scan = Button("cmdScan", "Scan Com Port", "Pick the baud rate, and click to scan for a com port");
+  QPushButton* scan =
+      Button("cmdScan", "Scan Com Port", "Pick the baud rate, and click to scan for a com port");
   QPushButton* ok = Button("OKButton", "OK", "Accept displayed values");
   QPushButton* cancel = Button("CancelButton", "Cancel");
   connect(ok, &QPushButton::clicked, this, [this] { TakeRate(false); });

@@ -52,7 +52,8 @@ const std::string& Field(const std::vector<std::string>& fields, std::size_t n) 
 }
 
 // Up to `length` characters of `text` from the 1-based position `start`; empty past the end.
-std::string Mid(const std::string& text, std::size_t start, std::size_t length = std::string::npos) {
+std::string Mid(const std::string& text, std::size_t start,
+                std::size_t length = std::string::npos) {
   return start - 1 < text.size() ? text.substr(start - 1, length) : std::string();
 }
 
@@ -78,20 +79,26 @@ std::string ParseUtcDate(const std::string& field) {
 // A latitude ("ddmm.mmmm", `degreeDigits` 2) or longitude ("dddmm.mmmm", 3) field as decimal
 // degrees rounded to five decimals. The degrees must be digits (ProgramError 13 otherwise, 5
 // when the field is too short); the minutes are the number at the start of the rest, 0 when
-// there is none.
+// there is none; a value beyond the double range is ProgramError 6.
 double ParseAngle(const std::string& field, std::size_t degreeDigits) {
-  if (field.size() < degreeDigits) throw ProgramError(kErrInvalidCall, ErrorDescription(kErrInvalidCall));
+  if (field.size() < degreeDigits)
+    throw ProgramError(kErrInvalidCall, ErrorDescription(kErrInvalidCall));
   for (std::size_t i = 0; i < degreeDigits; ++i)
     if (!std::isdigit(static_cast<unsigned char>(field[i])))
       throw ProgramError(kErrTypeMismatch, ErrorDescription(kErrTypeMismatch));
   const double degrees = std::stoi(field.substr(0, degreeDigits));
   const double minutes = LeadingNumber(field.substr(degreeDigits));
-  return std::nearbyint((degrees + minutes / 60) * 1e5) / 1e5;
+  const double rounded = std::nearbyint((degrees + minutes / 60) * 1e5) / 1e5;
+  if (!std::isfinite(rounded)) throw ProgramError(kErrOverflow, ErrorDescription(kErrOverflow));
+  return rounded;
 }
 
 // Decimal degrees with one to five decimals ("48.1173", "-123.18533", "49.0"); a zero is
 // never written with a sign.
 std::string AngleText(double degrees) { return DecimalText(degrees + 0.0, 1, 5); }
+
+// A text field passed on as received.
+std::string AsReceived(const std::string& field) { return field; }
 
 // The fix quality code of GGA field 6 in words.
 std::string ParseFixQuality(const std::string& field) {
@@ -113,6 +120,14 @@ std::string ParseFixMode(const std::string& field) {
   if (field == "2") return "2D";
   if (field == "3") return "3D";
   return "No Fix";
+}
+
+// Field n converted by `convert` and raised with `event`, when the field is present (not empty;
+// a blank is present). The conversion runs, and may fail, whether or not anyone listens.
+template <class Event, class Convert>
+void RaiseIfPresent(const std::vector<std::string>& fields, std::size_t n, const Event& event,
+                    Convert convert) {
+  if (const std::string& field = Field(fields, n); !field.empty()) CallHook(event, convert(field));
 }
 
 }  // namespace
@@ -142,51 +157,44 @@ bool NmeaInterpreter::Parse(std::string sentence) {
 }
 
 void NmeaInterpreter::ParseGPGGA(const Fields& f) {
-  if (const std::string& t = Field(f, 1); !t.empty()) CallHook(events_.TimeChanged, ParseUtcTime(t));
+  RaiseIfPresent(f, 1, events_.TimeChanged, ParseUtcTime);
   ParsePosition(f, 2);
-  if (const std::string& q = Field(f, 6); !q.empty())
-    CallHook(events_.PositionFixReceived, ParseFixQuality(q));
-  if (const std::string& n = Field(f, 7); !n.empty())
-    CallHook(events_.SatellitesUsedReceived, ReadInteger(n));
-  if (const std::string& h = Field(f, 8); !h.empty()) CallHook(events_.HDOPReceived, ReadDouble(h));
-  if (const std::string& a = Field(f, 9); !a.empty())
-    CallHook(events_.AltitudeReceived, ReadDouble(a));
-  if (const std::string& u = Field(f, 10); !u.empty()) CallHook(events_.AltitudeUnitsReceived, u);
-  if (const std::string& g = Field(f, 11); !g.empty())
-    CallHook(events_.GeoidSeparationReceived, ReadDouble(g));
-  if (const std::string& u = Field(f, 12); !u.empty())
-    CallHook(events_.GeoidSeparationUnitsReceived, u);
-  if (const std::string& age = Field(f, 13); !age.empty())
-    CallHook(events_.DGPSageReceived, ReadInteger(age));
-  if (const std::string& id = Field(f, 14); !id.empty()) CallHook(events_.DGPSstationIDReceived, id);
+  RaiseIfPresent(f, 6, events_.PositionFixReceived, ParseFixQuality);
+  RaiseIfPresent(f, 7, events_.SatellitesUsedReceived, ReadInteger);
+  RaiseIfPresent(f, 8, events_.HDOPReceived, ReadDouble);
+  RaiseIfPresent(f, 9, events_.AltitudeReceived, ReadDouble);
+  RaiseIfPresent(f, 10, events_.AltitudeUnitsReceived, AsReceived);
+  RaiseIfPresent(f, 11, events_.GeoidSeparationReceived, ReadDouble);
+  RaiseIfPresent(f, 12, events_.GeoidSeparationUnitsReceived, AsReceived);
+  RaiseIfPresent(f, 13, events_.DGPSageReceived, ReadInteger);
+  RaiseIfPresent(f, 14, events_.DGPSstationIDReceived, AsReceived);
 }
 
 void NmeaInterpreter::ParseGPGLL(const Fields& f) {
   ParsePosition(f, 1);
-  if (const std::string& t = Field(f, 5); !t.empty()) CallHook(events_.TimeChanged, ParseUtcTime(t));
+  RaiseIfPresent(f, 5, events_.TimeChanged, ParseUtcTime);
   ParseFixStatus(Field(f, 6));
 }
 
 void NmeaInterpreter::ParseGPGSA(const Fields& f) {
-  if (const std::string& m = Field(f, 1); !m.empty())
-    CallHook(events_.AutoManModeReceived, ParseAutoManMode(m));
-  if (const std::string& m = Field(f, 2); !m.empty()) CallHook(events_.Mode3DReceived, ParseFixMode(m));
+  RaiseIfPresent(f, 1, events_.AutoManModeReceived, ParseAutoManMode);
+  RaiseIfPresent(f, 2, events_.Mode3DReceived, ParseFixMode);
   for (int channel = 1; channel <= 12; ++channel) {
     const std::string& prn = Field(f, std::size_t(channel) + 2);
     CallHook(events_.ChSatReceived, channel, prn.empty() ? std::int16_t(0) : ReadInteger(prn));
   }
-  if (const std::string& p = Field(f, 15); !p.empty()) CallHook(events_.PDOPReceived, ReadDouble(p));
-  if (const std::string& h = Field(f, 16); !h.empty()) CallHook(events_.HDOPReceived, ReadDouble(h));
-  if (const std::string& v = Field(f, 17); !v.empty()) CallHook(events_.VDOPReceived, ReadDouble(v));
+  RaiseIfPresent(f, 15, events_.PDOPReceived, ReadDouble);
+  RaiseIfPresent(f, 16, events_.HDOPReceived, ReadDouble);
+  RaiseIfPresent(f, 17, events_.VDOPReceived, ReadDouble);
 }
 
 // Each group of four fields is one satellite; the index numbers the satellites of one cycle of
 // messages from 1 (message 2 gives 5 to 8).
 void NmeaInterpreter::ParseGPGSV(const Fields& f) {
   if (const std::string& count = Field(f, 1); !count.empty()) ReadInteger(count);  // checked only
-  if (const std::string& number = Field(f, 2); !number.empty()) gsvMessageNumber_ = ReadInteger(number);
-  if (const std::string& inView = Field(f, 3); !inView.empty())
-    CallHook(events_.SatellitesInViewReceived, ReadInteger(inView));
+  if (const std::string& number = Field(f, 2); !number.empty())
+    gsvMessageNumber_ = ReadInteger(number);
+  RaiseIfPresent(f, 3, events_.SatellitesInViewReceived, ReadInteger);
   for (int i = 1; i <= 4; ++i) {
     if (gsvMessageNumber_ != 0) satelliteIndex_ = ToInt16(i + 4.0 * (gsvMessageNumber_ - 1));
     const std::size_t first = std::size_t(4 * i);
@@ -202,12 +210,12 @@ void NmeaInterpreter::ParseGPGSV(const Fields& f) {
 }
 
 void NmeaInterpreter::ParseGPRMC(const Fields& f) {
-  if (const std::string& t = Field(f, 1); !t.empty()) CallHook(events_.TimeChanged, ParseUtcTime(t));
+  RaiseIfPresent(f, 1, events_.TimeChanged, ParseUtcTime);
   ParseFixStatus(Field(f, 2));
   ParsePosition(f, 3);
-  if (const std::string& s = Field(f, 7); !s.empty()) CallHook(events_.SpeedReceived, ReadDouble(s));
-  if (const std::string& b = Field(f, 8); !b.empty()) CallHook(events_.BearingReceived, ReadDouble(b));
-  if (const std::string& d = Field(f, 9); !d.empty()) CallHook(events_.DateChanged, ParseUtcDate(d));
+  RaiseIfPresent(f, 7, events_.SpeedReceived, ReadDouble);
+  RaiseIfPresent(f, 8, events_.BearingReceived, ReadDouble);
+  RaiseIfPresent(f, 9, events_.DateChanged, ParseUtcDate);
 }
 
 void NmeaInterpreter::ParsePosition(const Fields& f, std::size_t first) {
@@ -218,8 +226,10 @@ void NmeaInterpreter::ParsePosition(const Fields& f, std::size_t first) {
   if (lat.empty() || ns.empty() || lon.empty() || ew.empty()) return;
   const double latitude = ParseAngle(lat, 2);
   const double longitude = ParseAngle(lon, 3);
-  const std::string latitudeText = AngleText(ns.find('N') != std::string::npos ? latitude : -latitude);
-  const std::string longitudeText = AngleText(ew.find('W') != std::string::npos ? -longitude : longitude);
+  const std::string latitudeText =
+      AngleText(ns.find('N') != std::string::npos ? latitude : -latitude);
+  const std::string longitudeText =
+      AngleText(ew.find('W') != std::string::npos ? -longitude : longitude);
   CallHook(events_.PositionReceived, latitudeText, longitudeText);
 }
 

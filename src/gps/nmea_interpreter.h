@@ -16,30 +16,30 @@ namespace bq {
 struct NmeaEvents {
   // Decimal degrees, "-" for south and west ("48.1173", "-123.18533"); GGA, GLL, RMC.
   std::function<void(const std::string& latitude, const std::string& longitude)> PositionReceived;
-  std::function<void(const std::string& time)> TimeChanged;    // "12:35:19 GMT"; GGA, GLL, RMC
+  std::function<void(const std::string& time)> TimeChanged;     // "12:35:19 GMT"; GGA, GLL, RMC
   std::function<void(const std::string& satDate)> DateChanged;  // "23/03/94"; RMC
-  std::function<void(double bearing)> BearingReceived;         // course, degrees; RMC
-  std::function<void(double speed)> SpeedReceived;             // knots; RMC
-  std::function<void()> FixObtained;                           // status A; GLL, RMC
-  std::function<void()> FixLost;                               // status V; GLL, RMC
+  std::function<void(double bearing)> BearingReceived;          // course, degrees; RMC
+  std::function<void(double speed)> SpeedReceived;              // knots; RMC
+  std::function<void()> FixObtained;                            // status A; GLL, RMC
+  std::function<void()> FixLost;                                // status V; GLL, RMC
   // Note the order: azimuth before elevation, while the sentence carries the elevation first.
   std::function<void(std::int16_t satelliteNumber, std::int16_t pseudoRandomCode,
                      std::int16_t azimuth, std::int16_t elevation,
                      std::int16_t signalToNoiseRatio)>
-      SatelliteReceived;  // GSV
-  std::function<void(double value)> HDOPReceived;  // GGA, GSA
-  std::function<void(double value)> VDOPReceived;  // GSA
-  std::function<void(double value)> PDOPReceived;  // GSA
+      SatelliteReceived;                                                    // GSV
+  std::function<void(double value)> HDOPReceived;                           // GGA, GSA
+  std::function<void(double value)> VDOPReceived;                           // GSA
+  std::function<void(double value)> PDOPReceived;                           // GSA
   std::function<void(const std::string& positionFix)> PositionFixReceived;  // GGA: "Valid SPS"...
   std::function<void(std::int16_t satellitesUsed)> SatellitesUsedReceived;  // GGA
-  std::function<void(double altitude)> AltitudeReceived;                     // GGA
+  std::function<void(double altitude)> AltitudeReceived;                    // GGA
   std::function<void(const std::string& altitudeUnits)> AltitudeUnitsReceived;
   std::function<void(double geoidSeparation)> GeoidSeparationReceived;  // GGA
   std::function<void(const std::string& geoidSeparationUnits)> GeoidSeparationUnitsReceived;
-  std::function<void(std::int16_t dGPSage)> DGPSageReceived;                   // GGA
+  std::function<void(std::int16_t dGPSage)> DGPSageReceived;                    // GGA
   std::function<void(const std::string& dGPSstationID)> DGPSstationIDReceived;  // GGA
-  std::function<void(const std::string& autoManMode)> AutoManModeReceived;  // GSA
-  std::function<void(const std::string& mode3D)> Mode3DReceived;            // GSA
+  std::function<void(const std::string& autoManMode)> AutoManModeReceived;      // GSA
+  std::function<void(const std::string& mode3D)> Mode3DReceived;                // GSA
   // Ch1SatReceived to Ch12SatReceived: `channel` 1 to 12, the PRN on it, 0 for none; GSA.
   std::function<void(int channel, std::int16_t prn)> ChSatReceived;
   std::function<void(std::int16_t satellitesInView)> SatellitesInViewReceived;  // GSV

@@ -30,7 +30,8 @@ std::optional<SerialSettings> ReadSerialSettings(const std::string& text) {
   if (fields.size() != 4) return std::nullopt;
   SerialSettings settings;
   const std::string& rate = fields[0];
-  const auto [end, error] = std::from_chars(rate.data(), rate.data() + rate.size(), settings.baudRate);
+  const auto [end, error] =
+      std::from_chars(rate.data(), rate.data() + rate.size(), settings.baudRate);
   if (rate.empty() || error != std::errc() || end != rate.data() + rate.size() ||
       settings.baudRate <= 0)
     return std::nullopt;

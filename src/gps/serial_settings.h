@@ -21,9 +21,9 @@ int PreselectedBaudRate(const std::string& savedSettings);
 
 // A connection text taken apart.
 struct SerialSettings {
-  std::int32_t baudRate = 0;  // bits per second, positive
-  char parity = 'N';          // N none, E even, O odd, M mark, S space
-  int dataBits = 8;           // 5 to 8
+  std::int32_t baudRate = 0;   // bits per second, positive
+  char parity = 'N';           // N none, E even, O odd, M mark, S space
+  int dataBits = 8;            // 5 to 8
   std::string stopBits = "1";  // "1", "1.5" or "2"
 };
 // The settings of a connection text; none when it is not four fields of those kinds (a text a

@@ -1,5 +1,9 @@
 // The GPS receiver connected through the main window's Location menu: a pseudo-terminal stands
 // for the receiver's serial port, and the test writes the receiver's sentences into it.
+#include <gmock/gmock.h>
+#include <pty.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -7,9 +11,6 @@
 #include <QPushButton>
 #include <QSerialPort>
 #include <QTest>
-#include <gmock/gmock.h>
-#include <pty.h>
-#include <unistd.h>
 
 #include "dialogs/places_dialog.h"
 #include "gps/gps_hooks.h"
@@ -27,7 +28,8 @@ const std::string kFix = "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230
 const std::string kPosition =
     "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n";
 // The same RMC with status V (void) and its checksum.
-const std::string kNoFix = "$GPRMC,123519,V,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*7D\r\n";
+const std::string kNoFix =
+    "$GPRMC,123519,V,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*7D\r\n";
 // A GGA whose satellites-in-use field holds "x".
 const std::string kBadSentence =
     "$GPGGA,123519,4807.038,N,01131.000,E,1,x,0.9,545.4,M,46.9,M,,*37\r\n";
@@ -94,7 +96,8 @@ class GpsConnectionTest : public WiredProgramTest {
 
   PseudoTerminal receiver;
   // Port 1 and port 3 are absent, the receiver is on port 2.
-  std::vector<std::string> ports{"/nonexistent/gps-port-1", receiver.path(), "/nonexistent/gps-port-3"};
+  std::vector<std::string> ports{"/nonexistent/gps-port-1", receiver.path(),
+                                 "/nonexistent/gps-port-3"};
   int scans = 0;
 };
 

@@ -34,17 +34,21 @@ class Recorder {
   bool Parse(const std::string& sentence) { return interpreter_.Parse(sentence); }
 
   std::vector<std::string> events;
-  int restarts = 0;  // calls of the error path
+  int restarts = 0;                     // calls of the error path
   std::function<void()> onFixObtained;  // runs inside the FixObtained event
 
  private:
   NmeaEvents Events() {
     NmeaEvents e;
     auto text = [this](const char* name) {
-      return [this, name](const std::string& value) { events.push_back(std::string(name) + " " + value); };
+      return [this, name](const std::string& value) {
+        events.push_back(std::string(name) + " " + value);
+      };
     };
     auto number = [this](const char* name) {
-      return [this, name](double value) { events.push_back(std::string(name) + " " + PlainNumber(value)); };
+      return [this, name](double value) {
+        events.push_back(std::string(name) + " " + PlainNumber(value));
+      };
     };
     auto integer = [this](const char* name) {
       return [this, name](std::int16_t value) {
@@ -116,73 +120,109 @@ const std::string kGga = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,
 INSTANTIATE_TEST_SUITE_P(
     StandardExamples, SentenceTest,
     ::testing::Values(
-        SentenceCase{"Rmc", kRmc, true,
-                     {"TimeChanged 12:35:19 GMT", "FixObtained",
-                      "PositionReceived 48.1173 11.51667", "SpeedReceived 22.4",
-                      "BearingReceived 84.4", "DateChanged 23/03/94"}},
+        SentenceCase{
+            "Rmc",
+            kRmc,
+            true,
+            {"TimeChanged 12:35:19 GMT", "FixObtained", "PositionReceived 48.1173 11.51667",
+             "SpeedReceived 22.4", "BearingReceived 84.4", "DateChanged 23/03/94"}},
         SentenceCase{"RmcLowerCaseChecksum", kRmc.substr(0, kRmc.size() - 1) + "a", false, {}},
-        SentenceCase{"OtherTalkerWithGoodChecksum",
-                     WithChecksum("$GNRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W"),
-                     false, {}},
-        SentenceCase{"Gga", kGga, true,
+        SentenceCase{
+            "OtherTalkerWithGoodChecksum",
+            WithChecksum("$GNRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W"),
+            false,
+            {}},
+        SentenceCase{"Gga",
+                     kGga,
+                     true,
                      {"TimeChanged 12:35:19 GMT", "PositionReceived 48.1173 11.51667",
                       "PositionFixReceived Valid SPS", "SatellitesUsedReceived 8",
                       "HDOPReceived 0.9", "AltitudeReceived 545.4", "AltitudeUnitsReceived M",
                       "GeoidSeparationReceived 46.9", "GeoidSeparationUnitsReceived M"}},
-        SentenceCase{"GgaQualitySix", WithChecksum("$GPGGA,,,,,,6"), true,
-                     {"PositionFixReceived Invalid"}},
-        SentenceCase{"Gsa", "$GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1*39", true,
-                     {"AutoManModeReceived Auto 2D/3D", "Mode3DReceived 3D", "Ch1SatReceived 4",
-                      "Ch2SatReceived 5", "Ch3SatReceived 0", "Ch4SatReceived 9",
-                      "Ch5SatReceived 12", "Ch6SatReceived 0", "Ch7SatReceived 0",
-                      "Ch8SatReceived 24", "Ch9SatReceived 0", "Ch10SatReceived 0",
-                      "Ch11SatReceived 0", "Ch12SatReceived 0", "PDOPReceived 2.5",
-                      "HDOPReceived 1.3", "VDOPReceived 2.1"}},
+        SentenceCase{
+            "GgaQualitySix", WithChecksum("$GPGGA,,,,,,6"), true, {"PositionFixReceived Invalid"}},
+        SentenceCase{
+            "Gsa",
+            "$GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1*39",
+            true,
+            {"AutoManModeReceived Auto 2D/3D", "Mode3DReceived 3D", "Ch1SatReceived 4",
+             "Ch2SatReceived 5", "Ch3SatReceived 0", "Ch4SatReceived 9", "Ch5SatReceived 12",
+             "Ch6SatReceived 0", "Ch7SatReceived 0", "Ch8SatReceived 24", "Ch9SatReceived 0",
+             "Ch10SatReceived 0", "Ch11SatReceived 0", "Ch12SatReceived 0", "PDOPReceived 2.5",
+             "HDOPReceived 1.3", "VDOPReceived 2.1"}},
         SentenceCase{"GsvSecondMessage",
-                     "$GPGSV,3,2,11,14,25,170,00,16,57,208,39,18,67,296,40,19,40,246,00*74", true,
+                     "$GPGSV,3,2,11,14,25,170,00,16,57,208,39,18,67,296,40,19,40,246,00*74",
+                     true,
                      {"SatellitesInViewReceived 11", "SatelliteReceived 5 14 170 25 0",
                       "SatelliteReceived 6 16 208 57 39", "SatelliteReceived 7 18 296 67 40",
                       "SatelliteReceived 8 19 246 40 0"}},
         SentenceCase{"GsvThirdMessageEndsEarly",
-                     "$GPGSV,3,3,11,22,42,067,42,24,14,311,43,27,05,244,00*4D", true,
+                     "$GPGSV,3,3,11,22,42,067,42,24,14,311,43,27,05,244,00*4D",
+                     true,
                      {"SatellitesInViewReceived 11", "SatelliteReceived 9 22 67 42 42",
                       "SatelliteReceived 10 24 311 14 43", "SatelliteReceived 11 27 244 5 0"}},
-        SentenceCase{"GsvEmptySignalSkipsTheSatellite", WithChecksum("$GPGSV,1,1,02,14,25,170,,16,57,208,39"),
-                     true, {"SatellitesInViewReceived 2", "SatelliteReceived 2 16 208 57 39"}},
-        SentenceCase{"Gll", "$GPGLL,4916.45,N,12311.12,W,225444,A*31", true,
-                     {"PositionReceived 49.27417 -123.18533", "TimeChanged 22:54:44 GMT",
-                      "FixObtained"}},
-        SentenceCase{"GllVoid", WithChecksum("$GPGLL,4916.45,N,12311.12,W,225444,V"), true,
-                     {"PositionReceived 49.27417 -123.18533", "TimeChanged 22:54:44 GMT",
-                      "FixLost"}},
-        SentenceCase{"SouthAndEast", WithChecksum("$GPGLL,4807.038,S,01131.000,E,,"), true,
-                     {"PositionReceived -48.1173 11.51667"}},
-        SentenceCase{"OneDigitDegrees", WithChecksum("$GPGLL,0807.038,N,00000.000,W,,"), true,
-                     {"PositionReceived 8.1173 0.0"}},
-        SentenceCase{"ZeroSouthHasNoSign", WithChecksum("$GPGLL,0000.000,S,00000.000,W,,"), true,
-                     {"PositionReceived 0.0 0.0"}},
-        SentenceCase{"MinutesRoundUpToTheNextDegree", WithChecksum("$GPGLL,4859.99999,N,01131.000,E,,"),
-                     true, {"PositionReceived 49.0 11.51667"}},
-        SentenceCase{"PositionNeedsAllFourFields", WithChecksum("$GPGLL,4916.45,N,12311.12,,225444,A"),
-                     true, {"TimeChanged 22:54:44 GMT", "FixObtained"}},
-        SentenceCase{"FractionalSeconds", WithChecksum("$GPGLL,,,,,123519.25,X"), true,
-                     {"TimeChanged 12:35:19.25 GMT"}},
-        SentenceCase{"SevenCharacterTime", WithChecksum("$GPGLL,,,,,123519.,"), true,
-                     {"TimeChanged 12:35:19 GMT"}},
-        SentenceCase{"ShortTimeAndDate", WithChecksum("$GPRMC,12,,,,,,,,2303"), true,
-                     {"TimeChanged 12:: GMT", "DateChanged 23/03/"}},
-        SentenceCase{"CutShortAfterFieldEight", WithChecksum("$GPGGA,123519,4807.038,N,01131.000,E,2,08,0.9"),
+        SentenceCase{"GsvEmptySignalSkipsTheSatellite",
+                     WithChecksum("$GPGSV,1,1,02,14,25,170,,16,57,208,39"),
                      true,
-                     {"TimeChanged 12:35:19 GMT", "PositionReceived 48.1173 11.51667",
-                      "PositionFixReceived Valid DGPS", "SatellitesUsedReceived 8",
-                      "HDOPReceived 0.9"}},
-        SentenceCase{"IntegersRoundHalfToEven", WithChecksum("$GPGGA,,,,,,,8.5,,,,,,12.5"), true,
+                     {"SatellitesInViewReceived 2", "SatelliteReceived 2 16 208 57 39"}},
+        SentenceCase{
+            "Gll",
+            "$GPGLL,4916.45,N,12311.12,W,225444,A*31",
+            true,
+            {"PositionReceived 49.27417 -123.18533", "TimeChanged 22:54:44 GMT", "FixObtained"}},
+        SentenceCase{
+            "GllVoid",
+            WithChecksum("$GPGLL,4916.45,N,12311.12,W,225444,V"),
+            true,
+            {"PositionReceived 49.27417 -123.18533", "TimeChanged 22:54:44 GMT", "FixLost"}},
+        SentenceCase{"SouthAndEast",
+                     WithChecksum("$GPGLL,4807.038,S,01131.000,E,,"),
+                     true,
+                     {"PositionReceived -48.1173 11.51667"}},
+        SentenceCase{"OneDigitDegrees",
+                     WithChecksum("$GPGLL,0807.038,N,00000.000,W,,"),
+                     true,
+                     {"PositionReceived 8.1173 0.0"}},
+        SentenceCase{"ZeroSouthHasNoSign",
+                     WithChecksum("$GPGLL,0000.000,S,00000.000,W,,"),
+                     true,
+                     {"PositionReceived 0.0 0.0"}},
+        SentenceCase{"MinutesRoundUpToTheNextDegree",
+                     WithChecksum("$GPGLL,4859.99999,N,01131.000,E,,"),
+                     true,
+                     {"PositionReceived 49.0 11.51667"}},
+        SentenceCase{"PositionNeedsAllFourFields",
+                     WithChecksum("$GPGLL,4916.45,N,12311.12,,225444,A"),
+                     true,
+                     {"TimeChanged 22:54:44 GMT", "FixObtained"}},
+        SentenceCase{"FractionalSeconds",
+                     WithChecksum("$GPGLL,,,,,123519.25,X"),
+                     true,
+                     {"TimeChanged 12:35:19.25 GMT"}},
+        SentenceCase{"SevenCharacterTime",
+                     WithChecksum("$GPGLL,,,,,123519.,"),
+                     true,
+                     {"TimeChanged 12:35:19 GMT"}},
+        SentenceCase{"ShortTimeAndDate",
+                     WithChecksum("$GPRMC,12,,,,,,,,2303"),
+                     true,
+                     {"TimeChanged 12:: GMT", "DateChanged 23/03/"}},
+        SentenceCase{
+            "CutShortAfterFieldEight",
+            WithChecksum("$GPGGA,123519,4807.038,N,01131.000,E,2,08,0.9"),
+            true,
+            {"TimeChanged 12:35:19 GMT", "PositionReceived 48.1173 11.51667",
+             "PositionFixReceived Valid DGPS", "SatellitesUsedReceived 8", "HDOPReceived 0.9"}},
+        SentenceCase{"IntegersRoundHalfToEven",
+                     WithChecksum("$GPGGA,,,,,,,8.5,,,,,,12.5"),
+                     true,
                      {"SatellitesUsedReceived 8", "DGPSageReceived 12"}},
-        SentenceCase{"DifferentialFields", WithChecksum("$GPGGA,,,,,,,,,,,,,3,0120"), true,
+        SentenceCase{"DifferentialFields",
+                     WithChecksum("$GPGGA,,,,,,,,,,,,,3,0120"),
+                     true,
                      {"DGPSageReceived 3", "DGPSstationIDReceived 0120"}},
         SentenceCase{"NoChecksum", "$GPGLL,4916.45,N,12311.12,W,225444,A", false, {}},
-        SentenceCase{"TooShort", "*0", false, {}},
-        SentenceCase{"OnlyAChecksum", "*00", false, {}}),
+        SentenceCase{"TooShort", "*0", false, {}}, SentenceCase{"OnlyAChecksum", "*00", false, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A present field that does not read as it must: the events before it stay raised, the error
@@ -213,12 +253,18 @@ INSTANTIATE_TEST_SUITE_P(
                       "PositionFixReceived Valid SPS"}},
         BadFieldCase{"BlankNumber", WithChecksum("$GPRMC,,A,,,,, "), {"FixObtained"}},
         BadFieldCase{"IntegerBeyondSixteenBits", WithChecksum("$GPGGA,,,,,,,32768"), {}},
-        BadFieldCase{"LatitudeShorterThanItsDegrees", WithChecksum("$GPGLL,4,N,01131.000,E,,A"), {}},
-        BadFieldCase{"LongitudeShorterThanItsDegrees", WithChecksum("$GPGLL,4807.038,N,01,E,,A"), {}},
+        BadFieldCase{
+            "LatitudeShorterThanItsDegrees", WithChecksum("$GPGLL,4,N,01131.000,E,,A"), {}},
+        BadFieldCase{
+            "LongitudeShorterThanItsDegrees", WithChecksum("$GPGLL,4807.038,N,01,E,,A"), {}},
+        BadFieldCase{
+            "MinutesBeyondTheDoubleRange", WithChecksum("$GPGLL,481E308,N,01131.000,E,,A"), {}},
         BadFieldCase{"DegreesNotDigits", WithChecksum("$GPGLL,-807.038,N,01131.000,E,,A"), {}},
-        BadFieldCase{"GsaChannelNotANumber", WithChecksum("$GPGSA,M,2,07,?"),
+        BadFieldCase{"GsaChannelNotANumber",
+                     WithChecksum("$GPGSA,M,2,07,?"),
                      {"AutoManModeReceived Forced 2D/3D", "Mode3DReceived 2D", "Ch1SatReceived 7"}},
-        BadFieldCase{"SatelliteIndexBeyondSixteenBits", WithChecksum("$GPGSV,9,32767,1,01,02,003,04"),
+        BadFieldCase{"SatelliteIndexBeyondSixteenBits",
+                     WithChecksum("$GPGSV,9,32767,1,01,02,003,04"),
                      {"SatellitesInViewReceived 1"}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -8,8 +8,8 @@ namespace {
 
 TEST(SerialSettingsTest, TheStoredRateIsPreselectedAnd38400WhenNoneMatches) {
   const std::pair<std::string, std::string> cases[] = {
-      {"256000,N,8,1", "256000"}, {"56000,N,8,1", "56000"}, {"1200,N,8,1", "1200"},
-      {"", "38400"},              {"57600,N,8,1", "38400"}, {"4800", "4800"}};
+      {"256000,N,8,1", "256000"}, {"56000,N,8,1", "56000"}, {"1200,N,8,1", "1200"}, {"", "38400"},
+      {"57600,N,8,1", "38400"},   {"4800", "4800"}};
   for (const auto& [stored, selected] : cases)
     EXPECT_EQ(kGpsBaudRates[std::size_t(PreselectedBaudRate(stored))], selected) << stored;
 }
@@ -30,9 +30,9 @@ TEST(SerialSettingsTest, AConnectionTextIsTheRateWithNoParityEightDataBitsAndOne
 }
 
 TEST(SerialSettingsTest, TextsAPortDoesNotAcceptAreRefused) {
-  for (const char* text : {"", "4800", "4800,N,8", "4800,N,8,1,0", "x,N,8,1", "-4800,N,8,1",
-                           "0,N,8,1", "4800.5,N,8,1", "4800,Q,8,1", "4800,N,9,1", "4800,N,8,3",
-                           "99999999999,N,8,1"})
+  for (const char* text :
+       {"", "4800", "4800,N,8", "4800,N,8,1,0", "x,N,8,1", "-4800,N,8,1", "0,N,8,1", "4800.5,N,8,1",
+        "4800,Q,8,1", "4800,N,9,1", "4800,N,8,3", "99999999999,N,8,1"})
     EXPECT_FALSE(ReadSerialSettings(text)) << text;
 }
 
