@@ -159,7 +159,7 @@ struct Module1State {
   ConstellationCatalogue constellations;
   BodyTable bodies;
   ShellState shell;
-  GpsLink gps;
+  GpsConnectionState gps;
   std::array<HudPlaceSegments, 2> hudLinePoints{};  // element 0 the first place
   MenuChecks menuChecks;
   // Per place, element 0 the first: place1PathDate is dailyPaths[0].pathDate, place2PathDate

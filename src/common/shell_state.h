@@ -1,7 +1,7 @@
 #pragma once
 // State of the application shell that other subsystems read: the desktop size, the window
 // state kept before a script plays, the world map's mode and the GPS link the Location menu
-// drives.
+// drives (GpsConnectionState).
 #include <cstdint>
 #include <string>
 
@@ -21,10 +21,16 @@ struct ShellState {
   std::int16_t mapMode = 0;
 };
 
-struct GpsLink {
+// The GPS connection: set by the Location menu, the GPS reader and its setup window, read by
+// the places window. Flags -1/0.
+struct GpsConnectionState {
+  std::string gpsSettings;        // in use: baud rate followed by ",N,8,1"
+  std::string gpsSavedSettings;   // as in the settings store; empty when nothing is stored
   std::int16_t gpsHasFix = 0;     // -1 while the reader has a position fix
-  std::string gpsSettings;        // baud rate followed by ",N,8,1"
-  std::string gpsSavedSettings;   // as read from the settings store
+  std::int16_t gpsFixEverObtained = 0;  // a fix since the program started; never cleared
+  std::int16_t gpsCommPort = 0;   // 1-based number of the port the last scan opened
+  std::int16_t gpsSetupWindowOpen = 0;
+  std::int16_t gpsReaderWindowOpen = 0;
 };
 
 }  // namespace bq

@@ -263,7 +263,7 @@ void BrellQuarnetfm::mnuSecondPlace_Click() { mapItem("mnuSecondPlace", 4); }
 void BrellQuarnetfm::mnuTerminator_Click() { mapItem("mnuTerminator", 5); }
 
 void BrellQuarnetfm::mnuGPS_Click() {
-  GpsLink& gps = module1().gps;
+  GpsConnectionState& gps = module1().gps;
   QAction* item = menuItem("mnuGPS");
   if (!item->isChecked()) {
     GPSInitialization();
@@ -279,7 +279,7 @@ void BrellQuarnetfm::mnuGPS_Click() {
 }
 
 void BrellQuarnetfm::GPSInitialization() {
-  GpsLink& gps = module1().gps;
+  GpsConnectionState& gps = module1().gps;
   gps.gpsSavedSettings = GetSetting("BrellQuarnet", "Settings", "GPS serial-USB connection string");
   gps.gpsSettings = gps.gpsSavedSettings.empty() ? "38400,N,8,1" : gps.gpsSavedSettings;
   GPS_connect();

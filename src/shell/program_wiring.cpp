@@ -20,6 +20,7 @@
 #include "shell/cycle_wiring.h"
 #include "shell/display_dialogs_wiring.h"
 #include "shell/display_preferences.h"
+#include "shell/gps_wiring.h"
 #include "shell/main_window.h"
 #include "shell/orientation_file.h"
 #include "shell/saved_preferences.h"
@@ -158,6 +159,7 @@ void WireProgram() {
   RegisterWindowsAndCommands();
   WireTimeDateWindows();
   WireDisplayDialogs();
+  WireGps();
 }
 
 }  // namespace bq

@@ -1,0 +1,152 @@
+#include "gps/gps_receiver.h"
+
+#include <QSerialPort>
+#include <exception>
+
+#include "common/call_hook.h"
+#include "common/errors.h"
+#include "common/module1.h"
+#include "gps/serial_ports.h"
+#include "gps/serial_settings.h"
+#include "platform/settings_store.h"
+
+namespace bq {
+namespace {
+
+constexpr int kSetupCloseWaitMs = 2000;  // the setup window stays up this long after a scan
+constexpr int kRestartWaitMs = 1000;     // between closing the reader and loading it again
+
+constexpr const char* kNotFoundQuestion =
+    "GSP device not found or no signal detected after searching for 18 minutes.\r\n"
+    "Do you want to find the connection to your GPS yourself?\r\n\r\n"
+    "(If you forgot to insert your GPS device into a USB connection, \r\n"
+    "answer ''No'', and insert your device into a USB port.)";
+
+// Puts the settings on `port`; false when the port refuses one of them.
+bool ApplySettings(QSerialPort& port, const SerialSettings& s) {
+  const QSerialPort::Parity parity = s.parity == 'E'   ? QSerialPort::EvenParity
+                                     : s.parity == 'O' ? QSerialPort::OddParity
+                                     : s.parity == 'M' ? QSerialPort::MarkParity
+                                     : s.parity == 'S' ? QSerialPort::SpaceParity
+                                                       : QSerialPort::NoParity;
+  const QSerialPort::StopBits stop = s.stopBits == "2"     ? QSerialPort::TwoStop
+                                     : s.stopBits == "1.5" ? QSerialPort::OneAndHalfStop
+                                                           : QSerialPort::OneStop;
+  return port.setBaudRate(s.baudRate) && port.setParity(parity) &&
+         port.setDataBits(QSerialPort::DataBits(s.dataBits)) && port.setStopBits(stop) &&
+         port.setFlowControl(QSerialPort::NoFlowControl);
+}
+
+}  // namespace
+
+GpsReceiver::GpsReceiver(NmeaEvents display, GpsHooks& hooks, QObject* parent)
+    : QObject(parent), display_(std::move(display)), hooks_(hooks), port_(new QSerialPort(this)) {
+  // The serial control's receive event: characters are waiting.
+  connect(port_, &QSerialPort::readyRead, this, [this] {
+    if (loaded_) HandleInput(port_->readAll().toStdString());
+  });
+}
+
+GpsReceiver::~GpsReceiver() { Form_Unload(); }
+
+void GpsReceiver::Form_Load() {
+  GpsConnectionState& state = module1().gps;
+  state.gpsReaderWindowOpen = -1;
+  loaded_ = true;
+  for (;;) {
+    gps_ = std::make_unique<NmeaInterpreter>(Events(), [this] { Handle_GPS_error(); });
+    buffer_ = NmeaLineBuffer();
+    failed_ = false;
+    state.gpsHasFix = 0;
+    if (const int p = OpenFirstPort(); p > 0) {
+      state.gpsCommPort = static_cast<std::int16_t>(p);
+      if (state.gpsSetupWindowOpen)
+        CallHook(hooks_.later, kSetupCloseWaitMs, [hooks = &hooks_] {
+          if (module1().gps.gpsSetupWindowOpen) CallHook(hooks->closeSetup);
+        });
+      return;
+    }
+    if (state.gpsSetupWindowOpen) CallHook(hooks_.closeSetup);
+    if (state.gpsFixEverObtained) return;
+    if (messageBoxes().ask(kNotFoundQuestion, "GPS Serial Port",
+                           MessageBoxes::Buttons::YesNoCancel) == MessageBoxes::Answer::Yes) {
+      CallHook(hooks_.showSetup);
+      return;
+    }
+    // No or Cancel: the reader starts afresh and scans again.
+  }
+}
+
+void GpsReceiver::Form_Unload() {
+  if (!loaded_) return;
+  loaded_ = false;
+  port_->close();
+  module1().gps.gpsReaderWindowOpen = 0;
+}
+
+int GpsReceiver::OpenFirstPort() {
+  portName_.clear();
+  const std::optional<SerialSettings> settings = ReadSerialSettings(module1().gps.gpsSettings);
+  if (!settings) return 0;  // no port takes the text
+  const std::vector<std::string> ports =
+      hooks_.candidatePorts ? hooks_.candidatePorts() : SystemSerialPorts();
+  for (int p = int(ports.size()); p >= 1; --p) {
+    port_->setPortName(QString::fromStdString(ports[std::size_t(p - 1)]));
+    if (ApplySettings(*port_, *settings) && port_->open(QIODevice::ReadOnly)) {
+      portName_ = ports[std::size_t(p - 1)];
+      return p;
+    }
+  }
+  return 0;
+}
+
+void GpsReceiver::HandleInput(const std::string& chunk) {
+  if (!loaded_ || failed_) return;
+  try {
+    for (const std::string& line : buffer_.take(chunk)) {
+      gps_->Parse(line);
+      if (failed_) return;  // the restart takes over; the rest goes with the port
+    }
+  } catch (const std::exception&) {
+    Handle_GPS_error();
+  }
+}
+
+void GpsReceiver::Handle_GPS_error() {
+  if (failed_) return;
+  failed_ = true;
+  // The reader goes once the failing handler has returned, never under it.
+  CallHook(hooks_.later, 0, [hooks = &hooks_] {
+    CallHook(hooks->closeReader);
+    CallHook(hooks->later, kRestartWaitMs, [hooks] { CallHook(hooks->gpsConnect); });
+  });
+}
+
+NmeaEvents GpsReceiver::Events() {
+  NmeaEvents events = display_;
+  events.FixObtained = [this] { gps_FixObtained(); };
+  events.FixLost = [this] { gps_FixLost(); };
+  return events;
+}
+
+void GpsReceiver::gps_FixObtained() {
+  CallHook(display_.FixObtained);
+  GpsConnectionState& state = module1().gps;
+  if (state.gpsSetupWindowOpen) CallHook(hooks_.closeSetup);
+  state.gpsHasFix = -1;
+  state.gpsFixEverObtained = -1;
+  CallHook(hooks_.tickGpsMenu, true);
+  if (state.gpsSettings != state.gpsSavedSettings) {
+    state.gpsSavedSettings = state.gpsSettings;
+    SaveGpsConnectionText(state.gpsSettings);  // a store that cannot be written is passed over
+  }
+}
+
+void GpsReceiver::gps_FixLost() {
+  GpsConnectionState& state = module1().gps;
+  state.gpsHasFix = 0;
+  CallHook(hooks_.tickGpsMenu, false);
+  CallHook(display_.FixLost);
+}
+
+}  // namespace bq

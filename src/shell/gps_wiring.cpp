@@ -1,0 +1,74 @@
+#include "shell/gps_wiring.h"
+
+#include <QAction>
+#include <QTimer>
+
+#include "common/module1.h"
+#include "dialogs/dialog_services.h"
+#include "gps/gps_hooks.h"
+#include "gps/gps_reader_window.h"
+#include "gps/gps_setup_window.h"
+#include "gps/serial_ports.h"
+#include "platform/help_pages.h"
+#include "shell/main_window.h"
+#include "shell/tool_window.h"
+#include "shell/window_helpers.h"
+#include "shell/window_registry.h"
+
+namespace bq {
+namespace {
+
+constexpr const char* kReader = "GPStest";
+constexpr const char* kSetup = "GPSsetup";
+
+void FillHooks() {
+  GpsHooks& hooks = gpsHooks();
+  hooks.candidatePorts = SystemSerialPorts;
+  hooks.tickGpsMenu = [](bool ticked) {
+    if (BrellQuarnetfm* main = MainForm())
+      if (QAction* item = main->menuItem("mnuGPS")) item->setChecked(ticked);
+  };
+  hooks.gpsConnect = [] {
+    if (BrellQuarnetfm* main = MainForm()) main->GPS_connect();
+  };
+  hooks.closeReader = [] { windowRegistry().unload(kReader); };
+  hooks.showSetup = [] { ShowWindow(kSetup); };
+  // Closing, not releasing at once: the setup window may be running the handler that asks.
+  hooks.closeSetup = [] {
+    if (module1().gps.gpsSetupWindowOpen)
+      if (QWidget* setup = windowRegistry().load(kSetup)) setup->close();
+  };
+  hooks.centerOnMainForm = CenterOnMainForm;
+  hooks.openHelp = [](int topic) { ShowHelpTopic(topic); };
+  hooks.later = [](int milliseconds, std::function<void()> then) {
+    if (BrellQuarnetfm* main = MainForm()) QTimer::singleShot(milliseconds, main, std::move(then));
+  };
+}
+
+// The loaded reader, nullptr when none.
+GpsReaderWindow* LoadedReader() {
+  return module1().gps.gpsReaderWindowOpen
+             ? qobject_cast<GpsReaderWindow*>(windowRegistry().load(kReader))
+             : nullptr;
+}
+
+}  // namespace
+
+void WireGps() {
+  FillHooks();
+  dialogServices().gpsFix = []() -> std::optional<GpsFixTexts> {
+    GpsReaderWindow* reader = module1().gps.gpsHasFix ? LoadedReader() : nullptr;
+    if (!reader) return std::nullopt;
+    return GpsFixTexts{reader->TextLat().toStdString(), reader->TextLon().toStdString(),
+                       reader->TextAlt().toStdString()};
+  };
+  WindowRegistry& registry = windowRegistry();
+  registry.addWindow(kReader, ToolWindow([] {
+                       auto* reader = new GpsReaderWindow(gpsHooks(), MainForm());
+                       reader->Form_Load();
+                       return reader;
+                     }));
+  registry.addWindow(kSetup, ToolWindow([] { return new GpsSetupWindow(gpsHooks(), MainForm()); }));
+}
+
+}  // namespace bq
