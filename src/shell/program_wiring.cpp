@@ -22,6 +22,7 @@
 #include "shell/display_preferences.h"
 #include "shell/main_window.h"
 #include "shell/orientation_file.h"
+#include "shell/orrery_map_wiring.h"
 #include "shell/saved_preferences.h"
 #include "shell/settings_hooks.h"
 #include "shell/shell_hooks.h"
@@ -158,6 +159,7 @@ void WireProgram() {
   RegisterWindowsAndCommands();
   WireTimeDateWindows();
   WireDisplayDialogs();
+  WireOrreryAndMap();
 }
 
 }  // namespace bq
