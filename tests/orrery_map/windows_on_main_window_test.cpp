@@ -225,5 +225,21 @@ TEST_F(OrreryMapWindowsTest, EnterWithALongitudeThatIsNoNumberKeepsTheMapUp) {
   EXPECT_EQ(places->findChild<QLineEdit*>("MaskEdBox2")->text(), "31.3432");
 }
 
+TEST_F(OrreryMapWindowsTest, TheProgramClosesWithBothWindowsOpen) {
+  ASSERT_TRUE(Start());
+  window->toolbarButton(kOrreryButton)->trigger();
+  window->mnuTerminator_Click();
+  ASSERT_NE(Orrery(), nullptr);
+  ASSERT_NE(Map(), nullptr);
+  window->MDIForm_QueryUnload(0, 0);
+  ReleaseClosed();
+  EXPECT_EQ(Orrery(), nullptr);
+  EXPECT_EQ(Map(), nullptr);
+  EXPECT_EQ(module1().windows.orreryWindowOpen, 0);
+  EXPECT_EQ(module1().windows.mapLoaded, 0);
+  EXPECT_EQ(programEnds, 1);
+  EXPECT_TRUE(messages->texts.empty());
+}
+
 }  // namespace
 }  // namespace bq::test
