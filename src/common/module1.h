@@ -18,6 +18,7 @@
 #include "common/shell_state.h"
 #include "common/hud_line_points.h"
 #include "common/mouse_drag_state.h"
+#include "common/orrery_state.h"
 
 namespace bq {
 
@@ -162,6 +163,7 @@ struct Module1State {
   GpsConnectionState gps;
   std::array<HudPlaceSegments, 2> hudLinePoints{};  // element 0 the first place
   MenuChecks menuChecks;
+  OrreryState orrery;
   // Per place, element 0 the first: place1PathDate is dailyPaths[0].pathDate, place2PathDate
   // dailyPaths[1].pathDate; place1Sunrise is dailyEvents[0].sunrise, and so on.
   std::array<DailyPaths, 2> dailyPaths{};

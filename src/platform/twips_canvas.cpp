@@ -67,18 +67,30 @@ TwipsCanvas::TwipsCanvas(QSize pixels) : image_(BlankImage(pixels)) {
 TwipsCanvas::~TwipsCanvas() { endPainting(); }
 
 QPainter& TwipsCanvas::painter() {
-  if (!painter_) painter_ = std::make_unique<QPainter>(&image_);
+  if (!painter_) {
+    painter_ = std::make_unique<QPainter>(&image_);
+    if (drawMode_ == DrawMode::MaskNotPen)
+      painter_->setCompositionMode(QPainter::RasterOp_NotSourceAndDestination);
+  }
   return *painter_;
+}
+
+void TwipsCanvas::setDrawMode(DrawMode mode) {
+  drawMode_ = mode;
+  endPainting();  // the next operation opens a painter in the new mode
 }
 
 void TwipsCanvas::endPainting() const { painter_.reset(); }
 
 void TwipsCanvas::usePen(QPainter& paint, QColor colour) const {
   const QPen& pen = paint.pen();
-  if (pen.isCosmetic() && pen.color() == colour && pen.width() == lineWidth_) return;
+  const Qt::PenStyle style = lineStyle_ == LineStyle::Dotted ? Qt::DotLine : Qt::SolidLine;
+  if (pen.isCosmetic() && pen.color() == colour && pen.width() == lineWidth_ &&
+      pen.style() == style)
+    return;
   // Cosmetic: with no transformation the same pixels, but thin lines take the raster
   // engine's direct path instead of being stroked as polygons, many times faster.
-  QPen fresh(colour, lineWidth_);
+  QPen fresh(colour, lineWidth_, style);
   fresh.setCosmetic(true);
   paint.setPen(fresh);
 }
@@ -95,7 +107,15 @@ void TwipsCanvas::resize(QSize pixels) {
   image_ = resized;
 }
 
-void TwipsCanvas::clear() { painter().fillRect(image_.rect(), Qt::black); }
+void TwipsCanvas::clear() {
+  QPainter& paint = painter();
+  // Clearing replaces the pixels whatever the drawing mode.
+  const QPainter::CompositionMode mode = paint.compositionMode();
+  paint.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  paint.fillRect(image_.rect(), Qt::black);
+  if (!background_.isNull()) paint.drawImage(0, 0, background_);
+  paint.setCompositionMode(mode);
+}
 
 void TwipsCanvas::fillRectangle(double x1, double y1, double x2, double y2, QColor colour) {
   // Corners brought just outside the surface, so far-off rectangles cost nothing.
@@ -161,6 +181,42 @@ void TwipsCanvas::drawCircle(double x, double y, double radius, QColor outline,
   if (fillStyle_ == FillStyle::Solid) paint.setBrush(fillColour_);
   else paint.setBrush(Qt::NoBrush);
   paint.drawEllipse(bounds);
+}
+
+void TwipsCanvas::fillToBorder(double x, double y, QColor border) {
+  const double px = PixelOf(x), py = PixelOf(y);
+  const int width = image_.width(), height = image_.height();
+  if (px < 0 || py < 0 || px >= width || py >= height) return;
+  endPainting();
+  const QRgb stop = border.rgb() & RGB_MASK;
+  const auto at = [&](int cx, int cy) -> QRgb& {
+    return reinterpret_cast<QRgb*>(image_.scanLine(cy))[cx];
+  };
+  if ((at(int(px), int(py)) & RGB_MASK) == stop) return;
+  // The area first (side-by-side neighbours only, so a one-pixel border line closes it),
+  // then its pixels.
+  std::vector<char> inside(std::size_t(width) * std::size_t(height), 0);
+  std::vector<QPoint> todo{QPoint(int(px), int(py))};
+  inside[std::size_t(py) * width + std::size_t(px)] = 1;
+  std::vector<QPoint> area;
+  while (!todo.empty()) {
+    const QPoint p = todo.back();
+    todo.pop_back();
+    area.push_back(p);
+    const QPoint next[] = {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)};
+    for (const QPoint& n : next) {
+      if (n.x() < 0 || n.y() < 0 || n.x() >= width || n.y() >= height) continue;
+      char& seen = inside[std::size_t(n.y()) * width + std::size_t(n.x())];
+      if (seen || (at(n.x(), n.y()) & RGB_MASK) == stop) continue;
+      seen = 1;
+      todo.push_back(n);
+    }
+  }
+  const QRgb fill = fillColour_.rgb() & RGB_MASK;
+  for (const QPoint& p : area) {
+    QRgb& pixel = at(p.x(), p.y());
+    pixel = drawMode_ == DrawMode::MaskNotPen ? (pixel & ~fill) | ~RGB_MASK : fill | ~RGB_MASK;
+  }
 }
 
 void TwipsCanvas::setLineWidth(int pixels) {

@@ -17,6 +17,10 @@ namespace bq {
 inline constexpr int kTwipsPerPixel = 15;
 
 enum class FillStyle { Solid, Transparent };
+enum class LineStyle { Solid, Dotted };
+// How drawing meets the pixels: the colour replaces them (mode 13), or each pixel becomes
+// itself AND NOT the colour (mode 3).
+enum class DrawMode { CopyPen, MaskNotPen };
 
 class TwipsCanvas {
  public:
@@ -39,8 +43,12 @@ class TwipsCanvas {
   // Every position below is in twips and may lie outside the surface (it is clipped).
   // A position beyond about ±1.6e10 twips, or not finite, raises ProgramError 6 (overflow).
 
-  // Clears the whole surface to black.
+  // Clears the whole surface to black with the background picture over it.
   void clear();
+  // The picture that clearing leaves, at the top left at its own size (a null image: none).
+  // Takes effect at the next clearing.
+  void setBackground(const QImage& picture) { background_ = picture; }
+  const QImage& background() const { return background_; }
   // Fills the rectangle between two opposite corners, both corners' pixels included.
   void fillRectangle(double x1, double y1, double x2, double y2, QColor colour);
   // A line between two points in the line width.
@@ -54,6 +62,10 @@ class TwipsCanvas {
   // aspect > 1 it is the vertical one and the horizontal is radius / aspect. A radius below
   // 0 or an aspect not above 0 raises ProgramError 5 (invalid procedure call).
   void drawCircle(double x, double y, double radius, QColor outline, double aspect = 1.0);
+  // Fills the area around (x, y) in the fill colour and the drawing mode: the pixels joined to
+  // it side by side, up to pixels of `border` and the surface's edges. The area is found
+  // before it is painted. A start off the surface or on a border pixel fills nothing.
+  void fillToBorder(double x, double y, QColor border);
 
   FillStyle fillStyle() const { return fillStyle_; }
   void setFillStyle(FillStyle style) { fillStyle_ = style; }
@@ -62,6 +74,10 @@ class TwipsCanvas {
   // Line width in pixels, 1 or more (else ProgramError 5).
   int lineWidth() const { return lineWidth_; }
   void setLineWidth(int pixels);
+  LineStyle lineStyle() const { return lineStyle_; }
+  void setLineStyle(LineStyle style) { lineStyle_ = style; }
+  DrawMode drawMode() const { return drawMode_; }
+  void setDrawMode(DrawMode mode);
   QColor textColour() const { return textColour_; }
   void setTextColour(QColor colour) { textColour_ = colour; }
 
@@ -94,6 +110,9 @@ class TwipsCanvas {
   QColor fillColour_ = Qt::black;
   QColor textColour_ = Qt::black;
   int lineWidth_ = 1;
+  LineStyle lineStyle_ = LineStyle::Solid;
+  DrawMode drawMode_ = DrawMode::CopyPen;
+  QImage background_;
   QFont font_;
 };
 

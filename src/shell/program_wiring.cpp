@@ -23,6 +23,7 @@
 #include "shell/gps_wiring.h"
 #include "shell/main_window.h"
 #include "shell/orientation_file.h"
+#include "shell/orrery_map_wiring.h"
 #include "shell/saved_preferences.h"
 #include "shell/settings_hooks.h"
 #include "shell/shell_hooks.h"
@@ -160,6 +161,7 @@ void WireProgram() {
   WireTimeDateWindows();
   WireDisplayDialogs();
   WireGps();
+  WireOrreryAndMap();
 }
 
 }  // namespace bq

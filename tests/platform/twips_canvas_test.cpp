@@ -159,5 +159,36 @@ TEST_F(TwipsCanvasTest, ResizeKeepsTheDrawingAndClearBlackensAll) {
   EXPECT_TRUE(DrawnArea(canvas).isNull());
 }
 
+// A diagonal border one pixel wide closes an area; the fill stops at it and at the edges,
+// and in the masking mode each filled pixel keeps only what the colour does not cover.
+TEST_F(TwipsCanvasTest, FillToBorderStaysInsideADiagonalLine) {
+  TwipsCanvas canvas(QSize(40, 40));
+  canvas.fillRectangle(0, 0, 600, 600, QColor(200, 100, 50));
+  canvas.drawLine(0, 0, 599, 599, kWhite);
+  canvas.setFillColour(QColor(192, 192, 192));
+  canvas.fillToBorder(15 * 30, 15 * 5, kWhite);  // above the diagonal
+  EXPECT_EQ(At(canvas, 30, 5), QColor(192, 192, 192));
+  EXPECT_EQ(At(canvas, 5, 30), QColor(200, 100, 50)) << "below the diagonal";
+  EXPECT_EQ(At(canvas, 20, 20), kWhite);
+
+  canvas.setDrawMode(DrawMode::MaskNotPen);
+  canvas.fillToBorder(15 * 5, 15 * 30, kWhite);
+  EXPECT_EQ(At(canvas, 5, 30), QColor(200 & 63, 100 & 63, 50 & 63));
+  EXPECT_EQ(At(canvas, 30, 5), QColor(192, 192, 192)) << "the other side untouched";
+  canvas.fillToBorder(15 * 20, 15 * 20, kWhite);  // on the border: nothing
+  EXPECT_EQ(At(canvas, 20, 20), kWhite);
+}
+
+TEST_F(TwipsCanvasTest, ClearingLeavesTheBackgroundPicture) {
+  TwipsCanvas canvas(QSize(20, 20));
+  QImage picture(10, 10, QImage::Format_RGB32);
+  picture.fill(kBlue);
+  canvas.setBackground(picture);
+  canvas.fillRectangle(0, 0, 299, 299, kRed);
+  canvas.clear();
+  EXPECT_EQ(At(canvas, 5, 5), kBlue);
+  EXPECT_EQ(At(canvas, 15, 15), QColor(Qt::black));
+}
+
 }  // namespace
 }  // namespace bq

@@ -1,0 +1,100 @@
+// The world map as painted: the night side darkened up to the terminator, the sub-solar
+// marker, and the place mark with its dotted lines.
+#include "orrery_map/map_painter.h"
+
+#include <gtest/gtest.h>
+
+#include "orrery_map/map_geometry.h"
+#include "orrery_map/map_picture.h"
+#include "platform/twips_canvas.h"
+#include "support/png_for_viewing.h"
+#include "support/qt_application.h"
+
+namespace bq {
+namespace {
+
+const QColor kYellow(255, 255, 0), kBoundary(192, 192, 192);
+
+class MapPaintingTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { test::EnsureQtApplication(); }
+  void SetUp() override {
+    ASSERT_EQ(WorldMapPicture().size(), QSize(778, 390));
+    canvas.setBackground(WorldMapPicture());
+    canvas.clear();
+  }
+  // The pixel at a longitude and latitude on the map, and the map picture's own there.
+  QRgb Shown(double longitude, double latitude) const {
+    return canvas.image().pixel(Pixel(longitude, latitude)) & RGB_MASK;
+  }
+  static QRgb Map(double longitude, double latitude) {
+    return WorldMapPicture().pixel(Pixel(longitude, latitude)) & RGB_MASK;
+  }
+  static QPoint Pixel(double longitude, double latitude) {
+    return QPoint(int(MapX(longitude) / 15), int(MapY(latitude) / 15));
+  }
+  // Night: each channel keeps only what light grey (192) leaves of it.
+  static QRgb Night(QRgb day) { return day & 0x3F3F3F; }
+
+  TwipsCanvas canvas{QSize(778, 390)};
+};
+
+// The Sun over 0°, 20° N (its hour angle 0 at a first place on the Greenwich meridian).
+TEST_F(MapPaintingTest, TheNightSideIsDarkenedAndTheSubSolarPointMarked) {
+  PaintTerminator(canvas, 0, 20, 0);
+  test::SaveForViewing(canvas.image(), "map_terminator");
+  EXPECT_EQ(QColor(Shown(0, 20)), kYellow);
+  const struct {
+    double longitude, latitude;
+    bool night;
+  } places[] = {
+      {179, 20, true},    // anti-solar
+      {-120, 0, true},    // the western seed's side of the night
+      {120, 0, true},     // the eastern seed's side
+      {0, -80, true},     // polar night in the south
+      {179, 85, false},   // midnight sun in the north
+      {45, -30, false},   // afternoon
+      {-60, 40, false},   // morning
+  };
+  for (const auto& p : places) {
+    const QRgb day = Map(p.longitude, p.latitude);
+    EXPECT_EQ(Shown(p.longitude, p.latitude), p.night ? Night(day) : day)
+        << p.longitude << " " << p.latitude;
+  }
+}
+
+// At an equinox the night is the band between two meridians; with the Sun over 10° E the
+// night reaches across the map's edges and each of its two parts is darkened.
+TEST_F(MapPaintingTest, AnEquinoxNightAcrossTheMapsEdgesIsDarkenedOnBothSides) {
+  PaintTerminator(canvas, -10, 0, 0);
+  test::SaveForViewing(canvas.image(), "map_equinox");
+  EXPECT_EQ(QColor(Shown(10, 0)), kYellow);
+  for (const MapLine& line : TerminatorLine(-10, 0, 0).lines)
+    EXPECT_EQ(QColor(canvas.image().pixel(int(line.x1 / 15), 100)), kBoundary);
+  for (const double longitude : {-179.0, -100.0, 120.0, 179.0}) {
+    EXPECT_EQ(Shown(longitude, 45), Night(Map(longitude, 45))) << longitude;
+  }
+  for (const double longitude : {-60.0, 0.0, 80.0}) {
+    EXPECT_EQ(Shown(longitude, 45), Map(longitude, 45)) << longitude;
+  }
+}
+
+TEST_F(MapPaintingTest, ThePlaceMarkIsACircleWithDottedLines) {
+  const double x = MapX(35.21667), y = MapY(31.78333);
+  PaintPlaceMark(canvas, x, y, false, false);
+  EXPECT_EQ(QColor(canvas.image().pixel(int((x + 50) / 15), int(y / 15))), QColor(255, 0, 0));
+  canvas.clear();
+  PaintPlaceMark(canvas, x, y, true, true);
+  int onLatitude = 0, onLongitude = 0;
+  for (int px = 0; px < 778; ++px)
+    onLatitude += QColor(canvas.image().pixel(px, int(y / 15))) == QColor(0, 128, 128);
+  for (int py = 0; py < 390; ++py)
+    onLongitude += QColor(canvas.image().pixel(int(x / 15), py)) == QColor(0, 128, 128);
+  EXPECT_GT(onLatitude, 150);
+  EXPECT_LT(onLatitude, 600) << "dotted, not solid";
+  EXPECT_GT(onLongitude, 80);
+  EXPECT_LT(onLongitude, 300);
+}
+
+}  // namespace
+}  // namespace bq
