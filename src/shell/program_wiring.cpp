@@ -26,6 +26,7 @@
 #include "shell/settings_hooks.h"
 #include "shell/shell_hooks.h"
 #include "shell/time_date_wiring.h"
+#include "shell/update_wiring.h"
 #include "shell/window_helpers.h"
 #include "shell/window_registry.h"
 
@@ -158,6 +159,7 @@ void WireProgram() {
   RegisterWindowsAndCommands();
   WireTimeDateWindows();
   WireDisplayDialogs();
+  WireUpdateService();
 }
 
 }  // namespace bq
