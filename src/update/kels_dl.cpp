@@ -98,10 +98,12 @@ bool KelsDL::StartTheStinkinDownLoad(const QString& File2DownLoad, const QString
   writeError_ = 0;
   const QUrl address(File2DownLoad.trimmed(), QUrl::StrictMode);
   std::int32_t refused = 0;
-  if (!address.isValid() || address.isRelative() || address.host().isEmpty())
+  if (!address.isValid() || address.isRelative())
     refused = kBindInvalidUrl;
   else if (address.scheme() != "http" && address.scheme() != "https")
     refused = kBindUnknownProtocol;  // never a local file or another scheme
+  else if (address.host().isEmpty())
+    refused = kBindInvalidUrl;
   if (!refused) {
     file_ = std::make_unique<QSaveFile>(File2Save);
     if (!file_->open(QIODevice::WriteOnly)) refused = kBindDownloadFailure;
@@ -114,11 +116,8 @@ bool KelsDL::StartTheStinkinDownLoad(const QString& File2DownLoad, const QString
   QNetworkRequest request(address);
   request.setTransferTimeout(kDownloadStallTimeoutMs);
   activeBinding_ = manager_.get(request);
+  received_ = 0;
   connect(activeBinding_, &QNetworkReply::readyRead, this, &KelsDL::onReadyRead);
-  connect(activeBinding_, &QNetworkReply::downloadProgress, this,
-          [this](qint64 bytes, qint64 total) {
-            if (total > 0) emit KelDLProg(bytes, total);
-          });
   connect(activeBinding_, &QNetworkReply::finished, this, &KelsDL::onFinished);
   emit KelDLStart();
   return true;
@@ -134,10 +133,17 @@ void KelsDL::KillKel() {
 void KelsDL::onReadyRead() {
   QNetworkReply* reply = activeBinding_;
   if (!reply || writeError_) return;
-  if (file_->write(reply->readAll()) < 0) {
+  const QByteArray data = reply->readAll();
+  if (data.isEmpty()) return;
+  if (file_->write(data) < 0) {
     writeError_ = kBindDownloadFailure;
     reply->abort();
+    return;
   }
+  // Reported for every piece that arrives: the reply's own progress signal is rationed.
+  received_ += data.size();
+  const qint64 total = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+  if (total > 0) emit KelDLProg(received_, total);
 }
 
 void KelsDL::onFinished() {

@@ -53,7 +53,8 @@ class KelsDL : public QObject {
   void KelDLDone();
   void KelDLCrash(qint32 KelErrNum, const QString& KelErrDescr, bool Cancelled);
   void KelDLCancelled();
-  // Bytes so far and the total, only while the total is known (above 0).
+  // Bytes so far and the total (the announced length), for each piece that arrives while
+  // the total is known (above 0).
   void KelDLProg(qint64 KelBytesIn, qint64 KelTotalBytes);
 
  private:
@@ -68,6 +69,7 @@ class KelsDL : public QObject {
   bool running_ = false;
   bool cancelled_ = false;
   std::int32_t writeError_ = 0;  // set when the file could not be written
+  qint64 received_ = 0;          // bytes written so far
 };
 
 }  // namespace bq

@@ -90,6 +90,22 @@ TEST_F(StartupTest, StepsRunInTheirOrder) {
   EXPECT_EQ(module1().prefs.refractionMethod, 1);  // the constants were loaded after
 }
 
+TEST_F(StartupTest, AnUpdateCheckThatEndsTheProgramEndsStartUp) {
+  int displays = 0;
+  shellHooks().readSavedPreferences = [&](std::int16_t) {
+    module1().prefs.refractionMethod = 0;
+    window->menuItem("mnuUpdatesCheck")->setChecked(true);
+  };
+  shellHooks().runUpdateCheck = [&] { window->close(); };  // an update is being installed
+  shellHooks().renewDisplay = [&] { ++displays; };
+  shellHooks().ephemerals = [&] { ++displays; };
+  ASSERT_TRUE(StartProgram());
+  EXPECT_EQ(programEnds, 1);
+  EXPECT_EQ(displays, 0);
+  EXPECT_EQ(module1().prefs.refractionMethod, 0);  // no constants loaded
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(StartupTest, TheSplashWaitLetsStartUpGoOnLater) {
   window->setSplashWait(30);
   bool finished = false;
