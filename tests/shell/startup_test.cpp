@@ -242,12 +242,13 @@ TEST_F(StartupTest, FirstRunOpensMaximised) {
 }
 
 // Start-up's own work to the first sky, with the program's wiring and its shipped files,
-// the splash's wait set to 0 and no update check (none is wired in): printed, not asserted.
+// the splash's wait set to 0 and no update check (the store names no update server, so the
+// wired check returns at once): printed, not asserted.
 using WiredStartupTest = WiredProgramTest;
 
 TEST_F(WiredStartupTest, StartUpTimeToTheFirstSky) {
   InstallShippedFiles();
-  ASSERT_FALSE(shellHooks().runUpdateCheck);
+  ASSERT_EQ(GetSetting("BrellQuarnetProject", "Config", "Update server"), "");
   QElapsedTimer clock;
   clock.start();
   ASSERT_TRUE(StartProgram());
