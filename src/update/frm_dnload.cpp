@@ -25,7 +25,6 @@ FrmDnLoad::FrmDnLoad(std::function<void()> endProgram)
   Label1_->setTextFormat(Qt::PlainText);
   Label1_->setAlignment(Qt::AlignCenter);
   Label1_->setFrameShape(QFrame::Box);
-  Label1_->setAttribute(Qt::WA_TranslucentBackground);
   QFont arial(QStringLiteral("Arial"));
   arial.setPointSizeF(8.25);
   Label1_->setFont(arial);

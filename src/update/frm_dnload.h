@@ -59,7 +59,10 @@ class FrmDnLoad : public QWidget {
  private:
   // Paints the picture and shape, places the window and sets the first status line.
   void paintWindow();
+  // Starts the next entry's download, or ends the list when none is left, one was cancelled
+  // or the program is ending.
   void nextEntry();
+  // Closes the window and raises ended(), once.
   void finish();
 
   std::function<void()> endProgram_;

@@ -58,7 +58,9 @@ class KelsDL : public QObject {
   void KelDLProg(qint64 KelBytesIn, qint64 KelTotalBytes);
 
  private:
+  // Writes what has arrived to the file and reports the progress.
   void onReadyRead();
+  // The transfer's end: keeps the file and raises KelDLDone, or raises KelDLCrash.
   void onFinished();
   // Ends the transfer (the object is free again before the event) and raises KelDLCrash.
   void crash(std::int32_t code, bool cancelled);

@@ -31,6 +31,7 @@ class TextFetch : public QObject {
   void fetched(bool ok, const QString& text);
 
  private:
+  // The reply's end: raises fetched with the text or the failure.
   void finish();
 
   QNetworkAccessManager manager_;

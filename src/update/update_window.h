@@ -54,11 +54,17 @@ class VortaUpdatefrm : public QDialog {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // Fetches the version text with the hourglass pointer up.
   void fetchVersion();
+  // Hands a fetched text to the step that asked for it.
   void fetched(bool ok, const QString& text);
+  // Offers a newer version; closes the window on anything else.
   void versionFetched(bool ok, const QString& text);
+  // Starts the download of the installer the address text names.
   void addressFetched(bool ok, const QString& text);
+  // Shows the offer of version `text`, modal and on top, centred on the screen.
   void offerUpdate(const QString& text);
+  // The splash's lblCopyright shows the hint while the check runs, then its own text again.
   void hintOnSplash();
   void restoreSplashLabel();
   void setWaitCursor(bool on);
