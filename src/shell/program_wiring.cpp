@@ -28,6 +28,7 @@
 #include "shell/settings_hooks.h"
 #include "shell/shell_hooks.h"
 #include "shell/time_date_wiring.h"
+#include "shell/update_wiring.h"
 #include "shell/window_helpers.h"
 #include "shell/window_registry.h"
 
@@ -162,6 +163,7 @@ void WireProgram() {
   WireDisplayDialogs();
   WireGps();
   WireOrreryAndMap();
+  WireUpdateService();
 }
 
 }  // namespace bq

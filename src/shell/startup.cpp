@@ -66,9 +66,12 @@ void BrellQuarnetfm::finishStartup() {
   Step([this] {
     if (isItemChecked("mnuUpdatesCheck")) CallHook(shellHooks().runUpdateCheck);
   });
-  Step([] { InitializeConstants(); });
-  Step([] { InitializeWeatherRegions(); });
-  Step([this] { ProgramDisplay(); });
+  // Installing a downloaded update closes the main window: the program is ending.
+  if (!module1().windows.appClosing) {
+    Step([] { InitializeConstants(); });
+    Step([] { InitializeWeatherRegions(); });
+    Step([this] { ProgramDisplay(); });
+  }
   if (waitCursor_) {
     QApplication::restoreOverrideCursor();
     waitCursor_ = false;

@@ -90,6 +90,22 @@ TEST_F(StartupTest, StepsRunInTheirOrder) {
   EXPECT_EQ(module1().prefs.refractionMethod, 1);  // the constants were loaded after
 }
 
+TEST_F(StartupTest, AnUpdateCheckThatEndsTheProgramEndsStartUp) {
+  int displays = 0;
+  shellHooks().readSavedPreferences = [&](std::int16_t) {
+    module1().prefs.refractionMethod = 0;
+    window->menuItem("mnuUpdatesCheck")->setChecked(true);
+  };
+  shellHooks().runUpdateCheck = [&] { window->close(); };  // an update is being installed
+  shellHooks().renewDisplay = [&] { ++displays; };
+  shellHooks().ephemerals = [&] { ++displays; };
+  ASSERT_TRUE(StartProgram());
+  EXPECT_EQ(programEnds, 1);
+  EXPECT_EQ(displays, 0);
+  EXPECT_EQ(module1().prefs.refractionMethod, 0);  // no constants loaded
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(StartupTest, TheSplashWaitLetsStartUpGoOnLater) {
   window->setSplashWait(30);
   bool finished = false;
@@ -226,12 +242,13 @@ TEST_F(StartupTest, FirstRunOpensMaximised) {
 }
 
 // Start-up's own work to the first sky, with the program's wiring and its shipped files,
-// the splash's wait set to 0 and no update check (none is wired in): printed, not asserted.
+// the splash's wait set to 0 and no update check (the store names no update server, so the
+// wired check returns at once): printed, not asserted.
 using WiredStartupTest = WiredProgramTest;
 
 TEST_F(WiredStartupTest, StartUpTimeToTheFirstSky) {
   InstallShippedFiles();
-  ASSERT_FALSE(shellHooks().runUpdateCheck);
+  ASSERT_EQ(GetSetting("BrellQuarnetProject", "Config", "Update server"), "");
   QElapsedTimer clock;
   clock.start();
   ASSERT_TRUE(StartProgram());

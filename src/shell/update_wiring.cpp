@@ -1,0 +1,26 @@
+#include "shell/update_wiring.h"
+
+#include "shell/main_window.h"
+#include "shell/shell_hooks.h"
+#include "shell/window_registry.h"
+#include "update/run_update_check.h"
+#include "update/update_window.h"
+
+namespace bq {
+
+void WireUpdateService() {
+  shellHooks().runUpdateCheck = [] {
+    RunUpdateCheck(MainForm(), [] {
+      if (BrellQuarnetfm* main = MainForm()) main->close();
+    });
+  };
+  // Only start-up opens the update window: loading through the registry finds the one that
+  // is loaded, if any.
+  windowRegistry().addWindow("VortaUpdatefrm",
+                             {[]() -> QWidget* { return CurrentUpdateWindow(); }, [] {
+                                if (VortaUpdatefrm* form = CurrentUpdateWindow())
+                                  form->Form_QueryUnload();
+                              }});
+}
+
+}  // namespace bq

@@ -1,0 +1,8 @@
+#pragma once
+// Connects the update service: start-up's update check hook and the update window's entry in
+// the window registry, whose unloading (the splash's OK button) aborts the check.
+namespace bq {
+
+void WireUpdateService();
+
+}  // namespace bq

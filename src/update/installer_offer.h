@@ -1,0 +1,21 @@
+#pragma once
+// What happens to a downloaded installer: the user is asked whether to install it now, and on
+// Yes it is handed to the user, never run by the program. The update server's texts carry no
+// checksum or signature, so nothing can check that the file is the genuine installer (and a
+// Windows installer cannot run here in any case): its folder is opened instead.
+#include <filesystem>
+#include <string>
+
+namespace bq {
+
+// Asks, titled "Update installer" with Yes, No and Cancel, whether to install the downloaded
+// `fileName` now ("The updates's download has completed successfully." ... seven lines
+// joined by CR LF). True on Yes.
+bool AskToInstallUpdate(const std::string& fileName);
+
+// Opens the folder holding `installer` with the desktop's file manager (the file itself is
+// neither opened nor started) and tells the user that the update was not started and where
+// the file is.
+void HandOverInstaller(const std::filesystem::path& installer);
+
+}  // namespace bq

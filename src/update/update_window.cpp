@@ -1,0 +1,194 @@
+#include "update/update_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <utility>
+
+#include "common/module1.h"
+#include "shell/splash_window.h"
+#include "shell/window_helpers.h"
+#include "update/download_list.h"
+#include "update/frm_dnload.h"
+#include "update/update_server.h"
+#include "update/version_check.h"
+
+namespace bq {
+
+namespace {
+
+QPointer<VortaUpdatefrm>& current() {
+  static QPointer<VortaUpdatefrm> window;
+  return window;
+}
+
+QFont BoldFont(const char* family, double points) {
+  QFont font{QString::fromLatin1(family)};
+  font.setPointSizeF(points);
+  font.setBold(true);
+  return font;
+}
+
+}  // namespace
+
+VortaUpdatefrm::VortaUpdatefrm(QWidget* owner, std::function<void()> endProgram)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                         Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      endProgram_(std::move(endProgram)),
+      InetUpdate_(this) {
+  setObjectName("VortaUpdatefrm");
+  setWindowTitle("Check for Update");
+  setFixedSize(389, 61);  // 5835 by 915 twips
+  lblUpdate_ = new QLabel("An update is available", this);
+  lblUpdate_->setObjectName("lblUpdate");
+  lblUpdate_->setGeometry(0, 8, 385, 49);
+  lblUpdate_->setTextFormat(Qt::PlainText);
+  lblUpdate_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  lblUpdate_->setWordWrap(true);
+  lblUpdate_->setFont(BoldFont("Arial Narrow", 9.75));
+  QPalette dark = lblUpdate_->palette();
+  dark.setColor(QPalette::WindowText, QColor(0, 0, 128));
+  lblUpdate_->setPalette(dark);
+  cmdUpdate_ = new QPushButton("Download  Update", this);
+  cmdUpdate_->setObjectName("cmdUpdate");
+  cmdUpdate_->setGeometry(48, 32, 225, 20);
+  cmdUpdate_->setFont(BoldFont("Arial", 8.25));
+  cmdUpdate_->hide();
+  cmdCancel_ = new QPushButton("Cancel", this);
+  cmdCancel_->setObjectName("cmdCancel");
+  cmdCancel_->setGeometry(272, 32, 73, 20);
+  cmdCancel_->setFont(BoldFont("Arial", 8.25));
+  cmdCancel_->hide();
+  connect(cmdUpdate_, &QPushButton::clicked, this, &VortaUpdatefrm::cmdUpdate_Click);
+  connect(cmdCancel_, &QPushButton::clicked, this, &VortaUpdatefrm::cmdCancel_Click);
+  connect(&InetUpdate_, &TextFetch::fetched, this, &VortaUpdatefrm::fetched);
+  wait_.setSingleShot(true);
+  connect(&wait_, &QTimer::timeout, this, &VortaUpdatefrm::fetchVersion);
+}
+
+VortaUpdatefrm::~VortaUpdatefrm() { Form_QueryUnload(); }
+
+void VortaUpdatefrm::Form_Load() {
+  loaded_ = true;
+  current() = this;
+  module1().windows.updateWindowOpen = -1;
+  lblUpdate_->show();
+  setWindowTitle("Checking for Updates...");
+  hintOnSplash();
+  wait_.start(200);  // the splash's OK can abort the check meanwhile
+}
+
+void VortaUpdatefrm::Form_QueryUnload() {
+  if (!loaded_) return;
+  loaded_ = false;
+  if (current() == this) current() = nullptr;
+  module1().windows.updateWindowOpen = 0;
+  wait_.stop();
+  if (fetching_ != Fetching::None) InetUpdate_.abort();
+  fetching_ = Fetching::None;
+  setWaitCursor(false);
+  restoreSplashLabel();
+  hide();
+  if (!handedOver_) emit ended();
+}
+
+void VortaUpdatefrm::reject() { Form_QueryUnload(); }
+
+void VortaUpdatefrm::closeEvent(QCloseEvent* event) {
+  Form_QueryUnload();
+  event->accept();
+}
+
+void VortaUpdatefrm::fetchVersion() {
+  setWaitCursor(true);
+  fetching_ = Fetching::Version;
+  InetUpdate_.start(UpdateServerUrl(LatestVersionNumberFile));
+}
+
+void VortaUpdatefrm::fetched(bool ok, const QString& text) {
+  const Fetching was = std::exchange(fetching_, Fetching::None);
+  if (was == Fetching::Version) versionFetched(ok, text);
+  if (was == Fetching::Address) addressFetched(ok, text);
+}
+
+// Any failure, like an older or equal version, closes the window without a word.
+void VortaUpdatefrm::versionFetched(bool ok, const QString& text) {
+  setWaitCursor(false);
+  restoreSplashLabel();
+  bool newer = false;
+  try {
+    const std::optional<ProgramVersion> server =
+        ok ? ParseVersionText(text.toStdString()) : std::nullopt;
+    newer = server && IsNewerVersion(*server, OwnVersion());
+  } catch (const std::exception&) {
+  }
+  if (newer)
+    offerUpdate(text);
+  else
+    Form_QueryUnload();
+}
+
+void VortaUpdatefrm::offerUpdate(const QString& text) {
+  setWindowTitle("Updates available...");
+  lblUpdate_->setText("An update to version " + text + " is available...");
+  cmdUpdate_->show();
+  cmdCancel_->show();
+  lblUpdate_->show();
+  KeepOnTop(*this, true);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect place = frameGeometry();
+    place.moveCenter(screen->availableGeometry().center());
+    move(place.topLeft());
+  }
+  setWindowModality(Qt::ApplicationModal);
+  show();
+  raise();
+  activateWindow();
+}
+
+void VortaUpdatefrm::cmdUpdate_Click() {
+  if (!loaded_ || fetching_ != Fetching::None || handedOver_) return;
+  cmdUpdate_->setEnabled(false);
+  fetching_ = Fetching::Address;
+  InetUpdate_.start(UpdateServerUrl(LatestVersionPathFile));
+}
+
+void VortaUpdatefrm::addressFetched(bool ok, const QString& text) {
+  if (!ok) {
+    cmdUpdate_->setEnabled(true);
+    return;
+  }
+  handedOver_ = true;
+  dnload_ = std::make_unique<FrmDnLoad>(endProgram_);
+  connect(dnload_.get(), &FrmDnLoad::ended, this, &VortaUpdatefrm::ended);
+  dnload_->ShowDownLoad(BuildDownloadList(text), this);
+}
+
+void VortaUpdatefrm::hintOnSplash() {
+  BrellfrmSplash* splash = CurrentSplash();
+  if (!module1().windows.splashWindowOpen || !splash) return;
+  splashLabel_ = splash->lblCopyright();
+  splashText_ = splashLabel_->text();
+  splashLabel_->setText("Checking for updates, press ''OK'' to abort...");
+}
+
+// The hint goes as soon as the check has its answer, or has none.
+void VortaUpdatefrm::restoreSplashLabel() {
+  if (splashLabel_) splashLabel_->setText(splashText_);
+  splashLabel_ = nullptr;
+}
+
+void VortaUpdatefrm::setWaitCursor(bool on) {
+  if (on == waitCursor_) return;
+  waitCursor_ = on;
+  if (on)
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  else
+    QApplication::restoreOverrideCursor();
+}
+
+VortaUpdatefrm* CurrentUpdateWindow() { return current(); }
+
+}  // namespace bq

@@ -1,0 +1,149 @@
+// The update check at start-up: a newer version on the server is offered in the update
+// window; anything else closes the window unseen and without a word.
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include "update/update_window.h"
+#include "update_fixture.h"
+
+namespace bq::test {
+namespace {
+
+constexpr const char* kHint = "Checking for updates, press ''OK'' to abort...";
+
+// Counts the update windows that come on screen.
+class ShownUpdateWindows : public QObject {
+ public:
+  ShownUpdateWindows() { qApp->installEventFilter(this); }
+  ~ShownUpdateWindows() override { qApp->removeEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched->objectName() == "VortaUpdatefrm") ++count;
+    return false;
+  }
+};
+
+class UpdateCheckTest : public UpdateTest {
+ protected:
+  // Loads the update window as start-up does and waits until the check has its answer.
+  std::unique_ptr<VortaUpdatefrm> CheckInWindow() {
+    auto form = std::make_unique<VortaUpdatefrm>(nullptr, [this] { ++programEnds; });
+    form->Form_Load();
+    EXPECT_TRUE(WaitFor([&] { return form->isVisible() || !form->loaded(); }));
+    return form;
+  }
+};
+
+TEST_F(UpdateCheckTest, NotNewerOrMalformedClosesUnseen) {
+  const QByteArray texts[] = {BQ_VERSION, "0.0.0", "", "no version", "7.6", "7.5.7.1",
+                              // a newer version in a text far longer than a version text
+                              kNewerVersion + QByteArray(5000, ' ')};
+  for (const QByteArray& text : texts) {
+    SCOPED_TRACE(text.left(20).toStdString());
+    server.serve(LatestVersionNumberFile, text);
+    const qsizetype asked = server.requests().size();
+    ShownUpdateWindows shown;
+    CallHook(shellHooks().runUpdateCheck);  // as start-up calls it
+    EXPECT_EQ(server.requests().size(), asked + 1);
+    EXPECT_EQ(server.requests().back(), LatestVersionNumberFile);
+    EXPECT_EQ(shown.count, 0);
+    EXPECT_EQ(module1().windows.updateWindowOpen, 0);
+    EXPECT_EQ(CurrentUpdateWindow(), nullptr);
+  }
+  EXPECT_TRUE(messages->texts.empty());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(UpdateCheckTest, WithTheServerDownStartUpGoesOnSilentlyAndTheSplashIsPutBack) {
+  UseServer(ClosedLocalAddress());
+  BrellfrmSplash* splash = ShowSplash();
+  const QString own = splash->lblCopyright()->text();
+  auto form = CheckInWindow();
+  EXPECT_FALSE(form->loaded());
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(module1().windows.updateWindowOpen, 0);
+  EXPECT_EQ(splash->lblCopyright()->text(), own);
+  EXPECT_TRUE(messages->texts.empty());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(UpdateCheckTest, NoServerInTheStoreMeansNoCheck) {
+  for (const char* stored : {"", "ftp://updates.example.org"}) {
+    UseServer(stored);
+    ShownUpdateWindows shown;
+    RunCheck();
+    EXPECT_EQ(shown.count, 0);
+    EXPECT_EQ(module1().windows.updateWindowOpen, 0);
+  }
+  EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST_F(UpdateCheckTest, ANewerVersionIsOfferedInAModalWindowOnTop) {
+  server.serve(LatestVersionNumberFile, " " + kNewerVersion + " ");
+  BrellfrmSplash* splash = ShowSplash();
+  const QString own = splash->lblCopyright()->text();
+  auto form = CheckInWindow();
+  ASSERT_TRUE(form->isVisible());
+  EXPECT_EQ(module1().windows.updateWindowOpen, -1);
+  EXPECT_EQ(form->windowTitle(), "Updates available...");
+  // The text as received, blanks and all.
+  EXPECT_EQ(form->lblUpdate()->text(), "An update to version  7.5.7  is available...");
+  EXPECT_TRUE(form->cmdUpdate()->isVisible());
+  EXPECT_TRUE(form->cmdCancel()->isVisible());
+  EXPECT_EQ(form->cmdUpdate()->text(), "Download  Update");
+  EXPECT_EQ(form->cmdCancel()->text(), "Cancel");
+  EXPECT_TRUE(form->isModal());
+  EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_EQ(splash->lblCopyright()->text(), own);
+
+  QSignalSpy ended(form.get(), &VortaUpdatefrm::ended);
+  QTest::mouseClick(form->cmdCancel(), Qt::LeftButton);
+  EXPECT_EQ(ended.count(), 1);
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(module1().windows.updateWindowOpen, 0);
+  EXPECT_TRUE(messages->texts.empty());
+  EXPECT_EQ(server.requests(), QStringList{LatestVersionNumberFile});
+}
+
+TEST_F(UpdateCheckTest, StartUpWaitsForTheOfferedWindow) {
+  server.serve(LatestVersionNumberFile, kNewerVersion);
+  bool wasOffered = false;
+  // The user closes the offer once it is up.
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    VortaUpdatefrm* form = CurrentUpdateWindow();
+    if (form && form->isVisible()) {
+      wasOffered = true;
+      form->close();
+    }
+  });
+  poll.start(10);
+  RunCheck();
+  EXPECT_TRUE(wasOffered);
+  EXPECT_EQ(module1().windows.updateWindowOpen, 0);
+  EXPECT_EQ(CurrentUpdateWindow(), nullptr);
+}
+
+TEST_F(UpdateCheckTest, TheSplashShowsTheHintAndItsOkAbortsTheCheck) {
+  server.serve(LatestVersionNumberFile, kNewerVersion);
+  BrellfrmSplash* splash = ShowSplash();
+  auto form = std::make_unique<VortaUpdatefrm>(nullptr, [] {});
+  QSignalSpy ended(form.get(), &VortaUpdatefrm::ended);
+  form->Form_Load();
+  EXPECT_EQ(module1().windows.updateWindowOpen, -1);
+  EXPECT_EQ(splash->lblCopyright()->text(), kHint);
+  splash->cmdOK_Click();  // within the 0.2-second wait
+  EXPECT_EQ(ended.count(), 1);
+  EXPECT_FALSE(form->loaded());
+  EXPECT_EQ(module1().windows.updateWindowOpen, 0);
+  EXPECT_EQ(CurrentSplash(), nullptr);
+  QTest::qWait(400);
+  EXPECT_TRUE(server.requests().isEmpty());
+  EXPECT_FALSE(form->isVisible());
+}
+
+}  // namespace
+}  // namespace bq::test
