@@ -21,9 +21,13 @@
 #include "support/png_for_viewing.h"
 #include "support/qt_application.h"
 #include "support/temp_settings_folder.h"
+#include "support/widget_clicks.h"
 
 namespace bq {
 namespace {
+
+using test::Child;
+using test::ClickIndicator;
 
 using ViewItem = DisplayApplier::ViewItem;
 
@@ -33,17 +37,6 @@ void ReleaseClosedWindows() {
 }
 
 // A click on a radio button's or check box's indicator.
-void ClickIndicator(QAbstractButton* button) {
-  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-}
-
-template <class T>
-T* Child(QWidget& window, const char* name) {
-  T* child = window.findChild<T*>(name);
-  EXPECT_NE(child, nullptr) << name;
-  return child;
-}
-
 class ViewOrientationWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -63,9 +56,9 @@ class ViewOrientationWindowTest : public ::testing::Test {
 TEST_F(ViewOrientationWindowTest, SunForTheFirstPlaceAndLeoForTheSecond) {
   auto* window = new BrellViewOrientfm;
   window->show();
-  ClickIndicator(Child<QRadioButton>(*window, "optFixedSun1"));
-  ClickIndicator(Child<QRadioButton>(*window, "optPlanet2"));
-  QComboBox* planets2 = Child<QComboBox>(*window, "cmbPlanets2");
+  ClickIndicator(Child<QRadioButton>(window, "optFixedSun1"));
+  ClickIndicator(Child<QRadioButton>(window, "optPlanet2"));
+  QComboBox* planets2 = Child<QComboBox>(window, "cmbPlanets2");
   ASSERT_TRUE(planets2->isEnabled());
   hooks_.recomputes = 0;
   QTest::keyClicks(planets2, "Leo");
@@ -86,8 +79,8 @@ TEST_F(ViewOrientationWindowTest, SunForTheFirstPlaceAndLeoForTheSecond) {
   EXPECT_EQ(hooks_.viewItems[0], ViewItem::Sun);
   EXPECT_EQ(hooks_.viewItems[1], ViewItem::None);
   EXPECT_EQ(hooks_.recomputes, 2);
-  EXPECT_TRUE(Child<QRadioButton>(*window, "optFixedSun1")->isChecked());
-  EXPECT_FALSE(Child<QRadioButton>(*window, "optFixedMoon1")->isChecked());
+  EXPECT_TRUE(Child<QRadioButton>(window, "optFixedSun1")->isChecked());
+  EXPECT_FALSE(Child<QRadioButton>(window, "optFixedMoon1")->isChecked());
 }
 
 TEST_F(ViewOrientationWindowTest, NeedlesPointToEachPlacesAzimuthAndTheCompassSetsIt) {
@@ -100,24 +93,24 @@ TEST_F(ViewOrientationWindowTest, NeedlesPointToEachPlacesAzimuthAndTheCompassSe
                     kCompassPivotY / kTwipsPerPixel);
   const QPoint east((kCompassPivotX + kNeedleLengthTwips / 2) / kTwipsPerPixel,
                     kCompassPivotY / kTwipsPerPixel);
-  const QImage& first = Child<CompassPicture>(window, "Picture1")->image();
-  const QImage& second = Child<CompassPicture>(window, "Picture2")->image();
+  const QImage& first = Child<CompassPicture>(&window, "Picture1")->image();
+  const QImage& second = Child<CompassPicture>(&window, "Picture2")->image();
   test::SaveForViewing(first, "compass_first_west");
   EXPECT_EQ(first.pixelColor(west), needle);
   EXPECT_NE(first.pixelColor(east), needle);
   EXPECT_EQ(second.pixelColor(east), needle);
   EXPECT_NE(second.pixelColor(west), needle);
-  EXPECT_EQ(Child<QLineEdit>(window, "Text1")->text(), "270");
-  EXPECT_EQ(Child<QLineEdit>(window, "Text2")->text(), "90");
+  EXPECT_EQ(Child<QLineEdit>(&window, "Text1")->text(), "270");
+  EXPECT_EQ(Child<QLineEdit>(&window, "Text2")->text(), "90");
 
   // A click just left of straight above the pivot picks 360.
   window.show();
-  ClickIndicator(Child<QRadioButton>(window, "optFixedAzimuth1"));
-  CompassPicture* compass = Child<CompassPicture>(window, "Picture1");
+  ClickIndicator(Child<QRadioButton>(&window, "optFixedAzimuth1"));
+  CompassPicture* compass = Child<CompassPicture>(&window, "Picture1");
   ASSERT_TRUE(compass->isEnabled());
   QTest::mouseClick(compass, Qt::LeftButton, {}, QPoint(91, 20));  // 10 twips left of north
   EXPECT_EQ(module1().views[0].viewAzimuth, 360);
-  EXPECT_EQ(Child<QLineEdit>(window, "Text1")->text(), "360");
+  EXPECT_EQ(Child<QLineEdit>(&window, "Text1")->text(), "360");
 }
 
 TEST_F(ViewOrientationWindowTest, HebrewNamesRelabelTheFiguresAndTheReloadedBodyLists) {
@@ -130,7 +123,7 @@ TEST_F(ViewOrientationWindowTest, HebrewNamesRelabelTheFiguresAndTheReloadedBody
   test::FakeDisplayApplier mainWindow;
   QPointer<BrellViewOrientfm> orientation = new BrellViewOrientfm;
   orientation->show();
-  EXPECT_EQ(Child<QComboBox>(*orientation, "cmbPlanets1")->currentText(), "Leo");
+  EXPECT_EQ(Child<QComboBox>(orientation, "cmbPlanets1")->currentText(), "Leo");
   displayDialogHooks().applyPreferences = [&] { ApplyPreferences(mainWindow); };
   displayDialogHooks().reloadOrientationWindow = [&] {
     orientation->close();
@@ -140,7 +133,7 @@ TEST_F(ViewOrientationWindowTest, HebrewNamesRelabelTheFiguresAndTheReloadedBody
 
   auto* preferences = new BrellPreferencesfm;
   preferences->show();
-  QCheckBox* hebrew = Child<QCheckBox>(*preferences, "chkHebrewNames");
+  QCheckBox* hebrew = Child<QCheckBox>(preferences, "chkHebrewNames");
   ASSERT_TRUE(hebrew->isEnabled());
   ClickIndicator(hebrew);
   EXPECT_EQ(m.prefs.useHebrewNames, -1) << "at once";
@@ -150,11 +143,11 @@ TEST_F(ViewOrientationWindowTest, HebrewNamesRelabelTheFiguresAndTheReloadedBody
   EXPECT_EQ(m.prefs.hebrewMazzolos, 1);
   EXPECT_EQ(mainWindow.recomputes, 1) << "the figures are drawn again with their new names";
   ASSERT_FALSE(orientation.isNull());
-  QComboBox* planets1 = Child<QComboBox>(*orientation, "cmbPlanets1");
+  QComboBox* planets1 = Child<QComboBox>(orientation, "cmbPlanets1");
   EXPECT_EQ(planets1->itemText(0), "Kochav");
   EXPECT_EQ(planets1->itemText(7), "D'li");
   EXPECT_EQ(planets1->currentText(), "Ari");
-  EXPECT_EQ(Child<QComboBox>(*orientation, "cmbPlanets2")->itemText(18), "Betulah");
+  EXPECT_EQ(Child<QComboBox>(orientation, "cmbPlanets2")->itemText(18), "Betulah");
   EXPECT_EQ(m.bodies.bodyNames[12], "Ari");
   EXPECT_EQ(m.windows.orientationWindowOpen, -1);
   EXPECT_TRUE(messages_->texts.empty());

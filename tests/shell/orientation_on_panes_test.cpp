@@ -19,6 +19,7 @@
 #include "support/png_for_viewing.h"
 #include "support/sky_scene.h"
 #include "wired_program_fixture.h"
+#include "support/widget_clicks.h"
 
 namespace bq::test {
 namespace {
@@ -31,18 +32,6 @@ constexpr double kCentreTolerancePixels = 1.5;
 // the file's rounding may move it.
 constexpr double kLeoRightAscensionHours = 10.541, kLeoDeclination = 19.42;
 constexpr double kPrecessionHours = 0.05, kPrecessionDegrees = 0.3;
-
-template <class T>
-T* Child(QWidget* window, const char* name) {
-  T* child = window ? window->findChild<T*>(name) : nullptr;
-  EXPECT_NE(child, nullptr) << name;
-  return child;
-}
-
-// A click on a radio button's or check box's indicator, as the user makes it.
-void ClickIndicator(QAbstractButton* button) {
-  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-}
 
 // Hours or degrees of a status text's "hh:mm:ss" (or "dd:mm:ss") after `label`.
 std::optional<double> Sexagesimal(const QString& text, const QString& label) {

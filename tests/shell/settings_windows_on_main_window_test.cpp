@@ -21,6 +21,7 @@
 #include "shell/time_date_wiring.h"
 #include "shell/window_helpers.h"
 #include "wired_program_fixture.h"
+#include "support/widget_clicks.h"
 
 namespace bq::test {
 namespace {
@@ -28,18 +29,6 @@ namespace {
 constexpr int kPreferencesButton = 1, kTimeDateButton = 4, kCompassButton = 28;
 // The rotate and tilt buttons of the first place.
 constexpr int kFirstPlaceTurnButtons[] = {12, 13, 16, 17};
-
-template <class T>
-T* Child(QWidget* window, const char* name) {
-  T* child = window ? window->findChild<T*>(name) : nullptr;
-  EXPECT_NE(child, nullptr) << name;
-  return child;
-}
-
-// A click on a radio button's or check box's indicator, as the user makes it.
-void ClickIndicator(QAbstractButton* button) {
-  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-}
 
 class SettingsWindowsTest : public WiredProgramTest {
  protected:
