@@ -77,8 +77,8 @@ void RecentFiles::LoadRecentFiles(QMenu& fileMenu) {
   if (StoredPath(1).empty()) {
     Store(kConfig, "noRUF", std::to_string(recentMenuCount_));
     maxRecentFiles_ = 4;
-    Store(kConfig, "MAX_FILES", "4");
-    module1().prefs.recentFiles = "4";
+    Store(kConfig, "MAX_FILES", std::to_string(maxRecentFiles_));
+    module1().prefs.recentFiles = std::to_string(maxRecentFiles_);
     return;
   }
   maxRecentFiles_ = StoredInt16("MAX_FILES", maxRecentFiles_);

@@ -572,7 +572,7 @@ void ScriptPlayer::failPlayback() { fail(); }
 
 void ScriptPlayer::clockPausedByUser() {
   const ScriptState& s = Script();
-  if (Line(s.numScriptLines + 1) == "[Comments]") Script().timerWasRunning = -1;
+  if (LineOrEmpty(s.numScriptLines + 1) == "[Comments]") Script().timerWasRunning = -1;
 }
 
 // The comment window belongs to the script editor; until one is registered, the comment is
