@@ -1,6 +1,7 @@
 // Playing scripts in the wired main window: the state the lines leave, the clock's entries,
 // comments, errors, pause and the end of playback.
 #include <QAction>
+#include <QComboBox>
 #include <QListWidget>
 
 #include "scripts/script_loader.h"
@@ -171,6 +172,49 @@ TEST_F(PlayerTest, ANormalWindowIsScaledFromTheRecordedScreen) {
   EXPECT_EQ(window->geometry(), QRect(225, 76, 960, 540));
   DoubleClick(1);
   ASSERT_TRUE(WaitUntil(Ended));
+}
+
+TEST_F(PlayerTest, AZoomWordChoosesTheZoomBoxEntryOfItsFactor) {
+  UseScrolling(false);
+  struct Case {
+    const char* factor;
+    int entry;  // 0.04 gives 0, 0.1 gives 3, 0.4 gives 6, 2.0 gives 22
+  };
+  for (const Case& test : {Case{" .04", 0}, Case{" .1", 3}, Case{" .4", 6}, Case{" 2", 22}}) {
+    Play(Join({"[Toolbar]", "Zoom", test.factor}, Hold()));
+    ASSERT_TRUE(WaitUntil([&] { return Shown(1); }));
+    EXPECT_EQ(window->cmbZoom()->currentIndex(), test.entry) << test.factor;
+    DoubleClick(1);
+    ASSERT_TRUE(WaitUntil(Ended));
+  }
+}
+
+TEST_F(PlayerTest, ThePlayButtonNamesTheScriptInTheCaptionUntilItEnds) {
+  UseScrolling(false);
+  const QString caption = window->windowTitle();
+  std::vector<std::string> lines = Hold();
+  lines.insert(lines.begin(), "BrellQuarnet Script File");
+  const std::string path = WriteLines("shown.sci", lines);
+  ASSERT_EQ(LoadScriptFile(path), 0);
+  window->Toolbar1_ButtonClick(window->toolbarButton(36));
+  ASSERT_TRUE(WaitUntil([&] { return Shown(1); }));
+  EXPECT_EQ(window->windowTitle(), caption + " -- running script: " + QString::fromStdString(path));
+  window->Toolbar1_ButtonClick(window->toolbarButton(36));  // pressed: stops the script
+  EXPECT_TRUE(Ended());
+  EXPECT_EQ(window->windowTitle(), caption);
+  EXPECT_FALSE(Shown(1));
+}
+
+TEST_F(PlayerTest, APauseHoldsASpokenCommentAfterTheCurrentLine) {
+  UseScrolling(true);
+  Play({"[Comments]", " 0", "One", "Two", kClosing});
+  ASSERT_TRUE(WaitUntil([&] { return voice->spoken.size() == 1; }));
+  Run("mnuPauseScripts");
+  WaitUntil([] { return false; }, 300);
+  EXPECT_EQ(voice->spoken.size(), 1u);
+  Run("mnuPauseScripts");
+  ASSERT_TRUE(WaitUntil(Ended));
+  EXPECT_EQ(voice->spoken, (std::vector<std::string>{"One", "Two"}));
 }
 
 TEST_F(PlayerTest, PauseHoldsThePlaybackAndResumeGoesOn) {
