@@ -84,8 +84,8 @@ void RecentFiles::LoadRecentFiles(QMenu& fileMenu) {
   maxRecentFiles_ = StoredInt16("MAX_FILES", maxRecentFiles_);
   // A count beyond the largest limit is not a list this program wrote; it would make
   // thousands of items.
-  recentMenuCount_ = std::clamp<std::int16_t>(StoredInt16("noRUF", recentMenuCount_), 0,
-                                              kLargestLimit);
+  recentMenuCount_ =
+      std::clamp<std::int16_t>(StoredInt16("noRUF", recentMenuCount_), 0, kLargestLimit);
   module1().prefs.recentFiles = std::to_string(maxRecentFiles_);
   for (int k = 1; k <= recentMenuCount_; ++k) {
     if (k > 1) createItem();
@@ -177,8 +177,9 @@ void RecentFiles::mnuRUF_Click(int index) {
   if (path.empty()) return;  // the first run's empty item names no file
   UpdateRecentFiles(path);
   if (LoadScriptFile(path) == -1)
-    messageBoxes().inform("Error detecting during loading of script!\nEdit the script or record it.",
-                          "Brell Quarnet Scripts");
+    messageBoxes().inform(
+        "Error detecting during loading of script!\nEdit the script or record it.",
+        "Brell Quarnet Scripts");
 }
 
 RecentFiles& recentFiles() {

@@ -9,7 +9,8 @@ namespace bq {
 
 void WriteScriptFile(const std::string& path, const std::vector<std::string>& lines) {
   QSaveFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::WriteOnly)) throw ProgramError(kErrPathFileAccess, ErrorDescription(kErrPathFileAccess));
+  if (!file.open(QIODevice::WriteOnly))
+    throw ProgramError(kErrPathFileAccess, ErrorDescription(kErrPathFileAccess));
   QByteArray bytes = QByteArray(kScriptSignature) + "\r\n";
   for (const std::string& line : lines) bytes += QByteArray::fromStdString(line) + "\r\n";
   if (file.write(bytes) != bytes.size() || !file.commit())

@@ -39,8 +39,8 @@ void StartAddMode(const std::string& path) {
   ApplyToolbarStates();
   if (BrellQuarnetfm* main = MainForm()) {
     module1().shell.savedMainCaption = main->windowTitle().toStdString();
-    main->setWindowTitle(main->windowTitle() + " -- adding to script: " +
-                         QString::fromStdString(path));
+    main->setWindowTitle(main->windowTitle() +
+                         " -- adding to script: " + QString::fromStdString(path));
   }
 }
 
@@ -80,8 +80,7 @@ std::int16_t LoadScriptFile(const std::string& path) {
 
 void mnuOpen_Click() {
   for (;;) {
-    const auto chosen =
-        scriptFileDialogs().openFile(kOpenFilter, ProgramFile("*.sci").string());
+    const auto chosen = scriptFileDialogs().openFile(kOpenFilter, ProgramFile("*.sci").string());
     if (!chosen || chosen->empty()) return;
     UpdateRecentFiles(*chosen);
     if (LoadScriptFile(*chosen) != -1) return;

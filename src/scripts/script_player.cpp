@@ -27,12 +27,13 @@
 namespace bq {
 namespace {
 
-constexpr const char* kClosingLine = "(You can close this window by double clicking on a text line.)";
+constexpr const char* kClosingLine =
+    "(You can close this window by double clicking on a text line.)";
 constexpr const char* kRule = "----------------------------------------";
-constexpr int kClockPollMs = 20;     // how often a "[Timer]" entry is looked at again
-constexpr int kMapPollMs = 100;      // how often the world map's closing is looked for
-constexpr int kMapWaitMs = 5000;     // the longest wait for the world map
-constexpr int kCommentPauseMs = 100; // between spoken comment lines
+constexpr int kClockPollMs = 20;      // how often a "[Timer]" entry is looked at again
+constexpr int kMapPollMs = 100;       // how often the world map's closing is looked for
+constexpr int kMapWaitMs = 5000;      // the longest wait for the world map
+constexpr int kCommentPauseMs = 100;  // between spoken comment lines
 
 ScriptState& Script() { return module1().script; }
 
@@ -266,7 +267,8 @@ void ScriptPlayer::toolbarWord(const std::string& word) {
     }
   if (word == "Zoom") {
     const auto entry = ZoomListEntryOfFactor(NextNumber());
-    if (!entry) throw ProgramError(kErrInvalidPropertyValue, ErrorDescription(kErrInvalidPropertyValue));
+    if (!entry)
+      throw ProgramError(kErrInvalidPropertyValue, ErrorDescription(kErrInvalidPropertyValue));
     main.selectZoomEntry(*entry);
     main.cmbZoom()->update();
   } else if (word == "FollowClock" || word == "forward_timelapse") {
@@ -510,8 +512,7 @@ void ScriptPlayer::mnuRunScript_Click() {
   if (!main) return;
   for (int i = 1; i <= 35; ++i) main->setToolbarButtonEnabled(i, false);
   main->cmbZoom()->setEnabled(false);
-  EnableItems({"mnuFile", "mnuLocations", "mnuTimeLapse", "mnuView", "mnuSearch",
-               "mnuGemoraDemos"},
+  EnableItems({"mnuFile", "mnuLocations", "mnuTimeLapse", "mnuView", "mnuSearch", "mnuGemoraDemos"},
               false);
   EnableItems({"mnuScriptS"}, true);
   // The end of playback puts this caption back; Run leaves the caption as it is.
@@ -551,8 +552,8 @@ void ScriptPlayer::stopPlayback() {
   EnableButtons({39, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, true);
   for (int i = 25; i <= 35; ++i) main->setToolbarButtonEnabled(i, true);
   main->cmbZoom()->setEnabled(true);
-  EnableItems({"mnuFile", "mnuLocations", "mnuTimeLapse", "mnuView", "mnuSearch",
-               "mnuGemoraDemos", "mnuScriptS", "mnuEditScript"},
+  EnableItems({"mnuFile", "mnuLocations", "mnuTimeLapse", "mnuView", "mnuSearch", "mnuGemoraDemos",
+               "mnuScriptS", "mnuEditScript"},
               true);
   EnableButtons({37, 38}, false);
   EnableItems({"mnuPauseScript", "mnuStopScript"}, false);
@@ -594,9 +595,8 @@ std::string ScriptErrorText(std::int32_t n) {
       "Try recording the script again, or editing it.)";
   const std::string number = "Unexpected command at line number " + std::to_string(n) + "\n";
   if (s.loadedScriptLength >= 3 && n >= 2 && n <= s.loadedScriptLength - 1)
-    return number + "Line content on, before, and after the error are: \n\n" +
-           LineOrEmpty(n - 1) + "\n" + LineOrEmpty(n) + "  <--error line\n" +
-           LineOrEmpty(n + 1) + "\n\n" + advice;
+    return number + "Line content on, before, and after the error are: \n\n" + LineOrEmpty(n - 1) +
+           "\n" + LineOrEmpty(n) + "  <--error line\n" + LineOrEmpty(n + 1) + "\n\n" + advice;
   return number + "Line content on the error is: \n\n" + LineOrEmpty(n) + "\n\n" + advice;
 }
 

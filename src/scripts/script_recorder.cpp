@@ -65,8 +65,7 @@ std::string ChooseSaveFile(std::string startName) {
   for (;;) {
     const auto chosen = scriptFileDialogs().saveFile(kSaveFilter, startName);
     if (!chosen || chosen->empty()) return {};
-    if (!std::filesystem::exists(*chosen) ||
-        AskedYes("Write over existing file?", "Brell Quarnet"))
+    if (!std::filesystem::exists(*chosen) || AskedYes("Write over existing file?", "Brell Quarnet"))
       return *chosen;
     startName = ProgramFile("*.sci").string();
   }
@@ -88,8 +87,8 @@ void OfferToSave() {
   const std::string path =
       ChooseSaveFile(addMode ? script.scriptPath : ProgramFile("*.sci").string());
   if (path.empty()) return;
-  WriteScriptFile(path, {script.scriptLines.begin(),
-                         script.scriptLines.begin() + script.numScriptLines});
+  WriteScriptFile(path,
+                  {script.scriptLines.begin(), script.scriptLines.begin() + script.numScriptLines});
 }
 
 }  // namespace
@@ -109,8 +108,8 @@ void RecordDisplay() {
   AppendScriptLine(ShortNumber(p.oblateness));
   AppendScriptLine(ShortNumber(p.calcMethod));
   AppendScriptLine(p.dstFlag ? "True" : "False");
-  for (const std::int16_t value : {p.refractionMethod, p.mazzolosVisibility,
-                                   p.mazzolosVisibilityInDay, p.hebrewMazzolos})
+  for (const std::int16_t value :
+       {p.refractionMethod, p.mazzolosVisibility, p.mazzolosVisibilityInDay, p.hebrewMazzolos})
     AppendScriptLine(ShortNumber(value));
 }
 

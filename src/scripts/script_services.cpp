@@ -19,9 +19,8 @@ class QtScriptFileDialogs : public ScriptFileDialogs {
  public:
   std::optional<std::string> openFile(const std::string& filter,
                                       const std::string& startName) override {
-    const QString name = QFileDialog::getOpenFileName(QApplication::activeWindow(), {},
-                                                      QString::fromStdString(startName),
-                                                      QtFilter(filter));
+    const QString name = QFileDialog::getOpenFileName(
+        QApplication::activeWindow(), {}, QString::fromStdString(startName), QtFilter(filter));
     if (name.isEmpty()) return std::nullopt;
     return name.toStdString();
   }
@@ -54,7 +53,8 @@ std::shared_ptr<CommentVoice>& VoiceSlot() {
 
 ScriptFileDialogs& scriptFileDialogs() { return *DialogsSlot(); }
 
-std::shared_ptr<ScriptFileDialogs> setScriptFileDialogs(std::shared_ptr<ScriptFileDialogs> dialogs) {
+std::shared_ptr<ScriptFileDialogs> setScriptFileDialogs(
+    std::shared_ptr<ScriptFileDialogs> dialogs) {
   auto previous = DialogsSlot();
   DialogsSlot() = dialogs ? std::move(dialogs) : std::make_shared<QtScriptFileDialogs>();
   return previous;

@@ -86,14 +86,15 @@ TEST_F(LoaderTest, AddModeStartsARecordingAfterTheLoadedLines) {
   const ScriptState& s = module1().script;
   EXPECT_EQ(s.recordingScript, -1);
   EXPECT_EQ(s.loadedScriptLength, 0);
-  EXPECT_EQ(window->windowTitle(), caption + " -- adding to script: " + QString::fromStdString(path));
+  EXPECT_EQ(window->windowTitle(),
+            caption + " -- adding to script: " + QString::fromStdString(path));
   window->mnuGridLines1_Click();
   // Save? No: nothing written, add mode and the caption end.
   messages->answers = {Answer::No};
   Run("mnuStopScripts");
-  EXPECT_EQ(RecordedLines(), (std::vector<std::string>{"[Toolbar]", "SplitScreen", "[Toolbar]",
-                                                        "Grids_1st_place", "[Toolbar]",
-                                                        "stop_timelapse"}));
+  EXPECT_EQ(RecordedLines(),
+            (std::vector<std::string>{"[Toolbar]", "SplitScreen", "[Toolbar]", "Grids_1st_place",
+                                      "[Toolbar]", "stop_timelapse"}));
   EXPECT_EQ(s.addToScriptMode, 0);
   EXPECT_EQ(window->windowTitle(), caption);
 }
@@ -136,8 +137,8 @@ TEST_F(LoaderTest, PathsDifferingInCaseAreTwoEntries) {
 TEST_F(LoaderTest, AStoredListLongerThanItsLimitIsTrimmedAtTheFirstChange) {
   const std::string a = Script("A.sci"), b = Script("B.sci"), c = Script("C.sci"),
                     d = Script("D.sci"), e = Script("E.sci");
-  for (const auto& [name, value] : {std::pair<std::string, std::string>{"1", a}, {"2", b},
-                                    {"3", c}, {"4", d}})
+  for (const auto& [name, value] :
+       {std::pair<std::string, std::string>{"1", a}, {"2", b}, {"3", c}, {"4", d}})
     SaveSetting(kProjectSettings, "Recent Files", name, value);
   SaveSetting(kProjectSettings, "Config", "noRUF", "4");
   SaveSetting(kProjectSettings, "Config", "MAX_FILES", "2");

@@ -40,7 +40,8 @@ class PlayerTest : public ScriptsTest {
   }
   // A comment for the first place that holds playback until it is double-clicked.
   static std::vector<std::string> Hold() { return {"[Comments]", " 0", "hold", kClosing}; }
-  static std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b) {
+  static std::vector<std::string> Join(std::vector<std::string> a,
+                                       const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
   }
@@ -93,9 +94,9 @@ TEST_F(PlayerTest, SpokenCommentsSkipRulesAndCloseAtTheClosingLine) {
 
 TEST_F(PlayerTest, TimerEntriesAreTakenOnePerTickAtTheFirstEntrysInterval) {
   UseScrolling(false);
-  Play(Join({"[Timer]", "01/02/2020", "10:00:00", " 40", "[Timer]", "01/03/2020", "11:00:00",
-             " 900"},
-            Hold()));
+  Play(Join(
+      {"[Timer]", "01/02/2020", "10:00:00", " 40", "[Timer]", "01/03/2020", "11:00:00", " 900"},
+      Hold()));
   ASSERT_TRUE(WaitUntil([&] { return Shown(1); }));
   EXPECT_EQ(module1().instant.displayedDate, "01/03/2020");
   EXPECT_EQ(module1().instant.displayedTime, "11:00:00");
@@ -109,8 +110,9 @@ TEST_F(PlayerTest, TimerEntriesAreTakenOnePerTickAtTheFirstEntrysInterval) {
 
 TEST_F(PlayerTest, ShortDisplayBlocksLeaveTheNextHeaderToBeHandled) {
   UseScrolling(false);
-  const std::vector<std::string> fourteen = {"[Display]", " 40%", " 0", " 1", " 1", " 1", " 1",
-                                             " 1", " 1", " 4", " 0", " 0", " 35.2", " 0", " 4"};
+  const std::vector<std::string> fourteen = {"[Display]", " 40%", " 0",    " 1", " 1",
+                                             " 1",        " 1",   " 1",    " 1", " 4",
+                                             " 0",        " 0",   " 35.2", " 0", " 4"};
   const std::vector<std::string> view = {"[View]", " 100", " 200", " 2", " 2", " 10", " 20"};
   struct Case {
     std::vector<std::string> extra;  // what follows the fourteen values
@@ -145,9 +147,10 @@ TEST_F(PlayerTest, AnUnknownLineStopsTheScriptWithItsNeighbours) {
   const Case cases[] = {
       {{"[Toolbar]", "SplitScreen", "Bogus", "[Toolbar]", "SplitScreen"},
        "Unexpected command at line number 3\nLine content on, before, and after the error are: "
-       "\n\nSplitScreen\nBogus  <--error line\n[Toolbar]\n\n" + advice},
-      {{"Bogus"}, "Unexpected command at line number 1\nLine content on the error is: \n\nBogus\n\n" +
-                      advice},
+       "\n\nSplitScreen\nBogus  <--error line\n[Toolbar]\n\n" +
+           advice},
+      {{"Bogus"},
+       "Unexpected command at line number 1\nLine content on the error is: \n\nBogus\n\n" + advice},
       // A section cut short at the end of the script reads no further than its last line.
       {{"[Locations]", "Here"},
        "Unexpected command at line number 4\nLine content on the error is: \n\n\n\n" + advice},
@@ -163,8 +166,8 @@ TEST_F(PlayerTest, ANormalWindowIsScaledFromTheRecordedScreen) {
   UseScrolling(false);
   module1().shell.screenWidth = 1920;
   module1().shell.screenHeight = 1080;
-  Play(Join({"[Screen Resolution]", " 1280", " 1024", "[Window State]", "Normal", " 9600",
-             " 7680", " 1024", " 1500"},
+  Play(Join({"[Screen Resolution]", " 1280", " 1024", "[Window State]", "Normal", " 9600", " 7680",
+             " 1024", " 1500"},
             Hold()));
   ASSERT_TRUE(WaitUntil([&] { return Shown(1); }));
   // 9600 x 1.5 = 14400 twips, 7680 x 1080/1024 = 8100, 1024 x (1080/1024)^2 = 1139.06,
@@ -215,6 +218,18 @@ TEST_F(PlayerTest, APauseHoldsASpokenCommentAfterTheCurrentLine) {
   Run("mnuPauseScripts");
   ASSERT_TRUE(WaitUntil(Ended));
   EXPECT_EQ(voice->spoken, (std::vector<std::string>{"One", "Two"}));
+}
+
+TEST_F(PlayerTest, AnOrreryOpenedByTheScriptIsTurnedAndClosedAtTheEnd) {
+  UseScrolling(false);
+  Play(Join({"[Toolbar]", "Orrery", "Load", "-30", " 45"}, Hold()));
+  ASSERT_TRUE(WaitUntil([&] { return Shown(1); }));
+  EXPECT_EQ(module1().windows.orreryWindowOpen, -1);
+  EXPECT_EQ(module1().orrery.orreryTilt, -30);
+  EXPECT_EQ(module1().orrery.orreryRotation, 45);
+  DoubleClick(1);
+  ASSERT_TRUE(WaitUntil(Ended));
+  EXPECT_EQ(module1().windows.orreryWindowOpen, 0);
 }
 
 TEST_F(PlayerTest, PauseHoldsThePlaybackAndResumeGoesOn) {

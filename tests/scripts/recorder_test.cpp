@@ -62,9 +62,9 @@ TEST_F(RecorderTest, RecordingAndStoppingAtOnceSavesTheSnapshotAndTheStop) {
   std::vector<std::string> headers;
   for (const std::string& line : file)
     if (!line.empty() && line.front() == '[') headers.push_back(line);
-  const std::vector<std::string> expected = {"[Begin Script]", "[TimeLapse]", "[Display]",
-                                             "[View]", "[Locations]", "[Window State]",
-                                             "[Screen Resolution]", "[Toolbar]"};
+  const std::vector<std::string> expected = {
+      "[Begin Script]", "[TimeLapse]",    "[Display]",           "[View]",
+      "[Locations]",    "[Window State]", "[Screen Resolution]", "[Toolbar]"};
   EXPECT_EQ(headers, expected);
 
   const auto at = [&](const std::string& header) {
@@ -73,9 +73,9 @@ TEST_F(RecorderTest, RecordingAndStoppingAtOnceSavesTheSnapshotAndTheStop) {
   const std::size_t locations = at("[Locations]");
   const std::vector<std::string> places(file.begin() + long(locations) + 1,
                                         file.begin() + long(locations) + 12);
-  EXPECT_EQ(places, (std::vector<std::string>{"Jerusalem", "New York", " 35.21667", " 31.78333",
-                                               " 762", " 2", "-74.006", " 40.7128", " 10", "-5",
-                                               " 0"}));
+  EXPECT_EQ(places,
+            (std::vector<std::string>{"Jerusalem", "New York", " 35.21667", " 31.78333", " 762",
+                                      " 2", "-74.006", " 40.7128", " 10", "-5", " 0"}));
   const std::size_t display = at("[Display]");
   EXPECT_EQ(file[display + 1], window->cmbZoom()->currentText().toStdString());
   EXPECT_EQ(file[display + 15], "True");  // the daylight display as a Boolean text
@@ -95,7 +95,7 @@ TEST_F(RecorderTest, HandlersAppendTheirWordsWhileRecording) {
   const std::vector<std::string> file = StopAndSave("words.sci");
   const std::vector<std::string> tail(file.end() - 6, file.end());
   EXPECT_EQ(tail, (std::vector<std::string>{"[Toolbar]", "Grids_1st_place", "[Toolbar]",
-                                             "HUD_2nd_place", "[Toolbar]", "stop_timelapse"}));
+                                            "HUD_2nd_place", "[Toolbar]", "stop_timelapse"}));
 }
 
 TEST_F(RecorderTest, AnOpenOrreryIsRecordedBetweenThePlacesAndTheWindowState) {
