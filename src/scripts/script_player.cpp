@@ -447,6 +447,7 @@ void ScriptPlayer::commentItemSpoken() {
 void ScriptPlayer::endCommentBlock() {
   ScriptState& s = Script();
   commentTimer_.stop();
+  commentVoice().release();
   s.speakingComments = 0;
   wait_ = Wait::None;
   commentList_ = nullptr;
@@ -535,6 +536,7 @@ void ScriptPlayer::stopPlayback() {
   s.scriptPaused = 0;
   stepTimer_.stop();
   commentTimer_.stop();
+  commentVoice().release();
   wait_ = Wait::None;
   commentList_ = nullptr;
   s.speakingComments = 0;
@@ -565,6 +567,7 @@ void ScriptPlayer::stopPlayback() {
 }
 
 void ScriptPlayer::fail() {
+  commentVoice().release();
   ShowScriptError();
   mnuStopScripts();
 }

@@ -3,6 +3,10 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QStringList>
+#include <QTextToSpeech>
+#include <QVoice>
+
+#include "common/errors.h"
 
 namespace bq {
 namespace {
@@ -34,9 +38,34 @@ class QtScriptFileDialogs : public ScriptFileDialogs {
   }
 };
 
-class SilentVoice : public CommentVoice {
+class SpeechVoice : public CommentVoice {
  public:
-  void speak(const std::string&, std::function<void()> spoken) override { spoken(); }
+  void speak(const std::string& text, std::function<void()> spoken) override {
+    if (!speech_) {
+      speech_ = std::make_unique<QTextToSpeech>();
+      const QList<QVoice> voices = speech_->availableVoices();
+      if (!voices.isEmpty()) speech_->setVoice(voices.first());
+    }
+    if (speech_->state() == QTextToSpeech::Error || speech_->availableVoices().isEmpty())
+      throw ProgramError(kErrInvalidCall, ErrorDescription(kErrInvalidCall));
+    QObject::disconnect(said_);
+    said_ = QObject::connect(speech_.get(), &QTextToSpeech::stateChanged, speech_.get(),
+                             [this, spoken](QTextToSpeech::State state) {
+                               if (state != QTextToSpeech::Ready && state != QTextToSpeech::Error)
+                                 return;
+                               QObject::disconnect(said_);
+                               spoken();
+                             });
+    speech_->say(QString::fromStdString(text));
+  }
+  void release() override {
+    QObject::disconnect(said_);
+    speech_.reset();
+  }
+
+ private:
+  std::unique_ptr<QTextToSpeech> speech_;
+  QMetaObject::Connection said_;
 };
 
 std::shared_ptr<ScriptFileDialogs>& DialogsSlot() {
@@ -45,7 +74,7 @@ std::shared_ptr<ScriptFileDialogs>& DialogsSlot() {
 }
 
 std::shared_ptr<CommentVoice>& VoiceSlot() {
-  static std::shared_ptr<CommentVoice> slot = std::make_shared<SilentVoice>();
+  static std::shared_ptr<CommentVoice> slot = std::make_shared<SpeechVoice>();
   return slot;
 }
 
@@ -64,7 +93,7 @@ CommentVoice& commentVoice() { return *VoiceSlot(); }
 
 std::shared_ptr<CommentVoice> setCommentVoice(std::shared_ptr<CommentVoice> voice) {
   auto previous = VoiceSlot();
-  VoiceSlot() = voice ? std::move(voice) : std::make_shared<SilentVoice>();
+  VoiceSlot() = voice ? std::move(voice) : std::make_shared<SpeechVoice>();
   return previous;
 }
 

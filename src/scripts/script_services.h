@@ -26,15 +26,18 @@ ScriptFileDialogs& scriptFileDialogs();
 // Installs a replacement and returns the previous one (nullptr restores the Qt dialogs).
 std::shared_ptr<ScriptFileDialogs> setScriptFileDialogs(std::shared_ptr<ScriptFileDialogs> dialogs);
 
-// Reads comment lines aloud. No speech synthesis is built into this program, so the voice in
-// force says nothing and reports each line as spoken at once.
+// Reads comment lines aloud.
 class CommentVoice {
  public:
   virtual ~CommentVoice() = default;
-  // Speaks `text` and calls `spoken` when it has been said.
+  // Speaks `text` and calls `spoken` when it has been said. Raises ProgramError when no
+  // speech synthesis or voice is available.
   virtual void speak(const std::string& text, std::function<void()> spoken) = 0;
+  // Lets go of the synthesis at the end of a comment block; the next line creates it again.
+  virtual void release() {}
 };
 
+// The program's voice: the system's speech synthesis with the first voice it lists.
 CommentVoice& commentVoice();
 std::shared_ptr<CommentVoice> setCommentVoice(std::shared_ptr<CommentVoice> voice);
 
