@@ -232,6 +232,23 @@ TEST_F(PlayerTest, AnOrreryOpenedByTheScriptIsTurnedAndClosedAtTheEnd) {
   EXPECT_EQ(module1().windows.orreryWindowOpen, 0);
 }
 
+TEST_F(PlayerTest, ASpeechFailureStopsTheScriptWithTheScriptErrorMessage) {
+  struct MuteVoice : CommentVoice {
+    void speak(const std::string&, std::function<void()>) override {
+      throw ProgramError(kErrInvalidCall, "no voice");
+    }
+  };
+  setCommentVoice(std::make_shared<MuteVoice>());
+  UseScrolling(true);
+  Play({"[Comments]", " 0", "One", kClosing});
+  ASSERT_TRUE(WaitUntil(Ended));
+  // The block's lines have been read when the reading starts: the cursor is on its last.
+  EXPECT_EQ(messages->texts.back().rfind("Unexpected command at line number 4\n", 0), 0u)
+      << messages->texts.back();
+  EXPECT_FALSE(Shown(1));
+  EXPECT_EQ(module1().script.speakingComments, 0);
+}
+
 TEST_F(PlayerTest, PauseHoldsThePlaybackAndResumeGoesOn) {
   Play({"[Toolbar]", "Grids_1st_place", "[Toolbar]", "Grids_1st_place"});
   Run("mnuPauseScripts");
