@@ -249,6 +249,19 @@ TEST_F(PlayerTest, ASpeechFailureStopsTheScriptWithTheScriptErrorMessage) {
   EXPECT_EQ(module1().script.speakingComments, 0);
 }
 
+TEST_F(PlayerTest, AMapThatStaysOpenIsClosedAfterFiveSeconds) {
+  UseScrolling(false);
+  QElapsedTimer clock;
+  clock.start();
+  Play(Join({"[Toolbar]", "First_place_map"}, Hold()));
+  ASSERT_TRUE(WaitUntil([] { return module1().windows.mapLoaded == -1; }));
+  ASSERT_TRUE(WaitUntil([&] { return Shown(1); }, 8000));
+  EXPECT_GE(clock.elapsed(), 5000);
+  EXPECT_EQ(module1().windows.mapLoaded, 0);
+  DoubleClick(1);
+  ASSERT_TRUE(WaitUntil(Ended));
+}
+
 TEST_F(PlayerTest, PauseHoldsThePlaybackAndResumeGoesOn) {
   Play({"[Toolbar]", "Grids_1st_place", "[Toolbar]", "Grids_1st_place"});
   Run("mnuPauseScripts");
