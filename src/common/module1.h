@@ -100,6 +100,12 @@ struct ScriptState {
   std::int32_t loadedScriptLength = 0;
   std::string scriptPath;
   Flag recordingScript = 0, playingScript = 0, scriptPaused = 0;
+  Flag speakingComments = 0;   // a comment block is being read aloud
+  Flag commentListClosed = 0;  // the user double-clicked a comment list
+  Flag timerWasRunning = 0;    // Timer1 is to be restarted after a pause or a comment
+  Flag rereadScriptLine = 0;   // a short "[Display]" block read the next header already
+  Flag addToScriptMode = 0;    // the next script loaded starts a recording after its lines
+  std::int16_t scriptScreenWidth = 0, scriptScreenHeight = 0;  // pixels, last script played
 };
 
 struct Preferences {

@@ -58,6 +58,10 @@ void SettingsStore::setValue(const std::string& section, const std::string& name
   settings_->setValue(storedKey(section, name), QString::fromStdString(text));
 }
 
+void SettingsStore::remove(const std::string& section, const std::string& name) {
+  settings_->remove(storedKey(section, name));
+}
+
 bool SettingsStore::sync() {
   settings_->sync();
   return settings_->status() == QSettings::NoError;

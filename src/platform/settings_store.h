@@ -33,6 +33,8 @@ class SettingsStore {
   std::string value(const std::string& section, const std::string& name) const;
   // Writes a value, keeping the spelling under which it is already stored.
   void setValue(const std::string& section, const std::string& name, const std::string& text);
+  // Deletes a value; nothing when it does not exist.
+  void remove(const std::string& section, const std::string& name);
   // Writes pending values to the file; false when the file cannot be written.
   bool sync();
 

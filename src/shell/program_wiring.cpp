@@ -25,6 +25,7 @@
 #include "shell/orientation_file.h"
 #include "shell/orrery_map_wiring.h"
 #include "shell/saved_preferences.h"
+#include "shell/scripts_wiring.h"
 #include "shell/settings_hooks.h"
 #include "shell/shell_hooks.h"
 #include "shell/time_date_wiring.h"
@@ -164,6 +165,7 @@ void WireProgram() {
   WireGps();
   WireOrreryAndMap();
   WireUpdateService();
+  WireScripts();
 }
 
 }  // namespace bq

@@ -1,0 +1,95 @@
+#include "scripts/script_loader.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <vector>
+
+#include "common/errors.h"
+#include "common/module1.h"
+#include "common/program_folder.h"
+#include "common/script_buffer.h"
+#include "scripts/recent_files.h"
+#include "scripts/script_controls.h"
+#include "scripts/script_file.h"
+#include "scripts/script_services.h"
+#include "shell/main_window.h"
+#include "shell/window_helpers.h"
+
+namespace bq {
+namespace {
+
+constexpr const char* kOpenFilter =
+    "Brellquarnet scripts (*.sci)|*.sci|Text Files (*.txt)|*.txt|All Files (*.*)|*.*";
+
+// The hourglass for as long as it lives.
+struct BusyPointer {
+  BusyPointer() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~BusyPointer() { QGuiApplication::restoreOverrideCursor(); }
+};
+
+void StartAddMode(const std::string& path) {
+  ScriptState& s = module1().script;
+  EnableButtons({36, 37}, false);
+  EnableItems({"mnuRunScript", "mnuPauseScript", "mnuEditScript"}, false);
+  EnableItems({"mnuStopScript"}, true);
+  s.recordingScript = -1;
+  s.playingScript = 0;
+  EnableButtons({38, 39}, true);
+  ToolbarState(39) = 1;
+  ApplyToolbarStates();
+  if (BrellQuarnetfm* main = MainForm()) {
+    module1().shell.savedMainCaption = main->windowTitle().toStdString();
+    main->setWindowTitle(main->windowTitle() +
+                         " -- adding to script: " + QString::fromStdString(path));
+  }
+}
+
+}  // namespace
+
+std::int16_t LoadScriptFile(const std::string& path) {
+  ScriptState& s = module1().script;
+  try {
+    const std::vector<std::string> lines = ReadTextLines(path);
+    if (lines.front() != kScriptSignature) {
+      const auto answer = messageBoxes().ask(
+          "The chosen file doesn't seem to have the appropriate format!\nTry again?",
+          "BrellQuarnet", MessageBoxes::Buttons::YesNoCancel);
+      return answer == MessageBoxes::Answer::Yes ? -1 : 0;
+    }
+    const BusyPointer busy;
+    ToolbarState(39) = 0;
+    ApplyToolbarStates();
+    s.numScriptLines = 0;
+    s.scriptLines.assign(1, std::string());
+    s.loadedScriptLength = 0;
+    for (std::size_t i = 1; i < lines.size(); ++i) AppendScriptLine(TrimBlanks(lines[i]));
+    if (s.addToScriptMode) {
+      StartAddMode(path);
+    } else {
+      s.loadedScriptLength = s.numScriptLines;
+      EnableButtons({36}, true);
+      EnableItems({"mnuRunScript"}, true);
+    }
+    s.scriptPath = path;
+  } catch (const ProgramError& error) {
+    s.addToScriptMode = 0;
+    ReportError(error, "LoadScriptFile", Owner::Module, "RUF");
+  }
+  return 0;
+}
+
+void mnuOpen_Click() {
+  for (;;) {
+    const auto chosen = scriptFileDialogs().openFile(kOpenFilter, ProgramFile("*.sci").string());
+    if (!chosen || chosen->empty()) return;
+    UpdateRecentFiles(*chosen);
+    if (LoadScriptFile(*chosen) != -1) return;
+  }
+}
+
+void mnuAddtoScript_Click() {
+  module1().script.addToScriptMode = -1;
+  mnuOpen_Click();
+}
+
+}  // namespace bq

@@ -1,0 +1,623 @@
+#include "scripts/script_player.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <exception>
+
+#include "common/call_hook.h"
+#include "common/errors.h"
+#include "common/module1.h"
+#include "common/text_numbers.h"
+#include "dialogs/time_date_controller.h"
+#include "orrery_map/orrery_window.h"
+#include "scripts/script_controls.h"
+#include "scripts/script_file.h"
+#include "scripts/script_recorder.h"
+#include "scripts/script_services.h"
+#include "shell/display_preferences.h"
+#include "shell/guarded.h"
+#include "shell/main_window.h"
+#include "shell/preferences_store.h"
+#include "shell/shell_hooks.h"
+#include "shell/time_date_wiring.h"
+#include "shell/window_helpers.h"
+#include "shell/window_registry.h"
+
+namespace bq {
+namespace {
+
+constexpr const char* kClosingLine =
+    "(You can close this window by double clicking on a text line.)";
+constexpr const char* kRule = "----------------------------------------";
+constexpr int kClockPollMs = 20;      // how often a "[Timer]" entry is looked at again
+constexpr int kMapPollMs = 100;       // how often the world map's closing is looked for
+constexpr int kMapWaitMs = 5000;      // the longest wait for the world map
+constexpr int kCommentPauseMs = 100;  // between spoken comment lines
+
+ScriptState& Script() { return module1().script; }
+
+// Line k of the buffer (counted from 1), trimmed. The slot after the last line reads as an
+// empty line; a line beyond it is error 9 (subscript out of range), so a section cut short at
+// the end of a script stops the script with its message instead of reading past the buffer.
+std::string Line(std::int32_t k) {
+  const auto& lines = Script().scriptLines;
+  if (k < 1 || std::size_t(k) > lines.size())
+    throw ProgramError(kErrSubscript, ErrorDescription(kErrSubscript));
+  return TrimBlanks(lines[std::size_t(k - 1)]);
+}
+
+// Line k for a message: empty where there is none.
+std::string LineOrEmpty(std::int32_t k) {
+  const auto& lines = Script().scriptLines;
+  if (k < 1 || std::size_t(k) > lines.size()) return {};
+  return TrimBlanks(lines[std::size_t(k - 1)]);
+}
+
+// The next value line: the cursor moves onto it.
+std::string NextLine() { return Line(++Script().numScriptLines); }
+std::int16_t NextInt16() { return ToInt16(LeadingNumber(NextLine())); }
+double NextNumber() { return LeadingNumber(NextLine()); }
+
+BrellQuarnetfm& Main() {
+  BrellQuarnetfm* main = MainForm();
+  if (!main) throw ProgramError(kErrInvalidCall, ErrorDescription(kErrInvalidCall));
+  return *main;
+}
+
+// The six values of "[View]", then the views are applied and drawn.
+void ReadViews() {
+  auto& views = module1().views;
+  for (PlaceView& v : views) v.viewAzimuth = NextInt16();
+  for (PlaceView& v : views) v.viewMode = NextInt16();
+  for (PlaceView& v : views) v.viewAltitude = NextInt16();
+  RenewOrient(Main());
+  CallHook(shellHooks().ephemerals);
+}
+
+void ReadLocations() {
+  Module1State& m = module1();
+  m.place1.name = NextLine();
+  m.place2.name = NextLine();
+  for (PlaceRecord* p : {&m.place1, &m.place2}) {
+    p->longitude = NextNumber();
+    p->latitude = NextNumber();
+    p->height = NextNumber();
+    p->timeZone = ToSingle(NextNumber());
+  }
+  m.daylightSaving = NextInt16();
+  RenewPlaces();
+}
+
+// A "[Display]" block of 19 values, or an older one of 14 or 16.
+void ReadDisplay() {
+  Preferences& p = module1().prefs;
+  p.defaultZoom = NextLine();
+  for (std::int16_t* value : {&p.splitScreen, &p.place1Grids, &p.place2Grids, &p.orbitLines,
+                              &p.place1Hud, &p.place2Hud, &p.synodicChazal})
+    *value = NextInt16();
+  p.recentFiles = std::to_string(NextInt16());
+  p.autoRun = NextInt16();
+  p.moladDisplay = NextInt16();
+  p.meridian = NextNumber();
+  p.oblateness = NextInt16();
+  p.calcMethod = NextInt16();
+  const auto endsEarly = [](const std::string& line) {
+    if (line.find('[') == std::string::npos) return false;
+    Script().rereadScriptLine = -1;
+    return true;
+  };
+  const std::string fifteenth = NextLine();
+  bool shortBlock = endsEarly(fifteenth);
+  if (shortBlock) {
+    p.dstFlag = false;
+    p.refractionMethod = 0;
+  } else {
+    p.dstFlag = fifteenth == "True" || (fifteenth != "False" && LeadingNumber(fifteenth) != 0);
+    p.refractionMethod = NextInt16();
+    const std::string seventeenth = NextLine();
+    shortBlock = endsEarly(seventeenth);
+    if (!shortBlock) {
+      p.mazzolosVisibility = ToInt16(LeadingNumber(seventeenth));
+      p.mazzolosVisibilityInDay = NextInt16();
+      p.hebrewMazzolos = NextInt16();
+    }
+  }
+  if (shortBlock) p.mazzolosVisibility = p.mazzolosVisibilityInDay = p.hebrewMazzolos = 0;
+  CallHook(shellHooks().renewDisplay);
+  CallHook(shellHooks().ephemerals);
+}
+
+void ReadDateTime() {
+  const std::string date = NextLine();
+  const std::string time = NextLine();
+  const std::int16_t daylight = NextInt16();
+  TimeDateController& window = TimeDateWindow();
+  window.setPickers(date, time);
+  module1().daylightSaving = daylight;
+  if (daylight == -1 || daylight == 0) window.setDstBox(daylight == -1);
+  window.brelltimedateexitbut_Click();
+}
+
+}  // namespace
+
+ScriptPlayer::ScriptPlayer() {
+  stepTimer_.setSingleShot(true);
+  commentTimer_.setSingleShot(true);
+  connect(&stepTimer_, &QTimer::timeout, this, [this] { step(); });
+  connect(&commentTimer_, &QTimer::timeout, this, [this] {
+    try {
+      commentItemSpoken();
+    } catch (...) {
+      fail();
+    }
+  });
+}
+
+void ScriptPlayer::scheduleStep(int milliseconds) { stepTimer_.start(milliseconds); }
+
+void ScriptPlayer::reset() {
+  stepTimer_.stop();
+  commentTimer_.stop();
+  wait_ = Wait::None;
+  commentList_ = nullptr;
+}
+
+void ScriptPlayer::mnuPlayScripts() {
+  ScriptState& s = Script();
+  ToolbarState(36) = 1;
+  ApplyToolbarStates();
+  EnableButtons({39}, false);
+  EnableItems({"mnuRecordScript", "mnuEditScript"}, false);
+  EnableButtons({37, 38}, true);
+  EnableItems({"mnuPauseScript", "mnuStopScript"}, true);
+  RecordWindowState();
+  s.playingScript = -1;
+  s.rereadScriptLine = 0;
+  scheduleStep(0);
+}
+
+void ScriptPlayer::step() {
+  ScriptState& s = Script();
+  if (!s.playingScript || s.scriptPaused) return;
+  try {
+    if (wait_ == Wait::Map) {
+      if (module1().windows.mapLoaded && mapWait_.elapsed() < kMapWaitMs) {
+        scheduleStep(kMapPollMs);
+        return;
+      }
+      windowRegistry().unload("BrellMapfm");
+    } else if (wait_ != Wait::None && wait_ != Wait::Clock) {
+      return;  // a comment block goes on by its own events
+    }
+    wait_ = Wait::None;
+    if (++s.numScriptLines > s.loadedScriptLength) {
+      mnuStopScripts();
+      return;
+    }
+    ParseScript();
+    if (s.rereadScriptLine) {
+      --s.numScriptLines;
+      s.rereadScriptLine = 0;
+    }
+    if (!s.playingScript) return;
+    if (wait_ == Wait::None) scheduleStep(0);
+    if (wait_ == Wait::Clock) scheduleStep(kClockPollMs);
+    if (wait_ == Wait::Map) scheduleStep(kMapPollMs);
+  } catch (...) {
+    fail();
+  }
+}
+
+void ScriptPlayer::ParseScript() {
+  ScriptState& s = Script();
+  const std::string line = Line(s.numScriptLines);
+  if (line.empty()) return;
+  if (line == "[Begin Script]") {
+    module1().instant.displayedDate = NextLine();
+    module1().instant.displayedTime = NextLine();
+  } else if (line == "[Screen Resolution]") {
+    s.scriptScreenWidth = NextInt16();
+    s.scriptScreenHeight = NextInt16();
+  } else if (line == "[Comments]") {
+    comments();
+  } else if (line == "[Locations]") {
+    ReadLocations();
+  } else if (line == "[Display]") {
+    ReadDisplay();
+  } else if (line == "[View]") {
+    ReadViews();
+  } else if (line == "[TimeLapse]") {
+    s.numScriptLines += 5;
+  } else if (line == "[DateTime]") {
+    ReadDateTime();
+  } else if (line == "[Window State]") {
+    windowState(NextLine());
+  } else if (line == "[Timer]") {
+    timerEntry();
+  } else if (line == "[Toolbar]") {
+    toolbarWord(NextLine());
+  } else {
+    fail();
+  }
+}
+
+void ScriptPlayer::toolbarWord(const std::string& word) {
+  BrellQuarnetfm& main = Main();
+  ProgramClock& clock = main.programClock();
+  using Member = void (BrellQuarnetfm::*)();
+  static const std::pair<const char*, Member> kMainWords[] = {
+      {"SplitScreen", &BrellQuarnetfm::cmdSplitScreen_Click},
+      {"Azimuth_view_1st_place", &BrellQuarnetfm::fmFixAzimuth_Click},
+      {"Azimuth_view_2nd_place", &BrellQuarnetfm::fmFixAzimuth2_Click},
+      {"Moon_view_1st_place", &BrellQuarnetfm::fmFixMoon_Click},
+      {"Moon_view_2nd_place", &BrellQuarnetfm::fmFixMoon2_Click},
+      {"Sun_view_1st_place", &BrellQuarnetfm::fmFixSun_Click},
+      {"Sun_view_2nd_place", &BrellQuarnetfm::fmFixSun2_Click},
+      {"HUD_1st_place", &BrellQuarnetfm::fmHUDfirst_Click},
+      {"HUD_2nd_place", &BrellQuarnetfm::fmHUDSecond_Click},
+      {"Orbit_lines", &BrellQuarnetfm::mnuEphemerels_Click},
+      {"Grids_1st_place", &BrellQuarnetfm::mnuGridLines1_Click},
+      {"Grids_2nd_place", &BrellQuarnetfm::mnuGridLines2_Click},
+  };
+  for (const auto& [name, member] : kMainWords)
+    if (word == name) {
+      (main.*member)();
+      return;
+    }
+  if (word == "Zoom") {
+    const auto entry = ZoomListEntryOfFactor(NextNumber());
+    if (!entry)
+      throw ProgramError(kErrInvalidPropertyValue, ErrorDescription(kErrInvalidPropertyValue));
+    main.selectZoomEntry(*entry);
+    main.cmbZoom()->update();
+  } else if (word == "FollowClock" || word == "forward_timelapse") {
+    clock.runforwardtimefm_Click();
+  } else if (word == "backward_timelapse") {
+    clock.runbacktimefm_Click();
+  } else if (word == "Pause_timelapse") {
+    clock.pausefm_Click();
+  } else if (word == "stop_timelapse") {
+    clock.stopfm_Click();
+  } else if (word == "Mazzolos") {
+    ++Script().numScriptLines;
+    main.mnuMazzolos_Click();
+  } else if (word == "First_place_map" || word == "Second_place_map") {
+    if (word == "First_place_map")
+      main.mnuFirstPlace_Click();
+    else
+      main.mnuSecondPlace_Click();
+    mapWait_.start();
+    wait_ = Wait::Map;
+  } else if (word == "Terminator") {
+    const std::string what = NextLine();
+    if (what == "Load") main.mnuTerminator_Click();
+    if (what == "Unload") windowRegistry().unload("BrellMapfm");
+  } else if (word == "[orientations]") {
+    ReadViews();
+  } else if (word == "Orrery") {
+    orreryWord();
+  } else if (word == "Minimized" || word == "Normal" || word == "Maximized") {
+    windowState(word);
+  }
+}
+
+void ScriptPlayer::orreryWord() {
+  const std::string what = NextLine();
+  if (what == "Unload") {
+    windowRegistry().unload("brellOrreryfm");
+    return;
+  }
+  if (what != "Load" && what != "Orient" && what != "3D Axes" && what != "Star Field") return;
+  auto* orrery = qobject_cast<BrellOrreryfm*>(windowRegistry().load("brellOrreryfm"));
+  if (what == "3D Axes" || what == "Star Field") {
+    if (!orrery) return;
+    auto* box = orrery->findChild<QCheckBox*>(what == "3D Axes" ? "chkOrient" : "chkStars");
+    if (box) box->click();
+    return;
+  }
+  if (orrery && what == "Load") orrery->show();
+  const std::int16_t tilt = NextInt16();
+  const std::int16_t rotation = NextInt16();
+  if (!orrery) return;
+  orrery->controller().setTiltText(std::to_string(tilt));
+  orrery->controller().setRotationText(std::to_string(rotation));
+}
+
+// The recorded sizes are scaled from the recording's screen to this one; the position by the
+// square of the ratio, as the recordings expect.
+void ScriptPlayer::windowState(const std::string& state) {
+  BrellQuarnetfm& main = Main();
+  if (state == "Minimized") {
+    main.showMinimized();
+  } else if (state == "Maximized") {
+    main.showMaximized();
+  } else if (state == "Normal") {
+    const ShellState& shell = module1().shell;
+    ScriptState& s = Script();
+    if (s.scriptScreenWidth == 0) s.scriptScreenWidth = shell.screenWidth;
+    if (s.scriptScreenHeight == 0) s.scriptScreenHeight = shell.screenHeight;
+    // A screen size still unknown (0) scales by 1 rather than dividing by zero.
+    const double rw = s.scriptScreenWidth ? double(shell.screenWidth) / s.scriptScreenWidth : 1;
+    const double rh = s.scriptScreenHeight ? double(shell.screenHeight) / s.scriptScreenHeight : 1;
+    main.showNormal();
+    const double width = NextNumber() * rw;
+    const double height = NextNumber() * rh;
+    const double top = NextNumber() * rh * rh;
+    const double left = NextNumber() * rw * rw;
+    main.setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
+                     TwipsToPixels(height));
+  }
+}
+
+void ScriptPlayer::timerEntry() {
+  ScriptState& s = Script();
+  BrellQuarnetfm& main = Main();
+  const std::int32_t n = s.numScriptLines;
+  if (!main.timer1().isActive()) {
+    if (!main.programClock().setInterval(ToInt32(LeadingNumber(Line(n + 3))))) {
+      mnuStopScripts();  // the clock has said why it refused the interval
+      return;
+    }
+    main.timer1().start();
+  }
+  s.numScriptLines = n - 1;
+  wait_ = Wait::Clock;
+}
+
+std::optional<ScriptClockLink::TimerEntry> ScriptPlayer::takeTimerEntry() {
+  ScriptState& s = Script();
+  const std::int32_t k = s.numScriptLines + 1;
+  if (!s.playingScript || k > s.loadedScriptLength || Line(k) != "[Timer]") return std::nullopt;
+  TimerEntry entry{Line(k + 1), Line(k + 2)};
+  s.numScriptLines += 4;
+  if (wait_ == Wait::Clock) scheduleStep(0);
+  return entry;
+}
+
+void ScriptPlayer::comments() {
+  ScriptState& s = Script();
+  BrellQuarnetfm& main = Main();
+  if (main.timer1().isActive()) {
+    main.timer1().stop();
+    s.timerWasRunning = -1;
+  }
+  main.mnuRefresh_Click();
+  s.commentListClosed = 0;
+  const std::int16_t code = NextInt16();
+  if (code != 0 && code != 1) {
+    endCommentBlock();
+    return;
+  }
+  commentList_ = main.list(code == 0 ? 1 : 2);
+  commentList_->clear();
+  commentList_->addItem(QString::fromStdString(NextLine()));
+  while (s.numScriptLines < s.loadedScriptLength) {
+    const std::string next = Line(s.numScriptLines + 1);
+    if (!next.empty() && next.front() == '[') break;
+    commentList_->addItem(QString::fromStdString(next));
+    ++s.numScriptLines;
+  }
+  commentList_->show();
+  if (main.isItemChecked("mnuScrollYes")) {
+    s.speakingComments = -1;
+    commentItem_ = 0;
+    wait_ = Wait::CommentReading;
+    readCommentItem();
+  } else {
+    wait_ = Wait::CommentShown;
+  }
+}
+
+void ScriptPlayer::readCommentItem() {
+  if (!commentList_ || commentItem_ >= commentList_->count()) {
+    endCommentBlock();
+    return;
+  }
+  commentList_->setCurrentRow(commentItem_);
+  commentList_->scrollToItem(commentList_->currentItem());
+  const std::string text = TrimBlanks(commentList_->item(commentItem_)->text().toStdString());
+  if (text == kClosingLine) {
+    endCommentBlock();
+    return;
+  }
+  const auto spoken = [this] {
+    if (wait_ == Wait::CommentReading) commentTimer_.start(kCommentPauseMs);
+  };
+  if (!text.empty() && text.find(kRule) == std::string::npos)
+    commentVoice().speak(text, spoken);
+  else
+    spoken();
+}
+
+// The 0.1 s after a line: a double-click ends the reading, a pause holds it.
+void ScriptPlayer::commentItemSpoken() {
+  const ScriptState& s = Script();
+  if (wait_ != Wait::CommentReading || !s.playingScript) return;
+  if (s.commentListClosed) {
+    endCommentBlock();
+  } else if (s.scriptPaused) {
+    commentTimer_.start(kCommentPauseMs);
+  } else {
+    ++commentItem_;
+    readCommentItem();
+  }
+}
+
+void ScriptPlayer::endCommentBlock() {
+  ScriptState& s = Script();
+  commentTimer_.stop();
+  commentVoice().release();
+  s.speakingComments = 0;
+  wait_ = Wait::None;
+  commentList_ = nullptr;
+  BrellQuarnetfm& main = Main();
+  main.list(1)->hide();
+  main.list(2)->hide();
+  s.commentListClosed = 0;
+  if (s.timerWasRunning) {
+    s.timerWasRunning = 0;
+    main.timer1().start();
+    ToolbarState(8) = 0;
+    ApplyToolbarStates();
+  }
+  if (s.playingScript && !s.scriptPaused) scheduleStep(0);
+}
+
+void ScriptPlayer::List_DblClick(int list) {
+  if (BrellQuarnetfm* main = MainForm()) main->list(list)->hide();
+  Script().commentListClosed = -1;
+  if (wait_ == Wait::CommentShown) RunGuarded("List_DblClick", [this] { endCommentBlock(); });
+}
+
+void ScriptPlayer::mnuPauseScripts() {
+  ScriptState& s = Script();
+  if (!s.playingScript) return;
+  try {
+    BrellQuarnetfm& main = Main();
+    if (!s.scriptPaused) {
+      if (main.timer1().isActive()) {
+        main.timer1().stop();
+        s.timerWasRunning = -1;
+      }
+      s.scriptPaused = -1;
+      ToolbarState(37) = 1;
+      ToolbarState(36) = 0;
+    } else {
+      ToolbarState(37) = 0;
+      ToolbarState(36) = 1;
+      s.scriptPaused = 0;
+      // A comment block on screen goes on by itself and restarts the clock when it ends;
+      // a second loop or a running clock beside it would play lines under the comment.
+      const bool inComment = wait_ == Wait::CommentReading || wait_ == Wait::CommentShown;
+      if (!inComment) {
+        if (s.timerWasRunning) {
+          s.timerWasRunning = 0;
+          main.timer1().start();
+        }
+        mnuPlayScripts();
+      }
+    }
+    ApplyToolbarStates();
+  } catch (const ProgramError& error) {
+    ReportError(error, "mnuPauseScripts", Owner::Form, "BrellQuarnetfm");
+  }
+}
+
+void ScriptPlayer::mnuRunScript_Click() {
+  if (ToolbarState(36) == 1) {
+    mnuStopScripts();
+    return;
+  }
+  BrellQuarnetfm* main = MainForm();
+  if (!main) return;
+  for (int i = 1; i <= 35; ++i) main->setToolbarButtonEnabled(i, false);
+  main->cmbZoom()->setEnabled(false);
+  EnableItems({"mnuFile", "mnuLocations", "mnuTimeLapse", "mnuView", "mnuSearch", "mnuGemoraDemos"},
+              false);
+  EnableItems({"mnuScriptS"}, true);
+  // The end of playback puts this caption back; Run leaves the caption as it is.
+  module1().shell.savedMainCaption = main->windowTitle().toStdString();
+  Script().numScriptLines = 0;
+  mnuPlayScripts();
+}
+
+void ScriptPlayer::mnuStopScripts() {
+  if (Script().playingScript)
+    stopPlayback();
+  else if (Script().recordingScript)
+    StopRecording();
+}
+
+void ScriptPlayer::stopPlayback() {
+  ScriptState& s = Script();
+  EnableItems({"mnuRecordScript"}, true);
+  s.playingScript = 0;
+  s.scriptPaused = 0;
+  stepTimer_.stop();
+  commentTimer_.stop();
+  commentVoice().release();
+  wait_ = Wait::None;
+  commentList_ = nullptr;
+  s.speakingComments = 0;
+  s.timerWasRunning = 0;
+  BrellQuarnetfm* main = MainForm();
+  if (!main) return;
+  main->programClock().stopfm_Click();
+  main->timer1().stop();
+  if (module1().windows.orreryWindowOpen) windowRegistry().unload("brellOrreryfm");
+  RestoreWindowState();
+  main->setWindowTitle(QString::fromStdString(module1().shell.savedMainCaption));
+  ToolbarState(36) = 0;
+  ToolbarState(37) = 0;
+  ApplyToolbarStates();
+  EnableButtons({39, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, true);
+  for (int i = 25; i <= 35; ++i) main->setToolbarButtonEnabled(i, true);
+  main->cmbZoom()->setEnabled(true);
+  EnableItems({"mnuFile", "mnuLocations", "mnuTimeLapse", "mnuView", "mnuSearch", "mnuGemoraDemos",
+               "mnuScriptS", "mnuEditScript"},
+              true);
+  EnableButtons({37, 38}, false);
+  EnableItems({"mnuPauseScript", "mnuStopScript"}, false);
+  s.numScriptLines = 0;
+  main->list(1)->hide();
+  main->list(2)->hide();
+  CallHook(shellHooks().readSavedPreferences, std::int16_t{1});
+  main->ProgramDisplay();
+}
+
+void ScriptPlayer::fail() {
+  commentVoice().release();
+  ShowScriptError();
+  mnuStopScripts();
+}
+
+void ScriptPlayer::failPlayback() { fail(); }
+
+void ScriptPlayer::clockPausedByUser() {
+  const ScriptState& s = Script();
+  if (LineOrEmpty(s.numScriptLines + 1) == "[Comments]") Script().timerWasRunning = -1;
+}
+
+// The comment window belongs to the script editor; until one is registered, the comment is
+// over at once and the pause taken for it is undone.
+void ScriptPlayer::recordComments(std::function<void()> closed) {
+  QWidget* window = ShowWindow("brellScriptCommentfm");
+  if (!window) {
+    closed();
+    return;
+  }
+  connect(window, &QObject::destroyed, this, [closed] { closed(); });
+}
+
+std::string ScriptErrorText(std::int32_t n) {
+  const ScriptState& s = Script();
+  const std::string advice =
+      "(Sometimes this is indicative of an obsolete script\n"
+      "that was recorded by an old version of this program.\n"
+      "Try recording the script again, or editing it.)";
+  const std::string number = "Unexpected command at line number " + std::to_string(n) + "\n";
+  if (s.loadedScriptLength >= 3 && n >= 2 && n <= s.loadedScriptLength - 1)
+    return number + "Line content on, before, and after the error are: \n\n" + LineOrEmpty(n - 1) +
+           "\n" + LineOrEmpty(n) + "  <--error line\n" + LineOrEmpty(n + 1) + "\n\n" + advice;
+  return number + "Line content on the error is: \n\n" + LineOrEmpty(n) + "\n\n" + advice;
+}
+
+void ScriptPlayer::ShowScriptError() {
+  const std::int32_t n = Script().numScriptLines;
+  if (n < 0) return;
+  if (n == 0) {
+    messageBoxes().inform("Unknown script error detected, numScriptLines& = 0!", "Brell Quarnet");
+    return;
+  }
+  messageBoxes().inform(ScriptErrorText(n), "Brell Quarnet Scripts");
+}
+
+ScriptPlayer& scriptPlayer() {
+  static ScriptPlayer* player = new ScriptPlayer;  // lives as long as the program
+  return *player;
+}
+
+void mnuStopScripts() { scriptPlayer().mnuStopScripts(); }
+
+}  // namespace bq

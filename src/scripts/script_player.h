@@ -1,0 +1,83 @@
+#pragma once
+// The script player: plays the loaded script in the main window, one line per turn of the
+// event loop, by calling the handlers that the recorded actions called. "[Timer]" entries are
+// handed to the clock tick; comment blocks are shown in List1 or List2 (and read aloud when
+// the user wishes). Waits (for the clock, a comment, the world map) are states of the player,
+// left when their event comes, so nothing ever runs a nested event loop.
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+#include <cstdint>
+#include <string>
+
+#include "shell/script_clock_link.h"
+
+class QListWidget;
+
+namespace bq {
+
+class ScriptPlayer : public QObject, public ScriptClockLink {
+ public:
+  ScriptPlayer();
+
+  // Starts or continues playback from the line after numScriptLines.
+  void mnuPlayScripts();
+  // Pauses or resumes a playing script; nothing when none plays.
+  void mnuPauseScripts();
+  // Ends playback (controls, window state, caption, preferences and display come back), or a
+  // recording (StopRecording); nothing when neither.
+  void mnuStopScripts();
+  // Scripts > Run: stops a playing script, else locks the main window's other controls and
+  // plays the loaded script from its first line.
+  void mnuRunScript_Click();
+  // A double-click on List1 (1) or List2 (2): hides it and ends a comment that waits for it.
+  void List_DblClick(int list);
+
+  // Forgets any playback in progress (a fresh program state).
+  void reset();
+
+  // The script error message for line numScriptLines (see ScriptErrorText); none for a
+  // negative line number.
+  static void ShowScriptError();
+
+  // ScriptClockLink.
+  std::optional<TimerEntry> takeTimerEntry() override;
+  void failPlayback() override;
+  void clockPausedByUser() override;
+  void recordComments(std::function<void()> closed) override;
+
+ private:
+  enum class Wait { None, Clock, Map, CommentReading, CommentShown };
+
+  void scheduleStep(int milliseconds);
+  void step();
+  void ParseScript();
+  void toolbarWord(const std::string& word);
+  void orreryWord();
+  void windowState(const std::string& state);
+  void timerEntry();
+  void comments();
+  void readCommentItem();
+  void commentItemSpoken();
+  void endCommentBlock();
+  void stopPlayback();
+  void fail();
+
+  QTimer stepTimer_;     // the next turn of the playing loop
+  QTimer commentTimer_;  // the 0.1 s between spoken comment lines
+  Wait wait_ = Wait::None;
+  QElapsedTimer mapWait_;
+  QListWidget* commentList_ = nullptr;
+  int commentItem_ = 0;
+};
+
+// The program's player (also the clock's script link).
+ScriptPlayer& scriptPlayer();
+// The script commands that other parts call.
+void mnuStopScripts();
+
+// The text of the script error message for line `n` of the loaded script, as the user sees
+// it (lines trimmed, joined by line feeds).
+std::string ScriptErrorText(std::int32_t n);
+
+}  // namespace bq

@@ -1,0 +1,167 @@
+#include "scripts/script_recorder.h"
+
+#include <QComboBox>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/errors.h"
+#include "common/module1.h"
+#include "common/program_folder.h"
+#include "common/script_buffer.h"
+#include "common/script_recorders.h"
+#include "common/text_numbers.h"
+#include "scripts/script_controls.h"
+#include "scripts/script_file.h"
+#include "scripts/script_player.h"
+#include "scripts/script_services.h"
+#include "shell/main_window.h"
+#include "shell/window_helpers.h"
+
+namespace bq {
+namespace {
+
+constexpr const char* kSaveFilter =
+    "Script file (*.sci)|*.sci|Text Files (*.txt)|*.txt|All files (*.*)|*.*";
+
+bool AskedYes(const std::string& text, const std::string& title) {
+  return messageBoxes().ask(text, title, MessageBoxes::Buttons::YesNoCancel) ==
+         MessageBoxes::Answer::Yes;
+}
+
+void BeginRecording() {
+  Module1State& m = module1();
+  ToolbarState(39) = 1;
+  ToolbarState(37) = 0;
+  ToolbarState(36) = 0;
+  ApplyToolbarStates();
+  EnableButtons({38}, true);
+  EnableButtons({36, 37}, false);
+  EnableItems({"mnuRunScript", "mnuPauseScript", "mnuEditScript"}, false);
+  EnableItems({"mnuStopScript"}, true);
+
+  m.script.numScriptLines = 0;
+  m.script.scriptLines.assign(1, std::string());
+  AppendScriptLine("[Begin Script]");
+  AppendScriptLine(m.instant.displayedDate);
+  AppendScriptLine(m.instant.displayedTime);
+  RecordTimeLapse();
+  RecordDisplay();
+  RecordView();
+  RecordLocations();
+  if (m.windows.orreryWindowOpen) {
+    for (const char* line : {"[Toolbar]", "Orrery", "Load"}) AppendScriptLine(line);
+    AppendScriptLine(ShortNumber(m.orrery.orreryTilt));
+    AppendScriptLine(ShortNumber(m.orrery.orreryRotation));
+  }
+  m.script.recordingScript = -1;
+  RecordWindowState();
+  BrellQuarnetfm* main = MainForm();
+  if (main && !main->CheckScreenResolution()) main->Exitfm_Click();
+}
+
+// The save dialog until a file is chosen and may be written; empty on Cancel.
+std::string ChooseSaveFile(std::string startName) {
+  for (;;) {
+    const auto chosen = scriptFileDialogs().saveFile(kSaveFilter, startName);
+    if (!chosen || chosen->empty()) return {};
+    if (!std::filesystem::exists(*chosen) || AskedYes("Write over existing file?", "Brell Quarnet"))
+      return *chosen;
+    startName = ProgramFile("*.sci").string();
+  }
+}
+
+void EndAddMode() {
+  ScriptState& script = module1().script;
+  if (!script.addToScriptMode) return;
+  script.addToScriptMode = 0;
+  if (BrellQuarnetfm* main = MainForm())
+    main->setWindowTitle(QString::fromStdString(module1().shell.savedMainCaption));
+}
+
+void OfferToSave() {
+  ScriptState& script = module1().script;
+  const bool addMode = script.addToScriptMode != 0;
+  EndAddMode();
+  if (!AskedYes("Save the script?", "BrellQuarnet")) return;
+  const std::string path =
+      ChooseSaveFile(addMode ? script.scriptPath : ProgramFile("*.sci").string());
+  if (path.empty()) return;
+  WriteScriptFile(path,
+                  {script.scriptLines.begin(), script.scriptLines.begin() + script.numScriptLines});
+}
+
+}  // namespace
+
+void RecordDisplay() {
+  const Preferences& p = module1().prefs;
+  const BrellQuarnetfm* main = MainForm();
+  AppendScriptLine("[Display]");
+  AppendScriptLine(main ? main->cmbZoom()->currentText().toStdString() : p.defaultZoom);
+  for (const std::int16_t value : {p.splitScreen, p.place1Grids, p.place2Grids, p.orbitLines,
+                                   p.place1Hud, p.place2Hud, p.synodicChazal})
+    AppendScriptLine(ShortNumber(value));
+  AppendScriptLine(ShortNumber(LeadingNumber(p.recentFiles)));
+  AppendScriptLine(ShortNumber(p.autoRun));
+  AppendScriptLine(ShortNumber(p.moladDisplay));
+  AppendScriptLine(ShortNumber(p.meridian));
+  AppendScriptLine(ShortNumber(p.oblateness));
+  AppendScriptLine(ShortNumber(p.calcMethod));
+  AppendScriptLine(p.dstFlag ? "True" : "False");
+  for (const std::int16_t value :
+       {p.refractionMethod, p.mazzolosVisibility, p.mazzolosVisibilityInDay, p.hebrewMazzolos})
+    AppendScriptLine(ShortNumber(value));
+}
+
+void mnuRecordScripts() {
+  if (!AskedYes("Do you wish to record a script?", "BrellQuarnet")) return;
+  const std::string intro =
+      "All program actions other than searches can be recorded.\r\n\r\n"
+      "If you want to add comments during any step of the program, \r\n"
+      "then press the pause (the motion) button.  You will be prompted to add a comment.\r\n\r\n"
+      "To stop recording, press the stop (recording) button.\r\n\r\n"
+      "Begin recording?\r\n";
+  if (!AskedYes(intro, "BrellQuarnet Scripts")) return;
+  try {
+    BeginRecording();
+  } catch (const ProgramError& error) {
+    ReportError(error, "mnuRecordScripts", Owner::Form, "BrellQuarnetfm");
+    if (module1().script.playingScript) {
+      mnuStopScripts();
+      return;
+    }
+    module1().script.recordingScript = 0;
+    ResetScriptControls();
+  }
+}
+
+void StopRecording() {
+  ScriptState& script = module1().script;
+  EnableItems({"mnuRecordScript"}, true);
+  AppendScriptLine("[Toolbar]");
+  AppendScriptLine("stop_timelapse");
+  script.recordingScript = 0;
+  const bool save = ToolbarState(39) == 1;
+  const bool played = !save && ToolbarState(36) == 1;
+  if (save) ToolbarState(39) = 0;
+  if (played) ToolbarState(36) = 0;
+  ApplyToolbarStates();
+  EnableButtons({37, 38}, false);
+  EnableItems({"mnuPauseScript", "mnuStopScript"}, false);
+  EnableItems({"mnuEditScript"}, true);
+  if (played) {
+    EndAddMode();
+    script.playingScript = 0;
+    EnableButtons({37}, false);
+    return;
+  }
+  if (!save) return;
+  try {
+    OfferToSave();
+  } catch (const ProgramError& error) {
+    script.addToScriptMode = 0;
+    ReportError(error, "mnuStopScripts", Owner::Form, "BrellQuarnetfm");
+  }
+}
+
+}  // namespace bq

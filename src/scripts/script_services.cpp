@@ -1,0 +1,100 @@
+#include "scripts/script_services.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QStringList>
+#include <QTextToSpeech>
+#include <QVoice>
+
+#include "common/errors.h"
+
+namespace bq {
+namespace {
+
+// "Description|pattern|Description|pattern" becomes Qt's "Description;;Description".
+QString QtFilter(const std::string& filter) {
+  const QStringList parts = QString::fromStdString(filter).split('|');
+  QStringList names;
+  for (int i = 0; i < parts.size(); i += 2) names << parts[i];
+  return names.join(";;");
+}
+
+class QtScriptFileDialogs : public ScriptFileDialogs {
+ public:
+  std::optional<std::string> openFile(const std::string& filter,
+                                      const std::string& startName) override {
+    const QString name = QFileDialog::getOpenFileName(
+        QApplication::activeWindow(), {}, QString::fromStdString(startName), QtFilter(filter));
+    if (name.isEmpty()) return std::nullopt;
+    return name.toStdString();
+  }
+  std::optional<std::string> saveFile(const std::string& filter,
+                                      const std::string& startName) override {
+    const QString name = QFileDialog::getSaveFileName(
+        QApplication::activeWindow(), {}, QString::fromStdString(startName), QtFilter(filter),
+        nullptr, QFileDialog::DontConfirmOverwrite);
+    if (name.isEmpty()) return std::nullopt;
+    return name.toStdString();
+  }
+};
+
+class SpeechVoice : public CommentVoice {
+ public:
+  void speak(const std::string& text, std::function<void()> spoken) override {
+    if (!speech_) {
+      speech_ = std::make_unique<QTextToSpeech>();
+      const QList<QVoice> voices = speech_->availableVoices();
+      if (!voices.isEmpty()) speech_->setVoice(voices.first());
+    }
+    if (speech_->state() == QTextToSpeech::Error || speech_->availableVoices().isEmpty())
+      throw ProgramError(kErrInvalidCall, ErrorDescription(kErrInvalidCall));
+    QObject::disconnect(said_);
+    said_ = QObject::connect(speech_.get(), &QTextToSpeech::stateChanged, speech_.get(),
+                             [this, spoken](QTextToSpeech::State state) {
+                               if (state != QTextToSpeech::Ready && state != QTextToSpeech::Error)
+                                 return;
+                               QObject::disconnect(said_);
+                               spoken();
+                             });
+    speech_->say(QString::fromStdString(text));
+  }
+  void release() override {
+    QObject::disconnect(said_);
+    speech_.reset();
+  }
+
+ private:
+  std::unique_ptr<QTextToSpeech> speech_;
+  QMetaObject::Connection said_;
+};
+
+std::shared_ptr<ScriptFileDialogs>& DialogsSlot() {
+  static std::shared_ptr<ScriptFileDialogs> slot = std::make_shared<QtScriptFileDialogs>();
+  return slot;
+}
+
+std::shared_ptr<CommentVoice>& VoiceSlot() {
+  static std::shared_ptr<CommentVoice> slot = std::make_shared<SpeechVoice>();
+  return slot;
+}
+
+}  // namespace
+
+ScriptFileDialogs& scriptFileDialogs() { return *DialogsSlot(); }
+
+std::shared_ptr<ScriptFileDialogs> setScriptFileDialogs(
+    std::shared_ptr<ScriptFileDialogs> dialogs) {
+  auto previous = DialogsSlot();
+  DialogsSlot() = dialogs ? std::move(dialogs) : std::make_shared<QtScriptFileDialogs>();
+  return previous;
+}
+
+CommentVoice& commentVoice() { return *VoiceSlot(); }
+
+std::shared_ptr<CommentVoice> setCommentVoice(std::shared_ptr<CommentVoice> voice) {
+  auto previous = VoiceSlot();
+  VoiceSlot() = voice ? std::move(voice) : std::make_shared<SpeechVoice>();
+  return previous;
+}
+
+}  // namespace bq

@@ -1,0 +1,44 @@
+#pragma once
+// What the script commands ask of the desktop: the open and save dialogs for script files and
+// the voice that reads comments aloud. The program installs the Qt dialogs; tests install
+// their own answers.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace bq {
+
+class ScriptFileDialogs {
+ public:
+  virtual ~ScriptFileDialogs() = default;
+  // `filter` in the form "Description (*.ext)|*.ext|..." pairs; `startName` the file name the
+  // dialog starts with. Returns the chosen path, nothing on Cancel. The save dialog asks no
+  // overwrite question of its own.
+  virtual std::optional<std::string> openFile(const std::string& filter,
+                                              const std::string& startName) = 0;
+  virtual std::optional<std::string> saveFile(const std::string& filter,
+                                              const std::string& startName) = 0;
+};
+
+// The program's script file dialogs (QFileDialog unless replaced).
+ScriptFileDialogs& scriptFileDialogs();
+// Installs a replacement and returns the previous one (nullptr restores the Qt dialogs).
+std::shared_ptr<ScriptFileDialogs> setScriptFileDialogs(std::shared_ptr<ScriptFileDialogs> dialogs);
+
+// Reads comment lines aloud.
+class CommentVoice {
+ public:
+  virtual ~CommentVoice() = default;
+  // Speaks `text` and calls `spoken` when it has been said. Raises ProgramError when no
+  // speech synthesis or voice is available.
+  virtual void speak(const std::string& text, std::function<void()> spoken) = 0;
+  // Lets go of the synthesis at the end of a comment block; the next line creates it again.
+  virtual void release() {}
+};
+
+// The program's voice: the system's speech synthesis with the first voice it lists.
+CommentVoice& commentVoice();
+std::shared_ptr<CommentVoice> setCommentVoice(std::shared_ptr<CommentVoice> voice);
+
+}  // namespace bq

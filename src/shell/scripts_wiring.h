@@ -1,0 +1,13 @@
+#pragma once
+// The scripts in the program: the script commands of the File and Scripts menus and of the
+// toolbar, the recent-files builder, the "[Display]" recorder, and the player as the clock's
+// script link.
+namespace bq {
+
+// Registers the script commands and "LoadRecentFiles", installs the "[Display]" recorder, and
+// forgets any playback and recent-file items of an earlier main window. The player becomes
+// the clock's script link, and the comment lists answer double-clicks, as soon as a script
+// command or the builder runs with a main window.
+void WireScripts();
+
+}  // namespace bq

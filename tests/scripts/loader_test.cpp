@@ -1,0 +1,189 @@
+// Loading script files into the buffer, and the list of recent files in store and menu.
+#include <QAction>
+#include <QMenu>
+
+#include "platform/settings_store.h"
+#include "scripts/recent_files.h"
+#include "scripts/script_loader.h"
+#include "scripts_fixture.h"
+
+namespace bq::test {
+namespace {
+
+using Answer = MessageBoxes::Answer;
+
+class LoaderTest : public ScriptsTest {
+ protected:
+  void SetUp() override {
+    ScriptsTest::SetUp();
+    ASSERT_TRUE(StartProgram());
+  }
+  std::string Script(const std::string& name, std::vector<std::string> lines = {}) {
+    lines.insert(lines.begin(), "BrellQuarnet Script File");
+    return WriteLines(name, lines);
+  }
+  static std::string Stored(const std::string& name) {
+    return GetSetting(kProjectSettings, "Recent Files", name);
+  }
+  // The captions of the File menu's recent-file items, item 1 first.
+  std::vector<std::string> MenuItems() const {
+    std::vector<std::string> captions;
+    for (QAction* action : window->menu("mnuFile")->actions())
+      if (action->objectName().startsWith("mnuRUF"))
+        captions.push_back(action->text().toStdString());
+    return captions;
+  }
+  void Open(const std::string& path) {
+    dialogs->answers = {path};
+    Run("mnuOpen_Click");
+  }
+};
+
+TEST_F(LoaderTest, LinesAreTrimmedAndTheSignatureStaysOut) {
+  const std::string path = Script("a.txt", {"  [Timer]  ", "", "x"});
+  Open(path);
+  const ScriptState& s = module1().script;
+  EXPECT_EQ(RecordedLines(), (std::vector<std::string>{"[Timer]", "", "x"}));
+  EXPECT_EQ(s.loadedScriptLength, 3);
+  EXPECT_EQ(s.scriptLines.size(), 4u);  // one empty slot after the last line
+  EXPECT_EQ(s.scriptPath, path);
+  EXPECT_TRUE(window->menuItem("mnuRunScript")->isEnabled());
+  EXPECT_TRUE(window->toolbarButton(36)->isEnabled());
+}
+
+TEST_F(LoaderTest, OnlyTheSignatureIsAnEmptyScript) {
+  Open(Script("empty.sci"));
+  EXPECT_EQ(module1().script.loadedScriptLength, 0);
+  EXPECT_TRUE(window->menuItem("mnuRunScript")->isEnabled());
+}
+
+TEST_F(LoaderTest, ASignatureWithATrailingBlankIsRefusedAndYesShowsTheDialogAgain) {
+  const std::string bad = WriteLines("bad.sci", {"BrellQuarnet Script File ", "[Timer]"});
+  messages->answers = {Answer::Yes};
+  dialogs->answers = {bad, std::nullopt};
+  Run("mnuOpen_Click");
+  EXPECT_EQ(dialogs->startNames.size(), 2u);
+  EXPECT_EQ(messages->texts.back(),
+            "The chosen file doesn't seem to have the appropriate format!\nTry again?");
+  EXPECT_EQ(module1().script.loadedScriptLength, 0);
+  EXPECT_TRUE(module1().script.scriptPath.empty());
+}
+
+TEST_F(LoaderTest, AnEmptyFileIsReportedByTheLoader) {
+  const std::string path = WriteLines("nothing.sci", {});
+  module1().script.addToScriptMode = -1;
+  EXPECT_EQ(LoadScriptFile(path), 0);
+  EXPECT_EQ(messages->texts.back(),
+            "Error 62 (Input past end of file) in procedure LoadScriptFile of Module RUF");
+  EXPECT_EQ(module1().script.addToScriptMode, 0);
+}
+
+TEST_F(LoaderTest, AddModeStartsARecordingAfterTheLoadedLines) {
+  const std::string path = Script("add.sci", {"[Toolbar]", "SplitScreen"});
+  const QString caption = window->windowTitle();
+  dialogs->answers = {path};
+  Run("mnuAddtoScript_Click");
+  const ScriptState& s = module1().script;
+  EXPECT_EQ(s.recordingScript, -1);
+  EXPECT_EQ(s.loadedScriptLength, 0);
+  EXPECT_EQ(window->windowTitle(),
+            caption + " -- adding to script: " + QString::fromStdString(path));
+  window->mnuGridLines1_Click();
+  // Save? No: nothing written, add mode and the caption end.
+  messages->answers = {Answer::No};
+  Run("mnuStopScripts");
+  EXPECT_EQ(RecordedLines(),
+            (std::vector<std::string>{"[Toolbar]", "SplitScreen", "[Toolbar]", "Grids_1st_place",
+                                      "[Toolbar]", "stop_timelapse"}));
+  EXPECT_EQ(s.addToScriptMode, 0);
+  EXPECT_EQ(window->windowTitle(), caption);
+}
+
+TEST_F(LoaderTest, TheFirstRunShowsOneEmptyItemThatTheFirstScriptFills) {
+  EXPECT_EQ(MenuItems(), (std::vector<std::string>{""}));
+  const std::string a = Script("a.sci");
+  Open(a);
+  EXPECT_EQ(MenuItems(), (std::vector<std::string>{a}));
+  EXPECT_EQ(Stored("1"), a);
+  EXPECT_EQ(GetSetting(kProjectSettings, "Config", "noRUF"), "1");
+  EXPECT_EQ(GetSetting(kProjectSettings, "Config", "MAX_FILES"), "4");
+}
+
+TEST_F(LoaderTest, TheListKeepsTheMostRecentFirstUpToItsLimit) {
+  const std::string a = Script("A.sci"), b = Script("B.sci"), c = Script("C.sci"),
+                    d = Script("D.sci"), e = Script("E.sci");
+  struct Case {
+    std::string opened;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {{e, {e, a, b, c}}, {c, {c, a, b, d}}, {d, {d, a, b, c}}, {a, {a, b, c, d}}};
+  for (const Case& test : cases) {
+    for (const std::string& path : {d, c, b, a}) Open(path);  // A (1), B, C, D (4)
+    ASSERT_EQ(MenuItems(), (std::vector<std::string>{a, b, c, d}));
+    Open(test.opened);
+    EXPECT_EQ(MenuItems(), test.expected) << test.opened;
+    for (int k = 1; k <= 4; ++k)
+      EXPECT_EQ(Stored(std::to_string(k)), test.expected[std::size_t(k - 1)]) << test.opened;
+  }
+}
+
+TEST_F(LoaderTest, PathsDifferingInCaseAreTwoEntries) {
+  const std::string lower = Script("case.sci"), upper = Script("CASE.sci");
+  Open(lower);
+  Open(upper);
+  EXPECT_EQ(MenuItems(), (std::vector<std::string>{upper, lower}));
+}
+
+TEST_F(LoaderTest, AStoredListLongerThanItsLimitIsTrimmedAtTheFirstChange) {
+  const std::string a = Script("A.sci"), b = Script("B.sci"), c = Script("C.sci"),
+                    d = Script("D.sci"), e = Script("E.sci");
+  for (const auto& [name, value] :
+       {std::pair<std::string, std::string>{"1", a}, {"2", b}, {"3", c}, {"4", d}})
+    SaveSetting(kProjectSettings, "Recent Files", name, value);
+  SaveSetting(kProjectSettings, "Config", "noRUF", "4");
+  SaveSetting(kProjectSettings, "Config", "MAX_FILES", "2");
+  recentFiles().LoadRecentFiles(*window->menu("mnuFile"));
+  EXPECT_EQ(MenuItems(), (std::vector<std::string>{a, b, c, d}));
+  Open(e);
+  EXPECT_EQ(MenuItems(), (std::vector<std::string>{e, a}));
+  EXPECT_EQ(Stored("3"), "");
+  EXPECT_EQ(GetSetting(kProjectSettings, "Config", "noRUF"), "2");
+}
+
+TEST_F(LoaderTest, AnOutOfRangeLimitBecomesFourAtTheFirstChange) {
+  for (const char* limit : {"0", "25"}) {
+    SaveSetting(kProjectSettings, "Recent Files", "1", Script("A.sci"));
+    SaveSetting(kProjectSettings, "Config", "noRUF", "1");
+    SaveSetting(kProjectSettings, "Config", "MAX_FILES", limit);
+    recentFiles().LoadRecentFiles(*window->menu("mnuFile"));
+    Open(Script("B.sci"));
+    EXPECT_EQ(GetSetting(kProjectSettings, "Config", "MAX_FILES"), "4") << limit;
+    EXPECT_EQ(module1().prefs.recentFiles, "4");
+  }
+}
+
+TEST_F(LoaderTest, AMissingListedFileIsWarnedAboutAndTheListStays) {
+  const std::string a = Script("A.sci"), b = Script("B.sci");
+  Open(a);
+  Open(b);
+  std::filesystem::remove(a);
+  window->menu("mnuFile")->findChild<QAction*>("mnuRUF2")->trigger();
+  EXPECT_EQ(MenuItems(), (std::vector<std::string>{b, a}));
+  const auto& texts = messages->texts;
+  ASSERT_GE(texts.size(), 2u);
+  EXPECT_EQ(texts[texts.size() - 2], "Can't find the script file: " + a + "!");
+  EXPECT_EQ(texts.back(), "Error 53 (File not found) in procedure LoadScriptFile of Module RUF");
+}
+
+TEST_F(LoaderTest, ARecentItemThatIsNoScriptSaysSoWhenTheUserTriesAgain) {
+  const std::string a = Script("A.sci");
+  Open(a);
+  WriteLines("A.sci", {"not a script"});
+  messages->answers = {Answer::Yes};
+  window->menu("mnuFile")->findChild<QAction*>("mnuRUF1")->trigger();
+  EXPECT_EQ(messages->texts.back(),
+            "Error detecting during loading of script!\nEdit the script or record it.");
+}
+
+}  // namespace
+}  // namespace bq::test
