@@ -105,6 +105,8 @@ struct ScriptState {
   Flag timerWasRunning = 0;    // Timer1 is to be restarted after a pause or a comment
   Flag rereadScriptLine = 0;   // a short "[Display]" block read the next header already
   Flag addToScriptMode = 0;    // the next script loaded starts a recording after its lines
+  Flag commentWindowOpen = 0;  // the comment and script editor window is loaded
+  std::int16_t scriptEditorSaved = 0;  // 1 once the editor has saved its file
   std::int16_t scriptScreenWidth = 0, scriptScreenHeight = 0;  // pixels, last script played
 };
 

@@ -7,14 +7,17 @@
 
 namespace bq {
 
-void WriteScriptFile(const std::string& path, const std::vector<std::string>& lines) {
+void WriteTextFile(const std::string& path, const std::string& text) {
   QSaveFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::WriteOnly))
+  const QByteArray bytes = QByteArray::fromStdString(text);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
     throw ProgramError(kErrPathFileAccess, ErrorDescription(kErrPathFileAccess));
-  QByteArray bytes = QByteArray(kScriptSignature) + "\r\n";
-  for (const std::string& line : lines) bytes += QByteArray::fromStdString(line) + "\r\n";
-  if (file.write(bytes) != bytes.size() || !file.commit())
-    throw ProgramError(kErrPathFileAccess, ErrorDescription(kErrPathFileAccess));
+}
+
+void WriteScriptFile(const std::string& path, const std::vector<std::string>& lines) {
+  std::string text = std::string(kScriptSignature) + "\r\n";
+  for (const std::string& line : lines) text += line + "\r\n";
+  WriteTextFile(path, text);
 }
 
 std::vector<std::string> ReadTextLines(const std::string& path) {

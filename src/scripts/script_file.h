@@ -8,6 +8,10 @@ namespace bq {
 
 inline constexpr const char* kScriptSignature = "BrellQuarnet Script File";
 
+// Replaces `path` atomically with `text`, byte for byte: a failed write leaves the old file
+// whole. ProgramError 75 (path/file access error) when the file cannot be written.
+void WriteTextFile(const std::string& path, const std::string& text);
+
 // Replaces `path` atomically with the signature and `lines`. ProgramError 75 (path/file
 // access error) when the file cannot be written.
 void WriteScriptFile(const std::string& path, const std::vector<std::string>& lines);

@@ -7,12 +7,15 @@
 
 #include "common/module1.h"
 #include "scripts/recent_files.h"
+#include "scripts/script_comment_window.h"
+#include "scripts/script_edit_command.h"
 #include "scripts/script_loader.h"
 #include "scripts/script_player.h"
 #include "scripts/script_recorder.h"
 #include "shell/guarded.h"
 #include "shell/main_window.h"
 #include "shell/settings_hooks.h"
+#include "shell/tool_window.h"
 #include "shell/window_registry.h"
 
 namespace bq {
@@ -74,8 +77,11 @@ void WireScripts() {
       {"mnuScrollNo_Click", [] { ToggleScroll(false); }},
       {"mnuOpen_Click", mnuOpen_Click},
       {"mnuAddtoScript_Click", mnuAddtoScript_Click},
+      {"mnuEditScript_Click", mnuEditScript_Click},
   };
   for (const auto& [name, handler] : commands) registry.addCommand(name, Attached(name, handler));
+  registry.addWindow("brellScriptCommentfm",
+                     ToolWindow([] { return new BrellScriptCommentfm(MainForm()); }));
   registry.addMenuBuilder("LoadRecentFiles", [](QMenu& fileMenu) {
     AttachToMainForm();
     recentFiles().LoadRecentFiles(fileMenu);

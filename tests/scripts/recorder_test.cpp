@@ -1,9 +1,12 @@
 // Recording a session on the wired main window and saving it as a script file.
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QStringList>
 #include <algorithm>
 
 #include "common/program_folder.h"
+#include "scripts/script_comment_window.h"
+#include "shell/window_helpers.h"
 #include "scripts_fixture.h"
 
 namespace bq::test {
@@ -96,6 +99,38 @@ TEST_F(RecorderTest, HandlersAppendTheirWordsWhileRecording) {
   const std::vector<std::string> tail(file.end() - 6, file.end());
   EXPECT_EQ(tail, (std::vector<std::string>{"[Toolbar]", "Grids_1st_place", "[Toolbar]",
                                             "HUD_2nd_place", "[Toolbar]", "stop_timelapse"}));
+}
+
+TEST_F(RecorderTest, ACommentSavedDuringAPauseIsAppendedAsACommentBlock) {
+  StartRecording();
+  messages->answers = {Answer::Yes};  // record comments?
+  Run("pausefm_Click");
+  auto* comment = qobject_cast<BrellScriptCommentfm*>(FindLoadedWindow("brellScriptCommentfm"));
+  ASSERT_NE(comment, nullptr);
+  EXPECT_EQ(module1().script.commentWindowOpen, -1);
+  comment->comments()->setPlainText("Look west\nafter sunset");
+  comment->cmdSave_Click();
+  ASSERT_TRUE(WaitUntil([] { return !FindLoadedWindow("brellScriptCommentfm"); }));
+  EXPECT_EQ(module1().script.commentWindowOpen, 0);
+  const std::vector<std::string> file = StopAndSave("comment.sci");
+  const auto block = std::find(file.begin(), file.end(), "[Comments]");
+  ASSERT_NE(block, file.end());
+  EXPECT_EQ(std::vector<std::string>(block - 2, block + 5),
+            (std::vector<std::string>{
+                "[Toolbar]", "Pause_timelapse", "[Comments]", " 0", "Look west", "after sunset",
+                "(You can close this window by double clicking on a text line.)"}));
+}
+
+TEST_F(RecorderTest, ClosingTheCommentWindowRecordsNoComment) {
+  StartRecording();
+  messages->answers = {Answer::Yes};
+  Run("pausefm_Click");
+  QWidget* comment = FindLoadedWindow("brellScriptCommentfm");
+  ASSERT_NE(comment, nullptr);
+  comment->close();
+  ASSERT_TRUE(WaitUntil([] { return !FindLoadedWindow("brellScriptCommentfm"); }));
+  const std::vector<std::string> file = StopAndSave("nocomment.sci");
+  EXPECT_EQ(std::find(file.begin(), file.end(), "[Comments]"), file.end());
 }
 
 TEST_F(RecorderTest, AnOpenOrreryIsRecordedBetweenThePlacesAndTheWindowState) {

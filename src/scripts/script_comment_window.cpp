@@ -1,0 +1,270 @@
+#include "scripts/script_comment_window.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <cmath>
+#include <filesystem>
+#include <vector>
+
+#include "common/errors.h"
+#include "common/module1.h"
+#include "common/program_folder.h"
+#include "common/script_buffer.h"
+#include "common/text_numbers.h"
+#include "platform/help_pages.h"
+#include "scripts/script_file.h"
+#include "shell/guarded.h"
+#include "shell/main_window.h"
+#include "shell/window_helpers.h"
+
+namespace bq {
+namespace {
+
+constexpr const char* kForm = "brellScriptCommentfm";
+constexpr const char* kEditorTitle = "Brell Quarnet Script Editor";
+constexpr const char* kClosingLine = "(You can close this window by double clicking on a text line.)";
+constexpr int kMaxEditorLines = 7000;
+constexpr double kWidth = 10650, kDesignHeight = 2400, kRestoredHeight = 2775;
+constexpr double kEditFrameHeight = 1400;
+constexpr int kHelpTopic = 1050;
+constexpr const char* kMaximize = "&Maximize Window";
+constexpr const char* kMinimize = "&Minimize Window";
+
+int Px(double twips) { return TwipsToPixels(twips); }
+
+// Places `w` at `left`, `top` with `width` by `height`, all in twips.
+void Place(QWidget* w, double left, double top, double width, double height) {
+  w->setGeometry(Px(left), Px(top), Px(width), Px(height));
+}
+
+// The editor's text with CR LF line breaks, as the file holds it.
+std::string CrLfText(const QPlainTextEdit& edit) {
+  return edit.toPlainText().replace('\n', "\r\n").toStdString();
+}
+
+// Selects `length` characters of `edit` from `start` and gives it the keyboard focus.
+void SelectAndFocus(QPlainTextEdit& edit, int start, int length) {
+  QTextCursor cursor = edit.textCursor();
+  cursor.setPosition(start);
+  cursor.setPosition(start + length, QTextCursor::KeepAnchor);
+  edit.setTextCursor(cursor);
+  edit.setFocus();
+}
+
+}  // namespace
+
+BrellScriptCommentfm::BrellScriptCommentfm(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
+                                    Qt::WindowCloseButtonHint | Qt::WindowTitleHint) {
+  setObjectName(kForm);
+  setAttribute(Qt::WA_DeleteOnClose);
+  module1().script.commentWindowOpen = -1;
+  build();
+  RunGuarded("Form_Load", [this] {
+    CenterOnMainForm(*this);
+    ScriptState& s = module1().script;
+    if (s.recordingScript) {
+      frmEdit_->hide();
+      const BrellQuarnetfm* main = MainForm();
+      const bool split = main && main->isItemChecked("cmdSplitScreen") &&
+                         module1().prefs.splitScreen != 0;
+      if (!split) {
+        optSecondPlace_->setEnabled(false);
+        optFirstPlace_->setChecked(true);
+      }
+      return;
+    }
+    // The editor's tools cover the place options.
+    frmEdit_->show();
+    optFirstPlace_->hide();
+    optSecondPlace_->hide();
+    Place(frmPlaces_, 120, 120 - 100, 1935, kEditFrameHeight);
+    cmdSave_->setText("Save the changes");
+    cmdMaximize_->show();
+    s.scriptEditorSaved = 0;
+  }, kForm);
+}
+
+void BrellScriptCommentfm::build() {
+  setWindowTitle("Script Comments" + QString(125, ' ') + "(press F1 for help)");
+  setFixedSize(Px(kWidth), Px(kDesignHeight));
+  frmPlaces_ = new QGroupBox(this);
+  Place(frmPlaces_, 120, 0, 1935, 1575);
+  optFirstPlace_ = new QRadioButton("Comment for First Place", frmPlaces_);
+  Place(optFirstPlace_, 240, 360, 1635, 375);
+  optSecondPlace_ = new QRadioButton("Comment for Second Place", frmPlaces_);
+  Place(optSecondPlace_, 240, 960, 1635, 375);
+  frmEdit_ = new QGroupBox(frmPlaces_);
+  Place(frmEdit_, 0, 0, 1935, kEditFrameHeight);
+  frmEdit_->hide();
+  cmdMoveToLine_ = new QPushButton("Move to &line", frmEdit_);
+  Place(cmdMoveToLine_, 120, 200, 1170, 315);
+  cmdMoveToLine_->setToolTip("Move to line number entered on right");
+  txtLineNum_ = new QLineEdit("0", frmEdit_);
+  Place(txtLineNum_, 1320, 220, 480, 285);
+  txtLineNum_->setAlignment(Qt::AlignCenter);
+  txtLineNum_->setToolTip("Entert line number to move to");
+  cmdFind_ = new QPushButton("&Find", frmEdit_);
+  Place(cmdFind_, 120, 620, 855, 315);
+  cmdFind_->setToolTip("Find first occurence of string below");
+  cmdFindNext_ = new QPushButton("Find &Next", frmEdit_);
+  Place(cmdFindNext_, 960, 620, 855, 315);
+  cmdFindNext_->setToolTip("Find next occurence of string below");
+  txtFind_ = new QLineEdit(frmEdit_);
+  Place(txtFind_, 120, 990, 1695, 285);
+  txtFind_->setToolTip("Enter string to search for");
+  txtComments_ = new QPlainTextEdit(this);
+  txtComments_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  cmdMaximize_ = new QPushButton(kMaximize, this);
+  cmdMaximize_->setToolTip("Mazimize window");
+  cmdMaximize_->hide();
+  cmdSave_ = new QPushButton("&Save the Comment", this);
+  Place(txtComments_, 2160, 120, 8415, 2175);
+  Place(cmdMaximize_, 120, 1560, 1935, 315);
+  Place(cmdSave_, 120, 1920, 1935, 375);
+
+  connect(optFirstPlace_, &QRadioButton::clicked, this, [this] { optFirstPlace_Click(); });
+  connect(optSecondPlace_, &QRadioButton::clicked, this, [this] { optSecondPlace_Click(); });
+  connect(cmdSave_, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+  connect(cmdFind_, &QPushButton::clicked, this, [this] { cmdFind_Click(); });
+  connect(cmdFindNext_, &QPushButton::clicked, this, [this] { cmdFindNext_Click(); });
+  connect(cmdMoveToLine_, &QPushButton::clicked, this, [this] { cmdMoveToLine_Click(); });
+  connect(cmdMaximize_, &QPushButton::clicked, this, [this] { cmdMaximize_Click(); });
+}
+
+bool BrellScriptCommentfm::loadFile(const std::string& path) {
+  editedPath_ = path;
+  const QString caption = "Editing script: " + QString::fromStdString(path);
+  setWindowTitle(caption + QString(10, ' ') + "Loading, please wait");
+  repaint();
+  std::vector<std::string> lines;
+  try {
+    lines = ReadTextLines(path);
+  } catch (const ProgramError&) {
+    close();  // an unreadable file ends the edit command without a message
+    return false;
+  }
+  if (lines.size() > std::size_t(kMaxEditorLines)) {
+    messageBoxes().inform(
+        "Script file is too big for this editor!\nUse Notepad, or a similar application.",
+        kProgramName);
+    close();
+    return false;
+  }
+  QStringList text;
+  for (const std::string& line : lines) text << QString::fromStdString(line);
+  txtComments_->setPlainText(text.join('\n'));
+  txtLineNum_->setText("1");
+  txtLineNum_->setToolTip(QString::fromStdString("enter line number 1 - " +
+                                                 ShortNumber(double(lines.size()))));
+  setWindowTitle(caption);
+  return true;
+}
+
+void BrellScriptCommentfm::cmdSave_Click() {
+  RunGuarded("cmdSave_Click", [this] {
+    if (module1().script.recordingScript) saveComment(); else saveEditedFile();
+  }, kForm);
+}
+
+// Appends the comment, its closing line and its place code to the recorded script.
+void BrellScriptCommentfm::saveComment() {
+  const std::string text = CrLfText(*txtComments_) + "\r\n" + kClosingLine;
+  RecordScriptLines({"[Comments]", ShortNumber(commentPlace_), text});
+  close();
+}
+
+// Keeps the text in "tmp.sci" in the program folder while the edited file is replaced
+// atomically, so a failed write leaves both the old file and the user's text on disk.
+void BrellScriptCommentfm::saveEditedFile() {
+  const std::string text = CrLfText(*txtComments_) + "\r\n";
+  const std::filesystem::path temp = ProgramFile("tmp.sci");
+  WriteTextFile(temp.string(), text);
+  WriteTextFile(editedPath_, text);
+  std::error_code ignored;
+  std::filesystem::remove(temp, ignored);
+  module1().script.scriptEditorSaved = 1;
+  close();
+}
+
+// Selects the next occurrence of txtFind's trimmed text at or after `position`.
+void BrellScriptCommentfm::findFrom(int position, const char* notFound, const char* title) {
+  const QString sought = txtFind_->text().trimmed();
+  const int found = txtComments_->toPlainText().indexOf(sought, position, Qt::CaseSensitive);
+  if (found < 0) {
+    messageBoxes().inform(notFound, title);
+    return;
+  }
+  SelectAndFocus(*txtComments_, found, int(sought.size()));
+}
+
+void BrellScriptCommentfm::cmdFind_Click() {
+  RunGuarded("cmdFind_Click", [this] { findFrom(0, "String not found!", kEditorTitle); }, kForm);
+}
+
+void BrellScriptCommentfm::cmdFindNext_Click() {
+  RunGuarded("cmdFindNext_Click", [this] {
+    findFrom(txtComments_->textCursor().selectionEnd(), "No further occurences found!",
+             "Brell Quarnet Script Ediotr");
+  }, kForm);
+}
+
+void BrellScriptCommentfm::cmdMoveToLine_Click() {
+  RunGuarded("cmdMoveToLine_Click", [this] {
+    // Script line n is text line n + 1: the first text line is the signature.
+    const double n = std::nearbyint(LeadingNumber(txtLineNum_->text().toStdString()));
+    const int lines = txtComments_->document()->blockCount();
+    if (n < 1 || n + 1 > lines) {
+      messageBoxes().inform("Can't move to requested line!", kEditorTitle);
+      return;
+    }
+    const QTextBlock block = txtComments_->document()->findBlockByNumber(int(n));
+    SelectAndFocus(*txtComments_, block.position(), block.length() - 1);
+  }, kForm);
+}
+
+void BrellScriptCommentfm::cmdMaximize_Click() {
+  RunGuarded("cmdMaximize_Click", [this] {
+    double height = kRestoredHeight;
+    if (cmdMaximize_->text() == kMaximize) {
+      const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+      height = PixelsToTwips(screen->geometry().height()) - 500;
+      cmdMaximize_->setText(kMinimize);
+      layOut(height);
+      move(x(), Px(10));
+    } else {
+      cmdMaximize_->setText(kMaximize);
+      layOut(height);
+      CenterOnMainForm(*this);
+    }
+  }, kForm);
+}
+
+// Sizes the window to `height` twips and moves the controls that follow its bottom.
+void BrellScriptCommentfm::layOut(double height) {
+  setFixedSize(Px(kWidth), Px(height));
+  Place(txtComments_, 2160, 90, 8415, height - 570);
+  Place(cmdSave_, 120, height - 855, 1935, 375);
+  Place(cmdMaximize_, 120, height - 1215, 1935, 315);
+  Place(frmPlaces_, 120, 90 - 100, 1935, kEditFrameHeight);
+}
+
+void BrellScriptCommentfm::closeEvent(QCloseEvent* event) {
+  module1().script.commentWindowOpen = 0;
+  QWidget::closeEvent(event);
+}
+
+void BrellScriptCommentfm::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1) ShowHelpTopic(kHelpTopic);
+  else QWidget::keyPressEvent(event);
+}
+
+}  // namespace bq

@@ -1,0 +1,72 @@
+#pragma once
+// The comment and script editor window "brellScriptCommentfm". While a script is recorded it
+// takes a comment for the first or second place and appends it to the script as a
+// "[Comments]" block; otherwise it edits the whole text of a script file and saves it back.
+#include <QWidget>
+#include <cstdint>
+#include <string>
+
+class QGroupBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace bq {
+
+class BrellScriptCommentfm : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Loads the window (commentWindowOpen set) in comment mode while a script is recorded,
+  // else in editor mode (scriptEditorSaved cleared).
+  explicit BrellScriptCommentfm(QWidget* parent = nullptr);
+
+  // Editor mode: shows the file's lines joined by line breaks and remembers `path` as the
+  // file to save. Returns false, with the window closed, when the file has more than 7000
+  // lines ("Script file is too big for this editor!") or cannot be read (silently).
+  bool loadFile(const std::string& path);
+
+  // The handlers (the buttons call them; tests call them directly).
+  void cmdSave_Click();
+  void cmdFind_Click();
+  void cmdFindNext_Click();
+  void cmdMoveToLine_Click();
+  void cmdMaximize_Click();
+  void optFirstPlace_Click() { commentPlace_ = 0; }
+  void optSecondPlace_Click() { commentPlace_ = 1; }
+
+  QPlainTextEdit* comments() const { return txtComments_; }
+  QLineEdit* lineNumber() const { return txtLineNum_; }
+  QLineEdit* findText() const { return txtFind_; }
+  QRadioButton* secondPlace() const { return optSecondPlace_; }
+  QPushButton* saveButton() const { return cmdSave_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void build();
+  void layOut(double heightTwips);
+  void findFrom(int position, const char* notFound, const char* title);
+  void saveComment();
+  void saveEditedFile();
+
+  QGroupBox* frmPlaces_ = nullptr;
+  QGroupBox* frmEdit_ = nullptr;
+  QPushButton* cmdMoveToLine_ = nullptr;
+  QLineEdit* txtLineNum_ = nullptr;
+  QPushButton* cmdFind_ = nullptr;
+  QPushButton* cmdFindNext_ = nullptr;
+  QLineEdit* txtFind_ = nullptr;
+  QRadioButton* optFirstPlace_ = nullptr;
+  QRadioButton* optSecondPlace_ = nullptr;
+  QPlainTextEdit* txtComments_ = nullptr;
+  QPushButton* cmdMaximize_ = nullptr;
+  QPushButton* cmdSave_ = nullptr;
+  std::int16_t commentPlace_ = 0;  // 0 first place, 1 second place
+  std::string editedPath_;
+};
+
+}  // namespace bq

@@ -1,0 +1,65 @@
+#include "scripts/script_edit_command.h"
+
+#include <QObject>
+#include <string>
+
+#include "common/errors.h"
+#include "common/module1.h"
+#include "common/program_folder.h"
+#include "scripts/recent_files.h"
+#include "scripts/script_comment_window.h"
+#include "scripts/script_loader.h"
+#include "scripts/script_services.h"
+#include "shell/window_helpers.h"
+#include "shell/window_registry.h"
+
+namespace bq {
+namespace {
+
+constexpr const char* kOpenFilter =
+    "Brellquarnet scripts (*.sci)|*.sci|Text Files (*.txt)|*.txt|All Files (*.*)|*.*";
+
+void OpenEditor(const std::string& path);
+
+// After the editor on `path` has closed: when it saved the file, offers to reload it, and
+// offers to edit again a file the loader did not take as a script; then stops the time lapse.
+void AfterEditing(const std::string& path) {
+  if (module1().script.scriptEditorSaved == 0) return;
+  using Answer = MessageBoxes::Answer;
+  using Buttons = MessageBoxes::Buttons;
+  if (messageBoxes().ask("Do you want to reload the edited script?", kProgramName,
+                         Buttons::YesNoCancel) != Answer::Yes)
+    return;
+  UpdateRecentFiles(path);
+  if (LoadScriptFile(path) == -1 &&
+      messageBoxes().ask("Edited file has wrong format!  It is probably corrupted!\n"
+                         "Do you want to reedit it?",
+                         kProgramName, Buttons::YesNoCancel) == Answer::Yes) {
+    OpenEditor(path);
+    return;
+  }
+  windowRegistry().run("stopfm_Click");
+}
+
+// Shows the editor on `path`; AfterEditing runs once the window has gone.
+void OpenEditor(const std::string& path) {
+  auto* editor = qobject_cast<BrellScriptCommentfm*>(ShowWindow("brellScriptCommentfm"));
+  if (!editor || !editor->loadFile(path)) return;
+  QObject::connect(editor, &QObject::destroyed, [path] {
+    try {
+      AfterEditing(path);
+    } catch (const ProgramError&) {
+      // Failures after the dialog end the command without a message.
+    }
+  });
+}
+
+}  // namespace
+
+void mnuEditScript_Click() {
+  const auto chosen = scriptFileDialogs().openFile(kOpenFilter, ProgramFile("*.sci").string());
+  if (!chosen || chosen->empty()) return;
+  OpenEditor(*chosen);
+}
+
+}  // namespace bq

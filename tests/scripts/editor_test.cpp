@@ -1,0 +1,139 @@
+// File > Edit Script: the script editor window on a script file, saving and closing it.
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <filesystem>
+
+#include "common/program_folder.h"
+#include "scripts/script_comment_window.h"
+#include "scripts_fixture.h"
+#include "shell/window_helpers.h"
+
+namespace bq::test {
+namespace {
+
+using Answer = MessageBoxes::Answer;
+
+class EditorTest : public ScriptsTest {
+ protected:
+  // Starts the program and opens the editor on a three-line script; returns the editor.
+  BrellScriptCommentfm* OpenEditor() {
+    EXPECT_TRUE(StartProgram());
+    path = WriteLines("edit.sci", {"BrellQuarnet Script File", "[Toolbar]", "Pause_timelapse"});
+    dialogs->answers = {path};
+    Run("mnuEditScript_Click");
+    return qobject_cast<BrellScriptCommentfm*>(FindLoadedWindow("brellScriptCommentfm"));
+  }
+  static bool EditorGone() { return !FindLoadedWindow("brellScriptCommentfm"); }
+
+  std::string path;
+};
+
+TEST_F(EditorTest, SavedEditsReplaceTheFileAndReloadTheScript) {
+  BrellScriptCommentfm* editor = OpenEditor();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->windowTitle().toStdString(), "Editing script: " + path);
+  EXPECT_EQ(editor->comments()->toPlainText(),
+            "BrellQuarnet Script File\n[Toolbar]\nPause_timelapse");
+  editor->comments()->appendPlainText("[Toolbar]\nstop_timelapse");
+  messages->answers = {Answer::Yes};  // reload the edited script?
+  editor->cmdSave_Click();
+  ASSERT_TRUE(WaitUntil(EditorGone));
+  EXPECT_EQ(ReadAll(path),
+            "BrellQuarnet Script File\r\n[Toolbar]\r\nPause_timelapse\r\n[Toolbar]\r\n"
+            "stop_timelapse\r\n");
+  EXPECT_FALSE(std::filesystem::exists(ProgramFile("tmp.sci")));
+  EXPECT_EQ(module1().script.scriptEditorSaved, 1);
+  EXPECT_EQ(module1().script.scriptPath, path);
+  EXPECT_EQ(module1().script.numScriptLines, 4);
+  EXPECT_EQ(module1().script.scriptLines[3], "stop_timelapse");
+}
+
+TEST_F(EditorTest, ClosingWithoutSavingChangesNothingAndAsksNothing) {
+  BrellScriptCommentfm* editor = OpenEditor();
+  ASSERT_NE(editor, nullptr);
+  const std::string before = ReadAll(path);
+  editor->comments()->setPlainText("damaged");
+  const std::size_t texts = messages->texts.size();
+  editor->close();
+  ASSERT_TRUE(WaitUntil(EditorGone));
+  EXPECT_EQ(ReadAll(path), before);
+  EXPECT_EQ(messages->texts.size(), texts);
+  EXPECT_EQ(module1().script.scriptPath, "");
+  EXPECT_EQ(module1().script.commentWindowOpen, 0);
+}
+
+TEST_F(EditorTest, CancelInTheDialogOpensNoEditor) {
+  ASSERT_TRUE(StartProgram());
+  dialogs->answers = {std::nullopt};
+  Run("mnuEditScript_Click");
+  EXPECT_TRUE(EditorGone());
+}
+
+TEST_F(EditorTest, GoToLineSelectsScriptLinesAfterTheSignature) {
+  BrellScriptCommentfm* editor = OpenEditor();
+  ASSERT_NE(editor, nullptr);
+  struct Case {
+    const char* typed;
+    const char* selected;  // nullptr: refused
+  };
+  const Case cases[] = {{"1", "[Toolbar]"}, {"2", "Pause_timelapse"}, {"1.5", "Pause_timelapse"},
+                        {"0", nullptr},      {"-1", nullptr},          {"abc", nullptr},
+                        {"3", nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    messages->texts.clear();
+    editor->comments()->moveCursor(QTextCursor::Start);
+    editor->lineNumber()->setText(c.typed);
+    editor->cmdMoveToLine_Click();
+    if (c.selected) {
+      EXPECT_EQ(editor->comments()->textCursor().selectedText().toStdString(), c.selected);
+      EXPECT_TRUE(messages->texts.empty());
+    } else {
+      EXPECT_EQ(messages->texts, std::vector<std::string>{"Can't move to requested line!"});
+    }
+  }
+  editor->close();
+}
+
+TEST_F(EditorTest, FindAndFindNextWalkTheOccurrences) {
+  BrellScriptCommentfm* editor = OpenEditor();
+  ASSERT_NE(editor, nullptr);
+  editor->findText()->setText(" Toolbar ");
+  editor->cmdFind_Click();
+  QTextCursor cursor = editor->comments()->textCursor();
+  EXPECT_EQ(cursor.selectedText(), "Toolbar");
+  EXPECT_EQ(cursor.selectionStart(), int(std::string("BrellQuarnet Script File\n[").size()));
+  editor->cmdFindNext_Click();
+  EXPECT_EQ(messages->texts.back(), "No further occurences found!");
+  editor->findText()->setText("toolbar");  // case matters
+  editor->cmdFind_Click();
+  EXPECT_EQ(messages->texts.back(), "String not found!");
+  editor->close();
+}
+
+TEST_F(EditorTest, AFileOfMoreThan7000LinesIsRefused) {
+  ASSERT_TRUE(StartProgram());
+  for (const std::size_t count : {std::size_t(7000), std::size_t(7001)}) {
+    SCOPED_TRACE(count);
+    std::vector<std::string> lines(count, "x");
+    lines[0] = "BrellQuarnet Script File";
+    dialogs->answers = {WriteLines("big.sci", lines)};
+    messages->texts.clear();
+    Run("mnuEditScript_Click");
+    QWidget* editor = FindLoadedWindow("brellScriptCommentfm");
+    if (count == 7000) {
+      ASSERT_NE(editor, nullptr);
+      EXPECT_TRUE(messages->texts.empty());
+      editor->close();
+    } else {
+      EXPECT_EQ(messages->texts, std::vector<std::string>{
+                                     "Script file is too big for this editor!\n"
+                                     "Use Notepad, or a similar application."});
+    }
+    ASSERT_TRUE(WaitUntil(EditorGone));
+  }
+}
+
+}  // namespace
+}  // namespace bq::test
