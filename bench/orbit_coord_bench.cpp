@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "common/program_folder.h"
 #include "engine/constants.h"
 #include "engine/orbit_coord.h"
@@ -11,10 +11,10 @@ namespace {
 // on (the time and date window open). Argument: calculation method.
 void BM_OrbitCoord(benchmark::State& state) {
   bq::SetProgramFolder("/nonexistent");  // the built-in tables
-  bq::module1() = bq::Module1State{};
+  bq::programState() = bq::ProgramState{};
   bq::InitializeConstants();
   bq::SetRiseSetTimesHook({});
-  bq::Module1State& m = bq::module1();
+  bq::ProgramState& m = bq::programState();
   m.prefs.calcMethod = static_cast<std::int16_t>(state.range(0));
   m.windows.timeDateWindowOpen = -1;
   m.dailyPaths[0].pathDate = "05/14/2008";

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "common/program_folder.h"
 #include "engine/constants.h"
 #include "engine/refraction.h"
@@ -18,7 +18,7 @@ void UseBuiltInTables() {
 // do. Arguments: calculation method, detail mode.
 void BM_SunMoon(benchmark::State& state) {
   UseBuiltInTables();
-  bq::module1().prefs.calcMethod = static_cast<std::int16_t>(state.range(0));
+  bq::programState().prefs.calcMethod = static_cast<std::int16_t>(state.range(0));
   const auto detailMode = static_cast<std::int16_t>(state.range(1));
   bq::ObserverInstant in;
   in.dayNumber = 8766.5 + (state.range(0) == 1 ? 1.5 : 0);  // 2024 January 1

@@ -15,7 +15,7 @@
 #include "calendar/date_texts.h"
 #include "common/angles.h"
 #include "common/errors.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "common/program_folder.h"
 #include "calendar/day_counts.h"
 #include "engine/constants.h"
@@ -33,7 +33,7 @@ constexpr double kZoom = 0.4;
 
 // Sun, moon and planets for one place, and the painting of its pane.
 void PaintPlace(bq::TwipsCanvas& canvas, int place, double dayNumber, std::int16_t dayOfYear) {
-  bq::Module1State& m = bq::module1();
+  bq::ProgramState& m = bq::programState();
   const bq::PlaceRecord& p = place == 1 ? m.place1 : m.place2;
   bq::ObserverInstant at{m.instant.displayedHours, dayNumber, p.timeZone, p.longitude,
                          p.latitude, p.height};
@@ -42,7 +42,7 @@ void PaintPlace(bq::TwipsCanvas& canvas, int place, double dayNumber, std::int16
   at.clockHours += 0.25;
   at.dayNumber += 0.25 / 24;
   if (!bq::SunMoon(at, later, -1)) return;
-  bq::epehmPlanets(now, dayNumber, p.latitude);
+  bq::ephemPlanets(now, dayNumber, p.latitude);
 
   bq::SkyPanelInputs in;
   in.sunAltitude = now.sunAltitude, in.sunAzimuth = now.sunAzimuth;
@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   bq::SetProgramFolder(BQ_SOURCE_DATA_DIR "/program");
-  bq::Module1State& m = bq::module1();
+  bq::ProgramState& m = bq::programState();
   try {
     bq::OpenConstData();
     bq::InitializeConstants();

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "common/errors.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "common/program_folder.h"
 #include "engine/constellation_files.h"
 #include "platform/twips_canvas.h"
@@ -39,7 +39,7 @@ void DrawChart(bq::TwipsCanvas& canvas) {
     canvas.drawLine(0, ChartY(dec), canvas.widthTwips(), ChartY(dec), grid);
     canvas.drawText(60, ChartY(dec) + 30, QString("%1").arg(dec));
   }
-  const auto& c = bq::module1().constellations;
+  const auto& c = bq::programState().constellations;
   for (std::size_t i = 0; i < c.constellationLines.size(); ++i) {
     const auto& s = c.constellationLines[i];
     const double x1 = ChartX(s[0]), x2 = ChartX(s[2]);
@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "constellation files: error %d (%s)\n", e.number(), e.what());
     return 1;
   }
-  if (bq::module1().constellations.constellationDataLoaded == 0) {
+  if (bq::programState().constellations.constellationDataLoaded == 0) {
     std::fprintf(stderr, "constellation files missing in %s\n", bq::ProgramFolder().c_str());
     return 1;
   }

@@ -3,7 +3,7 @@
 // the four status bars; the date unchanged, so no daily paths are sampled. Goal: below 8 ms.
 #include <benchmark/benchmark.h>
 
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "common/program_folder.h"
 #include "engine/constants.h"
 #include "engine/constellation_files.h"
@@ -17,11 +17,11 @@ namespace {
 // moon, the clock running.
 void SetUpNight(bq::test::HeadlessCycleSurface& surface) {
   bq::SetProgramFolder(BQ_SOURCE_DATA_DIR "/program");
-  bq::module1() = bq::Module1State{};
+  bq::programState() = bq::ProgramState{};
   bq::InitializeConstants();
   bq::InitializeWeatherRegions();
   bq::OpenConstData();
-  bq::Module1State& m = bq::module1();
+  bq::ProgramState& m = bq::programState();
   m.place1.name = "Jerusalem";
   m.place2 = bq::PlaceRecord{"Tehran", 51.389, 35.6892, 1190, 3.5f, 0};
   m.instant.displayedDate = "03/15/2024";
@@ -30,7 +30,7 @@ void SetUpNight(bq::test::HeadlessCycleSurface& surface) {
   bq::test::FixView(1, 180, 5);
   m.menuChecks.gridLines1 = m.menuChecks.gridLines2 = m.menuChecks.ephemerels = -1;
   m.prefs.showMazzolos = m.prefs.showMazzolosInDay = -1;
-  surface.timer1 = true;
+  surface.clockTimer = true;
   bq::SetCycleSurface(&surface);
   bq::ephemerals();  // samples both places' daily paths for the date
 }
@@ -39,7 +39,7 @@ void BM_CycleBothPlaces(benchmark::State& state) {
   bq::test::HeadlessCycleSurface surface(QSize(1920, 1080));
   SetUpNight(surface);
   for (auto _ : state) {
-    bq::module1().instant.displayedTime = "21:00:00";
+    bq::programState().instant.displayedTime = "21:00:00";
     bq::ephemerals();
   }
   benchmark::DoNotOptimize(surface.canvas.image().pixel(960, 800));

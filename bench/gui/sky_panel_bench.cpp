@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <cmath>
 
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "common/program_folder.h"
 #include "engine/constellation_files.h"
 #include "platform/twips_canvas.h"
@@ -21,7 +21,7 @@ namespace {
 void SetUpNight(bq::SkyPanelInputs& in) {
   bq::SetProgramFolder(BQ_SOURCE_DATA_DIR "/program");
   bq::OpenConstData();
-  bq::Module1State& m = bq::module1();
+  bq::ProgramState& m = bq::programState();
   m.instant.displayedYear = 2024;
   bq::test::LayOutPanes(QSize(1920, 1080), 0.2, true, 0);  // two panes of 540 pixels
   m.menuChecks.gridLines1 = m.menuChecks.ephemerels = -1;

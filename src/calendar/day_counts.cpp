@@ -4,7 +4,7 @@
 
 #include "calendar/date_texts.h"
 #include "common/angles.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 
 namespace bq {
 namespace {
@@ -62,7 +62,7 @@ void DaysSinceJ2000Text(std::string& date, std::string& time, float zone, double
   const long yearsBefore = DaysFrom2000(CivilDate{d.year, 1, 1}) - DaysFrom2000({1996, 1, 1});
   dayOfYear = static_cast<std::int16_t>(DayOfYearOf(d));
   dayCount = dayOfYear + (yearsBefore - 1462.5) + (t.decimalHours() - zone) / 24;
-  if (module1().prefs.calcMethod == 1) dayCount += 1.5;
+  if (programState().prefs.calcMethod == 1) dayCount += 1.5;
 }
 
 }  // namespace bq

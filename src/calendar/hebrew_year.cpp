@@ -2,7 +2,7 @@
 
 #include "calendar/floor_division.h"
 #include "common/angles.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 
 namespace bq {
 namespace {
@@ -71,7 +71,7 @@ int RoshHashanahWeekday(const TishreyMolad& molad, bool afterLeapYear, int nextP
 }
 
 HebrewYearFacts ComputeHebrewYear(int year) {
-  const bool changingPeriod = module1().prefs.fixedSynodicPeriod == 0;
+  const bool changingPeriod = programState().prefs.fixedSynodicPeriod == 0;
   // The walk starts at year 1: molad Monday 5 h 204 parts after 6 PM, Rosh Hashanah on a
   // Monday, on day 299 of civil year -3760.
   HebrewYearFacts facts;
@@ -122,7 +122,7 @@ int HebrewMonthTable::weekday(int day) const {
 }
 
 HebrewMonthTable ComputeHebrewMonths(int year) {
-  const Preferences& prefs = module1().prefs;
+  const Preferences& prefs = programState().prefs;
   HebrewMonthTable table;
   table.facts = ComputeHebrewYear(year);
   const bool leap = table.facts.leap == 1;

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "common/astro_constants.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 
 namespace bq {
 
 double HorizonZenithDistance(int placeIndex, int dayOfYear) {
-  Module1State& m = module1();
+  ProgramState& m = programState();
   const EngineTables& t = m.tables;
   const double height = m.place(placeIndex).height;
   const bool inSeason =

@@ -5,7 +5,7 @@
 
 #include "calendar/date_texts.h"
 #include "calendar/floor_division.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 
 namespace bq {
 namespace {
@@ -33,7 +33,7 @@ std::string HebrewMonthName(int month, bool leapYear) {
 }
 
 MoladResult Molad(int year, int month, double correctionHours) {
-  const Preferences& prefs = module1().prefs;
+  const Preferences& prefs = programState().prefs;
   const int position = CyclePosition(year);
   long long monthsBefore = 235 * FloorDiv(year - 1, 19);
   for (int p = 1; p < position; ++p) monthsBefore += IsLeapPosition(p) ? 13 : 12;

@@ -10,7 +10,7 @@
 #include "common/angles.h"
 #include "common/astro_constants.h"
 #include "common/errors.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 
 namespace bq {
 namespace {
@@ -50,8 +50,8 @@ class Lines {
  public:
   Lines(TextList& list, int place)
       : list_(list),
-        events_(module1().dailyEvents[place]),
-        date_(module1().dailyPaths[place].pathDate),
+        events_(programState().dailyEvents[place]),
+        date_(programState().dailyPaths[place].pathDate),
         ordinal_(place == 0 ? "1st" : "2nd") {}
 
   // Sunrise, sunset and noon.

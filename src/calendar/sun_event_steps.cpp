@@ -7,14 +7,14 @@
 #include "calendar/horizon_model.h"
 #include "common/astro_constants.h"
 #include "common/errors.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 
 namespace bq {
 
 EventPlace EventPlaceOf(const ZmanQuery& query) {
   if (query.placeIndex != 0 && query.placeIndex != 1)
     throw ProgramError(kErrSubscript, ErrorDescription(kErrSubscript));
-  Module1State& m = module1();
+  ProgramState& m = programState();
   const PlaceRecord& where = m.place(query.placeIndex);
   EventPlace place;
   place.latitude = where.latitude * kDeg;
@@ -57,7 +57,7 @@ void ReportEventFailure(int number, const std::string& description,
 }
 
 void SunEventTime(ZmanQuery& query) {
-  const std::int16_t method = module1().prefs.calcMethod;
+  const std::int16_t method = programState().prefs.calcMethod;
   if (method == 0 || method == 1)
     Zemanim(query);
   else

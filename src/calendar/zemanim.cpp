@@ -9,7 +9,7 @@
 #include "common/angles.h"
 #include "common/astro_constants.h"
 #include "common/errors.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 
 namespace bq {
 namespace {
@@ -23,7 +23,7 @@ struct AlmanacSun {
 
 // The sun of element set 0 at day count n from J2000.0, obliquity epsilon (radians).
 AlmanacSun SunAt(double n, double epsilon) {
-  const SunElementSets& e = module1().tables.sun;
+  const SunElementSets& e = programState().tables.sun;
   AlmanacSun s;
   s.meanLongitude = Normalize2Pi(e.sunMeanLongitudes[0] + e.sunMeanLongitudeRates[0] * n);
   s.meanAnomaly = Normalize2Pi(e.sunMeanAnomalies[0] + e.sunMeanAnomalyRates[0] * n);
@@ -36,7 +36,7 @@ AlmanacSun SunAt(double n, double epsilon) {
 // The event's clock hours, not reduced; nothing when it does not happen that day. noonDay
 // is the day count from J2000.0 of 12:00 clock time on the asked date.
 std::optional<double> EventHours(const ZmanQuery& q, const EventPlace& place, double noonDay) {
-  const SunElementSets& elements = module1().tables.sun;
+  const SunElementSets& elements = programState().tables.sun;
   const double epsilon = elements.obliquities[0] + elements.obliquityRates[0] * noonDay;
   const auto sunAt = [&](double u) { return SunAt(noonDay + u, epsilon); };
   const double phi = place.latitude;
@@ -79,7 +79,7 @@ std::optional<double> EventHours(const ZmanQuery& q, const EventPlace& place, do
 }  // namespace
 
 void Zemanim(ZmanQuery& q) {
-  Module1State& m = module1();
+  ProgramState& m = programState();
   try {
     q.noEvent = 0;
     const int year = ReadDateText(q.dateText).year;

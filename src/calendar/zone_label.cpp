@@ -3,13 +3,13 @@
 #include <cctype>
 #include <charconv>
 
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "common/text_numbers.h"
 
 namespace bq {
 
 std::string ZoneLabel() {
-  const Preferences& prefs = module1().prefs;
+  const Preferences& prefs = programState().prefs;
   if (prefs.fixedSynodicPeriod == 0) return " UT+2";
   if (prefs.meridian == 0) return " UT+2.35";
   // Two decimals in the C locale whatever the user's: the windows read the number back.

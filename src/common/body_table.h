@@ -1,6 +1,6 @@
 #pragma once
 // The planets' and zodiac signs' places for the place computed last, and their names.
-// Rows 0..6 are the planets Mercury..Neptune (written by epehmPlanets), rows 7..18 the zodiac
+// Rows 0..6 are the planets Mercury..Neptune (written by ephemPlanets), rows 7..18 the zodiac
 // signs in `zodiacNames` order (written by the sky painting for a sign a place follows).
 #include <array>
 #include <cstdint>

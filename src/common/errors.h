@@ -20,7 +20,8 @@ enum ErrorNumber : int {
   kErrInvalidPropertyValue = 380,
 };
 
-// Raised where the original runtime would have raised an error by itself.
+// An error with its number (overflow, subscript, type mismatch, missing file ...), raised where
+// a check finds bad input or arithmetic that cannot go on; handlers report it by its number.
 class ProgramError : public std::runtime_error {
  public:
   ProgramError(int number, const std::string& description)

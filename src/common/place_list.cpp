@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "common/errors.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "common/program_folder.h"
 #include "common/text_numbers.h"
 
@@ -71,7 +71,7 @@ std::vector<PlaceListRecord> ReadPlaceListRecords(const std::filesystem::path& f
 }
 
 void LoadPlaceList() {
-  PlaceList& list = module1().placeList;
+  PlaceList& list = programState().placeList;
   list.clear();
   for (const PlaceListRecord& record : ReadPlaceListRecords(ProgramFile(kPlaceListFile)))
     list.append(record);

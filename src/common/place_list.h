@@ -50,7 +50,7 @@ std::vector<std::string> ReadPlaceListLines(const std::filesystem::path& file);
 // The same lines as records; a bad line raises ProgramError 13.
 std::vector<PlaceListRecord> ReadPlaceListRecords(const std::filesystem::path& file);
 
-// Fills module1().placeList from the program folder's place list file; a missing file
+// Fills programState().placeList from the program folder's place list file; a missing file
 // gives an empty list. On a bad line the list keeps no entry and ProgramError is raised.
 void LoadPlaceList();
 

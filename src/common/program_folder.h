@@ -1,6 +1,6 @@
 #pragma once
-// The program folder: where every data and work file lives ("\Name.ext" in the original
-// is ProgramFile("Name.ext")). The GUI sets it at start-up to the per-user data folder;
+// The program folder: where every data and work file lives (the file "Name.ext" is
+// ProgramFile("Name.ext")). The GUI sets it at start-up to the per-user data folder;
 // tests point it at a temporary folder.
 #include <filesystem>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// Appending to the script buffer (module1().script). Line n, counted from 1, is element n - 1;
+// Appending to the script buffer (programState().script). Line n, counted from 1, is element n - 1;
 // the buffer keeps one empty slot after the last line, so reading the line after the last one
 // gives an empty text.
 #include <initializer_list>

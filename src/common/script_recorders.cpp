@@ -1,13 +1,13 @@
 #include "common/script_recorders.h"
 
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "common/script_buffer.h"
 #include "common/text_numbers.h"
 
 namespace bq {
 
 void RecordTimeLapse() {
-  const auto& f = module1().clock.timeLapseFields;
+  const auto& f = programState().clock.timeLapseFields;
   AppendScriptLine("[TimeLapse]");
   for (int index : {5, 1, 2, 3, 4}) AppendScriptLine(ShortNumber(f[index]));
 }
@@ -15,7 +15,7 @@ void RecordTimeLapse() {
 namespace {
 
 void AppendViewValues() {
-  const auto& views = module1().views;
+  const auto& views = programState().views;
   for (const PlaceView& v : views) AppendScriptLine(ShortNumber(v.viewAzimuth));
   for (const PlaceView& v : views) AppendScriptLine(ShortNumber(v.viewMode));
   for (const PlaceView& v : views) AppendScriptLine(ShortNumber(v.viewAltitude));
@@ -35,7 +35,7 @@ void RecordOrients() {
 }
 
 void RecordLocations() {
-  const Module1State& m = module1();
+  const ProgramState& m = programState();
   AppendScriptLine("[Locations]");
   AppendScriptLine(m.place1.name);
   AppendScriptLine(m.place2.name);

@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "common/errors.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "common/text_numbers.h"
 #include "dialogs/record_times.h"
 #include "dialogs/time_date_controller.h"
@@ -63,15 +63,15 @@ TimeAmount AddTimeController::addsubtracttimes() {
   }
 }
 
-void AddTimeController::cmdAdd_Click() { moveInstant(true); }
+void AddTimeController::addTime() { moveInstant(true); }
 
-void AddTimeController::cmdSubtract_Click() { moveInstant(false); }
+void AddTimeController::subtractTime() { moveInstant(false); }
 
 void AddTimeController::moveInstant(bool forwards) {
   const char* procedure = forwards ? "cmdAdd_Click" : "cmdSubtract_Click";
   try {
     const TimeAmount amount = addsubtracttimes();
-    Module1State& state = module1();
+    ProgramState& state = programState();
     // Both texts change together or not at all.
     std::string date = state.instant.displayedDate;
     std::string time = state.instant.displayedTime;
@@ -82,10 +82,10 @@ void AddTimeController::moveInstant(bool forwards) {
     state.instant.displayedDate = date;
     state.instant.displayedTime = time;
     // Without the time and date window the instant is only stored: the next recompute shows it.
-    if (timeDate_.loaded()) timeDate_.brelltimedateexitbut_Click(date, time);
+    if (timeDate_.loaded()) timeDate_.showInstant(date, time);
     if (state.script.recordingScript == -1) RecordTimes();
     if (state.script.playingScript == -1) {
-      timeDate_.Form_QueryUnload();
+      timeDate_.unload();
       emit closeRequested();
     }
   } catch (const ProgramError& error) {

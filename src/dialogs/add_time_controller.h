@@ -1,5 +1,5 @@
 #pragma once
-// The work of the add/subtract-time dialog brellAddTimefm: it reads the entries, forms the
+// The work of the add/subtract-time dialog AddTimeWindow: it reads the entries, forms the
 // amount and moves the displayed instant by it, through the time and date window's Accept
 // while that window is loaded.
 #include <QObject>
@@ -37,8 +37,8 @@ class AddTimeController : public QObject {
   // Moves the displayed instant forwards or back by the amount, then hands it to the time and
   // date window's Accept while that window is loaded, and records it while a script is
   // recorded. While a script plays, the time and date window and this dialog close.
-  void cmdAdd_Click();
-  void cmdSubtract_Click();
+  void addTime();
+  void subtractTime();
 
  signals:
   // The dialog is to close (during script playback).

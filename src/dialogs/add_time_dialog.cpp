@@ -59,7 +59,7 @@ QGroupBox* EntryFrame(const QString& title, const QString& label, QLineEdit* ent
 
 }  // namespace
 
-BrellAddTimefm::BrellAddTimefm(TimeDateController& timeDate, QWidget* parent)
+AddTimeWindow::AddTimeWindow(TimeDateController& timeDate, QWidget* parent)
     : QDialog(parent), timeDate_(timeDate), controller_(timeDate) {
   setObjectName("brellAddTimefm");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -119,45 +119,45 @@ BrellAddTimefm::BrellAddTimefm(TimeDateController& timeDate, QWidget* parent)
 
   connect(add, &QPushButton::clicked, this, [this] {
     readEntries();
-    controller_.cmdAdd_Click();
+    controller_.addTime();
   });
   connect(subtract, &QPushButton::clicked, this, [this] {
     readEntries();
-    controller_.cmdSubtract_Click();
+    controller_.subtractTime();
   });
   connect(&controller_, &AddTimeController::closeRequested, this, [this] { close(); });
-  if (timeDate_.hooks.centerOnMainForm) timeDate_.hooks.centerOnMainForm(*this);
+  if (timeDate_.hooks.centreOnMainWindow) timeDate_.hooks.centreOnMainWindow(*this);
 }
 
-BrellAddTimefm* BrellAddTimefm::Loaded(TimeDateController& timeDate) {
+AddTimeWindow* AddTimeWindow::Loaded(TimeDateController& timeDate) {
   for (QWidget* window : QApplication::topLevelWidgets()) {
-    auto* open = qobject_cast<BrellAddTimefm*>(window);
+    auto* open = qobject_cast<AddTimeWindow*>(window);
     if (open && &open->timeDate_ == &timeDate && !open->closed_) return open;
   }
   return nullptr;
 }
 
-BrellAddTimefm* BrellAddTimefm::Load(TimeDateController& timeDate, QWidget* parent) {
-  BrellAddTimefm* dialog = Loaded(timeDate);
-  return dialog ? dialog : new BrellAddTimefm(timeDate, parent);
+AddTimeWindow* AddTimeWindow::Load(TimeDateController& timeDate, QWidget* parent) {
+  AddTimeWindow* dialog = Loaded(timeDate);
+  return dialog ? dialog : new AddTimeWindow(timeDate, parent);
 }
 
-BrellAddTimefm* BrellAddTimefm::Open(TimeDateController& timeDate, QWidget* parent) {
-  BrellAddTimefm* dialog = Load(timeDate, parent);
+AddTimeWindow* AddTimeWindow::Open(TimeDateController& timeDate, QWidget* parent) {
+  AddTimeWindow* dialog = Load(timeDate, parent);
   dialog->show();
   dialog->raise();
   dialog->activateWindow();
   return dialog;
 }
 
-QLineEdit* BrellAddTimefm::entry(const QString& objectName, const QString& tip) {
+QLineEdit* AddTimeWindow::entry(const QString& objectName, const QString& tip) {
   auto* box = new QLineEdit("0");
   box->setObjectName(objectName);
   if (!tip.isEmpty()) box->setToolTip(tip);
   return box;
 }
 
-void BrellAddTimefm::readEntries() {
+void AddTimeWindow::readEntries() {
   AddTimeEntries& entries = controller_.entries;
   entries.years = years_->text().toStdString();
   entries.tekufos = tekufos_->text().toStdString();
@@ -167,15 +167,15 @@ void BrellAddTimefm::readEntries() {
   entries.seconds = seconds_->text().toStdString();
 }
 
-void BrellAddTimefm::reject() { close(); }
+void AddTimeWindow::reject() { close(); }
 
-void BrellAddTimefm::closeEvent(QCloseEvent* event) {
+void AddTimeWindow::closeEvent(QCloseEvent* event) {
   closed_ = true;
   event->accept();
   if (timeDate_.loaded()) timeDate_.bringToFront();
 }
 
-void BrellAddTimefm::keyPressEvent(QKeyEvent* event) {
+void AddTimeWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1) {
     if (timeDate_.hooks.showHelp) timeDate_.hooks.showHelp(kHelpTopic);
     return;

@@ -1,5 +1,5 @@
 #pragma once
-// brellAddTimefm: the add/subtract-time dialog, a view over its own AddTimeController. Each
+// AddTimeWindow: the add/subtract-time dialog, a view over its own AddTimeController. Each
 // opening starts with every entry at "0" and no year or tekufa option chosen.
 #include <QDialog>
 
@@ -11,17 +11,17 @@ namespace bq {
 
 class TimeDateController;
 
-class BrellAddTimefm : public QDialog {
+class AddTimeWindow : public QDialog {
   Q_OBJECT
  public:
-  BrellAddTimefm(TimeDateController& timeDate, QWidget* parent = nullptr);
+  AddTimeWindow(TimeDateController& timeDate, QWidget* parent = nullptr);
 
   // The dialog of `timeDate` while one is loaded (built and not closed), else nullptr.
-  static BrellAddTimefm* Loaded(TimeDateController& timeDate);
+  static AddTimeWindow* Loaded(TimeDateController& timeDate);
   // The loaded dialog of `timeDate`, or a new one, not shown.
-  static BrellAddTimefm* Load(TimeDateController& timeDate, QWidget* parent);
+  static AddTimeWindow* Load(TimeDateController& timeDate, QWidget* parent);
   // Shows the dialog of `timeDate`, loading it when it is not loaded, and brings it to the front.
-  static BrellAddTimefm* Open(TimeDateController& timeDate, QWidget* parent);
+  static AddTimeWindow* Open(TimeDateController& timeDate, QWidget* parent);
 
   AddTimeController& controller() { return controller_; }
   void reject() override;

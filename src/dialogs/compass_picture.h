@@ -1,5 +1,5 @@
 #pragma once
-// The compass of the viewing-orientation window (Picture1, Picture2): a compass rose with
+// The compass of the viewing-orientation window (one per place): a compass rose with
 // north up, a light cyan needle from the pivot toward the place's view azimuth and a red
 // centre mark. Reports left-button releases and pointer moves in twips of the picture.
 #include <QWidget>

@@ -18,7 +18,7 @@ struct GpsFixTexts {
 struct DialogServices {
   std::function<void()> saveOrient;              // SaveOrient in mode 0
   std::function<void()> keepRecordedTimeLapse;   // timeLapseFields, clockInterval -> RecordedState
-  std::function<void(int)> setClockInterval;     // Timer1's interval, milliseconds
+  std::function<void(int)> setClockInterval;     // the clock timer's interval, milliseconds
   std::function<void()> applyToolbarStates;      // ApplyToolbarStates
   std::function<void()> renewPlaces;             // RenewPlaces: names, daily paths, redraw
   std::function<void(int, const std::string&)> showPlaceName;  // panel 8 of place 0's or 1's status bar

@@ -22,10 +22,10 @@ struct DisplayDialogHooks {
   // Enables or disables the place's tilt and rotate buttons of Toolbar1 (12, 13, 16, 17 for
   // the first place; 19, 20, 23, 24 for the second).
   std::function<void(int place, bool enabled)> enableTiltButtons;
-  // Shows every toolbar button pressed or not from module1().toolbarStates.
+  // Shows every toolbar button pressed or not from programState().toolbarStates.
   std::function<void()> applyToolbarStates;
-  // Moves a window to the middle of the main window (CenterOnMainForm).
-  std::function<void(QWidget& window)> centerOnMainForm;
+  // Moves a window to the middle of the main window (centreOnMainWindow).
+  std::function<void(QWidget& window)> centreOnMainWindow;
   // Opens the help at a topic number, owned by the main window.
   std::function<void(int topic)> openHelp;
 

@@ -49,9 +49,9 @@ class BusyCursor {
 PlacesController::PlacesController(DialogServices& services) : services_(services) {}
 
 void PlacesController::load() {
-  module1().windows.placesWindowOpen = -1;
+  programState().windows.placesWindowOpen = -1;
   acceptingNewPlace_ = 0;
-  const PlaceList& list = module1().placeList;
+  const PlaceList& list = programState().placeList;
   for (int p = 0; p < 2; ++p) {
     const std::int32_t position = place(p).listIndex;
     if (position > 0 && position - 1 <= list.placeListLast) {
@@ -79,7 +79,7 @@ void PlacesController::typeBox(int p, Box box, const std::string& text) {
 }
 
 void PlacesController::chooseEntry(int p, int index) {
-  const PlaceList& list = module1().placeList;
+  const PlaceList& list = programState().placeList;
   if (index < 0 || index > list.placeListLast) return;
   Column& c = columns_[p];
   c.selected = index;
@@ -151,7 +151,7 @@ bool PlacesController::append(int p) {
     acceptingNewPlace_ = -1;
     if (accept()) return true;
   }
-  if (module1().windows.orreryWindowOpen) CallHook(services_.orreryToTop);
+  if (programState().windows.orreryWindowOpen) CallHook(services_.orreryToTop);
   return false;
 }
 
@@ -161,7 +161,7 @@ void PlacesController::resortPlaces() {
     // The list entry each name box stands for, so that it follows its own record even
     // where two names are equal after trimming.
     std::array<int, 2> chosen{-1, -1};
-    const auto& names = module1().placeList.placeListNames;
+    const auto& names = programState().placeList.placeListNames;
     for (int p = 0; p < 2; ++p) {
       const Column& c = columns_[p];
       if (c.selected >= 0 && c.selected < static_cast<int>(names.size()) &&
@@ -194,7 +194,7 @@ void PlacesController::resortPlaces() {
 }
 
 bool PlacesController::accept() {
-  const PlaceList& list = module1().placeList;
+  const PlaceList& list = programState().placeList;
   // List positions first: a selected place whose longitude is no number stops Accept
   // before anything changes.
   std::array<std::optional<std::int32_t>, 2> positions;
@@ -215,7 +215,7 @@ bool PlacesController::accept() {
     }
   }
 
-  Module1State& m = module1();
+  ProgramState& m = programState();
   try {
     std::array<PlaceRecord, 2> places{m.place1, m.place2};
     for (int p = 0; p < 2; ++p) {
@@ -256,7 +256,7 @@ bool PlacesController::accept() {
 
 bool PlacesController::acceptAndRecord() {
   if (!accept()) return false;
-  if (!module1().script.recordingScript) CallHook(services_.saveOrient);
+  if (!programState().script.recordingScript) CallHook(services_.saveOrient);
   return true;
 }
 
@@ -278,7 +278,7 @@ void PlacesController::locateOnMap(int p) {
 }
 
 void PlacesController::close() {
-  Module1State& m = module1();
+  ProgramState& m = programState();
   m.toolbarStates[kLocationButton] = 0;
   if (!m.windows.appClosing) CallHook(services_.applyToolbarStates);
   m.windows.placesWindowOpen = 0;

@@ -1,10 +1,10 @@
 #pragma once
-// brellplacefm without its window: the two places' name boxes and number boxes, and what
+// PlacesDialog without its window: the two places' name boxes and number boxes, and what
 // Append, Accept, the GPS and map buttons and closing do with them and the place list.
 #include <array>
 #include <string>
 
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "dialogs/dialog_services.h"
 
 namespace bq {
@@ -21,28 +21,28 @@ class PlacesController {
 
   explicit PlacesController(DialogServices& services = dialogServices());
 
-  // Form_Load: both columns from the places in force and their list positions.
+  // load: both columns from the places in force and their list positions.
   void load();
   const Column& column(int place) const { return columns_[place]; }
 
   // What the user types: a typed name chooses no list entry.
   void typeName(int place, const std::string& text);
   void typeBox(int place, Box box, const std::string& text);
-  // Combo1_Click / Combo2_Click: the entry's name, coordinates, height and zone.
+  // chooseFirstListEntry / chooseSecondListEntry: the entry's name, coordinates, height and zone.
   void chooseEntry(int place, int index);
 
-  // Append1but_Click / Append2but_Click (place 0 or 1). True when the user took the new
+  // appendFirstPlace / appendSecondPlace (place 0 or 1). True when the user took the new
   // place at once, which accepts and closes the window.
   bool append(int place);
-  // brelllocatexitbut_Click: the boxes become the places; true when the window closes.
+  // acceptPlaces: the boxes become the places; true when the window closes.
   bool accept();
-  // AcceptRecordbut_Click: Accept, then the orientation file unless a script is recorded.
+  // acceptAndRecord: Accept, then the orientation file unless a script is recorded.
   bool acceptAndRecord();
-  // cmdGPS1_Click / cmdGPS2_Click: the receiver's fix into the place's boxes.
+  // takeGpsFixForFirstPlace / takeGpsFixForSecondPlace: the receiver's fix into the place's boxes.
   void takeGpsFix(int place);
-  // Map1but_Click / Map2but_Click: the world map picks this place.
+  // pickFirstPlaceOnMap / pickSecondPlaceOnMap: the world map picks this place.
   void locateOnMap(int place);
-  // Form_QueryUnload.
+  // unload.
   void close();
 
   // The second place's group follows the split screen; the main window sets it while open.
@@ -55,7 +55,7 @@ class PlacesController {
   // ResortPlaces: sorts the file, reloads the list, and puts both name boxes and list
   // positions on their records' new places (a name box that names no record is emptied).
   void resortPlaces();
-  PlaceRecord& place(int index) { return module1().place(index); }
+  PlaceRecord& place(int index) { return programState().place(index); }
 
   DialogServices& services_;
   std::array<Column, 2> columns_;

@@ -68,7 +68,7 @@ QFrame* PlacesDialog::makeColumn(int place) {
   std::vector<QLabel*> labels;
 
   auto* heading = new QLabel(first ? "First Place" : "Second Place");
-  heading->setObjectName(first ? "Label5" : "Label10");
+  heading->setObjectName(first ? "firstPlaceHeading" : "secondPlaceHeading");
   heading->setAlignment(Qt::AlignCenter);
   layout->addWidget(heading);
   labels.push_back(heading);
@@ -133,7 +133,7 @@ QFrame* PlacesDialog::makeColumn(int place) {
 
 void PlacesDialog::refresh() {
   refreshing_ = true;
-  const auto& names = module1().placeList.placeListNames;
+  const auto& names = programState().placeList.placeListNames;
   QStringList items;
   for (const std::string& name : names) items << QString::fromStdString(name);
   for (int p = 0; p < 2; ++p) {
@@ -183,7 +183,7 @@ void PlacesDialog::appendPlace(int place) {
     accept();
     return;
   }
-  if (module1().windows.orreryWindowOpen) setTopmost(true);
+  if (programState().windows.orreryWindowOpen) setTopmost(true);
   refresh();
 }
 

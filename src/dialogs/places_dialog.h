@@ -1,5 +1,5 @@
 #pragma once
-// brellplacefm, the "Location" window: a view over PlacesController.
+// PlacesDialog, the "Location" window: a view over PlacesController.
 #include <QDialog>
 #include <array>
 
@@ -32,7 +32,7 @@ class PlacesDialog : public QDialog {
   QPushButton* acceptButton() const { return accept_; }
   QPushButton* acceptRecordButton() const { return acceptRecord_; }
 
-  // Every way of closing (a button, the close box, Escape) ends here: Form_QueryUnload.
+  // Every way of closing (a button, the close box, Escape) ends here: unload.
   void done(int result) override;
 
  protected:

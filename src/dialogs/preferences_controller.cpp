@@ -77,7 +77,7 @@ std::string MoladimLabel(bool fixedSynodicPeriod) {
 PreferencesController::PreferencesController() = default;
 
 void PreferencesController::load() {
-  Preferences& p = module1().prefs;
+  Preferences& p = programState().prefs;
   zoomEntries_ = PreferenceZoomEntries();
 
   const std::int16_t method = OfferedMethod(p.calcMethod);
@@ -138,7 +138,7 @@ void PreferencesController::setCheck(PrefCheck box, int value) {
 
 // The click handlers of the boxes that act at once.
 void PreferencesController::checkClicked(PrefCheck box) {
-  Preferences& p = module1().prefs;
+  Preferences& p = programState().prefs;
   const DisplayDialogHooks& hooks = displayDialogHooks();
   const bool ticked = check(box) == 1;
   switch (box) {
@@ -167,13 +167,13 @@ void PreferencesController::checkClicked(PrefCheck box) {
 
 void PreferencesController::selectCalcOption(CalcOption option) {
   calcOption_ = option;
-  module1().prefs.calcMethod = MethodOf(option);
+  programState().prefs.calcMethod = MethodOf(option);
   notify();
 }
 
 void PreferencesController::selectSynodic(bool hillel) {
   hillel_ = hillel;
-  Preferences& p = module1().prefs;
+  Preferences& p = programState().prefs;
   p.fixedSynodicPeriod = AsFlag(hillel);
   p.synodicChazal = hillel ? 1 : 0;
   notify();
@@ -187,7 +187,7 @@ void PreferencesController::selectZoom(int entry) {
 // The preferences with the controls' values. A recent-file count or a meridian that reading
 // the store would refuse is not taken: the preference keeps its value.
 Preferences PreferencesController::takenPreferences() const {
-  Preferences t = module1().prefs;
+  Preferences t = programState().prefs;
   if (zoomIndex_ >= 0) t.defaultZoom = zoomEntries_[zoomIndex_];
   const auto box = [this](PrefCheck b) { return static_cast<std::int16_t>(check(b)); };
   t.startUp = box(PrefCheck::StartUp);
@@ -220,7 +220,7 @@ Preferences PreferencesController::takenPreferences() const {
 }
 
 void PreferencesController::queryUnload() {
-  Module1State& m = module1();
+  ProgramState& m = programState();
   if (m.windows.startingUp || m.windows.appClosing) return;
   const DisplayDialogHooks& hooks = displayDialogHooks();
   const Preferences taken = takenPreferences();

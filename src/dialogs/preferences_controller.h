@@ -1,6 +1,6 @@
 #pragma once
-// The preferences window's controls and handlers (brellPreferencesfm), without the window.
-// The preferences themselves are module1().prefs, read from the settings store at start-up
+// The preferences window's controls and handlers (PreferencesWindow), without the window.
+// The preferences themselves are programState().prefs, read from the settings store at start-up
 // and after a played script only: loading the window shows them and never reads the store.
 // Closing the window takes the controls' values into the preferences, writes them to the
 // store (unless a script is recorded) and applies them.
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "common/module1.h"
+#include "common/program_state.h"
 
 namespace bq {
 
@@ -48,7 +48,7 @@ class PreferencesController {
   // disabled, the Hillel and MatLab options selected, meridian "35.21667", recent files "4".
   PreferencesController();
 
-  // Form_Load: fills the zoom list and shows the preferences in the controls. A calculation
+  // load: fills the zoom list and shows the preferences in the controls. A calculation
   // method that is not offered becomes 4, in the preferences and in the store.
   void load();
 
@@ -63,7 +63,7 @@ class PreferencesController {
   void setMeridianText(const std::string& text) { meridianText_ = text; }
   void setRecentFilesText(const std::string& text) { recentFilesText_ = text; }
 
-  // Form_QueryUnload: unless the program is starting up or closing, takes the controls into
+  // unload: unless the program is starting up or closing, takes the controls into
   // the preferences, stores them unless a script is recorded, follows the scroll menu items,
   // applies the preferences, renews the open time and date window's moladim, releases the
   // toolbar button "Options" and rebuilds the open viewing-orientation window.

@@ -125,7 +125,7 @@ QWidget* TextRow(QLineEdit*& box, const char* name, const char* text, const char
 
 }  // namespace
 
-BrellPreferencesfm::BrellPreferencesfm(QWidget* parent) : QWidget(parent, Qt::Tool) {
+PreferencesWindow::PreferencesWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
   setObjectName(kForm);
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle("Options" + QString(124, ' ') + "(press F1 for help)");
@@ -138,12 +138,12 @@ BrellPreferencesfm::BrellPreferencesfm(QWidget* parent) : QWidget(parent, Qt::To
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   controller_.controlsChanged = [this] { showControls(); };
-  if (displayDialogHooks().centerOnMainForm) displayDialogHooks().centerOnMainForm(*this);
+  if (displayDialogHooks().centreOnMainWindow) displayDialogHooks().centreOnMainWindow(*this);
   RunWindowHandler("Form_Load", kForm, [this] { controller_.load(); });
   showControls();
 }
 
-QCheckBox* BrellPreferencesfm::makeCheck(PrefCheck box) {
+QCheckBox* PreferencesWindow::makeCheck(PrefCheck box) {
   const CheckText& text = kChecks[static_cast<int>(box)];
   auto* check = new QCheckBox(Wrapped(text.caption));
   check->setObjectName(text.name);
@@ -155,7 +155,7 @@ QCheckBox* BrellPreferencesfm::makeCheck(PrefCheck box) {
   return check;
 }
 
-QRadioButton* BrellPreferencesfm::makeCalcOption(CalcOption option) {
+QRadioButton* PreferencesWindow::makeCalcOption(CalcOption option) {
   const CheckText& text = kCalcOptions[static_cast<int>(option)];
   auto* button = new QRadioButton(Wrapped(text.caption));
   button->setObjectName(text.name);
@@ -167,7 +167,7 @@ QRadioButton* BrellPreferencesfm::makeCalcOption(CalcOption option) {
   return button;
 }
 
-QWidget* BrellPreferencesfm::buildLeftColumn() {
+QWidget* PreferencesWindow::buildLeftColumn() {
   zoom_ = new QComboBox;
   zoom_->setObjectName("cmbPrefZoom");
   zoom_->setToolTip("Choose the display's default zoom factor");
@@ -199,7 +199,7 @@ QWidget* BrellPreferencesfm::buildLeftColumn() {
   return column;
 }
 
-QWidget* BrellPreferencesfm::buildRightColumn() {
+QWidget* PreferencesWindow::buildRightColumn() {
   hillel_ = new QRadioButton(Wrapped(
       "Always use 29 days 12 hours 793 chalokim [the synodic period used by the Hebrew "
       "Calendar as enacted by  Hillel II approximately in the year 4119 (359)]"));
@@ -249,7 +249,7 @@ QWidget* BrellPreferencesfm::buildRightColumn() {
 }
 
 // Shows the controller's controls; the controls' own signals stay quiet meanwhile.
-void BrellPreferencesfm::showControls() {
+void PreferencesWindow::showControls() {
   {
     const QSignalBlocker quiet(zoom_);
     if (zoom_->count() != static_cast<int>(controller_.zoomEntries().size())) {
@@ -274,12 +274,12 @@ void BrellPreferencesfm::showControls() {
     recentFiles_->setText(Text(controller_.recentFilesText()));
 }
 
-void BrellPreferencesfm::closeEvent(QCloseEvent* event) {
+void PreferencesWindow::closeEvent(QCloseEvent* event) {
   RunWindowHandler("Form_QueryUnload", kForm, [this] { controller_.queryUnload(); });
   event->accept();
 }
 
-void BrellPreferencesfm::keyPressEvent(QKeyEvent* event) {
+void PreferencesWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1 && displayDialogHooks().openHelp) {
     displayDialogHooks().openHelp(kHelpTopic);
     return;

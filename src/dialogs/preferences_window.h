@@ -1,6 +1,6 @@
 #pragma once
-// brellPreferencesfm: the preferences window, a view over PreferencesController. Building it
-// loads it (Form_Load); closing it applies and stores the preferences and releases it.
+// PreferencesWindow: the preferences window, a view over PreferencesController. Building it
+// loads it (load); closing it applies and stores the preferences and releases it.
 #include <QWidget>
 #include <array>
 
@@ -13,10 +13,10 @@ class QRadioButton;
 
 namespace bq {
 
-class BrellPreferencesfm : public QWidget {
+class PreferencesWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit BrellPreferencesfm(QWidget* parent = nullptr);
+  explicit PreferencesWindow(QWidget* parent = nullptr);
 
   PreferencesController& controller() { return controller_; }
 

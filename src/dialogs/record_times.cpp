@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "common/script_buffer.h"
 
 namespace bq {
 
 void RecordTimes() {
-  const Module1State& state = module1();
+  const ProgramState& state = programState();
   const std::string date = state.instant.displayedDate;
   const std::string time = state.instant.displayedTime;
   const std::string dst = std::to_string(state.daylightSaving);

@@ -15,7 +15,7 @@
 #include "calendar/year_table.h"
 #include "calendar/zone_label.h"
 #include "common/errors.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "dialogs/list_printout.h"
 #include "dialogs/preferences_controller.h"
 #include "dialogs/record_times.h"
@@ -124,15 +124,15 @@ TimeDateController::TimeDateController(QObject* parent)
   connect(&noticeTimer_, &QTimer::timeout, this, [this] { setStatusText(statusBeforeNotice_); });
 }
 
-bool TimeDateController::loaded() const { return module1().windows.timeDateWindowOpen == -1; }
+bool TimeDateController::loaded() const { return programState().windows.timeDateWindowOpen == -1; }
 
 void TimeDateController::ensureLoaded() {
-  if (!loaded()) Form_Load(LoadMode::Hidden);
+  if (!loaded()) load(LoadMode::Hidden);
 }
 
-void TimeDateController::Form_Load(LoadMode mode) {
+void TimeDateController::load(LoadMode mode) {
   if (loaded()) return;
-  Module1State& state = module1();
+  ProgramState& state = programState();
   state.windows.timeDateWindowOpen = -1;
   monthDetailsShown_ = 0;
   emit listsShownChanged();
@@ -147,13 +147,13 @@ void TimeDateController::Form_Load(LoadMode mode) {
     if (state.daylightSaving == -1 && !dstBox_) {
       dstBox_ = true;
       emit dstBoxChanged();
-      chkDST_Click(mode == LoadMode::Shown);
+      applyDstBox(mode == LoadMode::Shown);
     }
     updateMoladimCaption();
     const WaitCursor hourglass;
     const QDate today = computerClock().date();
     const int index = today.year() - (kFirstHebrewYear - 3760) + (today.month() >= 10 ? 1 : 0);
-    cmbMoladim_Click(std::clamp(index, 0, kLastHebrewYear - kFirstHebrewYear));
+    chooseYear(std::clamp(index, 0, kLastHebrewYear - kFirstHebrewYear));
     if (hooks.orbitCoord) {
       hooks.orbitCoord(1);
       hooks.orbitCoord(2);
@@ -162,9 +162,9 @@ void TimeDateController::Form_Load(LoadMode mode) {
   });
 }
 
-void TimeDateController::Form_QueryUnload() {
+void TimeDateController::unload() {
   if (!loaded()) return;
-  Module1State& state = module1();
+  ProgramState& state = programState();
   state.toolbarStates[kTimeDateButton] = 0;
   if (state.windows.appClosing == 0 && hooks.applyToolbarStates) hooks.applyToolbarStates();
   state.windows.timeDateWindowOpen = 0;
@@ -193,19 +193,19 @@ void TimeDateController::setPickers(const std::string& date, const std::string& 
   storePickers(date, time);
 }
 
-void TimeDateController::brelltimedateexitbut_Click() {
+void TimeDateController::acceptPickers() {
   ensureLoaded();
   accept();
 }
 
-void TimeDateController::brelltimedateexitbut_Click(const std::string& date,
+void TimeDateController::showInstant(const std::string& date,
                                                     const std::string& time) {
   setPickers(date, time);
   accept();
 }
 
 void TimeDateController::accept() {
-  Module1State& state = module1();
+  ProgramState& state = programState();
   try {
     // Both pickers are read before anything changes, so that a wrong value leaves the
     // displayed instant whole.
@@ -237,8 +237,8 @@ void TimeDateController::accept() {
   }
 }
 
-void TimeDateController::AcceptRecordbut_Click() {
-  if (module1().script.recordingScript != -1) recordOnAccept_ = -1;
+void TimeDateController::acceptAndRecord() {
+  if (programState().script.recordingScript != -1) recordOnAccept_ = -1;
   accept();
   recordOnAccept_ = 0;
 }
@@ -248,19 +248,19 @@ void TimeDateController::setDstBox(bool ticked) {
   if (dstBox_ == ticked) return;
   dstBox_ = ticked;
   emit dstBoxChanged();
-  chkDST_Click(true);
+  applyDstBox(true);
 }
 
-void TimeDateController::chkDST_Click(bool runAccept) {
-  module1().prefs.dstFlag = dstBox_;
+void TimeDateController::applyDstBox(bool runAccept) {
+  programState().prefs.dstFlag = dstBox_;
   if (!runAccept) return;
   accept();
   // The script gets the block of Accept and this one: the player replays both.
-  if (module1().script.recordingScript == -1) RecordTimes();
+  if (programState().script.recordingScript == -1) RecordTimes();
 }
 
-void TimeDateController::brellplacpresentbut_Click() {
-  Module1State& state = module1();
+void TimeDateController::showPresentTime() {
+  ProgramState& state = programState();
   state.windows.moladSearchRunning = 0;
   state.windows.moonSearchRunning = 0;
   Guarded("brellplacpresentbut_Click", [&] {
@@ -270,12 +270,12 @@ void TimeDateController::brellplacpresentbut_Click() {
     if (state.daylightSaving == -1) Shift(-1, date, time);
     const float pcZone = hooks.pcTimeZone ? hooks.pcTimeZone() : 0.0f;
     Shift(static_cast<double>(state.place1.timeZone) - pcZone, date, time);
-    brelltimedateexitbut_Click(date, time);
+    showInstant(date, time);
   });
 }
 
-void TimeDateController::cmdReset_Click() {
-  Module1State& state = module1();
+void TimeDateController::resetToRecorded() {
+  ProgramState& state = programState();
   Guarded("cmdReset_Click", [&] {
     const RecordedInstant recorded = hooks.recordedInstant ? hooks.recordedInstant()
                                                            : RecordedInstant{};
@@ -291,17 +291,17 @@ void TimeDateController::cmdReset_Click() {
   });
 }
 
-void TimeDateController::cmbMoladim_Click(int index) {
+void TimeDateController::chooseYear(int index) {
   if (index < 0 || index > kLastHebrewYear - kFirstHebrewYear) return;
   yearIndex_ = index;
   emit yearIndexChanged();
   Moladim(kFirstHebrewYear + index, 0, YearTableLists{&moladim_, &yearInfo_, nullptr, nullptr});
 }
 
-void TimeDateController::cmdGoMolad_Click() {
+void TimeDateController::goToMolad() {
   const int selected = moladim_.selectedIndex();
   if (selected < 0) {
-    if (monthDetailsShown_ == 1) cmdToggle_Click();
+    if (monthDetailsShown_ == 1) toggleMonthDetails();
     showNothingSelected();
     return;
   }
@@ -314,12 +314,12 @@ void TimeDateController::cmdGoMolad_Click() {
     if (!offset) throw ProgramError(kErrTypeMismatch, ErrorDescription(kErrTypeMismatch));
     std::string date = record->date;
     std::string time = record->time;
-    Shift(static_cast<double>(module1().place1.timeZone) - *offset, date, time);
-    brelltimedateexitbut_Click(date, time);
+    Shift(static_cast<double>(programState().place1.timeZone) - *offset, date, time);
+    showInstant(date, time);
   });
 }
 
-void TimeDateController::lstYearInfo_DblClick() {
+void TimeDateController::goToMonthDetail() {
   const int selected = yearInfo_.selectedIndex();
   const std::optional<ListedInstant> listed =
       selected < 0 ? std::nullopt : YearInfoLineInstant(yearInfo_.line(selected));
@@ -330,13 +330,13 @@ void TimeDateController::lstYearInfo_DblClick() {
   Guarded("lstYearInfo_Dblclick", [&] {
     std::string date = listed->date;
     std::string time = listed->time;
-    Shift(static_cast<double>(module1().place1.timeZone) - listed->zone, date, time);
-    brelltimedateexitbut_Click(date, time);
+    Shift(static_cast<double>(programState().place1.timeZone) - listed->zone, date, time);
+    showInstant(date, time);
     yearInfo_.select(selected);
   });
 }
 
-void TimeDateController::lstRiseSet_DblClick() {
+void TimeDateController::goToRiseSetEvent() {
   const int selected = riseSet_.selectedIndex();
   const std::string line = riseSet_.line(selected);
   if (selected < 0 || line.find(',') == std::string::npos) {
@@ -346,26 +346,26 @@ void TimeDateController::lstRiseSet_DblClick() {
   Guarded("lstRiseSet_Dblclick", [&] {
     // Every line, the second place's lunar transit included, is in its place's standard time.
     std::string date, time;
-    const Module1State& state = module1();
+    const ProgramState& state = programState();
     if (!ReadRiseSetLine(line, state.place1.timeZone, state.place2.timeZone, date, time))
       throw ProgramError(kErrInvalidCall, ErrorDescription(kErrInvalidCall));
-    brelltimedateexitbut_Click(date, time);
+    showInstant(date, time);
     riseSet_.select(selected);
   });
 }
 
-void TimeDateController::cmdToggle_Click() {
+void TimeDateController::toggleMonthDetails() {
   monthDetailsShown_ = monthDetailsShown_ == 0 ? 1 : 0;
   emit listsShownChanged();
   setStatusText(monthDetailsShown_ == 1 ? kMonthDetails : kSelectMolad);
 }
 
-void TimeDateController::cmdRiseSet_Click() {
+void TimeDateController::toggleRiseSetList() {
   riseSetListShown_ = riseSetListShown_ == 0 ? 1 : 0;
   emit listsShownChanged();
 }
 
-int TimeDateController::cmdPrintMolad_Click(QPrinter& printer) {
+int TimeDateController::printList(QPrinter& printer) {
   int pages = 0;
   Guarded("cmdPrintMolad", [&] {
     const std::string year = std::to_string(kFirstHebrewYear + std::max(yearIndex_, 0));
@@ -385,7 +385,7 @@ int TimeDateController::cmdPrintMolad_Click(QPrinter& printer) {
 void TimeDateController::RefreshAfterPreferences() {
   if (!loaded()) return;
   riseSetTimes();
-  cmbMoladim_Click(yearIndex_);
+  chooseYear(yearIndex_);
   updateMoladimCaption();
 }
 
@@ -416,7 +416,7 @@ void TimeDateController::ephemerals() {
 }
 
 void TimeDateController::updateMoladimCaption() {
-  moladimCaption_ = MoladimLabel(module1().prefs.fixedSynodicPeriod != 0);
+  moladimCaption_ = MoladimLabel(programState().prefs.fixedSynodicPeriod != 0);
   emit moladimCaptionChanged();
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The work of the time and date window BrellTimedatefm: its date and time pickers and their
+// The work of the time and date window TimeDateWindow: its date and time pickers and their
 // Accept, which makes them the displayed instant (the searches, the script player and the
 // add/subtract-time dialog move the instant through it), the recorded instant, the Hebrew year
 // lists and the rise, transit and set list. It lives for the whole run; "loaded" is the
@@ -37,10 +37,10 @@ class TimeDateController : public QObject {
   // DST box, the Hebrew year of the computer's date with both lists, both places' daily paths
   // and the rise-and-set list. A hidden load (a caller addressing the pickers) ticks the DST
   // box without its Accept. Does nothing while loaded.
-  void Form_Load(LoadMode mode);
+  void load(LoadMode mode);
   // Closing: releases the toolbar button "Time-date", forgets this opening's state and emits
   // unloaded(). Does nothing while not loaded.
-  void Form_QueryUnload();
+  void unload();
 
   // The pickers' texts, "mm/dd/yyyy" and "HH:mm:ss" when they hold an instant; "" is an empty
   // picker (Accept then takes the computer's clock).
@@ -54,13 +54,13 @@ class TimeDateController : public QObject {
   // planet or sign), the rise-and-set list, and the "[DateTime]" block while recording.
   // Methods 0 and 1 ask first for years outside 1950 to 2050. Loads the window hidden first
   // when it is not loaded.
-  void brelltimedateexitbut_Click();
+  void acceptPickers();
   // The service that moves the displayed instant: the pickers receive `date` and `time`,
   // then Accept (the window is loaded hidden first when it is not loaded).
-  void brelltimedateexitbut_Click(const std::string& date, const std::string& time);
+  void showInstant(const std::string& date, const std::string& time);
   // Accept that also stores the instant as the recorded one and writes the orientation file
   // (while a script is recorded, a plain Accept).
-  void AcceptRecordbut_Click();
+  void acceptAndRecord();
 
   bool dstBox() const { return dstBox_; }
   // Ticks or clears the DST box; when that changes it, sets dstFlag and runs Accept (and
@@ -68,29 +68,28 @@ class TimeDateController : public QObject {
   void setDstBox(bool ticked);
 
   // The computer's clock, in the first place's standard time, becomes the instant.
-  void brellplacpresentbut_Click();
+  void showPresentTime();
   // The recorded instant becomes the displayed one.
-  void cmdReset_Click();
+  void resetToRecorded();
 
   // The year items "5362" .. "6000" and the chosen one (index from 0, -1 before loading).
   QStringListModel& yearItems() { return yearItems_; }
   int yearIndex() const { return yearIndex_; }
   // Chooses year 5362 + index and fills both Hebrew year lists and "Moladim.txt".
-  void cmbMoladim_Click(int index);
+  void chooseYear(int index);
   // Goes to the molad of the selected line of the moladim list.
-  void cmdGoMolad_Click();
-  void lstMoladim_DblClick() { cmdGoMolad_Click(); }
+  void goToMolad();
   // Goes to the date and time of the selected month-details line.
-  void lstYearInfo_DblClick();
+  void goToMonthDetail();
   // Goes to the event of the selected rise-and-set line.
-  void lstRiseSet_DblClick();
+  void goToRiseSetEvent();
   // Switches between the moladim list and the month details.
-  void cmdToggle_Click();
+  void toggleMonthDetails();
   // Shows or hides the rise-and-set list.
-  void cmdRiseSet_Click();
+  void toggleRiseSetList();
   // Prints the list shown on `printer` (already chosen in the printer dialog); returns the
   // pages printed, 0 after a reported failure.
-  int cmdPrintMolad_Click(QPrinter& printer);
+  int printList(QPrinter& printer);
   // After the preferences changed: the rise-and-set list, both year lists and the moladim
   // caption again. Only while loaded.
   void RefreshAfterPreferences();
@@ -124,7 +123,7 @@ class TimeDateController : public QObject {
   void ensureLoaded();
   void storePickers(const std::string& date, const std::string& time);
   void accept();
-  void chkDST_Click(bool runAccept);
+  void applyDstBox(bool runAccept);
   void setStatusText(const std::string& text);
   void showNothingSelected();
   void beep();

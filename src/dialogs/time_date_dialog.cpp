@@ -74,7 +74,7 @@ QLabel* Label(const QString& objectName, const QString& text) {
 
 }  // namespace
 
-BrellTimedatefm::BrellTimedatefm(TimeDateController& controller, QWidget* parent)
+TimeDateWindow::TimeDateWindow(TimeDateController& controller, QWidget* parent)
     : QDialog(parent), controller_(controller) {
   setObjectName("BrellTimedatefm");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -83,7 +83,7 @@ BrellTimedatefm::BrellTimedatefm(TimeDateController& controller, QWidget* parent
                  Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   buildControls();
   connectController();
-  controller_.Form_Load(TimeDateController::LoadMode::Shown);
+  controller_.load(TimeDateController::LoadMode::Shown);
   showPickers();
   showDstBox();
   showRecordedLabels();
@@ -91,21 +91,21 @@ BrellTimedatefm::BrellTimedatefm(TimeDateController& controller, QWidget* parent
   showLists();
   showMoladimCaption();
   showYearIndex();
-  if (controller_.hooks.centerOnMainForm) controller_.hooks.centerOnMainForm(*this);
+  if (controller_.hooks.centreOnMainWindow) controller_.hooks.centreOnMainWindow(*this);
 }
 
-void BrellTimedatefm::buildControls() {
+void TimeDateWindow::buildControls() {
   auto* layout = new QVBoxLayout(this);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  layout->addWidget(Label("Label3", "Current Clock Time of First Place"));
+  layout->addWidget(Label("clockTimeHeading", "Current Clock Time of First Place"));
   auto* pickers = new QGridLayout;
   datePicker_ = new QDateEdit;
-  datePicker_->setObjectName("DTPicker1");
+  datePicker_->setObjectName("datePicker");
   datePicker_->setDisplayFormat("MM/dd/yyyy");
   datePicker_->setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));
   timePicker_ = new QTimeEdit;
-  timePicker_->setObjectName("DTPicker2");
+  timePicker_->setObjectName("timePicker");
   timePicker_->setDisplayFormat("HH:mm:ss");
   dstBox_ = new QCheckBox("DST");
   dstBox_->setObjectName("chkDST");
@@ -134,9 +134,9 @@ void BrellTimedatefm::buildControls() {
   layout->addLayout(buttons);
 
   auto* recorded = new QHBoxLayout;
-  recordedDate_ = Label("Label5", "");
-  recordedTime_ = Label("Label7", "");
-  recorded->addWidget(Label("Label4", "Last Recorded Clock Time"));
+  recordedDate_ = Label("recordedDateLabel", "");
+  recordedTime_ = Label("recordedTimeLabel", "");
+  recorded->addWidget(Label("recordedHeading", "Last Recorded Clock Time"));
   recorded->addWidget(recordedDate_);
   recorded->addWidget(recordedTime_);
   recorded->addStretch();
@@ -176,7 +176,7 @@ void BrellTimedatefm::buildControls() {
   layout->addWidget(riseSetFrame_);
 
   auto* statusBar = new QStatusBar;
-  statusBar->setObjectName("StatusBar1");
+  statusBar->setObjectName("statusBar");
   statusBar->setSizeGripEnabled(false);
   status_ = Label("StatusBar1Panel1", "");
   statusBar->addWidget(status_, 1);
@@ -191,26 +191,26 @@ void BrellTimedatefm::buildControls() {
     c.setPickers(c.pickerDate(), TimeText(ClockTime{time.hour(), time.minute(), time.second()}));
   });
   connect(dstBox_, &QCheckBox::toggled, this, [&c](bool ticked) { c.setDstBox(ticked); });
-  connect(present, &QPushButton::clicked, this, [&c] { c.brellplacpresentbut_Click(); });
-  connect(addTime, &QPushButton::clicked, this, [this] { cmdAddTime_Click(); });
-  connect(acceptRecord, &QPushButton::clicked, this, [&c] { c.AcceptRecordbut_Click(); });
-  connect(accept, &QPushButton::clicked, this, [&c] { c.brelltimedateexitbut_Click(); });
-  connect(riseSetButton, &QPushButton::clicked, this, [&c] { c.cmdRiseSet_Click(); });
+  connect(present, &QPushButton::clicked, this, [&c] { c.showPresentTime(); });
+  connect(addTime, &QPushButton::clicked, this, [this] { showAddTime(); });
+  connect(acceptRecord, &QPushButton::clicked, this, [&c] { c.acceptAndRecord(); });
+  connect(accept, &QPushButton::clicked, this, [&c] { c.acceptPickers(); });
+  connect(riseSetButton, &QPushButton::clicked, this, [&c] { c.toggleRiseSetList(); });
   connect(findChild<QPushButton*>("cmdReset"), &QPushButton::clicked, this,
-          [&c] { c.cmdReset_Click(); });
-  connect(years_, &QComboBox::activated, this, [&c](int index) { c.cmbMoladim_Click(index); });
+          [&c] { c.resetToRecorded(); });
+  connect(years_, &QComboBox::activated, this, [&c](int index) { c.chooseYear(index); });
   connect(findChild<QPushButton*>("cmdPrintMolad"), &QPushButton::clicked, this,
-          [this] { cmdPrintMolad_Click(); });
+          [this] { printList(); });
   connect(findChild<QPushButton*>("cmdToggle"), &QPushButton::clicked, this,
-          [&c] { c.cmdToggle_Click(); });
+          [&c] { c.toggleMonthDetails(); });
   connect(findChild<QPushButton*>("cmdGoMolad"), &QPushButton::clicked, this,
-          [&c] { c.cmdGoMolad_Click(); });
-  connect(moladim_, &QListView::doubleClicked, this, [&c] { c.lstMoladim_DblClick(); });
-  connect(yearInfo_, &QListView::doubleClicked, this, [&c] { c.lstYearInfo_DblClick(); });
-  connect(riseSet_, &QListView::doubleClicked, this, [&c] { c.lstRiseSet_DblClick(); });
+          [&c] { c.goToMolad(); });
+  connect(moladim_, &QListView::doubleClicked, this, [&c] { c.goToMolad(); });
+  connect(yearInfo_, &QListView::doubleClicked, this, [&c] { c.goToMonthDetail(); });
+  connect(riseSet_, &QListView::doubleClicked, this, [&c] { c.goToRiseSetEvent(); });
 }
 
-void BrellTimedatefm::connectController() {
+void TimeDateWindow::connectController() {
   TimeDateController& c = controller_;
   connect(&c, &TimeDateController::pickersChanged, this, [this] { showPickers(); });
   connect(&c, &TimeDateController::dstBoxChanged, this, [this] { showDstBox(); });
@@ -228,7 +228,7 @@ void BrellTimedatefm::connectController() {
   });
 }
 
-void BrellTimedatefm::showPickers() {
+void TimeDateWindow::showPickers() {
   const QSignalBlocker dateBlock(datePicker_);
   const QSignalBlocker timeBlock(timePicker_);
   try {
@@ -245,31 +245,31 @@ void BrellTimedatefm::showPickers() {
   }
 }
 
-void BrellTimedatefm::showDstBox() {
+void TimeDateWindow::showDstBox() {
   const QSignalBlocker block(dstBox_);
   dstBox_->setChecked(controller_.dstBox());
 }
 
-void BrellTimedatefm::showRecordedLabels() {
+void TimeDateWindow::showRecordedLabels() {
   recordedDate_->setText(Q(controller_.recordedDateLabel()));
   recordedTime_->setText(Q(controller_.recordedTimeLabel()));
 }
 
-void BrellTimedatefm::showStatusText() { status_->setText(Q(controller_.statusText())); }
+void TimeDateWindow::showStatusText() { status_->setText(Q(controller_.statusText())); }
 
-void BrellTimedatefm::showLists() {
+void TimeDateWindow::showLists() {
   moladim_->setVisible(!controller_.monthDetailsShown());
   yearInfo_->setVisible(controller_.monthDetailsShown());
   riseSetFrame_->setVisible(controller_.riseSetListShown());
 }
 
-void BrellTimedatefm::showMoladimCaption() {
+void TimeDateWindow::showMoladimCaption() {
   moladimCaption_->setText(Q(controller_.moladimCaption()));
 }
 
-void BrellTimedatefm::showYearIndex() { years_->setCurrentIndex(controller_.yearIndex()); }
+void TimeDateWindow::showYearIndex() { years_->setCurrentIndex(controller_.yearIndex()); }
 
-void BrellTimedatefm::cmdPrintMolad_Click() {
+void TimeDateWindow::printList() {
   QPrinter printer(QPrinter::HighResolution);
   if (QPrinterInfo::availablePrinters().isEmpty()) {
     // No printer installed: the printout becomes a PDF file that the dialog lets one name.
@@ -281,20 +281,20 @@ void BrellTimedatefm::cmdPrintMolad_Click() {
   }
   QPrintDialog dialog(&printer, this);
   if (dialog.exec() != QDialog::Accepted) return;
-  controller_.cmdPrintMolad_Click(printer);
+  controller_.printList(printer);
 }
 
-void BrellTimedatefm::cmdAddTime_Click() { BrellAddTimefm::Open(controller_, parentWidget()); }
+void TimeDateWindow::showAddTime() { AddTimeWindow::Open(controller_, parentWidget()); }
 
-void BrellTimedatefm::reject() { close(); }
+void TimeDateWindow::reject() { close(); }
 
-void BrellTimedatefm::closeEvent(QCloseEvent* event) {
+void TimeDateWindow::closeEvent(QCloseEvent* event) {
   closing_ = true;
-  controller_.Form_QueryUnload();
+  controller_.unload();
   event->accept();
 }
 
-void BrellTimedatefm::keyPressEvent(QKeyEvent* event) {
+void TimeDateWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1) {
     if (controller_.hooks.showHelp) controller_.hooks.showHelp(kHelpTopic);
     return;

@@ -1,5 +1,5 @@
 #pragma once
-// BrellTimedatefm: the time and date window, a view over TimeDateController. Opening it loads
+// TimeDateWindow: the time and date window, a view over TimeDateController. Opening it loads
 // the controller (unless a caller already loaded it hidden); closing it unloads it.
 #include <QDialog>
 
@@ -15,10 +15,10 @@ namespace bq {
 
 class TimeDateController;
 
-class BrellTimedatefm : public QDialog {
+class TimeDateWindow : public QDialog {
   Q_OBJECT
  public:
-  explicit BrellTimedatefm(TimeDateController& controller, QWidget* parent = nullptr);
+  explicit TimeDateWindow(TimeDateController& controller, QWidget* parent = nullptr);
 
   // Closes the window through the close box's path.
   void reject() override;
@@ -37,8 +37,8 @@ class BrellTimedatefm : public QDialog {
   void showLists();
   void showMoladimCaption();
   void showYearIndex();
-  void cmdPrintMolad_Click();
-  void cmdAddTime_Click();
+  void printList();
+  void showAddTime();
 
   TimeDateController& controller_;
   bool closing_ = false;

@@ -36,7 +36,7 @@ struct TimeDateHooks {
   // Shows every toolbar button as toolbarStates says.
   std::function<void()> applyToolbarStates;
   // Centres a window on the main window.
-  std::function<void(QWidget& window)> centerOnMainForm;
+  std::function<void(QWidget& window)> centreOnMainWindow;
   // Opens the help file at a topic number.
   std::function<void(int topic)> showHelp;
 };

@@ -4,7 +4,7 @@
 
 #include "common/clock_step.h"
 #include "common/errors.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "common/script_recorders.h"
 #include "common/text_numbers.h"
 
@@ -27,7 +27,7 @@ constexpr int kTimelapseButton = 6;  // toolbarStates element of the "Timelapse"
 TimeLapseController::TimeLapseController(DialogServices& services) : services_(services) {}
 
 void TimeLapseController::load() {
-  const ClockSettings& clock = module1().clock;
+  const ClockSettings& clock = programState().clock;
   for (int box = 0; box < kBoxCount; ++box) {
     const int field = kBoxes[box].timeLapseField;
     texts_[box] = std::to_string(field == 0 ? clock.clockInterval : clock.timeLapseFields[field]);
@@ -48,7 +48,7 @@ bool TimeLapseController::putInForce() {
     }
     values[box] = static_cast<int>(rounded);
   }
-  ClockSettings& clock = module1().clock;
+  ClockSettings& clock = programState().clock;
   for (int box = 0; box < kBoxCount; ++box) {
     const int field = kBoxes[box].timeLapseField;
     if (field == 0)
@@ -63,13 +63,13 @@ bool TimeLapseController::putInForce() {
 
 bool TimeLapseController::accept() {
   if (!putInForce()) return false;
-  if (module1().script.recordingScript) RecordTimeLapse();
+  if (programState().script.recordingScript) RecordTimeLapse();
   return true;
 }
 
 bool TimeLapseController::acceptAndRecord() {
   if (!putInForce()) return false;
-  if (module1().script.recordingScript) {
+  if (programState().script.recordingScript) {
     RecordTimeLapse();
   } else {
     CallHook(services_.keepRecordedTimeLapse);
@@ -79,8 +79,8 @@ bool TimeLapseController::acceptAndRecord() {
 }
 
 void TimeLapseController::close() {
-  module1().toolbarStates[kTimelapseButton] = 0;
-  if (!module1().windows.appClosing) CallHook(services_.applyToolbarStates);
+  programState().toolbarStates[kTimelapseButton] = 0;
+  if (!programState().windows.appClosing) CallHook(services_.applyToolbarStates);
 }
 
 }  // namespace bq

@@ -21,17 +21,17 @@ class TimeLapseController {
 
   explicit TimeLapseController(DialogServices& services = dialogServices());
 
-  // Form_Load: the boxes show clockInterval and the step fields as plain digits.
+  // load: the boxes show clockInterval and the step fields as plain digits.
   void load();
   std::string& text(Box box) { return texts_[box]; }
 
-  // Command1_Click: puts the boxes into force; false (with a message) when a box is refused,
+  // applySettings: puts the boxes into force; false (with a message) when a box is refused,
   // nothing changed then. True: the dialog closes.
   bool accept();
-  // AcceptRecordbut_Click: the same, and the values become the ones the program starts with
+  // acceptAndRecord: the same, and the values become the ones the program starts with
   // (or, while a script is recorded, only the "[TimeLapse]" block is appended).
   bool acceptAndRecord();
-  // Form_QueryUnload: releases the toolbar's "Timelapse" button.
+  // unload: releases the toolbar's "Timelapse" button.
   void close();
 
  private:

@@ -19,7 +19,7 @@ class TimeLapseDialog : public QDialog {
   QPushButton* acceptButton() const { return accept_; }
   QPushButton* acceptRecordButton() const { return acceptRecord_; }
 
-  // Every way of closing (a button, the close box, Escape) ends here: Form_QueryUnload.
+  // Every way of closing (a button, the close box, Escape) ends here: unload.
   void done(int result) override;
 
  protected:

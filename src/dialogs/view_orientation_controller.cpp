@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "common/errors.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "common/text_numbers.h"
 #include "dialogs/compass_geometry.h"
 #include "dialogs/display_dialog_hooks.h"
@@ -38,7 +38,7 @@ std::string WholeText(double degrees) {
 ViewOrientationController::ViewOrientationController() { columns_[1].optionsEnabled = false; }
 
 void ViewOrientationController::load() {
-  Module1State& m = module1();
+  ProgramState& m = programState();
   for (int place = 0; place < 2; ++place) {
     setAzimuthText(place, WholeText(m.views[place].viewAzimuth));
     columns_[place].needleAzimuth = m.views[place].viewAzimuth;
@@ -58,7 +58,7 @@ void ViewOrientationController::load() {
 // The option (and list entry) that the place's view stands for: the moon, else the sun, else
 // the followed body, else the fixed azimuth.
 void ViewOrientationController::selectOptionsOfView(int place) {
-  const PlaceView& view = module1().views[place];
+  const PlaceView& view = programState().views[place];
   if (view.fixedOnMoon) {
     selectOption(place, ViewOption::FixedMoon);
   } else if (view.fixedOnSun) {
@@ -90,9 +90,9 @@ void ViewOrientationController::selectBody(int place, int index) {
   notify();
 }
 
-// optFixedMoon_Click (moon) and optFixedSun_Click.
+// fixOnMoon (moon) and fixOnSun.
 void ViewOrientationController::fixedOnBodyClick(int place, bool moon) {
-  PlaceView& view = module1().views[place];
+  PlaceView& view = programState().views[place];
   view.fixedOnMoon = moon ? -1 : 0;
   view.fixedOnSun = moon ? 0 : -1;
   view.followsBody = 0;
@@ -106,9 +106,9 @@ void ViewOrientationController::fixedOnBodyClick(int place, bool moon) {
   recordAndRedraw(1);
 }
 
-// optFixedAzimuth_Click: the pane turns to the place's own azimuth and may be dragged.
+// fixOnAzimuth: the pane turns to the place's own azimuth and may be dragged.
 void ViewOrientationController::fixedAzimuthClick(int place) {
-  PlaceView& view = module1().views[place];
+  PlaceView& view = programState().views[place];
   view.fixedOnMoon = 0;
   view.fixedOnSun = 0;
   view.followsBody = 0;
@@ -121,19 +121,19 @@ void ViewOrientationController::fixedAzimuthClick(int place) {
   recordAndRedraw(1);
 }
 
-// optPlanet_Click: opens the list; the view changes only once an entry is chosen.
+// fixOnPlanet: opens the list; the view changes only once an entry is chosen.
 void ViewOrientationController::planetClick(int place) {
   columns_[place].bodyListEnabled = true;
   columns_[place].compassEnabled = false;
-  module1().views[place].dragAllowed = 0;
+  programState().views[place].dragAllowed = 0;
   if (columns_[place].bodyListIndex >= 0) bodyListClick(place);
 }
 
-// cmbPlanets_Click: the place follows the chosen body k, named as the list names it.
+// followChosenBody: the place follows the chosen body k, named as the list names it.
 void ViewOrientationController::bodyListClick(int place) {
   OrientationColumn& c = columns_[place];
   if (c.bodyListIndex < 0) return;
-  Module1State& m = module1();
+  ProgramState& m = programState();
   PlaceView& view = m.views[place];
   const int k = c.bodyListIndex;
   view.fixedOnMoon = 0;
@@ -157,7 +157,7 @@ void ViewOrientationController::setAzimuthText(int place, const std::string& tex
   notify();
 }
 
-// Text1_Change/Text2_Change: the box's leading number, rounded, becomes the view azimuth. A
+// firstAzimuthEdited/secondAzimuthEdited: the box's leading number, rounded, becomes the view azimuth. A
 // number beyond the 16-bit range leaves the azimuth as it was.
 void ViewOrientationController::azimuthChanged(int place) {
   std::int16_t degrees;
@@ -166,19 +166,19 @@ void ViewOrientationController::azimuthChanged(int place) {
   } catch (const ProgramError&) {
     return;
   }
-  module1().views[place].viewAzimuth = degrees;
+  programState().views[place].viewAzimuth = degrees;
   columns_[place].needleAzimuth = degrees;
   recordAndRedraw(1);
 }
 
 void ViewOrientationController::stepAzimuth(int place, int direction) {
-  const double current = std::clamp(module1().views[place].viewAzimuth, 0.0, 360.0);
+  const double current = std::clamp(programState().views[place].viewAzimuth, 0.0, 360.0);
   setAzimuthText(place, WholeText(std::clamp(current + direction * kAzimuthStep, 0.0, 360.0)));
 }
 
 void ViewOrientationController::compassClicked(int place, double x, double y) {
   const int azimuth = CompassAzimuth(x, y);
-  module1().views[place].viewAzimuth = azimuth;
+  programState().views[place].viewAzimuth = azimuth;
   setAzimuthText(place, std::to_string(azimuth));
   columns_[place].needleAzimuth = azimuth;
   recordAndRedraw(1);
@@ -186,7 +186,7 @@ void ViewOrientationController::compassClicked(int place, double x, double y) {
 }
 
 void ViewOrientationController::compassHovered(int place, double x, double y) {
-  const PlaceView& view = module1().views[place];
+  const PlaceView& view = programState().views[place];
   hint_ = view.fixedOnMoon || view.fixedOnSun ? "" : kCompassHint;
   if (!InCompassHintArea(x, y, kCompassWidthTwips, kCompassHeightTwips)) hint_.clear();
   notify();
@@ -195,7 +195,7 @@ void ViewOrientationController::compassHovered(int place, double x, double y) {
 void ViewOrientationController::accept() { recordAndRedraw(1); }
 
 void ViewOrientationController::acceptAndRecord() {
-  Module1State& m = module1();
+  ProgramState& m = programState();
   if (!m.script.recordingScript) {
     RecordedState& r = m.recorded;
     r.recordedPlace1ViewAzimuth = ToInt16(m.views[0].viewAzimuth);
@@ -213,7 +213,7 @@ void ViewOrientationController::acceptAndRecord() {
 }
 
 void ViewOrientationController::queryUnload() {
-  Module1State& m = module1();
+  ProgramState& m = programState();
   m.toolbarStates[kCompassToolbarState] = 0;
   if (!m.windows.appClosing && displayDialogHooks().applyToolbarStates)
     displayDialogHooks().applyToolbarStates();
@@ -236,7 +236,7 @@ void ViewOrientationController::showPlaceNames(const std::string& first,
 // Appends the "[View]" block while a script is recorded, then redraws `redraws` times.
 void ViewOrientationController::recordAndRedraw(int redraws) {
   const DisplayDialogHooks& hooks = displayDialogHooks();
-  if (module1().script.recordingScript && hooks.recordView) hooks.recordView();
+  if (programState().script.recordingScript && hooks.recordView) hooks.recordView();
   for (int i = 0; i < redraws; ++i)
     if (hooks.recomputeAndShow) hooks.recomputeAndShow();
 }

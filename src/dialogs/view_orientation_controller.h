@@ -1,8 +1,8 @@
 #pragma once
-// The viewing-orientation window's controls and handlers (BrellViewOrientfm), without the
+// The viewing-orientation window's controls and handlers (ViewOrientationWindow), without the
 // window. Each place (0 first, 1 second) has four options, a list of the bodies it can follow,
 // an azimuth box with an up-down control, and a compass. Every handler writes the place's
-// PlaceView in module1() at once; the controls live only as long as the window.
+// PlaceView in programState() at once; the controls live only as long as the window.
 #include <array>
 #include <functional>
 #include <string>
@@ -32,27 +32,27 @@ class ViewOrientationController {
   // The controls as designed: the second column's options disabled.
   ViewOrientationController();
 
-  // Form_Load: the azimuth boxes and needles from the places' view azimuths, the body lists
+  // load: the azimuth boxes and needles from the places' view azimuths, the body lists
   // in the naming preference, each column's option (and body) from its place's view (the
   // second column only in split screen), the window flag and the place names.
   void load();
 
   // Selects an option, by the user or by code, and runs its click handler.
   void selectOption(int place, ViewOption option);
-  // Chooses entry `index` of the place's body list and runs cmbPlanets_Click; -1 clears it.
+  // Chooses entry `index` of the place's body list and runs followChosenBody; -1 clears it.
   void selectBody(int place, int index);
-  // Writes the place's azimuth box and, when its text changes, runs Text1_Change/Text2_Change.
+  // Writes the place's azimuth box and, when its text changes, runs firstAzimuthEdited/secondAzimuthEdited.
   void setAzimuthText(int place, const std::string& text);
   // The up-down control: steps the box by 10 degrees (`direction` +1 or -1) within 0..360.
   void stepAzimuth(int place, int direction);
-  // A left-button release over the compass at (x, y) twips (Picture1_MouseUp).
+  // A left-button release over the compass at (x, y) twips (skyMouseReleased).
   void compassClicked(int place, double x, double y);
-  // The pointer over the compass at (x, y) twips (Picture1_MouseMove).
+  // The pointer over the compass at (x, y) twips (skyMouseMoved).
   void compassHovered(int place, double x, double y);
   // Accept and Accept & Record; the window stays open.
   void accept();
   void acceptAndRecord();
-  // Form_QueryUnload: releases the toolbar button and clears the window flag.
+  // unload: releases the toolbar button and clears the window flag.
   void queryUnload();
 
   // The split-screen command: enables or disables the second place's options, azimuth box,
@@ -62,7 +62,7 @@ class ViewOrientationController {
   void showPlaceNames(const std::string& first, const std::string& second);
 
   const OrientationColumn& column(int place) const { return columns_[place]; }
-  const std::string& hint() const { return hint_; }  // panel 1 of StatusBar1
+  const std::string& hint() const { return hint_; }  // panel 1 of the status bar
 
   // Called after every change of the controls, so that a window can show them again.
   std::function<void()> controlsChanged;

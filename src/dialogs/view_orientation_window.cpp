@@ -45,10 +45,10 @@ struct ColumnNames {
 const std::array<ColumnNames, 2> kNames{{
     {"First Place", "lblFirstPlace", "Frame3",
      {"optFixedMoon1", "optFixedSun1", "optFixedAzimuth1", "optPlanet1"}, "cmbPlanets1",
-     "Label1", "Text1", "azimuth in degrees (0 - 360)", "UpDown1", "Frame1", "Picture1"},
+     "firstAzimuthHeading", "Text1", "azimuth in degrees (0 - 360)", "UpDown1", "Frame1", "firstCompass"},
     {"Second Place", "lblSecondPlace", "Frame4",
      {"optFixedMoon2", "optFixedSun2", "OptFixedAzimuth2", "optPlanet2"}, "cmbPlanets2",
-     "Label2", "Text2", "azimuth in degrees (0-360)", "UpDown2", "Frame2", "Picture2"},
+     "secondAzimuthHeading", "Text2", "azimuth in degrees (0-360)", "UpDown2", "Frame2", "secondCompass"},
 }};
 
 const std::array<const char*, 4> kOptionCaptions{
@@ -56,7 +56,7 @@ const std::array<const char*, 4> kOptionCaptions{
 
 }  // namespace
 
-BrellViewOrientfm::BrellViewOrientfm(QWidget* parent) : QWidget(parent, Qt::Tool) {
+ViewOrientationWindow::ViewOrientationWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
   setObjectName(kForm);
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle("Viewing Orientation (degrees of Azimuth)  ( F1 for help)");
@@ -71,7 +71,7 @@ BrellViewOrientfm::BrellViewOrientfm(QWidget* parent) : QWidget(parent, Qt::Tool
   buttons->addWidget(accept);
   buttons->addWidget(acceptRecord);
   statusBar_ = new QStatusBar;
-  statusBar_->setObjectName("StatusBar1");
+  statusBar_->setObjectName("statusBar");
   statusBar_->setSizeGripEnabled(false);
   hint_ = new QLabel;
   hint_->setTextFormat(Qt::PlainText);
@@ -89,12 +89,12 @@ BrellViewOrientfm::BrellViewOrientfm(QWidget* parent) : QWidget(parent, Qt::Tool
   });
 
   controller_.controlsChanged = [this] { showControls(); };
-  if (displayDialogHooks().centerOnMainForm) displayDialogHooks().centerOnMainForm(*this);
+  if (displayDialogHooks().centreOnMainWindow) displayDialogHooks().centreOnMainWindow(*this);
   RunWindowHandler("Form_Load", kForm, [this] { controller_.load(); });
   showControls();
 }
 
-QWidget* BrellViewOrientfm::buildColumn(int place) {
+QWidget* ViewOrientationWindow::buildColumn(int place) {
   const ColumnNames& names = kNames[place];
   Column& c = columns_[place];
   auto* heading = new QLabel(names.heading);
@@ -175,7 +175,7 @@ QWidget* BrellViewOrientfm::buildColumn(int place) {
 }
 
 // Shows the controller's controls; the controls' own signals stay quiet meanwhile.
-void BrellViewOrientfm::showControls() {
+void ViewOrientationWindow::showControls() {
   for (int place = 0; place < 2; ++place) {
     const OrientationColumn& state = controller_.column(place);
     Column& c = columns_[place];
@@ -210,12 +210,12 @@ void BrellViewOrientfm::showControls() {
   hint_->setText(Text(controller_.hint()));
 }
 
-void BrellViewOrientfm::closeEvent(QCloseEvent* event) {
+void ViewOrientationWindow::closeEvent(QCloseEvent* event) {
   RunWindowHandler("Form_QueryUnload", kForm, [this] { controller_.queryUnload(); });
   event->accept();
 }
 
-void BrellViewOrientfm::keyPressEvent(QKeyEvent* event) {
+void ViewOrientationWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1 && displayDialogHooks().openHelp) {
     displayDialogHooks().openHelp(kHelpTopic);
     return;

@@ -1,6 +1,6 @@
 #pragma once
-// BrellViewOrientfm: the viewing-orientation window, a view over ViewOrientationController.
-// Building it loads it (Form_Load); closing it unloads it and releases the instance.
+// ViewOrientationWindow: the viewing-orientation window, a view over ViewOrientationController.
+// Building it loads it (load); closing it unloads it and releases the instance.
 #include <QWidget>
 #include <array>
 
@@ -18,10 +18,10 @@ namespace bq {
 
 class CompassPicture;
 
-class BrellViewOrientfm : public QWidget {
+class ViewOrientationWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit BrellViewOrientfm(QWidget* parent = nullptr);
+  explicit ViewOrientationWindow(QWidget* parent = nullptr);
 
   // What the main window, RenewPlaces and the search window drive while the window is open;
   // the window shows every change.

@@ -8,15 +8,15 @@
 namespace bq {
 
 // Runs `handler`; a ProgramError it raises is shown as the standard message of `procedure`
-// of Form `form`, any other exception as error 5 with its text.
+// of Form `windowName`, any other exception as error 5 with its text.
 template <typename Handler>
-void RunWindowHandler(const char* procedure, const char* form, Handler&& handler) {
+void RunWindowHandler(const char* procedure, const char* windowName, Handler&& handler) {
   try {
     handler();
   } catch (const ProgramError& error) {
-    ReportError(error, procedure, Owner::Form, form);
+    ReportError(error, procedure, Owner::Form, windowName);
   } catch (const std::exception& error) {
-    ReportError(kErrInvalidCall, error.what(), procedure, Owner::Form, form);
+    ReportError(kErrInvalidCall, error.what(), procedure, Owner::Form, windowName);
   }
 }
 

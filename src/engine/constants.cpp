@@ -9,7 +9,7 @@
 
 #include "common/astro_constants.h"
 #include "common/errors.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "common/program_folder.h"
 #include "common/text_numbers.h"
 #include "engine/moon_series_47.h"
@@ -218,7 +218,7 @@ void LoadConstantsFile(const std::filesystem::path& path, EngineTables& t) {
 }  // namespace
 
 void InitializeConstants() {
-  Module1State& s = module1();
+  ProgramState& s = programState();
   EngineTables& t = s.tables;
   s.prefs.refractionMethod = 1;
   // Built-in values first: a section the file lacks keeps them rather than zeros.
@@ -237,7 +237,7 @@ void InitializeConstants() {
 }
 
 void InitializeWeatherRegions() {
-  Module1State& s = module1();
+  ProgramState& s = programState();
   EngineTables& t = s.tables;
   const auto& z = t.worldZones;
   for (int p = 0; p < 2; ++p) {

@@ -1,5 +1,5 @@
 #pragma once
-// Filling the engine's constant tables (module1().tables) at start-up.
+// Filling the engine's constant tables (programState().tables) at start-up.
 
 namespace bq {
 

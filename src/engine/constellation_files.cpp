@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/errors.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "common/program_folder.h"
 #include "common/text_numbers.h"
 
@@ -83,7 +83,7 @@ constexpr double kDegreeUnit = 0.01;
 }  // namespace
 
 void OpenConstData() {
-  ConstellationCatalogue& target = module1().constellations;
+  ConstellationCatalogue& target = programState().constellations;
   target = ConstellationCatalogue{};
   const auto namesPath = ProgramFile("Cnames.csv");
   const auto linesPath = ProgramFile("Conlines.csv");

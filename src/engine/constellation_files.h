@@ -6,7 +6,7 @@
 
 namespace bq {
 
-// Loads the three files into module1().constellations and sets constellationDataLoaded to -1.
+// Loads the three files into programState().constellations and sets constellationDataLoaded to -1.
 // When any file is missing nothing is loaded and the flag stays 0, without an error. A file
 // that cannot be read, ends inside its header lines or holds a record that does not fit its
 // layout leaves the catalogue empty and unloaded and raises ProgramError (53 unreadable,

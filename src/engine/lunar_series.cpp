@@ -9,7 +9,7 @@
 #include "common/angles.h"
 #include "common/astro_constants.h"
 #include "common/errors.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "engine/moon_series_47.h"
 #include "engine/multiple_angles.h"
 
@@ -178,7 +178,7 @@ MoonSeriesPosition MoonPositionShortSeries(double jd) {
 
 MoonSeriesPosition MoonPositionFullSeries(double jd) {
   thread_local PreparedSeries prepared;
-  prepared.update(module1().tables.moonSeries);
+  prepared.update(programState().tables.moonSeries);
   const double t = JulianCenturies(jd);
   const SeriesArguments a(t);
   SeriesSums s = SumTerms(a, prepared.longitudeTerms(), prepared.latitudeTerms());

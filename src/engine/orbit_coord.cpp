@@ -7,7 +7,7 @@
 #include "calendar/day_counts.h"
 #include "common/astro_constants.h"
 #include "common/errors.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "engine/sun_moon.h"
 
 namespace bq {
@@ -67,7 +67,7 @@ void EventStep(BodySearch& s, int i, double h, double a, double previous, double
 }
 
 void SamplePaths(std::int16_t place) {
-  Module1State& m = module1();
+  ProgramState& m = programState();
   DailyPaths& paths = m.dailyPaths[place - 1];
   DailyEvents& events = m.dailyEvents[place - 1];
   const PlaceRecord& where = m.place(place - 1);
@@ -112,7 +112,7 @@ void SamplePaths(std::int16_t place) {
 }  // namespace
 
 void OrbitCoord(std::int16_t place) {
-  Module1State& m = module1();
+  ProgramState& m = programState();
   try {
     if (place != 1 && place != 2)
       throw ProgramError(kErrSubscript, ErrorDescription(kErrSubscript));

@@ -19,8 +19,8 @@ namespace bq {
 // A place whose path date is empty is left untouched. While the time and date window is
 // open and no search runs, the run ends with the rise and set list's refresh (see
 // SetRiseSetTimesHook). A failure (an unreadable date, a method SunMoon does not know, an
-// incomplete sample) stops the run with the message of procedure OrbitCoord of Module
-// Module1; the paths keep the samples computed and the events the times found so far.
+// incomplete sample) stops the run with the message of "procedure OrbitCoord of Module Module1";
+// the paths keep the samples computed and the events the times found so far.
 void OrbitCoord(std::int16_t place);
 
 // Installs what a run ends with while the time and date window is open and no search runs:

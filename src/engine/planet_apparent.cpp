@@ -9,7 +9,7 @@
 #include "common/angles.h"
 #include "common/astro_constants.h"
 #include "common/errors.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "engine/planet_positions.h"
 #include "engine/refraction.h"
 
@@ -119,8 +119,8 @@ void StoreRow(BodyTable& table, int p, const PlanetRow& row, bool hebrewNames) {
 
 }  // namespace
 
-void epehmPlanets(const SunMoonResult& sunMoon, double dayNumber, double latitudeDeg) {
-  Module1State& state = module1();
+void ephemPlanets(const SunMoonResult& sunMoon, double dayNumber, double latitudeDeg) {
+  ProgramState& state = programState();
   BodyTable& table = state.bodies;
   const PositionMethod method = PositionMethodFor(state.prefs.calcMethod);
   if (method == PositionMethod::None) {

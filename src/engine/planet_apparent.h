@@ -1,5 +1,5 @@
 #pragma once
-// Apparent places of the seven planets above one place: rows 0..6 of module1().bodies.
+// Apparent places of the seven planets above one place: rows 0..6 of programState().bodies.
 // Diameters, magnitudes and the ring tilt after P. Schlyter, "How to compute planetary
 // positions".
 #include "engine/planet_types.h"
@@ -14,11 +14,11 @@ namespace bq {
 // siderealTime (local, hours) are read. dayNumber: days from J2000.0 as SunMoon received it
 // (plus 1.5 for method 1). latitudeDeg: the place's latitude, north positive.
 // Positions are geometric: no light time, aberration or nutation; the sun lies in the
-// ecliptic. A planet whose values come out non-finite raises one message ("Error 6 ...
-// in procedure epehmPlanets of Module Module1"); its row and the later ones keep their old
+// ecliptic. A planet whose values come out non-finite raises one message (Error 6 in
+// "procedure epehmPlanets of Module Module1"); its row and the later ones keep their old
 // values and are marked not valid. Methods 2 and 3 compute nothing and mark every planet
 // row not valid.
-void epehmPlanets(const SunMoonResult& sunMoon, double dayNumber, double latitudeDeg);
+void ephemPlanets(const SunMoonResult& sunMoon, double dayNumber, double latitudeDeg);
 
 // Tilt of Saturn's ring plane towards the sun, radians, from Saturn's heliocentric
 // longitude and latitude in degrees and the day count d its position used (ring node

@@ -1,6 +1,6 @@
 #include "engine/planet_positions.h"
 
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "engine/planet_elements.h"
 #include "engine/planet_series.h"
 
@@ -16,7 +16,7 @@ namespace {
 
 void PlanetPosition(Planet planet, double& dayNumber, double& radius, double& longitude,
                     double& latitude, double& x, double& y, double& z) {
-  const int method = module1().prefs.calcMethod;
+  const int method = programState().prefs.calcMethod;
   HeliocentricPlace place;
   switch (PositionMethodFor(method)) {
     case PositionMethod::None:

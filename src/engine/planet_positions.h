@@ -1,6 +1,6 @@
 #pragma once
 // The seven planet routines: heliocentric ecliptic places by the calculation method in
-// force (module1().prefs.calcMethod).
+// force (programState().prefs.calcMethod).
 #include "engine/planet_types.h"
 
 namespace bq {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "common/astro_constants.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "engine/star_places.h"
 
 namespace bq {
@@ -24,7 +24,7 @@ double BandedRefraction(double h) {
 }
 
 double RefractAltitude(double h) {
-  if (module1().prefs.refractionMethod != 0) return h + BandedRefraction(h);
+  if (programState().prefs.refractionMethod != 0) return h + BandedRefraction(h);
   if (std::fabs(h) >= 15) return h + 0.0167 / std::tan((h + 8.6 / (h + 4.4)) * kDeg);
   const double once = h + LowAltitudeRefraction(h);
   return h + LowAltitudeRefraction(once);

@@ -10,7 +10,7 @@ double LowAltitudeRefraction(double h);
 // Refraction to add to a true altitude h (degrees) by the standard bands (below -0.575,
 // -0.575 to 5, 5 to 85, 85 and above, where it is 0).
 double BandedRefraction(double h);
-// The apparent altitude for the refraction method in force (module1().prefs.refractionMethod):
+// The apparent altitude for the refraction method in force (programState().prefs.refractionMethod):
 // 0 uses a tangent formula from 15 degrees up and the low-altitude formula applied twice
 // below; any other value the banded formula.
 double RefractAltitude(double h);

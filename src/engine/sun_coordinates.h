@@ -16,7 +16,7 @@ struct SunPlace {
 
 // Fills `sun` for Julian day jd (no distinction of universal and dynamical time). Returns
 // whether every output is finite; when one is not (an absurd jd), reports error 6 through
-// the error convention as procedure SunCoo of Module Module1, the outputs keeping what was
+// the error convention as "procedure SunCoo of Module Module1", the outputs keeping what was
 // computed.
 bool SunCoo(double jd, SunPlace& sun);
 

@@ -6,7 +6,7 @@
 #include "common/angles.h"
 #include "common/astro_constants.h"
 #include "common/errors.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "engine/sun_moon_methods.h"
 
 namespace bq {
@@ -30,7 +30,7 @@ bool IsComplete(const SunMoonResult& r) {
 
 bool SunMoon(const ObserverInstant& in, SunMoonResult& result, std::int16_t detailMode) {
   try {
-    std::int16_t& method = module1().prefs.calcMethod;
+    std::int16_t& method = programState().prefs.calcMethod;
     if (method == 0 || method == 1)
       ElementMethodsSunMoon(in, result, method, std::abs(detailMode) >= 2);
     else if (method == 4 || method == 5)

@@ -10,15 +10,15 @@ namespace bq {
 // The sun's apparent diameter in degrees at 1 AU.
 inline constexpr double kSunDiameterAt1Au = 0.5331277777777778;
 
-// Fills `result` for the instant and place of `in` by module1().prefs.calcMethod (0, 1, 4
-// or 5; see NormalizeCalcMethod) with altitudes refracted by module1().prefs.refractionMethod.
+// Fills `result` for the instant and place of `in` by programState().prefs.calcMethod (0, 1, 4
+// or 5; see NormalizeCalcMethod) with altitudes refracted by programState().prefs.refractionMethod.
 // detailMode >= 0 also fills the six detail fields (elongations, lit fraction, magnitude,
 // longitude chord); below 0 they keep what the record held. With methods 0 and 1,
 // |detailMode| >= 2 is reuse mode: the sun's and moon's distances, longitudes, the moon's
 // latitude, the sun's mean longitude and the obliquity are taken from `result` as a call for
 // the same instant (at any place) left them, and sunDiameter is kept.
 // Returns whether every field of `result` is finite. A run-time failure (bad series tables,
-// a method outside 0, 1, 4, 5) is reported as procedure SunMoon of Module Module1 and
+// a method outside 0, 1, 4, 5) is reported as "procedure SunMoon of Module Module1" and
 // returns false, the fields written before it keeping their new values.
 bool SunMoon(const ObserverInstant& in, SunMoonResult& result, std::int16_t detailMode);
 

@@ -5,7 +5,7 @@
 
 #include "common/angles.h"
 #include "common/astro_constants.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "engine/refraction.h"
 #include "engine/sun_moon.h"
 #include "engine/sun_moon_methods.h"
@@ -152,7 +152,7 @@ void MoonTopocentric(const ObserverInstant& in, double theta, SunMoonResult& r) 
 void ElementMethodsSunMoon(const ObserverInstant& in, SunMoonResult& result, int method,
                            bool reuse) {
   if (!reuse) {
-    const EngineTables& tables = module1().tables;
+    const EngineTables& tables = programState().tables;
     const double sunMeanAnomaly = SunFromElements(tables.sun, method, in.dayNumber, result);
     if (method == 1)
       MoonFromOrbitElements(tables.moonOrbitElements, in.dayNumber, sunMeanAnomaly, result);

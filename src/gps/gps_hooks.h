@@ -13,11 +13,11 @@ struct GpsHooks {
   // The serial ports the scan may try, port 1 first (see SystemSerialPorts).
   std::function<std::vector<std::string>()> candidatePorts;
   std::function<void(bool)> tickGpsMenu;  // the check mark of "&Connect to GPS" (mnuGPS)
-  std::function<void()> gpsConnect;       // GPS_connect: loads the reader, which scans
+  std::function<void()> gpsConnect;       // connectGps: loads the reader, which scans
   std::function<void()> closeReader;      // unloads the reader window GPStest
   std::function<void()> showSetup;        // shows the setup window GPSsetup
   std::function<void()> closeSetup;       // closes the setup window when it is open
-  std::function<void(QWidget&)> centerOnMainForm;
+  std::function<void(QWidget&)> centreOnMainWindow;
   std::function<void(int)> openHelp;  // help at a topic number
   // Runs `then` after `milliseconds` on the event loop, which goes on meanwhile; dropped when
   // the program's main window goes first.

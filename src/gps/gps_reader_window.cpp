@@ -58,9 +58,9 @@ GpsReaderWindow::GpsReaderWindow(GpsHooks& hooks, QWidget* parent) : QWidget(par
          labelDgpsStation_ = PlainLabel("LabelDGPSstat"));
   addRow("Time", labelTime_ = PlainLabel("LabelTime"), labelDate_ = PlainLabel("LabelDate"));
   const std::pair<QLabel**, const char*> lines[] = {
-      {&labelStatus_, "LabelStatus"}, {&label3_, "Label3"},   {&label7_, "Label7"},
-      {&label10_, "Label10"},         {&label11_, "Label11"}, {&label12_, "Label12"},
-      {&label14_, "Label14"}};
+      {&labelStatus_, "LabelStatus"}, {&hdopLabel_, "hdopLabel"},   {&satellitesUsedLabel_, "satellitesUsedLabel"},
+      {&fixModeLabel_, "fixModeLabel"},         {&satellitesInViewLabel_, "satellitesInViewLabel"}, {&selectionModeLabel_, "selectionModeLabel"},
+      {&portLabel_, "portLabel"}};
   for (const auto& [label, name] : lines) {
     *label = PlainLabel(name);
     grid->addWidget(*label, row++, 0, 1, 3);
@@ -77,10 +77,10 @@ GpsReaderWindow::GpsReaderWindow(GpsHooks& hooks, QWidget* parent) : QWidget(par
   receiver_ = new GpsReceiver(DisplayEvents(), hooks, this);
 }
 
-void GpsReaderWindow::Form_Load() {
-  receiver_->Form_Load();
+void GpsReaderWindow::load() {
+  receiver_->load();
   if (!receiver_->portName().empty())
-    label14_->setText("CommPort is set to " + Text(receiver_->portName()));
+    portLabel_->setText("CommPort is set to " + Text(receiver_->portName()));
 }
 
 QString GpsReaderWindow::TextLat() const { return textLat_->text(); }
@@ -88,7 +88,7 @@ QString GpsReaderWindow::TextLon() const { return textLon_->text(); }
 QString GpsReaderWindow::TextAlt() const { return textAlt_->text(); }
 
 void GpsReaderWindow::closeEvent(QCloseEvent* event) {
-  receiver_->Form_Unload();
+  receiver_->unload();
   QWidget::closeEvent(event);
 }
 
@@ -106,14 +106,14 @@ NmeaEvents GpsReaderWindow::DisplayEvents() {
   e.BearingReceived = [this](double course) { textBearing_->setText(NumberText(course)); };
   e.TimeChanged = [this](const std::string& time) { labelTime_->setText(Text(time)); };
   e.DateChanged = [this](const std::string& date) { labelDate_->setText(Text(date)); };
-  e.HDOPReceived = [this](double value) { label3_->setText("HDOP = " + NumberText(value)); };
+  e.HDOPReceived = [this](double value) { hdopLabel_->setText("HDOP = " + NumberText(value)); };
   e.SatellitesUsedReceived = [this](std::int16_t used) {
-    label7_->setText("Satellites in use = " + QString::number(used));
+    satellitesUsedLabel_->setText("Satellites in use = " + QString::number(used));
   };
   e.AutoManModeReceived = [this](const std::string& mode) {
-    label12_->setText("Mode = " + Text(mode));
+    selectionModeLabel_->setText("Mode = " + Text(mode));
   };
-  e.Mode3DReceived = [this](const std::string& mode) { label10_->setText("Mode = " + Text(mode)); };
+  e.Mode3DReceived = [this](const std::string& mode) { fixModeLabel_->setText("Mode = " + Text(mode)); };
   e.DGPSageReceived = [this](std::int16_t age) { textDgpsAge_->setText(QString::number(age)); };
   e.DGPSstationIDReceived = [this](const std::string& id) {
     labelDgpsStation_->setText("DGPS stat ID = " + Text(id));
@@ -131,7 +131,7 @@ NmeaEvents GpsReaderWindow::DisplayEvents() {
 
 // Rows 1 to `count` of the table shown, the others hidden; the table has 12 rows.
 void GpsReaderWindow::ShowSatellitesInView(int count) {
-  label11_->setText("Satellites in view = " + QString::number(count));
+  satellitesInViewLabel_->setText("Satellites in view = " + QString::number(count));
   if (count == satellitesShown_) return;
   for (int r = 1; r <= kSatelliteRows; ++r) {
     const SatelliteRow& line = satellites_[std::size_t(r)];

@@ -17,8 +17,8 @@ class GpsReaderWindow : public QWidget {
  public:
   explicit GpsReaderWindow(GpsHooks& hooks = gpsHooks(), QWidget* parent = nullptr);
 
-  // The window's load steps: the port scan; Label14 names the port that opened.
-  void Form_Load();
+  // The window's load steps: the port scan; the port label names the port that opened.
+  void load();
   GpsReceiver& receiver() { return *receiver_; }
 
   // The latest fix as received: decimal degrees ("-" south and west) and the altitude in the
@@ -46,8 +46,8 @@ class GpsReaderWindow : public QWidget {
   QLineEdit *textSpeed_ = nullptr, *textBearing_ = nullptr, *textDgpsAge_ = nullptr;
   QLabel *labelStatus_ = nullptr, *labelTime_ = nullptr, *labelDate_ = nullptr;
   QLabel *labelAltUnit_ = nullptr, *labelDgpsStation_ = nullptr;
-  QLabel *label3_ = nullptr, *label7_ = nullptr, *label10_ = nullptr, *label11_ = nullptr;
-  QLabel *label12_ = nullptr, *label14_ = nullptr;
+  QLabel *hdopLabel_ = nullptr, *satellitesUsedLabel_ = nullptr, *fixModeLabel_ = nullptr, *satellitesInViewLabel_ = nullptr;
+  QLabel *selectionModeLabel_ = nullptr, *portLabel_ = nullptr;
   std::array<SatelliteRow, kSatelliteRows + 1> satellites_{};
   int satellitesShown_ = 0;  // the satellites-in-view count last applied to the table
   GpsReceiver* receiver_ = nullptr;

@@ -5,7 +5,7 @@
 
 #include "common/call_hook.h"
 #include "common/errors.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "gps/serial_ports.h"
 #include "gps/serial_settings.h"
 #include "platform/settings_store.h"
@@ -47,10 +47,10 @@ GpsReceiver::GpsReceiver(NmeaEvents display, GpsHooks& hooks, QObject* parent)
   });
 }
 
-GpsReceiver::~GpsReceiver() { Form_Unload(); }
+GpsReceiver::~GpsReceiver() { unload(); }
 
-void GpsReceiver::Form_Load() {
-  GpsConnectionState& state = module1().gps;
+void GpsReceiver::load() {
+  GpsConnectionState& state = programState().gps;
   state.gpsReaderWindowOpen = -1;
   loaded_ = true;
   for (;;) {
@@ -62,7 +62,7 @@ void GpsReceiver::Form_Load() {
       state.gpsCommPort = static_cast<std::int16_t>(p);
       if (state.gpsSetupWindowOpen)
         CallHook(hooks_.later, kSetupCloseWaitMs, [hooks = &hooks_] {
-          if (module1().gps.gpsSetupWindowOpen) CallHook(hooks->closeSetup);
+          if (programState().gps.gpsSetupWindowOpen) CallHook(hooks->closeSetup);
         });
       return;
     }
@@ -77,16 +77,16 @@ void GpsReceiver::Form_Load() {
   }
 }
 
-void GpsReceiver::Form_Unload() {
+void GpsReceiver::unload() {
   if (!loaded_) return;
   loaded_ = false;
   port_->close();
-  module1().gps.gpsReaderWindowOpen = 0;
+  programState().gps.gpsReaderWindowOpen = 0;
 }
 
 int GpsReceiver::OpenFirstPort() {
   portName_.clear();
-  const std::optional<SerialSettings> settings = ReadSerialSettings(module1().gps.gpsSettings);
+  const std::optional<SerialSettings> settings = ReadSerialSettings(programState().gps.gpsSettings);
   if (!settings) return 0;  // no port takes the text
   const std::vector<std::string> ports =
       hooks_.candidatePorts ? hooks_.candidatePorts() : SystemSerialPorts();
@@ -131,7 +131,7 @@ NmeaEvents GpsReceiver::Events() {
 
 void GpsReceiver::gps_FixObtained() {
   CallHook(display_.FixObtained);
-  GpsConnectionState& state = module1().gps;
+  GpsConnectionState& state = programState().gps;
   if (state.gpsSetupWindowOpen) CallHook(hooks_.closeSetup);
   state.gpsHasFix = -1;
   state.gpsFixEverObtained = -1;
@@ -143,7 +143,7 @@ void GpsReceiver::gps_FixObtained() {
 }
 
 void GpsReceiver::gps_FixLost() {
-  GpsConnectionState& state = module1().gps;
+  GpsConnectionState& state = programState().gps;
   state.gpsHasFix = 0;
   CallHook(hooks_.tickGpsMenu, false);
   CallHook(display_.FixLost);

@@ -1,7 +1,7 @@
 #pragma once
 // The GPS reader's work, without its window: the port scan, the serial port, the assembly of
 // the received lines, the sentence interpreter and what a fix changes in the connection state
-// (module1().gps). The hidden reader window GPStest owns one and shows its events.
+// (programState().gps). The hidden reader window GPStest owns one and shows its events.
 #include <QObject>
 #include <memory>
 #include <string>
@@ -27,14 +27,14 @@ class GpsReceiver : public QObject {
   // first that opens (gpsCommPort, its 1-based number). Without one it closes the setup
   // window and, unless a fix was ever obtained, asks whether the user will find the port: Yes
   // shows the setup window, No and Cancel scan again.
-  void Form_Load();
+  void load();
   // Closing the reader: closes the port and clears gpsReaderWindowOpen.
-  void Form_Unload();
+  void unload();
 
   // Text just read from the port: complete lines go to the interpreter.
   void HandleInput(const std::string& chunk);
   // The restart after a failure: the reader window closes, and about a second later
-  // GPS_connect loads it again. No message.
+  // connectGps loads it again. No message.
   void Handle_GPS_error();
 
   // The port the scan opened ("/dev/ttyUSB0"); empty when none did.

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "common/call_hook.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "gps/serial_settings.h"
 
 namespace bq {
@@ -34,13 +34,13 @@ GpsSetupWindow::GpsSetupWindow(GpsHooks& hooks, QWidget* parent)
   setObjectName("GPSsetup");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle("GPS Setup           ( F1 for help)");
-  module1().gps.gpsSetupWindowOpen = -1;
+  programState().gps.gpsSetupWindowOpen = -1;
 
   auto* settings = new QGroupBox("Settings");
   settings->setObjectName("frmSettings");
   auto* rateRow = new QHBoxLayout(settings);
   auto* rateLabel = new QLabel("Baud Rate:");
-  rateLabel->setObjectName("Label2");
+  rateLabel->setObjectName("rateLabel");
   cmbBaud_ = new QComboBox;
   cmbBaud_->setObjectName("cmbBaud");
   cmbBaud_->setEditable(true);
@@ -48,7 +48,7 @@ GpsSetupWindow::GpsSetupWindow(GpsHooks& hooks, QWidget* parent)
   cmbBaud_->setInsertPolicy(QComboBox::NoInsert);
   cmbBaud_->setToolTip("Choose Baud Rate of youir USB GPS device");
   for (const char* rate : kGpsBaudRates) cmbBaud_->addItem(rate);
-  cmbBaud_->setCurrentIndex(PreselectedBaudRate(module1().gps.gpsSavedSettings));
+  cmbBaud_->setCurrentIndex(PreselectedBaudRate(programState().gps.gpsSavedSettings));
   rateRow->addWidget(rateLabel);
   rateRow->addWidget(cmbBaud_);
 
@@ -83,16 +83,16 @@ GpsSetupWindow::GpsSetupWindow(GpsHooks& hooks, QWidget* parent)
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   adjustSize();
-  CallHook(hooks_.centerOnMainForm, *this);
+  CallHook(hooks_.centreOnMainWindow, *this);
 }
 
 GpsSetupWindow::~GpsSetupWindow() {
-  if (!closed_) module1().gps.gpsSetupWindowOpen = 0;
+  if (!closed_) programState().gps.gpsSetupWindowOpen = 0;
 }
 
 void GpsSetupWindow::TakeRate(bool scan) {
   const QString rate = cmbBaud_->itemText(cmbBaud_->currentIndex());
-  GpsConnectionState& state = module1().gps;
+  GpsConnectionState& state = programState().gps;
   state.gpsSettings = GpsSettingsForRate(rate.toStdString());
   // A loaded reader keeps its port and its rate: close it so that the scan runs again with
   // the rate chosen here, dropping its fix as a disconnection does.
@@ -107,7 +107,7 @@ void GpsSetupWindow::TakeRate(bool scan) {
 
 void GpsSetupWindow::closeEvent(QCloseEvent* event) {
   closed_ = true;
-  module1().gps.gpsSetupWindowOpen = 0;
+  programState().gps.gpsSetupWindowOpen = 0;
   QWidget::closeEvent(event);
 }
 

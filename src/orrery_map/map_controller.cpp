@@ -4,7 +4,7 @@
 
 #include "common/call_hook.h"
 #include "common/errors.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "common/script_buffer.h"
 #include "common/text_numbers.h"
 #include "orrery_map/map_geometry.h"
@@ -19,7 +19,7 @@ constexpr int kMapPixelsWide = 778, kMapPixelsHigh = 390;  // 11670 by 5850 twip
 constexpr int kLongitudeBox = 0, kLatitudeBox = 1;
 constexpr const char* kLinesOf = "Latitude & Longitude lines of ";
 
-std::int16_t Mode() { return module1().shell.mapMode; }
+std::int16_t Mode() { return programState().shell.mapMode; }
 bool Locating() { return Mode() == 1 || Mode() == 2; }
 
 }  // namespace
@@ -36,7 +36,7 @@ MapController::MapController(OrreryMapServices& services)
 }
 
 void MapController::load() {
-  Module1State& m = module1();
+  ProgramState& m = programState();
   if (m.windows.mapLoaded) return;
   m.windows.mapLoaded = -1;
   const std::int16_t mode = Mode();
@@ -62,7 +62,7 @@ void MapController::load() {
 }
 
 void MapController::unload() {
-  Module1State& m = module1();
+  ProgramState& m = programState();
   m.windows.mapLoaded = 0;
   if (Mode() == 5) RecordScriptLines({"[Toolbar]", "Terminator", "Unload"});
   if (terminator_) setTerminator(false);
@@ -96,7 +96,7 @@ bool MapController::mouseUp(bool leftButton) {
 void MapController::setTerminator(bool ticked) {
   if (ticked == terminator_) return;
   terminator_ = ticked;
-  WindowFlags& windows = module1().windows;
+  WindowFlags& windows = programState().windows;
   if (ticked) {
     canvas_.setDrawMode(DrawMode::CopyPen);
     canvas_.setLineWidth(1);
@@ -125,7 +125,7 @@ void MapController::setLongitudeLine(bool ticked) {
 }
 
 void MapController::linesChanged() {
-  if (module1().windows.terminatorOn) {
+  if (programState().windows.terminatorOn) {
     CallHook(services_.ephemerals);
   } else {
     canvas_.clear();
@@ -135,7 +135,7 @@ void MapController::linesChanged() {
 }
 
 void MapController::renewLines() {
-  const Module1State& m = module1();
+  const ProgramState& m = programState();
   double x = 0, y = 0;
   const auto boxNumber = [&](int place, int box) {
     return services_.placesBoxText ? LeadingNumber(services_.placesBoxText(place, box)) : 0.0;
@@ -157,7 +157,7 @@ void MapController::renewLines() {
 }
 
 void MapController::drawTerminator(double hourAngle, double declination) {
-  PaintTerminator(canvas_, hourAngle, declination, module1().place1.longitude);
+  PaintTerminator(canvas_, hourAngle, declination, programState().place1.longitude);
   renewLines();
 }
 

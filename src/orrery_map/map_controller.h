@@ -1,7 +1,7 @@
 #pragma once
-// BrellMapfm without its window: the map canvas, the longitude and latitude boxes, the line
+// MapWindow without its window: the map canvas, the longitude and latitude boxes, the line
 // and terminator boxes, the caption and the status text, and what opening, closing, the
-// pointer, the boxes and DrawTerminator do. The mode is module1().shell.mapMode, read in every
+// pointer, the boxes and DrawTerminator do. The mode is programState().shell.mapMode, read in every
 // handler: 1 and 2 pick the first or second place for the places dialog, 3 and 4 show a
 // place's lines, 5 the day/night terminator. Setting a box from code runs its action exactly
 // when its state changes.
@@ -22,10 +22,10 @@ class MapController {
   // The canvas (778 by 390 pixels) with the world map picture as its background.
   explicit MapController(OrreryMapServices& services = orreryMapServices());
 
-  // Form_Load: nothing while mapLoaded is set; otherwise sets it, then the caption, status
+  // load: nothing while mapLoaded is set; otherwise sets it, then the caption, status
   // text and boxes for the mode, and the place mark.
   void load();
-  // Form_Unload: clears mapLoaded, records closing the terminator map, unticks the
+  // unload: clears mapLoaded, records closing the terminator map, unticks the
   // terminator, clears the map menu items' check marks, and brings the places dialog back
   // in modes 1 and 2.
   void unload();

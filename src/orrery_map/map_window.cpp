@@ -37,7 +37,7 @@ QLabel* Caption(QWidget* parent, const char* name, const char* text, int x) {
 
 }  // namespace
 
-BrellMapfm::BrellMapfm(QWidget* parent) : QWidget(parent, Qt::Tool) {
+MapWindow::MapWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
   setObjectName("BrellMapfm");
   setAttribute(Qt::WA_DeleteOnClose);
   setCursor(Qt::CrossCursor);
@@ -46,13 +46,13 @@ BrellMapfm::BrellMapfm(QWidget* parent) : QWidget(parent, Qt::Tool) {
   map_->setObjectName("picMap");
   map_->setMouseTracking(true);
 
-  Caption(this, "Label1", "Longitude:", 90);
-  text1_ = CoordinateBox(this, "Text1", "East longitude > 0", 160);
-  Caption(this, "Label3", "deg.", 294);
-  Caption(this, "Label2", "Latitude:", 340);
-  text2_ = CoordinateBox(this, "Text2", "North latitude > 0", 405);
-  Caption(this, "Label4", "deg.", 539);
-  for (QLineEdit* box : {text1_, text2_}) box->setCursor(Qt::IBeamCursor);
+  Caption(this, "longitudeCaption", "Longitude:", 90);
+  longitudeBox_ = CoordinateBox(this, "Text1", "East longitude > 0", 160);
+  Caption(this, "longitudeUnit", "deg.", 294);
+  Caption(this, "latitudeCaption", "Latitude:", 340);
+  latitudeBox_ = CoordinateBox(this, "Text2", "North latitude > 0", 405);
+  Caption(this, "latitudeUnit", "deg.", 539);
+  for (QLineEdit* box : {longitudeBox_, latitudeBox_}) box->setCursor(Qt::IBeamCursor);
 
   auto* lines = new QFrame(this);
   lines->setObjectName("frmLines");
@@ -76,7 +76,7 @@ BrellMapfm::BrellMapfm(QWidget* parent) : QWidget(parent, Qt::Tool) {
   chkTerminator_ = check("chkTerminator", "Day/Night Terminator", "Display day-night line");
 
   statusBar_ = new QLabel(this);
-  statusBar_->setObjectName("StatusBar1");
+  statusBar_->setObjectName("statusBar");
   statusBar_->setFrameShape(QFrame::Panel);
   statusBar_->setFrameShadow(QFrame::Sunken);
   statusBar_->setTextFormat(Qt::PlainText);
@@ -87,11 +87,11 @@ BrellMapfm::BrellMapfm(QWidget* parent) : QWidget(parent, Qt::Tool) {
           [this](double x, double y) { controller_.mouseMove(x, y); });
   connect(map_, &CanvasView::released, this,
           [this](Qt::MouseButton button, double, double) { released(button); });
-  connect(text1_, &QLineEdit::textEdited, this,
+  connect(longitudeBox_, &QLineEdit::textEdited, this,
           [this](const QString& text) { controller_.typeLongitude(text.toStdString()); });
-  connect(text2_, &QLineEdit::textEdited, this,
+  connect(latitudeBox_, &QLineEdit::textEdited, this,
           [this](const QString& text) { controller_.typeLatitude(text.toStdString()); });
-  for (QLineEdit* box : {text1_, text2_}) {
+  for (QLineEdit* box : {longitudeBox_, latitudeBox_}) {
     connect(box, &QLineEdit::returnPressed, this, [this] {
       if (controller_.enterInBox()) close();
     });
@@ -106,14 +106,14 @@ BrellMapfm::BrellMapfm(QWidget* parent) : QWidget(parent, Qt::Tool) {
   controller_.changed = [this] { showControls(); };
   controller_.load();
   showControls();
-  CallHook(orreryMapServices().centerOnMainForm, *this);
+  CallHook(orreryMapServices().centreOnMainWindow, *this);
 }
 
-void BrellMapfm::showControls() {
+void MapWindow::showControls() {
   const MapController& c = controller_;
   setWindowTitle(QString::fromStdString(c.caption()));
   statusBar_->setText(QString::fromStdString(c.status()));
-  for (auto [box, text] : {std::pair{text1_, &c.longitudeText()}, std::pair{text2_, &c.latitudeText()}}) {
+  for (auto [box, text] : {std::pair{longitudeBox_, &c.longitudeText()}, std::pair{latitudeBox_, &c.latitudeText()}}) {
     const QString shown = QString::fromStdString(*text);
     if (box->text() != shown) box->setText(shown);
     box->setEnabled(c.boxesEnabled());
@@ -128,13 +128,13 @@ void BrellMapfm::showControls() {
   map_->update();
 }
 
-void BrellMapfm::released(Qt::MouseButton button) {
+void MapWindow::released(Qt::MouseButton button) {
   if (controller_.mouseUp(button == Qt::LeftButton)) close();
 }
 
-void BrellMapfm::mouseReleaseEvent(QMouseEvent* event) { released(event->button()); }
+void MapWindow::mouseReleaseEvent(QMouseEvent* event) { released(event->button()); }
 
-void BrellMapfm::closeEvent(QCloseEvent* event) {
+void MapWindow::closeEvent(QCloseEvent* event) {
   if (!closed_) {
     closed_ = true;
     controller_.changed = nullptr;
@@ -143,7 +143,7 @@ void BrellMapfm::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
 }
 
-void BrellMapfm::keyPressEvent(QKeyEvent* event) {
+void MapWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1) {
     CallHook(orreryMapServices().openHelp, kMapHelpTopic);
     return;

@@ -1,6 +1,6 @@
 #pragma once
-// BrellMapfm: the world map window, a view over MapController. Building it loads it
-// (Form_Load) centred on the main window; a mouse-button release over it outside its
+// MapWindow: the world map window, a view over MapController. Building it loads it
+// (load) centred on the main window; a mouse-button release over it outside its
 // controls, or Enter in a coordinate box, closes it; closing unloads it.
 #include <QWidget>
 
@@ -14,10 +14,10 @@ namespace bq {
 
 class CanvasView;
 
-class BrellMapfm : public QWidget {
+class MapWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit BrellMapfm(QWidget* parent = nullptr);
+  explicit MapWindow(QWidget* parent = nullptr);
 
   // What the recompute cycle and the places dialog drive while the window is open.
   MapController& controller() { return controller_; }
@@ -34,8 +34,8 @@ class BrellMapfm : public QWidget {
 
   MapController controller_;
   CanvasView* map_ = nullptr;
-  QLineEdit* text1_ = nullptr;
-  QLineEdit* text2_ = nullptr;
+  QLineEdit* longitudeBox_ = nullptr;
+  QLineEdit* latitudeBox_ = nullptr;
   QCheckBox* chkLatLine_ = nullptr;
   QCheckBox* chkLonLine_ = nullptr;
   QCheckBox* chkTerminator_ = nullptr;

@@ -11,7 +11,7 @@
 #include "common/angles.h"
 #include "common/call_hook.h"
 #include "common/errors.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "common/program_folder.h"
 #include "common/script_buffer.h"
 #include "common/text_numbers.h"
@@ -26,13 +26,13 @@ constexpr double kOrreryTwips = 6000, kAxesTwips = 900;
 constexpr int kTiltLimit = 90, kFullTurn = 360;
 constexpr double kDragDegrees = 45;  // per picture width or height of offset, each move
 
-OrreryState& Orrery() { return module1().orrery; }
+OrreryState& Orrery() { return programState().orrery; }
 
 // The month of the displayed date, 0 when its text cannot be read (the next drawing with
 // orbits shown then refills the tables).
 std::int16_t DisplayedMonth() {
   try {
-    return std::int16_t(ReadDateText(module1().instant.displayedDate).month);
+    return std::int16_t(ReadDateText(programState().instant.displayedDate).month);
   } catch (const ProgramError&) {
     return 0;
   }
@@ -55,7 +55,7 @@ OrreryController::OrreryController(OrreryMapServices& services)
       axes_(QSize(kAxesPixels, kAxesPixels)) {}
 
 void OrreryController::load() {
-  Module1State& m = module1();
+  ProgramState& m = programState();
   CallHook(services_.enableSplitScreen, false);
   if (services_.splitScreenOn && services_.splitScreenOn()) {
     CallHook(services_.clickSplitScreen);
@@ -80,7 +80,7 @@ void OrreryController::load() {
 }
 
 void OrreryController::unload() {
-  Module1State& m = module1();
+  ProgramState& m = programState();
   m.windows.orreryWindowOpen = 0;
   m.toolbarStates[kOrreryButton] = 0;
   CallHook(services_.applyToolbarStates);
@@ -96,7 +96,7 @@ void OrreryController::unload() {
 }
 
 void OrreryController::drawOrrery(const OrreryInputs& in) {
-  const Module1State& m = module1();
+  const ProgramState& m = programState();
   try {
     captions_ = OrreryCaptionTexts(in);
     OrreryFrame frame;
@@ -123,8 +123,8 @@ void OrreryController::drawOrrery(const OrreryInputs& in) {
 }
 
 void OrreryController::fillOrbitTables() {
-  const SunElementSets& sun = module1().tables.sun;
-  FillOrbitTables(Orrery().orbits, module1().instant.displayedDayNumber, sun.sunMeanAnomalies[1],
+  const SunElementSets& sun = programState().tables.sun;
+  FillOrbitTables(Orrery().orbits, programState().instant.displayedDayNumber, sun.sunMeanAnomalies[1],
                   sun.sunMeanAnomalyRates[1], sun.sunEccentricities[1],
                   sun.sunEccentricityRates[1]);
 }

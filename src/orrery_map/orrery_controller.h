@@ -1,9 +1,9 @@
 #pragma once
-// brellOrreryfm without its window: the two pictures, the captions, the view controls
+// OrreryWindow without its window: the two pictures, the captions, the view controls
 // (tilt and rotation boxes and sliders, the axes and star-field boxes) and what opening,
 // closing, the controls and dragging do. Setting a control from code runs its action exactly
 // when its value changes, as a user's change does. The view angles and orbit tables live in
-// module1().orrery.
+// programState().orrery.
 #include <functional>
 #include <string>
 
@@ -22,11 +22,11 @@ class OrreryController {
 
   explicit OrreryController(OrreryMapServices& services = orreryMapServices());
 
-  // Form_Load: switches split screen off (remembering it was on), sets orreryWindowOpen, the
+  // load: switches split screen off (remembering it was on), sets orreryWindowOpen, the
   // first place's daily events, the orbit tables and axes, the controls from the view angles,
   // and records "Load" while recording.
   void load();
-  // Form_Unload: releases the toolbar button, records "Unload", gives split screen back and
+  // unload: releases the toolbar button, records "Unload", gives split screen back and
   // empties the orbit tables.
   void unload();
 

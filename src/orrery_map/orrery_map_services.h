@@ -13,15 +13,15 @@ namespace bq {
 struct OrreryMapServices {
   std::function<void()> ephemerals;        // the recompute-and-show cycle
   std::function<void(int topic)> openHelp;  // help at a topic number, owned by the main window
-  std::function<void(QWidget& window)> centerOnMainForm;
+  std::function<void(QWidget& window)> centreOnMainWindow;
 
   // The orrery window.
   std::function<bool()> splitScreenOn;             // cmdSplitScreen's check mark
-  std::function<void()> clickSplitScreen;          // cmdSplitScreen_Click
+  std::function<void()> clickSplitScreen;          // toggleSplitScreen
   std::function<void(bool enabled)> enableSplitScreen;  // cmdSplitScreen's enabled state
   std::function<void(std::int16_t place)> orbitCoord;   // daily paths and events of place 1 or 2
   std::function<void()> applyToolbarStates;
-  std::function<void()> refresh;  // mnuRefresh_Click: relayout, rescale, full redraw
+  std::function<void()> refresh;  // refreshDisplay: relayout, rescale, full redraw
 
   // The world map window. Places are 0 (first) and 1 (second); boxes 0 longitude, 1 latitude,
   // 3 time zone, as the places dialog numbers them.

@@ -32,7 +32,7 @@ void SetSlider(QSlider* slider, int value) {
 
 }  // namespace
 
-BrellOrreryfm::BrellOrreryfm(QWidget* parent) : QWidget(parent, Qt::Tool) {
+OrreryWindow::OrreryWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
   setObjectName("brellOrreryfm");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle("Orrery (not to scale)" + QString(14, ' ') + "(press F1 for help)");
@@ -42,10 +42,10 @@ BrellOrreryfm::BrellOrreryfm(QWidget* parent) : QWidget(parent, Qt::Tool) {
 
   picOrrery_ = new CanvasView(controller_.orreryPicture(), this);
   picOrrery_->setObjectName("picOrrery");
-  frmOrient_ = new QFrame(picOrrery_);
-  frmOrient_->setObjectName("frmOrient");
-  frmOrient_->setGeometry(328, 334, 62, 62);
-  picOrient_ = new CanvasView(controller_.axesPicture(), frmOrient_);
+  orientationFrame_ = new QFrame(picOrrery_);
+  orientationFrame_->setObjectName("frmOrient");
+  orientationFrame_->setGeometry(328, 334, 62, 62);
+  picOrient_ = new CanvasView(controller_.axesPicture(), orientationFrame_);
   picOrient_->setObjectName("picOrient");
   picOrient_->move(1, 1);
   picOrient_->setToolTip("drag to rotate");
@@ -132,7 +132,7 @@ BrellOrreryfm::BrellOrreryfm(QWidget* parent) : QWidget(parent, Qt::Tool) {
   }
 }
 
-QWidget* BrellOrreryfm::buildViewFrame(const char* name, const char* caption,
+QWidget* OrreryWindow::buildViewFrame(const char* name, const char* caption,
                                        const char* labelName, QLabel*& label, QLineEdit*& box,
                                        QSlider*& slider) {
   auto* frame = new QGroupBox(this);
@@ -154,14 +154,14 @@ QWidget* BrellOrreryfm::buildViewFrame(const char* name, const char* caption,
   return frame;
 }
 
-void BrellOrreryfm::showControls() {
+void OrreryWindow::showControls() {
   const OrreryController& c = controller_;
   {
     const QSignalBlocker blockOrient(chkOrient_), blockStars(chkStars_);
     chkOrient_->setChecked(c.orientTicked());
     chkStars_->setChecked(c.starsTicked());
   }
-  frmOrient_->setVisible(c.orientTicked());
+  orientationFrame_->setVisible(c.orientTicked());
   SetTextIfChanged(txtTiltZ_, c.tiltText());
   SetTextIfChanged(txtRotZ_, c.rotationText());
   SetSlider(fltScrlBarTiltz_, c.tiltSlider());
@@ -176,7 +176,7 @@ void BrellOrreryfm::showControls() {
   picOrient_->update();
 }
 
-void BrellOrreryfm::closeEvent(QCloseEvent* event) {
+void OrreryWindow::closeEvent(QCloseEvent* event) {
   if (!closed_) {
     closed_ = true;
     controller_.changed = nullptr;
@@ -185,7 +185,7 @@ void BrellOrreryfm::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
 }
 
-void BrellOrreryfm::keyPressEvent(QKeyEvent* event) {
+void OrreryWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1) {
     CallHook(orreryMapServices().openHelp, kOrreryHelpTopic);
     return;

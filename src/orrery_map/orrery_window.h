@@ -1,6 +1,6 @@
 #pragma once
-// brellOrreryfm: the orrery window, a view over OrreryController. Building it loads it
-// (Form_Load) and docks it at the right edge of the screen; closing it unloads it.
+// OrreryWindow: the orrery window, a view over OrreryController. Building it loads it
+// (load) and docks it at the right edge of the screen; closing it unloads it.
 #include <QWidget>
 
 #include "orrery_map/orrery_controller.h"
@@ -15,10 +15,10 @@ namespace bq {
 
 class CanvasView;
 
-class BrellOrreryfm : public QWidget {
+class OrreryWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit BrellOrreryfm(QWidget* parent = nullptr);
+  explicit OrreryWindow(QWidget* parent = nullptr);
 
   // What the recompute cycle and the script player drive while the window is open.
   OrreryController& controller() { return controller_; }
@@ -34,7 +34,7 @@ class BrellOrreryfm : public QWidget {
 
   OrreryController controller_;
   CanvasView* picOrrery_ = nullptr;
-  QFrame* frmOrient_ = nullptr;
+  QFrame* orientationFrame_ = nullptr;
   CanvasView* picOrient_ = nullptr;
   QCheckBox* chkStars_ = nullptr;
   QCheckBox* chkOrient_ = nullptr;

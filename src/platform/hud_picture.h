@@ -1,5 +1,5 @@
 #pragma once
-// A HUD picture (Picture2, Picture3, Picture5, Picture6): a small fixed picture of
+// A HUD picture (sun or moon, of either place): a small fixed picture of
 // 2000 by 980 twips with a compass rose on the left, a sun or half-moon icon at the top centre
 // and an artificial horizon on the right, over which line controls of width 2 are laid whose
 // end points are set in twips inside the picture.
@@ -15,7 +15,7 @@ class HudPicture;
 
 enum class HudIcon { Sun, HalfMoon };
 
-// A line control (Line1 .. Line10) of a HUD picture; setting its ends repaints the picture.
+// A line control (lines 1 to 10) of a HUD picture; setting its ends repaints the picture.
 class HudLine : public QObject {
   Q_OBJECT
  public:

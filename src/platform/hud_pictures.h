@@ -1,6 +1,6 @@
 #pragma once
-// The four HUD pictures of the main window with their line controls: Picture2 (sun) and
-// Picture3 (moon) of the first place, Picture5 (sun) and Picture6 (moon) of the second.
+// The four HUD pictures of the main window with their line controls: the sun and moon HUDs
+// of the first place and of the second.
 #include <array>
 
 #include "platform/hud_picture.h"
@@ -8,16 +8,16 @@
 namespace bq {
 
 struct HudPictureSet {
-  HudPicture* picture2 = nullptr;
-  HudPicture* picture3 = nullptr;
-  HudPicture* picture5 = nullptr;
-  HudPicture* picture6 = nullptr;
-  std::array<HudLine*, 10> lines{};  // Line1 .. Line10 at 0 .. 9
+  HudPicture* firstSunHud = nullptr;
+  HudPicture* firstMoonHud = nullptr;
+  HudPicture* secondSunHud = nullptr;
+  HudPicture* secondMoonHud = nullptr;
+  std::array<HudLine*, 10> lines{};  // lines 1 to 10 at 0 .. 9
 };
 
-// Makes the pictures as children of `parent` (which places and shows them), with Line1 red
-// and Line2 blue in Picture2; Line3 red, Line4 blue and Line9 cyan in Picture3; Line6 red and
-// Line5 blue in Picture5; Line8 red, Line7 blue and Line10 cyan in Picture6.
+// Makes the pictures as children of `parent` (which places and shows them), with lines 1 red
+// and 2 blue in the first sun HUD; 3 red, 4 blue and 9 cyan in the first moon HUD; 6 red and
+// 5 blue in the second sun HUD; 8 red, 7 blue and 10 cyan in the second moon HUD.
 HudPictureSet CreateHudPictures(QWidget* parent);
 
 }  // namespace bq

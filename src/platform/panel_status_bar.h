@@ -1,5 +1,5 @@
 #pragma once
-// A status bar of numbered text panels (StatusBar1 .. StatusBar4): panels are addressed from
+// A status bar of numbered text panels (the four bars of the main window): panels are addressed from
 // 1 and only their texts change. Texts are shown as plain text.
 #include <QString>
 #include <QWidget>

@@ -6,7 +6,7 @@
 namespace bq {
 
 SkyCanvas::SkyCanvas(QWidget* parent) : QWidget(parent) {
-  setObjectName("Picture1");
+  setObjectName("skyCanvas");
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The sky canvas (Picture1): a widget that shows a TwipsCanvas. The drawing is kept in the
+// The sky canvas: a widget that shows a TwipsCanvas. The drawing is kept in the
 // canvas between repaints and follows the widget's size.
 #include <QWidget>
 

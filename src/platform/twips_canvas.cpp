@@ -10,7 +10,7 @@
 namespace bq {
 namespace {
 
-// 96 dots per inch, so that font sizes in points come out as on the original screen.
+// 96 dots per inch, so that font sizes in points fit the layouts' twips sizes.
 constexpr int kDotsPerMetre = 3780;
 // Pixel positions are kept well inside what the raster engine handles exactly.
 constexpr double kPixelLimit = 1 << 30;

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "common/errors.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "common/text_numbers.h"
 #include "platform/settings_store.h"
 #include "scripts/script_loader.h"
@@ -59,7 +59,7 @@ void RecentFiles::createItem() {
   if (menu_) {
     item = menu_->addAction(QString());
     item->setObjectName(QString("mnuRUF%1").arg(index));
-    QObject::connect(item, &QAction::triggered, item, [this, index] { mnuRUF_Click(index); });
+    QObject::connect(item, &QAction::triggered, item, [this, index] { openRecentFile(index); });
   }
   items_.emplace_back(item);
 }
@@ -78,7 +78,7 @@ void RecentFiles::LoadRecentFiles(QMenu& fileMenu) {
     Store(kConfig, "noRUF", std::to_string(recentMenuCount_));
     maxRecentFiles_ = 4;
     Store(kConfig, "MAX_FILES", std::to_string(maxRecentFiles_));
-    module1().prefs.recentFiles = std::to_string(maxRecentFiles_);
+    programState().prefs.recentFiles = std::to_string(maxRecentFiles_);
     return;
   }
   maxRecentFiles_ = StoredInt16("MAX_FILES", maxRecentFiles_);
@@ -86,7 +86,7 @@ void RecentFiles::LoadRecentFiles(QMenu& fileMenu) {
   // thousands of items.
   recentMenuCount_ =
       std::clamp<std::int16_t>(StoredInt16("noRUF", recentMenuCount_), 0, kLargestLimit);
-  module1().prefs.recentFiles = std::to_string(maxRecentFiles_);
+  programState().prefs.recentFiles = std::to_string(maxRecentFiles_);
   for (int k = 1; k <= recentMenuCount_; ++k) {
     if (k > 1) createItem();
     setCaption(k, StoredPath(k));
@@ -168,10 +168,10 @@ void RecentFiles::ValidateMaxFiles() {
   if (maxRecentFiles_ < 1 || maxRecentFiles_ > kLargestLimit) maxRecentFiles_ = 4;
   Store(kConfig, "MAX_FILES", std::to_string(maxRecentFiles_));
   maxRecentFiles_ = StoredInt16("MAX_FILES", maxRecentFiles_);
-  module1().prefs.recentFiles = std::to_string(maxRecentFiles_);
+  programState().prefs.recentFiles = std::to_string(maxRecentFiles_);
 }
 
-void RecentFiles::mnuRUF_Click(int index) {
+void RecentFiles::openRecentFile(int index) {
   if (index < 1 || std::size_t(index) > captions_.size()) return;
   const std::string path = captions_[std::size_t(index - 1)];
   if (path.empty()) return;  // the first run's empty item names no file

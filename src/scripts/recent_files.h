@@ -22,7 +22,7 @@ class RecentFiles {
   // and letting the last one fall off at the limit); a missing file is only warned about.
   void UpdateRecentFiles(const std::string& path);
   // A recent-file item (1-based): its file to the top, then loaded.
-  void mnuRUF_Click(int index);
+  void openRecentFile(int index);
 
   // The items' paths, item 1 first.
   const std::vector<std::string>& captions() const { return captions_; }

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "common/errors.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "common/program_folder.h"
 #include "common/script_buffer.h"
 #include "common/text_numbers.h"
@@ -62,20 +62,20 @@ void SelectAndFocus(QPlainTextEdit& edit, int start, int length) {
 
 }  // namespace
 
-BrellScriptCommentfm::BrellScriptCommentfm(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
+ScriptCommentWindow::ScriptCommentWindow(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
                                     Qt::WindowCloseButtonHint | Qt::WindowTitleHint) {
   setObjectName(kForm);
   setAttribute(Qt::WA_DeleteOnClose);
-  module1().script.commentWindowOpen = -1;
+  programState().script.commentWindowOpen = -1;
   build();
   RunGuarded("Form_Load", [this] {
-    CenterOnMainForm(*this);
-    ScriptState& s = module1().script;
+    centreOnMainWindow(*this);
+    ScriptState& s = programState().script;
     if (s.recordingScript) {
-      frmEdit_->hide();
-      const BrellQuarnetfm* main = MainForm();
+      editGroup_->hide();
+      const MainWindow* main = mainWindow();
       const bool split = main && main->isItemChecked("cmdSplitScreen") &&
-                         module1().prefs.splitScreen != 0;
+                         programState().prefs.splitScreen != 0;
       if (!split) {
         optSecondPlace_->setEnabled(false);
         optFirstPlace_->setChecked(true);
@@ -83,42 +83,42 @@ BrellScriptCommentfm::BrellScriptCommentfm(QWidget* parent) : QWidget(parent, Qt
       return;
     }
     // The editor's tools cover the place options.
-    frmEdit_->show();
+    editGroup_->show();
     optFirstPlace_->hide();
     optSecondPlace_->hide();
-    Place(frmPlaces_, 120, 120 - 100, 1935, kEditFrameHeight);
+    Place(placesGroup_, 120, 120 - 100, 1935, kEditFrameHeight);
     cmdSave_->setText("Save the changes");
     cmdMaximize_->show();
     s.scriptEditorSaved = 0;
   }, kForm);
 }
 
-void BrellScriptCommentfm::build() {
+void ScriptCommentWindow::build() {
   setWindowTitle("Script Comments" + QString(125, ' ') + "(press F1 for help)");
   setFixedSize(Px(kWidth), Px(kDesignHeight));
-  frmPlaces_ = new QGroupBox(this);
-  Place(frmPlaces_, 120, 0, 1935, 1575);
-  optFirstPlace_ = new QRadioButton("Comment for First Place", frmPlaces_);
+  placesGroup_ = new QGroupBox(this);
+  Place(placesGroup_, 120, 0, 1935, 1575);
+  optFirstPlace_ = new QRadioButton("Comment for First Place", placesGroup_);
   Place(optFirstPlace_, 240, 360, 1635, 375);
-  optSecondPlace_ = new QRadioButton("Comment for Second Place", frmPlaces_);
+  optSecondPlace_ = new QRadioButton("Comment for Second Place", placesGroup_);
   Place(optSecondPlace_, 240, 960, 1635, 375);
-  frmEdit_ = new QGroupBox(frmPlaces_);
-  Place(frmEdit_, 0, 0, 1935, kEditFrameHeight);
-  frmEdit_->hide();
-  cmdMoveToLine_ = new QPushButton("Move to &line", frmEdit_);
+  editGroup_ = new QGroupBox(placesGroup_);
+  Place(editGroup_, 0, 0, 1935, kEditFrameHeight);
+  editGroup_->hide();
+  cmdMoveToLine_ = new QPushButton("Move to &line", editGroup_);
   Place(cmdMoveToLine_, 120, 200, 1170, 315);
   cmdMoveToLine_->setToolTip("Move to line number entered on right");
-  txtLineNum_ = new QLineEdit("0", frmEdit_);
+  txtLineNum_ = new QLineEdit("0", editGroup_);
   Place(txtLineNum_, 1320, 220, 480, 285);
   txtLineNum_->setAlignment(Qt::AlignCenter);
   txtLineNum_->setToolTip("Entert line number to move to");
-  cmdFind_ = new QPushButton("&Find", frmEdit_);
+  cmdFind_ = new QPushButton("&Find", editGroup_);
   Place(cmdFind_, 120, 620, 855, 315);
   cmdFind_->setToolTip("Find first occurence of string below");
-  cmdFindNext_ = new QPushButton("Find &Next", frmEdit_);
+  cmdFindNext_ = new QPushButton("Find &Next", editGroup_);
   Place(cmdFindNext_, 960, 620, 855, 315);
   cmdFindNext_->setToolTip("Find next occurence of string below");
-  txtFind_ = new QLineEdit(frmEdit_);
+  txtFind_ = new QLineEdit(editGroup_);
   Place(txtFind_, 120, 990, 1695, 285);
   txtFind_->setToolTip("Enter string to search for");
   txtComments_ = new QPlainTextEdit(this);
@@ -131,16 +131,16 @@ void BrellScriptCommentfm::build() {
   Place(cmdMaximize_, 120, 1560, 1935, 315);
   Place(cmdSave_, 120, 1920, 1935, 375);
 
-  connect(optFirstPlace_, &QRadioButton::clicked, this, [this] { optFirstPlace_Click(); });
-  connect(optSecondPlace_, &QRadioButton::clicked, this, [this] { optSecondPlace_Click(); });
-  connect(cmdSave_, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
-  connect(cmdFind_, &QPushButton::clicked, this, [this] { cmdFind_Click(); });
-  connect(cmdFindNext_, &QPushButton::clicked, this, [this] { cmdFindNext_Click(); });
-  connect(cmdMoveToLine_, &QPushButton::clicked, this, [this] { cmdMoveToLine_Click(); });
-  connect(cmdMaximize_, &QPushButton::clicked, this, [this] { cmdMaximize_Click(); });
+  connect(optFirstPlace_, &QRadioButton::clicked, this, [this] { chooseFirstPlace(); });
+  connect(optSecondPlace_, &QRadioButton::clicked, this, [this] { chooseSecondPlace(); });
+  connect(cmdSave_, &QPushButton::clicked, this, [this] { save(); });
+  connect(cmdFind_, &QPushButton::clicked, this, [this] { find(); });
+  connect(cmdFindNext_, &QPushButton::clicked, this, [this] { findNext(); });
+  connect(cmdMoveToLine_, &QPushButton::clicked, this, [this] { moveToLine(); });
+  connect(cmdMaximize_, &QPushButton::clicked, this, [this] { toggleMaximized(); });
 }
 
-bool BrellScriptCommentfm::loadFile(const std::string& path) {
+bool ScriptCommentWindow::loadFile(const std::string& path) {
   editedPath_ = path;
   const QString caption = "Editing script: " + QString::fromStdString(path);
   setWindowTitle(caption + QString(10, ' ') + "Loading, please wait");
@@ -169,14 +169,14 @@ bool BrellScriptCommentfm::loadFile(const std::string& path) {
   return true;
 }
 
-void BrellScriptCommentfm::cmdSave_Click() {
+void ScriptCommentWindow::save() {
   RunGuarded("cmdSave_Click", [this] {
-    if (module1().script.recordingScript) saveComment(); else saveEditedFile();
+    if (programState().script.recordingScript) saveComment(); else saveEditedFile();
   }, kForm);
 }
 
 // Appends the comment, its closing line and its place code to the recorded script.
-void BrellScriptCommentfm::saveComment() {
+void ScriptCommentWindow::saveComment() {
   const std::string text = CrLfText(*txtComments_) + "\r\n" + kClosingLine;
   RecordScriptLines({"[Comments]", ShortNumber(commentPlace_), text});
   close();
@@ -184,19 +184,19 @@ void BrellScriptCommentfm::saveComment() {
 
 // Keeps the text in "tmp.sci" in the program folder while the edited file is replaced
 // atomically, so a failed write leaves both the old file and the user's text on disk.
-void BrellScriptCommentfm::saveEditedFile() {
+void ScriptCommentWindow::saveEditedFile() {
   const std::string text = CrLfText(*txtComments_) + "\r\n";
   const std::filesystem::path temp = ProgramFile("tmp.sci");
   WriteTextFile(temp.string(), text);
   WriteTextFile(editedPath_, text);
   std::error_code ignored;
   std::filesystem::remove(temp, ignored);
-  module1().script.scriptEditorSaved = 1;
+  programState().script.scriptEditorSaved = 1;
   close();
 }
 
 // Selects the next occurrence of txtFind's trimmed text at or after `position`.
-void BrellScriptCommentfm::findFrom(int position, const char* notFound, const char* title) {
+void ScriptCommentWindow::findFrom(int position, const char* notFound, const char* title) {
   const QString sought = txtFind_->text().trimmed();
   const int found = txtComments_->toPlainText().indexOf(sought, position, Qt::CaseSensitive);
   if (found < 0) {
@@ -206,18 +206,18 @@ void BrellScriptCommentfm::findFrom(int position, const char* notFound, const ch
   SelectAndFocus(*txtComments_, found, int(sought.size()));
 }
 
-void BrellScriptCommentfm::cmdFind_Click() {
+void ScriptCommentWindow::find() {
   RunGuarded("cmdFind_Click", [this] { findFrom(0, "String not found!", kEditorTitle); }, kForm);
 }
 
-void BrellScriptCommentfm::cmdFindNext_Click() {
+void ScriptCommentWindow::findNext() {
   RunGuarded("cmdFindNext_Click", [this] {
     findFrom(txtComments_->textCursor().selectionEnd(), "No further occurences found!",
              "Brell Quarnet Script Ediotr");
   }, kForm);
 }
 
-void BrellScriptCommentfm::cmdMoveToLine_Click() {
+void ScriptCommentWindow::moveToLine() {
   RunGuarded("cmdMoveToLine_Click", [this] {
     // Script line n is text line n + 1: the first text line is the signature.
     const double n = std::nearbyint(LeadingNumber(txtLineNum_->text().toStdString()));
@@ -231,7 +231,7 @@ void BrellScriptCommentfm::cmdMoveToLine_Click() {
   }, kForm);
 }
 
-void BrellScriptCommentfm::cmdMaximize_Click() {
+void ScriptCommentWindow::toggleMaximized() {
   RunGuarded("cmdMaximize_Click", [this] {
     double height = kRestoredHeight;
     if (cmdMaximize_->text() == kMaximize) {
@@ -243,26 +243,26 @@ void BrellScriptCommentfm::cmdMaximize_Click() {
     } else {
       cmdMaximize_->setText(kMaximize);
       layOut(height);
-      CenterOnMainForm(*this);
+      centreOnMainWindow(*this);
     }
   }, kForm);
 }
 
 // Sizes the window to `height` twips and moves the controls that follow its bottom.
-void BrellScriptCommentfm::layOut(double height) {
+void ScriptCommentWindow::layOut(double height) {
   setFixedSize(Px(kWidth), Px(height));
   Place(txtComments_, 2160, 90, 8415, height - 570);
   Place(cmdSave_, 120, height - 855, 1935, 375);
   Place(cmdMaximize_, 120, height - 1215, 1935, 315);
-  Place(frmPlaces_, 120, 90 - 100, 1935, kEditFrameHeight);
+  Place(placesGroup_, 120, 90 - 100, 1935, kEditFrameHeight);
 }
 
-void BrellScriptCommentfm::closeEvent(QCloseEvent* event) {
-  module1().script.commentWindowOpen = 0;
+void ScriptCommentWindow::closeEvent(QCloseEvent* event) {
+  programState().script.commentWindowOpen = 0;
   QWidget::closeEvent(event);
 }
 
-void BrellScriptCommentfm::keyPressEvent(QKeyEvent* event) {
+void ScriptCommentWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1) ShowHelpTopic(kHelpTopic);
   else QWidget::keyPressEvent(event);
 }

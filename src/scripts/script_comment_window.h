@@ -14,13 +14,13 @@ class QRadioButton;
 
 namespace bq {
 
-class BrellScriptCommentfm : public QWidget {
+class ScriptCommentWindow : public QWidget {
   Q_OBJECT
 
  public:
   // Loads the window (commentWindowOpen set) in comment mode while a script is recorded,
   // else in editor mode (scriptEditorSaved cleared).
-  explicit BrellScriptCommentfm(QWidget* parent = nullptr);
+  explicit ScriptCommentWindow(QWidget* parent = nullptr);
 
   // Editor mode: shows the file's lines joined by line breaks and remembers `path` as the
   // file to save. Returns false, with the window closed, when the file has more than 7000
@@ -28,13 +28,13 @@ class BrellScriptCommentfm : public QWidget {
   bool loadFile(const std::string& path);
 
   // The handlers (the buttons call them; tests call them directly).
-  void cmdSave_Click();
-  void cmdFind_Click();
-  void cmdFindNext_Click();
-  void cmdMoveToLine_Click();
-  void cmdMaximize_Click();
-  void optFirstPlace_Click() { commentPlace_ = 0; }
-  void optSecondPlace_Click() { commentPlace_ = 1; }
+  void save();
+  void find();
+  void findNext();
+  void moveToLine();
+  void toggleMaximized();
+  void chooseFirstPlace() { commentPlace_ = 0; }
+  void chooseSecondPlace() { commentPlace_ = 1; }
 
   QPlainTextEdit* comments() const { return txtComments_; }
   QLineEdit* lineNumber() const { return txtLineNum_; }
@@ -53,8 +53,8 @@ class BrellScriptCommentfm : public QWidget {
   void saveComment();
   void saveEditedFile();
 
-  QGroupBox* frmPlaces_ = nullptr;
-  QGroupBox* frmEdit_ = nullptr;
+  QGroupBox* placesGroup_ = nullptr;
+  QGroupBox* editGroup_ = nullptr;
   QPushButton* cmdMoveToLine_ = nullptr;
   QLineEdit* txtLineNum_ = nullptr;
   QPushButton* cmdFind_ = nullptr;

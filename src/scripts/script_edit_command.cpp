@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/errors.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "common/program_folder.h"
 #include "scripts/recent_files.h"
 #include "scripts/script_comment_window.h"
@@ -24,7 +24,7 @@ void OpenEditor(const std::string& path);
 // After the editor on `path` has closed: when it saved the file, offers to reload it, and
 // offers to edit again a file the loader did not take as a script; then stops the time lapse.
 void AfterEditing(const std::string& path) {
-  if (module1().script.scriptEditorSaved == 0) return;
+  if (programState().script.scriptEditorSaved == 0) return;
   using Answer = MessageBoxes::Answer;
   using Buttons = MessageBoxes::Buttons;
   if (messageBoxes().ask("Do you want to reload the edited script?", kProgramName,
@@ -43,7 +43,7 @@ void AfterEditing(const std::string& path) {
 
 // Shows the editor on `path`; AfterEditing runs once the window has gone.
 void OpenEditor(const std::string& path) {
-  auto* editor = qobject_cast<BrellScriptCommentfm*>(ShowWindow("brellScriptCommentfm"));
+  auto* editor = qobject_cast<ScriptCommentWindow*>(ShowWindow("brellScriptCommentfm"));
   if (!editor || !editor->loadFile(path)) return;
   QObject::connect(editor, &QObject::destroyed, [path] {
     try {
@@ -56,7 +56,7 @@ void OpenEditor(const std::string& path) {
 
 }  // namespace
 
-void mnuEditScript_Click() {
+void editScript() {
   const auto chosen = scriptFileDialogs().openFile(kOpenFilter, ProgramFile("*.sci").string());
   if (!chosen || chosen->empty()) return;
   OpenEditor(*chosen);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/errors.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "common/program_folder.h"
 #include "common/script_buffer.h"
 #include "scripts/recent_files.h"
@@ -28,7 +28,7 @@ struct BusyPointer {
 };
 
 void StartAddMode(const std::string& path) {
-  ScriptState& s = module1().script;
+  ScriptState& s = programState().script;
   EnableButtons({36, 37}, false);
   EnableItems({"mnuRunScript", "mnuPauseScript", "mnuEditScript"}, false);
   EnableItems({"mnuStopScript"}, true);
@@ -37,8 +37,8 @@ void StartAddMode(const std::string& path) {
   EnableButtons({38, 39}, true);
   ToolbarState(39) = 1;
   ApplyToolbarStates();
-  if (BrellQuarnetfm* main = MainForm()) {
-    module1().shell.savedMainCaption = main->windowTitle().toStdString();
+  if (MainWindow* main = mainWindow()) {
+    programState().shell.savedMainCaption = main->windowTitle().toStdString();
     main->setWindowTitle(main->windowTitle() +
                          " -- adding to script: " + QString::fromStdString(path));
   }
@@ -47,7 +47,7 @@ void StartAddMode(const std::string& path) {
 }  // namespace
 
 std::int16_t LoadScriptFile(const std::string& path) {
-  ScriptState& s = module1().script;
+  ScriptState& s = programState().script;
   try {
     const std::vector<std::string> lines = ReadTextLines(path);
     if (lines.front() != kScriptSignature) {
@@ -78,7 +78,7 @@ std::int16_t LoadScriptFile(const std::string& path) {
   return 0;
 }
 
-void mnuOpen_Click() {
+void openScript() {
   for (;;) {
     const auto chosen = scriptFileDialogs().openFile(kOpenFilter, ProgramFile("*.sci").string());
     if (!chosen || chosen->empty()) return;
@@ -87,9 +87,9 @@ void mnuOpen_Click() {
   }
 }
 
-void mnuAddtoScript_Click() {
-  module1().script.addToScriptMode = -1;
-  mnuOpen_Click();
+void addToScript() {
+  programState().script.addToScriptMode = -1;
+  openScript();
 }
 
 }  // namespace bq

@@ -14,8 +14,8 @@ std::int16_t LoadScriptFile(const std::string& path);
 
 // File > Open Script: the open dialog, then the file to the top of the recent files and
 // loaded; the dialog again when the user asked to try again. Cancel ends it silently.
-void mnuOpen_Click();
+void openScript();
 // File > Add to a Script: the same in add mode.
-void mnuAddtoScript_Click();
+void addToScript();
 
 }  // namespace bq

@@ -7,7 +7,7 @@
 
 #include "common/call_hook.h"
 #include "common/errors.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "common/text_numbers.h"
 #include "dialogs/time_date_controller.h"
 #include "orrery_map/orrery_window.h"
@@ -35,7 +35,7 @@ constexpr int kMapPollMs = 100;       // how often the world map's closing is lo
 constexpr int kMapWaitMs = 5000;      // the longest wait for the world map
 constexpr int kCommentPauseMs = 100;  // between spoken comment lines
 
-ScriptState& Script() { return module1().script; }
+ScriptState& Script() { return programState().script; }
 
 // Line k of the buffer (counted from 1), trimmed. The slot after the last line reads as an
 // empty line; a line beyond it is error 9 (subscript out of range), so a section cut short at
@@ -59,15 +59,15 @@ std::string NextLine() { return Line(++Script().numScriptLines); }
 std::int16_t NextInt16() { return ToInt16(LeadingNumber(NextLine())); }
 double NextNumber() { return LeadingNumber(NextLine()); }
 
-BrellQuarnetfm& Main() {
-  BrellQuarnetfm* main = MainForm();
+MainWindow& Main() {
+  MainWindow* main = mainWindow();
   if (!main) throw ProgramError(kErrInvalidCall, ErrorDescription(kErrInvalidCall));
   return *main;
 }
 
 // The six values of "[View]", then the views are applied and drawn.
 void ReadViews() {
-  auto& views = module1().views;
+  auto& views = programState().views;
   for (PlaceView& v : views) v.viewAzimuth = NextInt16();
   for (PlaceView& v : views) v.viewMode = NextInt16();
   for (PlaceView& v : views) v.viewAltitude = NextInt16();
@@ -76,7 +76,7 @@ void ReadViews() {
 }
 
 void ReadLocations() {
-  Module1State& m = module1();
+  ProgramState& m = programState();
   m.place1.name = NextLine();
   m.place2.name = NextLine();
   for (PlaceRecord* p : {&m.place1, &m.place2}) {
@@ -91,7 +91,7 @@ void ReadLocations() {
 
 // A "[Display]" block of 19 values, or an older one of 14 or 16.
 void ReadDisplay() {
-  Preferences& p = module1().prefs;
+  Preferences& p = programState().prefs;
   p.defaultZoom = NextLine();
   for (std::int16_t* value : {&p.splitScreen, &p.place1Grids, &p.place2Grids, &p.orbitLines,
                               &p.place1Hud, &p.place2Hud, &p.synodicChazal})
@@ -132,11 +132,11 @@ void ReadDateTime() {
   const std::string date = NextLine();
   const std::string time = NextLine();
   const std::int16_t daylight = NextInt16();
-  TimeDateController& window = TimeDateWindow();
+  TimeDateController& window = timeDate();
   window.setPickers(date, time);
-  module1().daylightSaving = daylight;
+  programState().daylightSaving = daylight;
   if (daylight == -1 || daylight == 0) window.setDstBox(daylight == -1);
-  window.brelltimedateexitbut_Click();
+  window.acceptPickers();
 }
 
 }  // namespace
@@ -182,7 +182,7 @@ void ScriptPlayer::step() {
   if (!s.playingScript || s.scriptPaused) return;
   try {
     if (wait_ == Wait::Map) {
-      if (module1().windows.mapLoaded && mapWait_.elapsed() < kMapWaitMs) {
+      if (programState().windows.mapLoaded && mapWait_.elapsed() < kMapWaitMs) {
         scheduleStep(kMapPollMs);
         return;
       }
@@ -214,8 +214,8 @@ void ScriptPlayer::ParseScript() {
   const std::string line = Line(s.numScriptLines);
   if (line.empty()) return;
   if (line == "[Begin Script]") {
-    module1().instant.displayedDate = NextLine();
-    module1().instant.displayedTime = NextLine();
+    programState().instant.displayedDate = NextLine();
+    programState().instant.displayedTime = NextLine();
   } else if (line == "[Screen Resolution]") {
     s.scriptScreenWidth = NextInt16();
     s.scriptScreenHeight = NextInt16();
@@ -243,22 +243,22 @@ void ScriptPlayer::ParseScript() {
 }
 
 void ScriptPlayer::toolbarWord(const std::string& word) {
-  BrellQuarnetfm& main = Main();
+  MainWindow& main = Main();
   ProgramClock& clock = main.programClock();
-  using Member = void (BrellQuarnetfm::*)();
+  using Member = void (MainWindow::*)();
   static const std::pair<const char*, Member> kMainWords[] = {
-      {"SplitScreen", &BrellQuarnetfm::cmdSplitScreen_Click},
-      {"Azimuth_view_1st_place", &BrellQuarnetfm::fmFixAzimuth_Click},
-      {"Azimuth_view_2nd_place", &BrellQuarnetfm::fmFixAzimuth2_Click},
-      {"Moon_view_1st_place", &BrellQuarnetfm::fmFixMoon_Click},
-      {"Moon_view_2nd_place", &BrellQuarnetfm::fmFixMoon2_Click},
-      {"Sun_view_1st_place", &BrellQuarnetfm::fmFixSun_Click},
-      {"Sun_view_2nd_place", &BrellQuarnetfm::fmFixSun2_Click},
-      {"HUD_1st_place", &BrellQuarnetfm::fmHUDfirst_Click},
-      {"HUD_2nd_place", &BrellQuarnetfm::fmHUDSecond_Click},
-      {"Orbit_lines", &BrellQuarnetfm::mnuEphemerels_Click},
-      {"Grids_1st_place", &BrellQuarnetfm::mnuGridLines1_Click},
-      {"Grids_2nd_place", &BrellQuarnetfm::mnuGridLines2_Click},
+      {"SplitScreen", &MainWindow::toggleSplitScreen},
+      {"Azimuth_view_1st_place", &MainWindow::fixFirstPlaceAzimuth},
+      {"Azimuth_view_2nd_place", &MainWindow::fixSecondPlaceAzimuth},
+      {"Moon_view_1st_place", &MainWindow::centreFirstPlaceOnMoon},
+      {"Moon_view_2nd_place", &MainWindow::centreSecondPlaceOnMoon},
+      {"Sun_view_1st_place", &MainWindow::centreFirstPlaceOnSun},
+      {"Sun_view_2nd_place", &MainWindow::centreSecondPlaceOnSun},
+      {"HUD_1st_place", &MainWindow::toggleFirstPlaceHud},
+      {"HUD_2nd_place", &MainWindow::toggleSecondPlaceHud},
+      {"Orbit_lines", &MainWindow::toggleOrbitLines},
+      {"Grids_1st_place", &MainWindow::toggleFirstPlaceGrid},
+      {"Grids_2nd_place", &MainWindow::toggleSecondPlaceGrid},
   };
   for (const auto& [name, member] : kMainWords)
     if (word == name) {
@@ -272,26 +272,26 @@ void ScriptPlayer::toolbarWord(const std::string& word) {
     main.selectZoomEntry(*entry);
     main.cmbZoom()->update();
   } else if (word == "FollowClock" || word == "forward_timelapse") {
-    clock.runforwardtimefm_Click();
+    clock.runForward();
   } else if (word == "backward_timelapse") {
-    clock.runbacktimefm_Click();
+    clock.runBackward();
   } else if (word == "Pause_timelapse") {
-    clock.pausefm_Click();
+    clock.pause();
   } else if (word == "stop_timelapse") {
-    clock.stopfm_Click();
+    clock.stop();
   } else if (word == "Mazzolos") {
     ++Script().numScriptLines;
-    main.mnuMazzolos_Click();
+    main.toggleZodiac();
   } else if (word == "First_place_map" || word == "Second_place_map") {
     if (word == "First_place_map")
-      main.mnuFirstPlace_Click();
+      main.mapFirstPlaceLines();
     else
-      main.mnuSecondPlace_Click();
+      main.mapSecondPlaceLines();
     mapWait_.start();
     wait_ = Wait::Map;
   } else if (word == "Terminator") {
     const std::string what = NextLine();
-    if (what == "Load") main.mnuTerminator_Click();
+    if (what == "Load") main.mapTerminator();
     if (what == "Unload") windowRegistry().unload("BrellMapfm");
   } else if (word == "[orientations]") {
     ReadViews();
@@ -309,7 +309,7 @@ void ScriptPlayer::orreryWord() {
     return;
   }
   if (what != "Load" && what != "Orient" && what != "3D Axes" && what != "Star Field") return;
-  auto* orrery = qobject_cast<BrellOrreryfm*>(windowRegistry().load("brellOrreryfm"));
+  auto* orrery = qobject_cast<OrreryWindow*>(windowRegistry().load("brellOrreryfm"));
   if (what == "3D Axes" || what == "Star Field") {
     if (!orrery) return;
     auto* box = orrery->findChild<QCheckBox*>(what == "3D Axes" ? "chkOrient" : "chkStars");
@@ -327,13 +327,13 @@ void ScriptPlayer::orreryWord() {
 // The recorded sizes are scaled from the recording's screen to this one; the position by the
 // square of the ratio, as the recordings expect.
 void ScriptPlayer::windowState(const std::string& state) {
-  BrellQuarnetfm& main = Main();
+  MainWindow& main = Main();
   if (state == "Minimized") {
     main.showMinimized();
   } else if (state == "Maximized") {
     main.showMaximized();
   } else if (state == "Normal") {
-    const ShellState& shell = module1().shell;
+    const ShellState& shell = programState().shell;
     ScriptState& s = Script();
     if (s.scriptScreenWidth == 0) s.scriptScreenWidth = shell.screenWidth;
     if (s.scriptScreenHeight == 0) s.scriptScreenHeight = shell.screenHeight;
@@ -352,14 +352,14 @@ void ScriptPlayer::windowState(const std::string& state) {
 
 void ScriptPlayer::timerEntry() {
   ScriptState& s = Script();
-  BrellQuarnetfm& main = Main();
+  MainWindow& main = Main();
   const std::int32_t n = s.numScriptLines;
-  if (!main.timer1().isActive()) {
+  if (!main.clockTimer().isActive()) {
     if (!main.programClock().setInterval(ToInt32(LeadingNumber(Line(n + 3))))) {
       mnuStopScripts();  // the clock has said why it refused the interval
       return;
     }
-    main.timer1().start();
+    main.clockTimer().start();
   }
   s.numScriptLines = n - 1;
   wait_ = Wait::Clock;
@@ -377,12 +377,12 @@ std::optional<ScriptClockLink::TimerEntry> ScriptPlayer::takeTimerEntry() {
 
 void ScriptPlayer::comments() {
   ScriptState& s = Script();
-  BrellQuarnetfm& main = Main();
-  if (main.timer1().isActive()) {
-    main.timer1().stop();
+  MainWindow& main = Main();
+  if (main.clockTimer().isActive()) {
+    main.clockTimer().stop();
     s.timerWasRunning = -1;
   }
-  main.mnuRefresh_Click();
+  main.refreshDisplay();
   s.commentListClosed = 0;
   const std::int16_t code = NextInt16();
   if (code != 0 && code != 1) {
@@ -451,21 +451,21 @@ void ScriptPlayer::endCommentBlock() {
   s.speakingComments = 0;
   wait_ = Wait::None;
   commentList_ = nullptr;
-  BrellQuarnetfm& main = Main();
+  MainWindow& main = Main();
   main.list(1)->hide();
   main.list(2)->hide();
   s.commentListClosed = 0;
   if (s.timerWasRunning) {
     s.timerWasRunning = 0;
-    main.timer1().start();
+    main.clockTimer().start();
     ToolbarState(8) = 0;
     ApplyToolbarStates();
   }
   if (s.playingScript && !s.scriptPaused) scheduleStep(0);
 }
 
-void ScriptPlayer::List_DblClick(int list) {
-  if (BrellQuarnetfm* main = MainForm()) main->list(list)->hide();
+void ScriptPlayer::commentListDoubleClicked(int list) {
+  if (MainWindow* main = mainWindow()) main->list(list)->hide();
   Script().commentListClosed = -1;
   if (wait_ == Wait::CommentShown) RunGuarded("List_DblClick", [this] { endCommentBlock(); });
 }
@@ -474,10 +474,10 @@ void ScriptPlayer::mnuPauseScripts() {
   ScriptState& s = Script();
   if (!s.playingScript) return;
   try {
-    BrellQuarnetfm& main = Main();
+    MainWindow& main = Main();
     if (!s.scriptPaused) {
-      if (main.timer1().isActive()) {
-        main.timer1().stop();
+      if (main.clockTimer().isActive()) {
+        main.clockTimer().stop();
         s.timerWasRunning = -1;
       }
       s.scriptPaused = -1;
@@ -493,7 +493,7 @@ void ScriptPlayer::mnuPauseScripts() {
       if (!inComment) {
         if (s.timerWasRunning) {
           s.timerWasRunning = 0;
-          main.timer1().start();
+          main.clockTimer().start();
         }
         mnuPlayScripts();
       }
@@ -504,12 +504,12 @@ void ScriptPlayer::mnuPauseScripts() {
   }
 }
 
-void ScriptPlayer::mnuRunScript_Click() {
+void ScriptPlayer::runScript() {
   if (ToolbarState(36) == 1) {
     mnuStopScripts();
     return;
   }
-  BrellQuarnetfm* main = MainForm();
+  MainWindow* main = mainWindow();
   if (!main) return;
   for (int i = 1; i <= 35; ++i) main->setToolbarButtonEnabled(i, false);
   main->cmbZoom()->setEnabled(false);
@@ -517,7 +517,7 @@ void ScriptPlayer::mnuRunScript_Click() {
               false);
   EnableItems({"mnuScriptS"}, true);
   // The end of playback puts this caption back; Run leaves the caption as it is.
-  module1().shell.savedMainCaption = main->windowTitle().toStdString();
+  programState().shell.savedMainCaption = main->windowTitle().toStdString();
   Script().numScriptLines = 0;
   mnuPlayScripts();
 }
@@ -541,13 +541,13 @@ void ScriptPlayer::stopPlayback() {
   commentList_ = nullptr;
   s.speakingComments = 0;
   s.timerWasRunning = 0;
-  BrellQuarnetfm* main = MainForm();
+  MainWindow* main = mainWindow();
   if (!main) return;
-  main->programClock().stopfm_Click();
-  main->timer1().stop();
-  if (module1().windows.orreryWindowOpen) windowRegistry().unload("brellOrreryfm");
+  main->programClock().stop();
+  main->clockTimer().stop();
+  if (programState().windows.orreryWindowOpen) windowRegistry().unload("brellOrreryfm");
   RestoreWindowState();
-  main->setWindowTitle(QString::fromStdString(module1().shell.savedMainCaption));
+  main->setWindowTitle(QString::fromStdString(programState().shell.savedMainCaption));
   ToolbarState(36) = 0;
   ToolbarState(37) = 0;
   ApplyToolbarStates();

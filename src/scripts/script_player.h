@@ -1,7 +1,7 @@
 #pragma once
 // The script player: plays the loaded script in the main window, one line per turn of the
 // event loop, by calling the handlers that the recorded actions called. "[Timer]" entries are
-// handed to the clock tick; comment blocks are shown in List1 or List2 (and read aloud when
+// handed to the clock tick; comment blocks are shown in comment list 1 or 2 (and read aloud when
 // the user wishes). Waits (for the clock, a comment, the world map) are states of the player,
 // left when their event comes, so nothing ever runs a nested event loop.
 #include <QElapsedTimer>
@@ -29,9 +29,9 @@ class ScriptPlayer : public QObject, public ScriptClockLink {
   void mnuStopScripts();
   // Scripts > Run: stops a playing script, else locks the main window's other controls and
   // plays the loaded script from its first line.
-  void mnuRunScript_Click();
-  // A double-click on List1 (1) or List2 (2): hides it and ends a comment that waits for it.
-  void List_DblClick(int list);
+  void runScript();
+  // A double-click on comment list 1 or 2: hides it and ends a comment that waits for it.
+  void commentListDoubleClicked(int list);
 
   // Forgets any playback in progress (a fresh program state).
   void reset();

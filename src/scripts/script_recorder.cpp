@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/errors.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "common/program_folder.h"
 #include "common/script_buffer.h"
 #include "common/script_recorders.h"
@@ -30,7 +30,7 @@ bool AskedYes(const std::string& text, const std::string& title) {
 }
 
 void BeginRecording() {
-  Module1State& m = module1();
+  ProgramState& m = programState();
   ToolbarState(39) = 1;
   ToolbarState(37) = 0;
   ToolbarState(36) = 0;
@@ -56,8 +56,8 @@ void BeginRecording() {
   }
   m.script.recordingScript = -1;
   RecordWindowState();
-  BrellQuarnetfm* main = MainForm();
-  if (main && !main->CheckScreenResolution()) main->Exitfm_Click();
+  MainWindow* main = mainWindow();
+  if (main && !main->CheckScreenResolution()) main->exitProgram();
 }
 
 // The save dialog until a file is chosen and may be written; empty on Cancel.
@@ -72,15 +72,15 @@ std::string ChooseSaveFile(std::string startName) {
 }
 
 void EndAddMode() {
-  ScriptState& script = module1().script;
+  ScriptState& script = programState().script;
   if (!script.addToScriptMode) return;
   script.addToScriptMode = 0;
-  if (BrellQuarnetfm* main = MainForm())
-    main->setWindowTitle(QString::fromStdString(module1().shell.savedMainCaption));
+  if (MainWindow* main = mainWindow())
+    main->setWindowTitle(QString::fromStdString(programState().shell.savedMainCaption));
 }
 
 void OfferToSave() {
-  ScriptState& script = module1().script;
+  ScriptState& script = programState().script;
   const bool addMode = script.addToScriptMode != 0;
   EndAddMode();
   if (!AskedYes("Save the script?", "BrellQuarnet")) return;
@@ -94,8 +94,8 @@ void OfferToSave() {
 }  // namespace
 
 void RecordDisplay() {
-  const Preferences& p = module1().prefs;
-  const BrellQuarnetfm* main = MainForm();
+  const Preferences& p = programState().prefs;
+  const MainWindow* main = mainWindow();
   AppendScriptLine("[Display]");
   AppendScriptLine(main ? main->cmbZoom()->currentText().toStdString() : p.defaultZoom);
   for (const std::int16_t value : {p.splitScreen, p.place1Grids, p.place2Grids, p.orbitLines,
@@ -126,17 +126,17 @@ void mnuRecordScripts() {
     BeginRecording();
   } catch (const ProgramError& error) {
     ReportError(error, "mnuRecordScripts", Owner::Form, "BrellQuarnetfm");
-    if (module1().script.playingScript) {
+    if (programState().script.playingScript) {
       mnuStopScripts();
       return;
     }
-    module1().script.recordingScript = 0;
+    programState().script.recordingScript = 0;
     ResetScriptControls();
   }
 }
 
 void StopRecording() {
-  ScriptState& script = module1().script;
+  ScriptState& script = programState().script;
   EnableItems({"mnuRecordScript"}, true);
   AppendScriptLine("[Toolbar]");
   AppendScriptLine("stop_timelapse");

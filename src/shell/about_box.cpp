@@ -16,8 +16,8 @@ namespace bq {
 
 namespace {
 
-QPointer<BrellAboutfrm>& aboutBox() {
-  static QPointer<BrellAboutfrm> current;
+QPointer<AboutBox>& aboutBox() {
+  static QPointer<AboutBox> current;
   return current;
 }
 
@@ -30,7 +30,7 @@ QFrame* Line(QWidget* parent) {
 
 }  // namespace
 
-BrellAboutfrm::BrellAboutfrm(QWidget* owner) : QDialog(owner) {
+AboutBox::AboutBox(QWidget* owner) : QDialog(owner) {
   setObjectName("brellAboutfrm");
   setWindowTitle("About Brell Quarnet");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -47,7 +47,7 @@ BrellAboutfrm::BrellAboutfrm(QWidget* owner) : QDialog(owner) {
   auto* cmdOK = new QPushButton("OK", this);
   cmdOK->setObjectName("cmdOK");
   cmdOK->setDefault(true);  // Enter; Esc rejects, which closes the box as well
-  connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+  connect(cmdOK, &QPushButton::clicked, this, [this] { dismiss(); });
 
   layout->addWidget(title);
   layout->addWidget(lblVersion_);
@@ -58,11 +58,11 @@ BrellAboutfrm::BrellAboutfrm(QWidget* owner) : QDialog(owner) {
   layout->addWidget(lblDisclaimer_);
   layout->addWidget(cmdOK, 0, Qt::AlignRight);
 
-  Form_Load();
+  load();
 }
 
-void BrellAboutfrm::Form_Load() {
-  CenterOnMainForm(*this);
+void AboutBox::load() {
+  centreOnMainWindow(*this);
   lblVersion_->setText(VersionText());
   lblDescription_->setText(
       "Use this program to master the concept of the new moons both according to sugios in "
@@ -75,28 +75,28 @@ void BrellAboutfrm::Form_Load() {
   setWindowFlag(Qt::WindowStaysOnTopHint, true);
 }
 
-void BrellAboutfrm::cmdOK_Click() { accept(); }
+void AboutBox::dismiss() { accept(); }
 
 // OK, Enter, Esc and the close box all end here; the box is released and the next use loads
 // a fresh one.
-void BrellAboutfrm::done(int result) {
+void AboutBox::done(int result) {
   if (aboutBox() == this) aboutBox() = nullptr;
   QDialog::done(result);
 }
 
-void BrellAboutfrm::paintEvent(QPaintEvent*) {
+void AboutBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   PaintBackdrop(painter, rect());
 }
 
-BrellAboutfrm* ShowAboutBox() {
-  if (!aboutBox()) aboutBox() = new BrellAboutfrm(MainForm());
+AboutBox* ShowAboutBox() {
+  if (!aboutBox()) aboutBox() = new AboutBox(mainWindow());
   aboutBox()->show();
   aboutBox()->raise();
   aboutBox()->activateWindow();
   return aboutBox();
 }
 
-BrellAboutfrm* CurrentAboutBox() { return aboutBox(); }
+AboutBox* CurrentAboutBox() { return aboutBox(); }
 
 }  // namespace bq

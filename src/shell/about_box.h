@@ -1,5 +1,5 @@
 #pragma once
-// brellAboutfrm: the about box of the Help menu, with the version and what the program is
+// AboutBox: the about box of the Help menu, with the version and what the program is
 // for. Not modal; OK, Enter or Esc closes it.
 #include <QDialog>
 
@@ -7,18 +7,18 @@ class QLabel;
 
 namespace bq {
 
-class BrellAboutfrm : public QDialog {
+class AboutBox : public QDialog {
   Q_OBJECT
  public:
-  explicit BrellAboutfrm(QWidget* owner);
-  void cmdOK_Click();
+  explicit AboutBox(QWidget* owner);
+  void dismiss();
 
  protected:
   void done(int result) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void Form_Load();
+  void load();
 
   QLabel* lblVersion_ = nullptr;
   QLabel* lblDescription_ = nullptr;
@@ -26,8 +26,8 @@ class BrellAboutfrm : public QDialog {
 };
 
 // Shows the about box, loading it when it is not open; an open box is brought to the front.
-BrellAboutfrm* ShowAboutBox();
+AboutBox* ShowAboutBox();
 // The about box while it is open, else nullptr.
-BrellAboutfrm* CurrentAboutBox();
+AboutBox* CurrentAboutBox();
 
 }  // namespace bq

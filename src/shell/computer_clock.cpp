@@ -2,12 +2,12 @@
 
 #include "calendar/date_texts.h"
 #include "calendar/shift_date_time.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 
 namespace bq {
 
 InstantTexts ComputerClockInFirstPlace(const QDateTime& now) {
-  const Module1State& m = module1();
+  const ProgramState& m = programState();
   const QDate day = now.date();
   const QTime clock = now.time();
   InstantTexts texts{DateText(CivilDate{day.year(), day.month(), day.day()}),

@@ -13,39 +13,39 @@ namespace {
 class MainWindowCycleSurface : public CycleSurface {
  public:
   HudControls hudControls() override {
-    BrellQuarnetfm& main = *MainForm();
+    MainWindow& main = *mainWindow();
     HudControls controls;
-    controls.canvas = &main.picture1()->canvas();
+    controls.canvas = &main.skyCanvas()->canvas();
     controls.lines = main.hudPictures().lines;
-    controls.label5 = main.label5();
-    controls.label6 = main.label6();
-    controls.statusBar2 = main.statusBarNumber(2);
-    controls.statusBar3 = main.statusBarNumber(3);
+    controls.secondPlaceLabel = main.secondPlaceLabel();
+    controls.firstPlaceLabel = main.firstPlaceLabel();
+    controls.firstMoonBar = main.statusBarNumber(2);
+    controls.secondMoonBar = main.statusBarNumber(3);
     return controls;
   }
-  PanelStatusBar& statusBar(int number) override { return *MainForm()->statusBarNumber(number); }
-  bool timer1Enabled() const override { return MainForm()->timer1().isActive(); }
-  void setTimer1Enabled(bool enabled) override {
-    QTimer& timer = MainForm()->timer1();
+  PanelStatusBar& statusBar(int number) override { return *mainWindow()->statusBarNumber(number); }
+  bool clockTimerEnabled() const override { return mainWindow()->clockTimer().isActive(); }
+  void setClockTimerEnabled(bool enabled) override {
+    QTimer& timer = mainWindow()->clockTimer();
     if (enabled)
       timer.start();
     else
       timer.stop();
   }
-  bool minimized() const override { return MainForm()->isMinimized(); }
-  void canvasPainted() override { MainForm()->picture1()->update(); }
+  bool minimized() const override { return mainWindow()->isMinimized(); }
+  void canvasPainted() override { mainWindow()->skyCanvas()->update(); }
 };
 
 }  // namespace
 
 void WireCycle() {
   static MainWindowCycleSurface surface;
-  // The pickers show the instant of module1(), which is what the cycle passes.
+  // The pickers show the instant of programState(), which is what the cycle passes.
   cycleHooks().setPickers = [](const std::string&, const std::string&) {
     ShowInstantInTimeDatePickers();
   };
   shellHooks().ephemerals = [] {
-    if (!MainForm()) return;
+    if (!mainWindow()) return;
     SetCycleSurface(&surface);
     ephemerals();
   };

@@ -1,5 +1,5 @@
 #pragma once
-// What the settings procedures need of the main window (BrellQuarnetfm): its zoom list, menu
+// What the settings procedures need of the main window (MainWindow): its zoom list, menu
 // check marks, toolbar buttons, labels and clock timer. The main window implements it; tests
 // use a fake.
 #include <cstdint>
@@ -38,13 +38,13 @@ class DisplayApplier {
   // Enables the place's tilt and turn buttons of Toolbar1 ("upfm1", "downfm1", "ccwfm",
   // "cwfm"; "upfm2", "downfm2", "ccwfm2", "cwfm2").
   virtual void enableTiltButtons(int place) = 0;
-  // The interval of the clock timer Timer1, in milliseconds.
+  // The interval of the clock timer, in milliseconds.
   virtual void setClockInterval(std::int32_t milliseconds) = 0;
   // The check mark of "Check for updates" (mnuUpdatesCheck).
   virtual void showUpdatesCheck(bool ticked) = 0;
   // Makes the splash window visible and topmost again.
   virtual void raiseSplash() = 0;
-  // Shows a place's name in its label (Label6, Label5) and in panel 8 of its status bar.
+  // Shows a place's name in its label (first place, second place) and in panel 8 of its status bar.
   virtual void showPlaceName(int place, const std::string& name) = 0;
 };
 

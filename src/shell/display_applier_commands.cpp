@@ -2,7 +2,7 @@
 #include <QAction>
 #include <QComboBox>
 
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "shell/main_window.h"
 #include "shell/shell_hooks.h"
 #include "shell/splash_window.h"
@@ -26,45 +26,45 @@ const char* ToggleItem(DisplayApplier::Toggle item) {
 
 }  // namespace
 
-void BrellQuarnetfm::selectZoomEntry(int entry) {
+void MainWindow::selectZoomEntry(int entry) {
   cmbZoom_->setCurrentIndex(entry);
-  cmbZoom_Click();  // as a choice in the list would
+  applyZoomText();  // as a choice in the list would
   cmbZoom_->repaint();
 }
 
-bool BrellQuarnetfm::isTicked(Toggle item) const { return isItemChecked(ToggleItem(item)); }
+bool MainWindow::isTicked(Toggle item) const { return isItemChecked(ToggleItem(item)); }
 
-void BrellQuarnetfm::clickToggle(Toggle item) {
+void MainWindow::clickToggle(Toggle item) {
   switch (item) {
-    case Toggle::SplitScreen: cmdSplitScreen_Click(); break;
-    case Toggle::Grids1: mnuGridLines1_Click(); break;
-    case Toggle::Grids2: mnuGridLines2_Click(); break;
-    case Toggle::Orbits: mnuEphemerels_Click(); break;
-    case Toggle::Hud1: fmHUDfirst_Click(); break;
-    case Toggle::Hud2: fmHUDSecond_Click(); break;
+    case Toggle::SplitScreen: toggleSplitScreen(); break;
+    case Toggle::Grids1: toggleFirstPlaceGrid(); break;
+    case Toggle::Grids2: toggleSecondPlaceGrid(); break;
+    case Toggle::Orbits: toggleOrbitLines(); break;
+    case Toggle::Hud1: toggleFirstPlaceHud(); break;
+    case Toggle::Hud2: toggleSecondPlaceHud(); break;
   }
 }
 
-void BrellQuarnetfm::refresh() { mnuRefresh_Click(); }
+void MainWindow::refresh() { refreshDisplay(); }
 
-void BrellQuarnetfm::recomputeAndShow() { CallHook(shellHooks().ephemerals); }
+void MainWindow::recomputeAndShow() { CallHook(shellHooks().ephemerals); }
 
-void BrellQuarnetfm::setClockInterval(std::int32_t milliseconds) {
+void MainWindow::setClockInterval(std::int32_t milliseconds) {
   clock_.setInterval(milliseconds);
 }
 
-void BrellQuarnetfm::showUpdatesCheck(bool ticked) {
+void MainWindow::showUpdatesCheck(bool ticked) {
   menuItem("mnuUpdatesCheck")->setChecked(ticked);
 }
 
-void BrellQuarnetfm::raiseSplash() {
-  if (BrellfrmSplash* splash = CurrentSplash()) {
+void MainWindow::raiseSplash() {
+  if (SplashWindow* splash = CurrentSplash()) {
     splash->show();
     splash->raise();
   }
 }
 
-void BrellQuarnetfm::showPlaceName(int place, const std::string& name) {
+void MainWindow::showPlaceName(int place, const std::string& name) {
   ShowPlaceName(place, QString::fromStdString(name));
 }
 

@@ -3,7 +3,7 @@
 #include <QAction>
 
 #include "common/call_hook.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "common/script_recorders.h"
 #include "dialogs/display_dialog_hooks.h"
 #include "dialogs/preferences_window.h"
@@ -26,7 +26,7 @@ constexpr const char* kOrientation = "BrellViewOrientfm";
 
 // Ticks or clears the main window's menu item `name`.
 void TickMenuItem(const char* name, bool ticked) {
-  if (BrellQuarnetfm* main = MainForm())
+  if (MainWindow* main = mainWindow())
     if (QAction* item = main->menuItem(name)) item->setChecked(ticked);
 }
 
@@ -34,7 +34,7 @@ void TickMenuItem(const char* name, bool ticked) {
 // new one keeps the old one's topmost band and its pressed toolbar button: closing the old one
 // released the button of a window that is open again.
 void ReloadOrientationWindow() {
-  std::int16_t& button = module1().toolbarStates[kCompassButton];
+  std::int16_t& button = programState().toolbarStates[kCompassButton];
   const std::int16_t pressed = button;
   const QWidget* old = FindLoadedWindow(kOrientation);
   const bool onTop = old && old->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
@@ -51,16 +51,16 @@ void FillHooks() {
   hooks.recomputeAndShow = [] { CallHook(shellHooks().ephemerals); };
   hooks.recordView = RecordView;
   hooks.tickViewItem = [](int place, DisplayApplier::ViewItem item) {
-    if (BrellQuarnetfm* main = MainForm()) main->tickViewItem(place, item);
+    if (MainWindow* main = mainWindow()) main->tickViewItem(place, item);
   };
   hooks.enableTiltButtons = [](int place, bool enabled) {
-    if (BrellQuarnetfm* main = MainForm()) main->setTiltButtonsEnabled(place, enabled);
+    if (MainWindow* main = mainWindow()) main->setTiltButtonsEnabled(place, enabled);
   };
   hooks.applyToolbarStates = ApplyToolbarStates;
-  hooks.centerOnMainForm = CenterOnMainForm;
+  hooks.centreOnMainWindow = centreOnMainWindow;
   hooks.openHelp = [](int topic) { ShowHelpTopic(topic); };
   hooks.applyPreferences = [] {
-    if (BrellQuarnetfm* main = MainForm()) ApplyPreferences(*main);
+    if (MainWindow* main = mainWindow()) ApplyPreferences(*main);
   };
   hooks.tickMazzolosMenu = [](bool ticked) { TickMenuItem("mnuMazzolos", ticked); };
   hooks.clearScrollYes = [] { TickMenuItem("mnuScrollYes", false); };
@@ -70,7 +70,7 @@ void FillHooks() {
   };
   // The controller forms the same label from the preferences it renews from.
   hooks.renewTimeDateMoladim = [](const std::string&) {
-    TimeDateWindow().RefreshAfterPreferences();
+    timeDate().RefreshAfterPreferences();
   };
   hooks.reloadOrientationWindow = ReloadOrientationWindow;
 }
@@ -80,9 +80,9 @@ void FillHooks() {
 void WireDisplayDialogs() {
   FillHooks();
   WindowRegistry& registry = windowRegistry();
-  registry.addWindow(kOrientation, ToolWindow([] { return new BrellViewOrientfm(MainForm()); }));
+  registry.addWindow(kOrientation, ToolWindow([] { return new ViewOrientationWindow(mainWindow()); }));
   registry.addWindow("brellPreferencesfm",
-                     ToolWindow([] { return new BrellPreferencesfm(MainForm()); }));
+                     ToolWindow([] { return new PreferencesWindow(mainWindow()); }));
 }
 
 }  // namespace bq

@@ -1,6 +1,6 @@
 #pragma once
-// The viewing-orientation window BrellViewOrientfm and the preferences window
-// brellPreferencesfm in the program: their services on the main window and the registry's
+// The viewing-orientation window ViewOrientationWindow and the preferences window
+// PreferencesWindow in the program: their services on the main window and the registry's
 // entries.
 namespace bq {
 

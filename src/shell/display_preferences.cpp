@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/errors.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "shell/computer_clock.h"
 #include "shell/preferences_store.h"
 #include "shell/settings_hooks.h"
@@ -16,8 +16,8 @@ using Toggle = DisplayApplier::Toggle;
 // The computer's clock reading `now` becomes the displayed instant.
 void TakeComputerClock(const QDateTime& now) {
   const InstantTexts texts = ComputerClockInFirstPlace(now);
-  module1().instant.displayedDate = texts.date;
-  module1().instant.displayedTime = texts.time;
+  programState().instant.displayedDate = texts.date;
+  programState().instant.displayedTime = texts.time;
 }
 
 // Clicks `item` when its tick differs from the preference `value` (1 on, 0 off).
@@ -31,7 +31,7 @@ Flag AsFlag(bool on) { return on ? -1 : 0; }
 // The steps that RenewDisplay and ApplyPreferences share; `procedure` names the caller in
 // the message about a zoom text outside the zoom list.
 void ApplyDisplayPreferences(DisplayApplier& window, bool includeSplit, const char* procedure) {
-  Module1State& m = module1();
+  ProgramState& m = programState();
   Preferences& p = m.prefs;
   if (const auto entry = ZoomListEntry(p.defaultZoom))
     window.selectZoomEntry(*entry);
@@ -59,18 +59,18 @@ void ApplyDisplayPreferences(DisplayApplier& window, bool includeSplit, const ch
 }  // namespace
 
 void RenewDisplay(DisplayApplier& window, const QDateTime& computerNow) {
-  const Module1State& m = module1();
+  const ProgramState& m = programState();
   if (m.windows.startingUp && m.prefs.startUp == 1) TakeComputerClock(computerNow);
   ApplyDisplayPreferences(window, true, "RenewDisplay");
 }
 
 void ApplyPreferences(DisplayApplier& window) {
-  ApplyDisplayPreferences(window, module1().windows.orreryWindowOpen == 0, "ApplyPreferences");
+  ApplyDisplayPreferences(window, programState().windows.orreryWindowOpen == 0, "ApplyPreferences");
   window.recomputeAndShow();
 }
 
 void RenewOrient(DisplayApplier& window) {
-  Module1State& m = module1();
+  ProgramState& m = programState();
   for (int place = 0; place < 2; ++place) {
     PlaceView& view = m.views[place];
     const std::int16_t code = view.viewMode;

@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QTimer>
 
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "dialogs/dialog_services.h"
 #include "gps/gps_hooks.h"
 #include "gps/gps_reader_window.h"
@@ -25,29 +25,29 @@ void FillHooks() {
   GpsHooks& hooks = gpsHooks();
   hooks.candidatePorts = SystemSerialPorts;
   hooks.tickGpsMenu = [](bool ticked) {
-    if (BrellQuarnetfm* main = MainForm())
+    if (MainWindow* main = mainWindow())
       if (QAction* item = main->menuItem("mnuGPS")) item->setChecked(ticked);
   };
   hooks.gpsConnect = [] {
-    if (BrellQuarnetfm* main = MainForm()) main->GPS_connect();
+    if (MainWindow* main = mainWindow()) main->connectGps();
   };
   hooks.closeReader = [] { windowRegistry().unload(kReader); };
   hooks.showSetup = [] { ShowWindow(kSetup); };
   // Closing, not releasing at once: the setup window may be running the handler that asks.
   hooks.closeSetup = [] {
-    if (module1().gps.gpsSetupWindowOpen)
+    if (programState().gps.gpsSetupWindowOpen)
       if (QWidget* setup = windowRegistry().load(kSetup)) setup->close();
   };
-  hooks.centerOnMainForm = CenterOnMainForm;
+  hooks.centreOnMainWindow = centreOnMainWindow;
   hooks.openHelp = [](int topic) { ShowHelpTopic(topic); };
   hooks.later = [](int milliseconds, std::function<void()> then) {
-    if (BrellQuarnetfm* main = MainForm()) QTimer::singleShot(milliseconds, main, std::move(then));
+    if (MainWindow* main = mainWindow()) QTimer::singleShot(milliseconds, main, std::move(then));
   };
 }
 
 // The loaded reader, nullptr when none.
 GpsReaderWindow* LoadedReader() {
-  return module1().gps.gpsReaderWindowOpen
+  return programState().gps.gpsReaderWindowOpen
              ? qobject_cast<GpsReaderWindow*>(windowRegistry().load(kReader))
              : nullptr;
 }
@@ -57,18 +57,18 @@ GpsReaderWindow* LoadedReader() {
 void WireGps() {
   FillHooks();
   dialogServices().gpsFix = []() -> std::optional<GpsFixTexts> {
-    GpsReaderWindow* reader = module1().gps.gpsHasFix ? LoadedReader() : nullptr;
+    GpsReaderWindow* reader = programState().gps.gpsHasFix ? LoadedReader() : nullptr;
     if (!reader) return std::nullopt;
     return GpsFixTexts{reader->TextLat().toStdString(), reader->TextLon().toStdString(),
                        reader->TextAlt().toStdString()};
   };
   WindowRegistry& registry = windowRegistry();
   registry.addWindow(kReader, ToolWindow([] {
-                       auto* reader = new GpsReaderWindow(gpsHooks(), MainForm());
-                       reader->Form_Load();
+                       auto* reader = new GpsReaderWindow(gpsHooks(), mainWindow());
+                       reader->load();
                        return reader;
                      }));
-  registry.addWindow(kSetup, ToolWindow([] { return new GpsSetupWindow(gpsHooks(), MainForm()); }));
+  registry.addWindow(kSetup, ToolWindow([] { return new GpsSetupWindow(gpsHooks(), mainWindow()); }));
 }
 
 }  // namespace bq

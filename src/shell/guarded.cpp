@@ -11,18 +11,18 @@ constexpr int kErrInternal = 51;
 }  // namespace
 
 bool RunGuarded(const std::string& procedure, const std::function<void()>& handler,
-                const std::string& form) {
+                const std::string& windowName) {
   try {
     handler();
     return true;
   } catch (const ProgramError& error) {
-    ReportError(error, procedure, Owner::Form, form);
+    ReportError(error, procedure, Owner::Form, windowName);
   } catch (const std::bad_alloc&) {
-    ReportError(kErrOutOfMemory, "Out of memory", procedure, Owner::Form, form);
+    ReportError(kErrOutOfMemory, "Out of memory", procedure, Owner::Form, windowName);
   } catch (const std::exception& error) {
-    ReportError(kErrInternal, error.what(), procedure, Owner::Form, form);
+    ReportError(kErrInternal, error.what(), procedure, Owner::Form, windowName);
   } catch (...) {
-    ReportError(kErrInternal, "Internal error", procedure, Owner::Form, form);
+    ReportError(kErrInternal, "Internal error", procedure, Owner::Form, windowName);
   }
   return false;
 }

@@ -9,8 +9,8 @@
 namespace bq {
 
 // Runs `handler`; a failure is reported as "Error N (description) in procedure `procedure`
-// of Form `form`". Returns whether the handler ran to its end.
+// of Form `windowName`". Returns whether the handler ran to its end.
 bool RunGuarded(const std::string& procedure, const std::function<void()>& handler,
-                const std::string& form = "BrellQuarnetfm");
+                const std::string& windowName = "BrellQuarnetfm");
 
 }  // namespace bq

@@ -17,7 +17,7 @@ int main(int argc, char* argv[]) {
     bq::messageBoxes().inform("The program's data folder cannot be created.",
                               bq::kProgramName);
   bq::WireProgram();
-  bq::BrellQuarnetfm window;
-  if (!window.MDIForm_Load()) return 0;
+  bq::MainWindow window;
+  if (!window.load()) return 0;
   return app.exec();
 }

@@ -5,7 +5,7 @@
 #include <QMenu>
 
 #include "common/errors.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "common/script_buffer.h"
 #include "platform/help_pages.h"
 #include "platform/settings_store.h"
@@ -23,14 +23,14 @@ namespace {
 
 // Redraws unless the program is still starting up.
 void RedrawUnlessStartingUp() {
-  if (!module1().windows.startingUp) CallHook(shellHooks().ephemerals);
+  if (!programState().windows.startingUp) CallHook(shellHooks().ephemerals);
 }
 
-std::int16_t& ButtonState(int index) { return module1().toolbarStates[std::size_t(index)]; }
+std::int16_t& ButtonState(int index) { return programState().toolbarStates[std::size_t(index)]; }
 
 }  // namespace
 
-void BrellQuarnetfm::Toolbar1_ButtonClick(QAction* button) {
+void MainWindow::toolbarButtonClicked(QAction* button) {
   const int index = button ? ToolbarButtonIndex(button->data().toString().toStdString()) : 0;
   if (index > 0) {
     const ToolbarButtonSpec& entry = kToolbarButtons[std::size_t(index - 1)];
@@ -42,14 +42,14 @@ void BrellQuarnetfm::Toolbar1_ButtonClick(QAction* button) {
       case ButtonAction::Command: windowRegistry().run(target); break;
       case ButtonAction::Grids:
         ButtonState(26) = ButtonState(26) == 0 ? 1 : 0;
-        mnuGridLines1_Click();
-        mnuGridLines2_Click();
+        toggleFirstPlaceGrid();
+        toggleSecondPlaceGrid();
         break;
       case ButtonAction::Orbits:
         ButtonState(27) = ButtonState(27) == 0 ? 1 : 0;
-        mnuEphemerels_Click();
+        toggleOrbitLines();
         break;
-      case ButtonAction::Search: mnuSearch_Click(); break;
+      case ButtonAction::Search: showSearchWindow(); break;
       case ButtonAction::PlayScript:
         if (!playScriptButton()) return;
         break;
@@ -60,7 +60,7 @@ void BrellQuarnetfm::Toolbar1_ButtonClick(QAction* button) {
 
 // Closes the window when its button shows it open, else shows it on top; the orrery then
 // refreshes the display it draws from.
-void BrellQuarnetfm::toggleToolWindow(int index, std::string_view window) {
+void MainWindow::toggleToolWindow(int index, std::string_view window) {
   std::int16_t& state = ButtonState(index);
   const std::string name(window);
   if (state != 0) {
@@ -73,12 +73,12 @@ void BrellQuarnetfm::toggleToolWindow(int index, std::string_view window) {
     state = 0;  // nothing registered to open
     return;
   }
-  if (name == "brellOrreryfm") mnuRefresh_Click();
+  if (name == "brellOrreryfm") refreshDisplay();
 }
 
 // Stops a playing script, resumes a paused one, or locks the main window and plays the
 // loaded script. Returns whether the toolbar states are to be applied afterwards.
-bool BrellQuarnetfm::playScriptButton() {
+bool MainWindow::playScriptButton() {
   if (ButtonState(36) == 1) {
     windowRegistry().run("mnuStopScripts");
     return false;
@@ -92,16 +92,16 @@ bool BrellQuarnetfm::playScriptButton() {
        {"mnuFile", "mnuLocations", "mnuTimeLapse", "mnuView", "mnuSearch", "mnuGemoraDemos"})
     setMenuItemEnabled(name, false);
   setMenuItemEnabled("mnuScriptS", true);
-  module1().shell.savedMainCaption = windowTitle().toStdString();
+  programState().shell.savedMainCaption = windowTitle().toStdString();
   setWindowTitle(windowTitle() + " -- running script: " +
-                 QString::fromStdString(module1().script.scriptPath));
-  module1().script.numScriptLines = 0;
+                 QString::fromStdString(programState().script.scriptPath));
+  programState().script.numScriptLines = 0;
   windowRegistry().run("mnuPlayScripts");
   return true;
 }
 
-void BrellQuarnetfm::mnuSearch_Click() {
-  if (module1().windows.searchWindowOpen) {
+void MainWindow::showSearchWindow() {
+  if (programState().windows.searchWindowOpen) {
     if (QWidget* search = windowRegistry().load("BrellSearchfm")) {
       search->showNormal();
       search->raise();
@@ -113,24 +113,24 @@ void BrellQuarnetfm::mnuSearch_Click() {
 }
 
 // Shows or hides one place's HUD pictures and name label, those of them that exist.
-void BrellQuarnetfm::hudVisible(const char* const (&widgets)[3], bool visible) {
+void MainWindow::hudVisible(const char* const (&widgets)[3], bool visible) {
   for (const char* name : widgets)
     if (QWidget* widget = findChild<QWidget*>(name)) widget->setVisible(visible);
 }
 
-void BrellQuarnetfm::fmHUDfirst_Click() {
+void MainWindow::toggleFirstPlaceHud() {
   QAction* item = menuItem("fmHUDfirst");
   item->setChecked(!item->isChecked());
-  hudVisible({"Picture2", "Picture3", "Label6"}, item->isChecked());
+  hudVisible({"firstSunHud", "firstMoonHud", "firstPlaceLabel"}, item->isChecked());
   RecordScriptLines({"[Toolbar]", "HUD_1st_place"});
   RedrawUnlessStartingUp();
 }
 
-void BrellQuarnetfm::fmHUDSecond_Click() {
+void MainWindow::toggleSecondPlaceHud() {
   QAction* item = menuItem("fmHUDSecond");
   item->setChecked(!item->isChecked());
   // Only in split screen: outside it they would stand over the first place's sky.
-  hudVisible({"Picture5", "Picture6", "Label5"},
+  hudVisible({"secondSunHud", "secondMoonHud", "secondPlaceLabel"},
              item->isChecked() && isItemChecked("cmdSplitScreen"));
   RecordScriptLines({"[Toolbar]", "HUD_2nd_place"});
   RedrawUnlessStartingUp();
@@ -138,7 +138,7 @@ void BrellQuarnetfm::fmHUDSecond_Click() {
 
 // One place's grid: turned off, the grid button is released; turned on, it shows pressed
 // when the other place's grid is on too.
-void BrellQuarnetfm::flipGrid(const char* item, const char* otherItem, const char* word) {
+void MainWindow::flipGrid(const char* item, const char* otherItem, const char* word) {
   QAction* grid = menuItem(item);
   grid->setChecked(!grid->isChecked());
   if (!grid->isChecked()) {
@@ -152,15 +152,15 @@ void BrellQuarnetfm::flipGrid(const char* item, const char* otherItem, const cha
   RedrawUnlessStartingUp();
 }
 
-void BrellQuarnetfm::mnuGridLines1_Click() {
+void MainWindow::toggleFirstPlaceGrid() {
   flipGrid("mnuGridLines1", "mnuGridLines2", "Grids_1st_place");
 }
 
-void BrellQuarnetfm::mnuGridLines2_Click() {
+void MainWindow::toggleSecondPlaceGrid() {
   flipGrid("mnuGridLines2", "mnuGridLines1", "Grids_2nd_place");
 }
 
-void BrellQuarnetfm::mnuEphemerels_Click() {
+void MainWindow::toggleOrbitLines() {
   QAction* item = menuItem("mnuEphemerels");
   item->setChecked(!item->isChecked());
   ButtonState(27) = item->isChecked() ? 1 : 0;
@@ -169,23 +169,23 @@ void BrellQuarnetfm::mnuEphemerels_Click() {
   RecordScriptLines({"[Toolbar]", "Orbit_lines"});
 }
 
-void BrellQuarnetfm::mnuMazzolos_Click() {
+void MainWindow::toggleZodiac() {
   QAction* item = menuItem("mnuMazzolos");
   item->setChecked(!item->isChecked());
-  Preferences& prefs = module1().prefs;
+  Preferences& prefs = programState().prefs;
   prefs.mazzolosVisibility = item->isChecked() ? 1 : 0;
   prefs.showMazzolos = item->isChecked() ? -1 : 0;
   RecordScriptLines({"[Toolbar]", "Mazzolos", " " + std::to_string(prefs.mazzolosVisibility)});
   RedrawUnlessStartingUp();
 }
 
-void BrellQuarnetfm::mnuRefresh_Click() {
+void MainWindow::refreshDisplay() {
   RefreshLayout();
   RefreshScales();
-  SkyPaneGeometry& panes = module1().panes;
+  SkyPaneGeometry& panes = programState().panes;
   panes.sunRadiusTwips = SunRadiusTwips(panes.zoomFactor);
   // Draw once even while a search runs with drawing switched off.
-  std::int16_t& moladDisplay = module1().prefs.moladDisplay;
+  std::int16_t& moladDisplay = programState().prefs.moladDisplay;
   struct DrawingOnce {
     std::int16_t& flag;
     bool raised;
@@ -201,30 +201,30 @@ void BrellQuarnetfm::mnuRefresh_Click() {
   CallHook(shellHooks().ephemerals);
 }
 
-void BrellQuarnetfm::aboutbrellquarnetfm_Click() { ShowAboutBox(); }
+void MainWindow::openAboutBox() { ShowAboutBox(); }
 
-void BrellQuarnetfm::Exitfm_Click() { MDIForm_QueryUnload(0, 0); }
+void MainWindow::exitProgram() { shutDown(0, 0); }
 
-void BrellQuarnetfm::helptopicsfm_Click() { ShowHelpTopic(kHelpContents); }
+void MainWindow::showHelpContents() { ShowHelpTopic(kHelpContents); }
 
-void BrellQuarnetfm::mnuUpdatesCheck_Click() {
+void MainWindow::toggleUpdatesCheck() {
   QAction* item = menuItem("mnuUpdatesCheck");
   item->setChecked(!item->isChecked());
   SaveSetting("BrellQuarnetProject", "Options", "Automatic updates",
               item->isChecked() ? "1" : "0");
 }
 
-void BrellQuarnetfm::mnuOptions_Click() { ShowWindow("brellPreferencesfm"); }
+void MainWindow::showPreferences() { ShowWindow("brellPreferencesfm"); }
 
-void BrellQuarnetfm::mnuLocation_Click() { ShowWindow("brellplacefm"); }
+void MainWindow::showPlaces() { ShowWindow("brellplacefm"); }
 
-void BrellQuarnetfm::mnuGPSsetup_Click() { ShowWindow("GPSsetup"); }
+void MainWindow::showGpsSetup() { ShowWindow("GPSsetup"); }
 
 // The three map items share one map window, in the mode of the item last chosen: the item
 // of the mode shown closes it; another item closes a map whose mode it replaces.
-void BrellQuarnetfm::mapItem(const char* item, std::int16_t mode) {
-  WindowFlags& windows = module1().windows;
-  std::int16_t& mapMode = module1().shell.mapMode;
+void MainWindow::mapItem(const char* item, std::int16_t mode) {
+  WindowFlags& windows = programState().windows;
+  std::int16_t& mapMode = programState().shell.mapMode;
   QAction* own = menuItem(item);
   auto closeMap = [&windows] {
     windowRegistry().unload("BrellMapfm");
@@ -256,17 +256,17 @@ void BrellQuarnetfm::mapItem(const char* item, std::int16_t mode) {
   ShowWindowOnTop("BrellMapfm");
 }
 
-void BrellQuarnetfm::mnuFirstPlace_Click() { mapItem("mnuFirstPlace", 3); }
+void MainWindow::mapFirstPlaceLines() { mapItem("mnuFirstPlace", 3); }
 
-void BrellQuarnetfm::mnuSecondPlace_Click() { mapItem("mnuSecondPlace", 4); }
+void MainWindow::mapSecondPlaceLines() { mapItem("mnuSecondPlace", 4); }
 
-void BrellQuarnetfm::mnuTerminator_Click() { mapItem("mnuTerminator", 5); }
+void MainWindow::mapTerminator() { mapItem("mnuTerminator", 5); }
 
-void BrellQuarnetfm::mnuGPS_Click() {
-  GpsConnectionState& gps = module1().gps;
+void MainWindow::toggleGps() {
+  GpsConnectionState& gps = programState().gps;
   QAction* item = menuItem("mnuGPS");
   if (!item->isChecked()) {
-    GPSInitialization();
+    initializeGps();
   } else if (!gps.gpsHasFix) {
     windowRegistry().load("GPStest");
   } else if (messageBoxes().ask("This will disconnect the GPS, proceed?...", "GPS connection",
@@ -278,25 +278,25 @@ void BrellQuarnetfm::mnuGPS_Click() {
   }
 }
 
-void BrellQuarnetfm::GPSInitialization() {
-  GpsConnectionState& gps = module1().gps;
+void MainWindow::initializeGps() {
+  GpsConnectionState& gps = programState().gps;
   gps.gpsSavedSettings = GetSetting("BrellQuarnet", "Settings", "GPS serial-USB connection string");
   gps.gpsSettings = gps.gpsSavedSettings.empty() ? "38400,N,8,1" : gps.gpsSavedSettings;
-  GPS_connect();
+  connectGps();
 }
 
-void BrellQuarnetfm::GPS_connect() { windowRegistry().load("GPStest"); }
+void MainWindow::connectGps() { windowRegistry().load("GPStest"); }
 
 // Shows the place list's name of a place taken from the list; a place not from the list, or a
 // position the list no longer holds, leaves the label as it is.
-void BrellQuarnetfm::showPlaceListName(QLabel* label, std::int32_t position) {
+void MainWindow::showPlaceListName(QLabel* label, std::int32_t position) {
   if (position <= 0 || !shellHooks().placeListName) return;
   if (const auto name = shellHooks().placeListName(position))
     label->setText(QString::fromStdString(*name));
 }
 
-void BrellQuarnetfm::Label6_Click() { showPlaceListName(label6_, module1().place1.listIndex); }
+void MainWindow::showFirstPlaceListName() { showPlaceListName(firstPlaceLabel_, programState().place1.listIndex); }
 
-void BrellQuarnetfm::Label5_Click() { showPlaceListName(label5_, module1().place2.listIndex); }
+void MainWindow::showSecondPlaceListName() { showPlaceListName(secondPlaceLabel_, programState().place2.listIndex); }
 
 }  // namespace bq

@@ -29,9 +29,9 @@ namespace bq {
 
 namespace {
 
-BrellQuarnetfm*& currentMainForm() {
-  static BrellQuarnetfm* form = nullptr;
-  return form;
+MainWindow*& currentMainWindow() {
+  static MainWindow* window = nullptr;
+  return window;
 }
 
 // What an item needs from the registry, and whether its own logic wants it enabled.
@@ -47,9 +47,9 @@ QString Text(std::string_view text) {
 
 }  // namespace
 
-BrellQuarnetfm* MainForm() { return currentMainForm(); }
+MainWindow* mainWindow() { return currentMainWindow(); }
 
-BrellQuarnetfm::BrellQuarnetfm(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   setObjectName("BrellQuarnetfm");
   setWindowTitle("Brell Quarnet");
   resize(1024, 700);
@@ -63,7 +63,7 @@ BrellQuarnetfm::BrellQuarnetfm(QWidget* parent) : QMainWindow(parent) {
   resizeTimer_.setSingleShot(true);
   resizeTimer_.setInterval(100);
   connect(&resizeTimer_, &QTimer::timeout, this,
-          [this] { RunGuarded("MDIform_resize", [this] { MDIform_resize(); }); });
+          [this] { RunGuarded("MDIform_resize", [this] { applySettledResize(); }); });
 
   shutdownTimer_.setSingleShot(true);
   shutdownTimer_.setInterval(5000);
@@ -76,96 +76,95 @@ BrellQuarnetfm::BrellQuarnetfm(QWidget* parent) : QMainWindow(parent) {
   };
 
   // The first main window is the program's; a refused second copy never becomes it.
-  if (!currentMainForm()) {
-    currentMainForm() = this;
+  if (!currentMainWindow()) {
+    currentMainWindow() = this;
     windowRegistry().setChangeListener([this] { refreshAvailability(); });
   }
   refreshAvailability();
 }
 
-BrellQuarnetfm::~BrellQuarnetfm() {
-  if (currentMainForm() == this) {
-    currentMainForm() = nullptr;
+MainWindow::~MainWindow() {
+  if (currentMainWindow() == this) {
+    currentMainWindow() = nullptr;
     windowRegistry().setChangeListener(nullptr);
   }
 }
 
-// Picture1 under the toolbar, the first place's moon bar StatusBar2 and sun bar StatusBar1
-// below it; the strip Picture4 with the second place's bars, and the name labels, lie on
-// Picture1 where the pane layout puts them.
-void BrellQuarnetfm::buildSurface() {
+// The sky canvas under the toolbar, the first place's moon bar and sun bar below it; the
+// strip with the second place's bars, and the name labels, lie on the sky canvas where the pane layout puts them.
+void MainWindow::buildSurface() {
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  picture1_ = new SkyCanvas(central);
-  statusBars_[1] = new PanelStatusBar("StatusBar2", 8, central);
-  statusBars_[0] = new PanelStatusBar("StatusBar1", 7, central);
-  layout->addWidget(picture1_, 1);
+  skyCanvas_ = new SkyCanvas(central);
+  statusBars_[1] = new PanelStatusBar("firstMoonBar", 8, central);
+  statusBars_[0] = new PanelStatusBar("firstSunBar", 7, central);
+  layout->addWidget(skyCanvas_, 1);
   layout->addWidget(statusBars_[1]);
   layout->addWidget(statusBars_[0]);
   setCentralWidget(central);
 
-  picture4_ = new QWidget(picture1_);
-  picture4_->setObjectName("Picture4");
-  picture4_->setAutoFillBackground(true);  // its bars must not show the sky through
-  auto* strip = new QVBoxLayout(picture4_);
+  placeStrip_ = new QWidget(skyCanvas_);
+  placeStrip_->setObjectName("placeStrip");
+  placeStrip_->setAutoFillBackground(true);  // its bars must not show the sky through
+  auto* strip = new QVBoxLayout(placeStrip_);
   strip->setContentsMargins(0, 0, 0, 0);
   strip->setSpacing(0);
-  statusBars_[2] = new PanelStatusBar("StatusBar3", 8, picture4_);
-  statusBars_[3] = new PanelStatusBar("StatusBar4", 7, picture4_);
+  statusBars_[2] = new PanelStatusBar("secondMoonBar", 8, placeStrip_);
+  statusBars_[3] = new PanelStatusBar("secondSunBar", 7, placeStrip_);
   strip->addWidget(statusBars_[2]);
   strip->addWidget(statusBars_[3]);
-  picture4_->hide();
+  placeStrip_->hide();
 
-  hud_ = CreateHudPictures(picture1_);
-  for (QListWidget** list : {&list1_, &list2_}) {
-    *list = new QListWidget(picture1_);
+  hud_ = CreateHudPictures(skyCanvas_);
+  for (QListWidget** list : {&firstCommentList_, &secondCommentList_}) {
+    *list = new QListWidget(skyCanvas_);
     (*list)->resize(TwipsToPixels(kCommentListWidth), TwipsToPixels(kCommentListHeight));
     (*list)->hide();  // until the script player shows a comment
   }
-  list1_->setObjectName("List1");
-  list2_->setObjectName("List2");
-  picture1_->installEventFilter(this);
+  firstCommentList_->setObjectName("firstCommentList");
+  secondCommentList_->setObjectName("secondCommentList");
+  skyCanvas_->installEventFilter(this);
 
-  for (QLabel** label : {&label6_, &label5_}) {
-    *label = new QLabel(picture1_);
+  for (QLabel** label : {&firstPlaceLabel_, &secondPlaceLabel_}) {
+    *label = new QLabel(skyCanvas_);
     (*label)->setTextFormat(Qt::PlainText);
     (*label)->setStyleSheet("color: white; background: transparent;");
     (*label)->installEventFilter(this);
   }
-  label6_->setObjectName("Label6");
-  label5_->setObjectName("Label5");
+  firstPlaceLabel_->setObjectName("firstPlaceLabel");
+  secondPlaceLabel_->setObjectName("secondPlaceLabel");
   // The HUDs and names show once their HUD items are ticked (and the second place's in split
   // screen only).
-  for (QWidget* hud : std::initializer_list<QWidget*>{label6_, label5_, hud_.picture2,
-                                                      hud_.picture3, hud_.picture5, hud_.picture6})
+  for (QWidget* hud : std::initializer_list<QWidget*>{firstPlaceLabel_, secondPlaceLabel_, hud_.firstSunHud,
+                                                      hud_.firstMoonHud, hud_.secondSunHud, hud_.secondMoonHud})
     hud->hide();
 }
 
-void BrellQuarnetfm::buildToolbar() {
-  toolbar1_ = addToolBar("Toolbar1");
-  toolbar1_->setObjectName("Toolbar1");
-  toolbar1_->setIconSize(QSize(24, 24));
-  toolbar1_->setMovable(false);
+void MainWindow::buildToolbar() {
+  toolbar_ = addToolBar("toolbar");
+  toolbar_->setObjectName("toolbar");
+  toolbar_->setIconSize(QSize(24, 24));
+  toolbar_->setMovable(false);
   for (int i = 1; i <= kToolbarButtonCount; ++i) {
     const ToolbarButtonSpec& entry = kToolbarButtons[std::size_t(i - 1)];
     QAction* button = nullptr;
     if (entry.action == ButtonAction::Separator) {
-      button = toolbar1_->addSeparator();
+      button = toolbar_->addSeparator();
     } else if (i == kZoomButton) {
-      cmbZoom_ = new QComboBox(toolbar1_);
+      cmbZoom_ = new QComboBox(toolbar_);
       cmbZoom_->setObjectName("cmbZoom");
-      button = toolbar1_->addWidget(cmbZoom_);
+      button = toolbar_->addWidget(cmbZoom_);
       connect(cmbZoom_, &QComboBox::activated, this,
               [] { RunGuarded("cmbZoom_Click", [] { windowRegistry().run("cmbZoom_Click"); }); });
     } else {
-      button = toolbar1_->addAction(ToolbarIcon(entry.key), Text(entry.tooltip));
+      button = toolbar_->addAction(ToolbarIcon(entry.key), Text(entry.tooltip));
       button->setToolTip(Text(entry.tooltip));
       button->setCheckable(true);
       connect(button, &QAction::triggered, this, [this, button](bool checked) {
         button->setChecked(!checked);  // the pressed look follows toolbarStates only
-        RunGuarded("Toolbar1_ButtonClick", [&] { Toolbar1_ButtonClick(button); });
+        RunGuarded("Toolbar1_ButtonClick", [&] { toolbarButtonClicked(button); });
       });
     }
     button->setObjectName(Text(entry.key));
@@ -176,28 +175,28 @@ void BrellQuarnetfm::buildToolbar() {
   }
 }
 
-void BrellQuarnetfm::connectMenus() {
-  using Handler = void (BrellQuarnetfm::*)();
+void MainWindow::connectMenus() {
+  using Handler = void (MainWindow::*)();
   static const std::map<std::string_view, Handler> own = {
-      {"Exitfm", &BrellQuarnetfm::Exitfm_Click},
-      {"mnuLocation", &BrellQuarnetfm::mnuLocation_Click},
-      {"mnuFirstPlace", &BrellQuarnetfm::mnuFirstPlace_Click},
-      {"mnuSecondPlace", &BrellQuarnetfm::mnuSecondPlace_Click},
-      {"mnuTerminator", &BrellQuarnetfm::mnuTerminator_Click},
-      {"mnuGPS", &BrellQuarnetfm::mnuGPS_Click},
-      {"mnuGPSsetup", &BrellQuarnetfm::mnuGPSsetup_Click},
-      {"mnuGridLines1", &BrellQuarnetfm::mnuGridLines1_Click},
-      {"mnuGridLines2", &BrellQuarnetfm::mnuGridLines2_Click},
-      {"fmHUDfirst", &BrellQuarnetfm::fmHUDfirst_Click},
-      {"fmHUDSecond", &BrellQuarnetfm::fmHUDSecond_Click},
-      {"mnuEphemerels", &BrellQuarnetfm::mnuEphemerels_Click},
-      {"mnuMazzolos", &BrellQuarnetfm::mnuMazzolos_Click},
-      {"mnuRefresh", &BrellQuarnetfm::mnuRefresh_Click},
-      {"mnuOptions", &BrellQuarnetfm::mnuOptions_Click},
-      {"mnuSearch", &BrellQuarnetfm::mnuSearch_Click},
-      {"helptopicsfm", &BrellQuarnetfm::helptopicsfm_Click},
-      {"mnuUpdatesCheck", &BrellQuarnetfm::mnuUpdatesCheck_Click},
-      {"aboutbrellquarnetfm", &BrellQuarnetfm::aboutbrellquarnetfm_Click},
+      {"Exitfm", &MainWindow::exitProgram},
+      {"mnuLocation", &MainWindow::showPlaces},
+      {"mnuFirstPlace", &MainWindow::mapFirstPlaceLines},
+      {"mnuSecondPlace", &MainWindow::mapSecondPlaceLines},
+      {"mnuTerminator", &MainWindow::mapTerminator},
+      {"mnuGPS", &MainWindow::toggleGps},
+      {"mnuGPSsetup", &MainWindow::showGpsSetup},
+      {"mnuGridLines1", &MainWindow::toggleFirstPlaceGrid},
+      {"mnuGridLines2", &MainWindow::toggleSecondPlaceGrid},
+      {"fmHUDfirst", &MainWindow::toggleFirstPlaceHud},
+      {"fmHUDSecond", &MainWindow::toggleSecondPlaceHud},
+      {"mnuEphemerels", &MainWindow::toggleOrbitLines},
+      {"mnuMazzolos", &MainWindow::toggleZodiac},
+      {"mnuRefresh", &MainWindow::refreshDisplay},
+      {"mnuOptions", &MainWindow::showPreferences},
+      {"mnuSearch", &MainWindow::showSearchWindow},
+      {"helptopicsfm", &MainWindow::showHelpContents},
+      {"mnuUpdatesCheck", &MainWindow::toggleUpdatesCheck},
+      {"aboutbrellquarnetfm", &MainWindow::openAboutBox},
   };
   for (const MenuItemSpec& entry : kMainMenus) {
     QAction* action = menuItem(Text(entry.name));
@@ -225,78 +224,78 @@ void BrellQuarnetfm::connectMenus() {
       {"mnuEphemerels", &MenuChecks::ephemerels}};
   for (const auto& [name, field] : mirrored) {
     QAction* action = menuItem(name);
-    module1().menuChecks.*field = action->isChecked() ? -1 : 0;
+    programState().menuChecks.*field = action->isChecked() ? -1 : 0;
     connect(action, &QAction::toggled, this,
-            [field = field](bool on) { module1().menuChecks.*field = on ? -1 : 0; });
+            [field = field](bool on) { programState().menuChecks.*field = on ? -1 : 0; });
   }
 }
 
-PanelStatusBar* BrellQuarnetfm::statusBarNumber(int number) const {
+PanelStatusBar* MainWindow::statusBarNumber(int number) const {
   return number >= 1 && number <= 4 ? statusBars_[std::size_t(number - 1)] : nullptr;
 }
 
-QAction* BrellQuarnetfm::toolbarButton(int index) const {
+QAction* MainWindow::toolbarButton(int index) const {
   return index >= 1 && index <= kToolbarButtonCount ? buttons_[std::size_t(index)] : nullptr;
 }
 
-QAction* BrellQuarnetfm::menuItem(const QString& name) const {
+QAction* MainWindow::menuItem(const QString& name) const {
   return name.isEmpty() ? nullptr : menuBar()->findChild<QAction*>(name);
 }
 
-QMenu* BrellQuarnetfm::menu(const QString& name) const {
+QMenu* MainWindow::menu(const QString& name) const {
   return menuBar()->findChild<QMenu*>(name);
 }
 
-bool BrellQuarnetfm::isItemChecked(const QString& name) const {
+bool MainWindow::isItemChecked(const QString& name) const {
   const QAction* item = menuItem(name);
   return item && item->isChecked();
 }
 
-void BrellQuarnetfm::applyEnabled(QAction* action) {
+void MainWindow::applyEnabled(QAction* action) {
   const QString needs = action->property(kNeeds).toString();
   const bool available = needs.isEmpty() || windowRegistry().provides(needs.toStdString());
   action->setEnabled(action->property(kWanted).toBool() && available);
 }
 
-void BrellQuarnetfm::setToolbarButtonEnabled(int index, bool enabled) {
+void MainWindow::setToolbarButtonEnabled(int index, bool enabled) {
   if (QAction* button = toolbarButton(index)) {
     button->setProperty(kWanted, enabled);
     applyEnabled(button);
   }
 }
 
-void BrellQuarnetfm::setMenuItemEnabled(const QString& name, bool enabled) {
+void MainWindow::setMenuItemEnabled(const QString& name, bool enabled) {
   if (QAction* item = menuItem(name)) {
     item->setProperty(kWanted, enabled);
     applyEnabled(item);
   }
 }
 
-void BrellQuarnetfm::refreshAvailability() {
+void MainWindow::refreshAvailability() {
   for (QAction* button : buttons_)
     if (button) applyEnabled(button);
   for (const MenuItemSpec& entry : kMainMenus)
     if (QAction* item = menuItem(Text(entry.name))) applyEnabled(item);
 }
 
-bool BrellQuarnetfm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == picture1_) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == skyCanvas_) {
     const QEvent::Type type = event->type();
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseMove) {
       const QPointF at = static_cast<QMouseEvent*>(event)->position() * kTwipsPerPixel;
       const float x = float(at.x()), y = float(at.y());
       if (type == QEvent::MouseButtonPress)
-        RunGuarded("Picture1_MouseDown", [&] { Picture1_MouseDown(x, y); });
+        RunGuarded("Picture1_MouseDown", [&] { skyMousePressed(x, y); });
       else
-        RunGuarded("Picture1_MouseMove", [&] { Picture1_MouseMove(x, y); });
+        RunGuarded("Picture1_MouseMove", [&] { skyMouseMoved(x, y); });
     } else if (type == QEvent::MouseButtonRelease) {
-      RunGuarded("Picture1_MouseUp", [this] { Picture1_MouseUp(); });
+      RunGuarded("Picture1_MouseUp", [this] { skyMouseReleased(); });
     }
     return QMainWindow::eventFilter(watched, event);
   }
   if (event->type() == QEvent::MouseButtonPress) {
-    if (watched == label6_) RunGuarded("Label6_Click", [this] { Label6_Click(); });
-    if (watched == label5_) RunGuarded("Label5_Click", [this] { Label5_Click(); });
+    if (watched == firstPlaceLabel_) RunGuarded("Label6_Click", [this] { showFirstPlaceListName(); });
+    if (watched == secondPlaceLabel_) RunGuarded("Label5_Click", [this] { showSecondPlaceListName(); });
   }
   return QMainWindow::eventFilter(watched, event);
 }

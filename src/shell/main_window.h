@@ -1,12 +1,11 @@
 #pragma once
-// BrellQuarnetfm: the program's main window. It holds the sky surface Picture1 with the
+// MainWindow: the program's main window. It holds the sky canvas with the
 // place-name labels, the status bars, the menus and the toolbar Toolbar1 with the zoom box,
-// brings the program up (MDIForm_Load) and takes it down (MDIForm_QueryUnload).
+// brings the program up (load) and takes it down (shutDown).
 //
-// Picture1 holds the panes of both places: the first place's below the strip Picture4 (with
+// The sky canvas holds the panes of both places: the first place's below the strip (with
 // the second place's status bars) in split screen, over the whole surface otherwise; the
-// HUDs Picture2/Picture3 and Picture5/Picture6, the place names Label6 and Label5 and the
-// comment lists List1 and List2 lie on it. The window keeps module1().panes current.
+// sun and moon HUDs of both places, the place-name labels and the two comment lists lie on it. The window keeps programState().panes current.
 //
 // Menu items and toolbar buttons are QActions named as the program names them
 // ("mnuGridLines1", "fmHUDfirst", ...; toolbar buttons by number 1 to 39). A checkable item's
@@ -37,24 +36,24 @@ namespace bq {
 class PanelStatusBar;
 class SkyCanvas;
 
-class BrellQuarnetfm : public QMainWindow, public DisplayApplier {
+class MainWindow : public QMainWindow, public DisplayApplier {
   Q_OBJECT
  public:
-  explicit BrellQuarnetfm(QWidget* parent = nullptr);
-  ~BrellQuarnetfm() override;
+  explicit MainWindow(QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   // Controls that other parts of the program read or set.
-  SkyCanvas* picture1() const { return picture1_; }
-  QWidget* picture4() const { return picture4_; }
-  QLabel* label5() const { return label5_; }
-  QLabel* label6() const { return label6_; }
-  PanelStatusBar* statusBarNumber(int number) const;  // StatusBar1 to StatusBar4
-  QToolBar* toolbar1() const { return toolbar1_; }
+  SkyCanvas* skyCanvas() const { return skyCanvas_; }
+  QWidget* placeStrip() const { return placeStrip_; }
+  QLabel* secondPlaceLabel() const { return secondPlaceLabel_; }
+  QLabel* firstPlaceLabel() const { return firstPlaceLabel_; }
+  PanelStatusBar* statusBarNumber(int number) const;  // 1 to 4
+  QToolBar* toolbar() const { return toolbar_; }
   QComboBox* cmbZoom() const { return cmbZoom_; }
   const HudPictureSet& hudPictures() const { return hud_; }
-  QListWidget* list(int number) const { return number == 1 ? list1_ : list2_; }  // List1, List2
+  QListWidget* list(int number) const { return number == 1 ? firstCommentList_ : secondCommentList_; }
   // The clock timer: disabled, 1000 ms, until the clock starts it.
-  QTimer& timer1() { return clock_.timer(); }
+  QTimer& clockTimer() { return clock_.timer(); }
   ProgramClock& programClock() { return clock_; }
   QAction* toolbarButton(int index) const;  // 1 to 39, nullptr otherwise
   QAction* menuItem(const QString& name) const;
@@ -80,10 +79,10 @@ class BrellQuarnetfm : public QMainWindow, public DisplayApplier {
   // the time zone, the preferences, the update check, the constants and the first display.
   // Returns false when the program is to end at once (another copy runs, or the user chose
   // to end on a small screen).
-  bool MDIForm_Load();
+  bool load();
   // Takes the program down: arms the stall guard, keeps the placement, unloads the windows
   // (the search window last), closes the work files and ends the program. Never cancels.
-  void MDIForm_QueryUnload(int cancel, int unloadMode);
+  void shutDown(int cancel, int unloadMode);
   // Keeps the desktop size; below 960 by 600 pixels asks whether to end (returns false when
   // the user says Yes). While recording appends "[Screen Resolution]" and the two sizes.
   bool CheckScreenResolution();
@@ -101,46 +100,46 @@ class BrellQuarnetfm : public QMainWindow, public DisplayApplier {
   // Takes the zoom of the zoom box's text: outside 1 % .. 500 % a warning and no change; a
   // new zoom rescales the spans. Records "[Toolbar]", "Zoom" and the zoom (also when it did
   // not change) and redraws unless starting up.
-  void cmbZoom_Click();
+  void applyZoomText();
   // Switches split screen over as the check mark says, with the second place's controls here
   // and in the open orientation, places and search windows; rescales, records
   // "SplitScreen" and redraws (also while starting up).
-  void cmdSplitScreen_Click();
+  void toggleSplitScreen();
   // Places the strip, the HUDs, the name labels and the comment lists for the window's size;
   // while recording the window state is recorded first. Failing steps are skipped.
   void RefreshLayout();
-  // The pane edges and spans for Picture1's size and the check mark of split screen; nothing
+  // The pane edges and spans for the sky canvas's size and the check mark of split screen; nothing
   // while the window is minimised.
   void RefreshScales();
   // What a resize does once the window has settled: lays out, and unless starting up
   // rescales and redraws.
-  void MDIform_resize();
+  void applySettledResize();
 
-  // Mouse navigation on Picture1, positions in twips: a press in a pane whose drag is
+  // Mouse navigation on the sky canvas, positions in twips: a press in a pane whose drag is
   // allowed starts dragging it, each move turns that place's view, the release ends it.
-  void Picture1_MouseDown(float x, float y);
-  void Picture1_MouseMove(float x, float y);
-  void Picture1_MouseUp();
+  void skyMousePressed(float x, float y);
+  void skyMouseMoved(float x, float y);
+  void skyMouseReleased();
 
   // The rotate (5 degrees of azimuth) and tilt (5 degrees of altitude) buttons of each place;
   // they record the orientations and redraw.
-  void ccwfm();
-  void cwfm();
-  void ccwfm2();
-  void cwfm2();
-  void tiltup1();
-  void tiltdown1();
-  void tiltup2();
-  void tiltdown2();
+  void turnFirstPlaceLeft();
+  void turnFirstPlaceRight();
+  void turnSecondPlaceLeft();
+  void turnSecondPlaceRight();
+  void tiltFirstPlaceUp();
+  void tiltFirstPlaceDown();
+  void tiltSecondPlaceUp();
+  void tiltSecondPlaceDown();
 
   // The view menu items of each place: centred on the moon, on the sun, or on the fixed
   // azimuth and altitude (which a second click turns back to the moon).
-  void fmFixMoon_Click();
-  void fmFixSun_Click();
-  void fmFixAzimuth_Click();
-  void fmFixMoon2_Click();
-  void fmFixSun2_Click();
-  void fmFixAzimuth2_Click();
+  void centreFirstPlaceOnMoon();
+  void centreFirstPlaceOnSun();
+  void fixFirstPlaceAzimuth();
+  void centreSecondPlaceOnMoon();
+  void centreSecondPlaceOnSun();
+  void fixSecondPlaceAzimuth();
 
   // DisplayApplier: what the settings procedures ask of the main window.
   void selectZoomEntry(int entry) override;
@@ -161,37 +160,37 @@ class BrellQuarnetfm : public QMainWindow, public DisplayApplier {
 
   // Commands. Each does its whole action (check mark, toolbar states, script words, redraw)
   // whoever calls it; toggles flip their item's check mark themselves.
-  void Toolbar1_ButtonClick(QAction* button);  // dispatches on the button's key
-  void aboutbrellquarnetfm_Click();  // the about box, not modal
-  void Exitfm_Click();               // closes as the close box does
-  void helptopicsfm_Click();         // the help's contents page
-  void mnuUpdatesCheck_Click();      // flips and stores "Automatic updates" at once
-  void fmHUDfirst_Click();           // "HUD_1st_place"
-  void fmHUDSecond_Click();          // "HUD_2nd_place"
-  void mnuGridLines1_Click();        // "Grids_1st_place"; keeps the grid button in step
-  void mnuGridLines2_Click();        // "Grids_2nd_place"
-  void mnuEphemerels_Click();        // "Orbit_lines"; the orbits button follows the mark
-  void mnuMazzolos_Click();          // "Mazzolos" and the new visibility, 1 or 0
+  void toolbarButtonClicked(QAction* button);  // dispatches on the button's key
+  void openAboutBox();  // the about box, not modal
+  void exitProgram();               // closes as the close box does
+  void showHelpContents();         // the help's contents page
+  void toggleUpdatesCheck();      // flips and stores "Automatic updates" at once
+  void toggleFirstPlaceHud();           // "HUD_1st_place"
+  void toggleSecondPlaceHud();          // "HUD_2nd_place"
+  void toggleFirstPlaceGrid();        // "Grids_1st_place"; keeps the grid button in step
+  void toggleSecondPlaceGrid();        // "Grids_2nd_place"
+  void toggleOrbitLines();        // "Orbit_lines"; the orbits button follows the mark
+  void toggleZodiac();          // "Mazzolos" and the new visibility, 1 or 0
   // Lays out, rescales and draws once (even during a search that does not draw), with the
   // daily paths recomputed while they are shown.
-  void mnuRefresh_Click();
-  void mnuOptions_Click();    // shows the preferences window
-  void mnuLocation_Click();   // shows the places window
-  void mnuFirstPlace_Click();   // world map of the first place's lines (mode 3)
-  void mnuSecondPlace_Click();  // of the second place's lines (mode 4)
-  void mnuTerminator_Click();   // the day/night terminator (mode 5)
+  void refreshDisplay();
+  void showPreferences();    // shows the preferences window
+  void showPlaces();   // shows the places window
+  void mapFirstPlaceLines();   // world map of the first place's lines (mode 3)
+  void mapSecondPlaceLines();  // of the second place's lines (mode 4)
+  void mapTerminator();   // the day/night terminator (mode 5)
   // Connects the GPS reader, loads it again while it has no fix, or asks before
   // disconnecting it.
-  void mnuGPS_Click();
-  void mnuGPSsetup_Click();  // shows the GPS set-up window
+  void toggleGps();
+  void showGpsSetup();  // shows the GPS set-up window
   // Shows the search window, or brings an open one back to its normal state on top.
-  void mnuSearch_Click();
+  void showSearchWindow();
   // A click on a place's name label shows the place list's name of a place taken from it.
-  void Label5_Click();
-  void Label6_Click();
+  void showSecondPlaceListName();
+  void showFirstPlaceListName();
   // Reads the stored GPS connection text ("38400,N,8,1" when none) and connects.
-  void GPSInitialization();
-  void GPS_connect();  // loads the GPS reader, which searches the ports
+  void initializeGps();
+  void connectGps();  // loads the GPS reader, which searches the ports
 
  signals:
   // Start-up has shown the first display.
@@ -227,18 +226,18 @@ class BrellQuarnetfm : public QMainWindow, public DisplayApplier {
   void enableSecondPlaceInWindows(bool on);
   void nameFollowedBody(int place);
 
-  SkyCanvas* picture1_ = nullptr;
-  QWidget* picture4_ = nullptr;
-  QLabel* label5_ = nullptr;
-  QLabel* label6_ = nullptr;
+  SkyCanvas* skyCanvas_ = nullptr;
+  QWidget* placeStrip_ = nullptr;
+  QLabel* secondPlaceLabel_ = nullptr;
+  QLabel* firstPlaceLabel_ = nullptr;
   std::array<PanelStatusBar*, 4> statusBars_{};
-  QToolBar* toolbar1_ = nullptr;
+  QToolBar* toolbar_ = nullptr;
   QComboBox* cmbZoom_ = nullptr;
   std::array<QAction*, 40> buttons_{};
   HudPictureSet hud_;
-  QListWidget* list1_ = nullptr;
-  QListWidget* list2_ = nullptr;
-  ProgramClock clock_;  // owns Timer1
+  QListWidget* firstCommentList_ = nullptr;
+  QListWidget* secondCommentList_ = nullptr;
+  ProgramClock clock_;  // owns the clock timer
   QTimer resizeTimer_;  // lets the window settle before a resize is laid out
 
   QString runtimeFolder_;
@@ -251,6 +250,6 @@ class BrellQuarnetfm : public QMainWindow, public DisplayApplier {
 };
 
 // The main window while one exists, else nullptr.
-BrellQuarnetfm* MainForm();
+MainWindow* mainWindow();
 
 }  // namespace bq

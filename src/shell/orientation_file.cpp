@@ -16,7 +16,7 @@
 
 #include "common/clock_step.h"
 #include "common/errors.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "common/program_folder.h"
 #include "common/text_numbers.h"
 
@@ -66,7 +66,7 @@ std::string PlaceLine(std::int16_t viewAzimuth, const PlaceRecord& place) {
 
 // The file's text from the recorded state and the live places.
 std::string OrientationText() {
-  const Module1State& m = module1();
+  const ProgramState& m = programState();
   const RecordedState& r = m.recorded;
   std::vector<std::string> lines{kHeading, Quoted(r.recordedDate),
                                  Joined({Quoted(r.recordedTime), std::to_string(m.daylightSaving)})};
@@ -241,7 +241,7 @@ void ReadOrientation() {
   std::ostringstream content;
   content << file.rdbuf();
   OrientationReader in(content.str());
-  Module1State& m = module1();
+  ProgramState& m = programState();
   RecordedState& r = m.recorded;
   in.readText(r.recordedDate, 2, 0, IsDateText);
   in.readText(r.recordedTime, 3, 0, IsTimeText);  // its daylight-saving field is not used

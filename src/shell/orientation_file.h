@@ -7,7 +7,7 @@ namespace bq {
 
 inline constexpr const char* kOrientationFile = "orient.sav";
 
-// Mode 0 writes the file afresh from module1().recorded and the live places, replacing the
+// Mode 0 writes the file afresh from programState().recorded and the live places, replacing the
 // old file only once the new one is complete; mode 1 reads it back into the same variables;
 // other modes do nothing. Reading checks every field: a missing, unreadable or out-of-range
 // field keeps the variable's previous value and reading goes on; the first such field is

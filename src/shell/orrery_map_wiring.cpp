@@ -3,7 +3,7 @@
 #include <QAction>
 
 #include "common/call_hook.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "dialogs/dialog_services.h"
 #include "dialogs/places_dialog.h"
 #include "orrery_map/map_window.h"
@@ -30,24 +30,24 @@ PlacesDialog* OpenPlacesDialog() {
 void FillMainWindowServices(OrreryMapServices& s) {
   s.ephemerals = [] { CallHook(shellHooks().ephemerals); };
   s.openHelp = [](int topic) { ShowHelpTopic(topic); };
-  s.centerOnMainForm = CenterOnMainForm;
+  s.centreOnMainWindow = centreOnMainWindow;
   s.splitScreenOn = [] {
-    const BrellQuarnetfm* main = MainForm();
+    const MainWindow* main = mainWindow();
     return main && main->isItemChecked("cmdSplitScreen");
   };
   s.clickSplitScreen = [] {
-    if (BrellQuarnetfm* main = MainForm()) main->cmdSplitScreen_Click();
+    if (MainWindow* main = mainWindow()) main->toggleSplitScreen();
   };
   s.enableSplitScreen = [](bool enabled) {
-    if (BrellQuarnetfm* main = MainForm()) main->setMenuItemEnabled("cmdSplitScreen", enabled);
+    if (MainWindow* main = mainWindow()) main->setMenuItemEnabled("cmdSplitScreen", enabled);
   };
   s.orbitCoord = [](std::int16_t place) { CallHook(shellHooks().orbitCoord, place); };
   s.applyToolbarStates = ApplyToolbarStates;
   s.refresh = [] {
-    if (BrellQuarnetfm* main = MainForm()) main->mnuRefresh_Click();
+    if (MainWindow* main = mainWindow()) main->refreshDisplay();
   };
   s.clearMapMenuChecks = [] {
-    if (BrellQuarnetfm* main = MainForm())
+    if (MainWindow* main = mainWindow())
       for (const char* item : {"mnuFirstPlace", "mnuSecondPlace", "mnuTerminator"})
         main->menuItem(item)->setChecked(false);
   };
@@ -81,21 +81,21 @@ void HookIntoCycle() {
   CycleHooks& hooks = cycleHooks();
   hooks.drawOrrery = [](double moonDistance, double sunDistance, double sunLongitude,
                         double moonLongitude, double moonLatitude, double obliquity) {
-    if (auto* orrery = qobject_cast<BrellOrreryfm*>(FindLoadedWindow(kOrrery)))
+    if (auto* orrery = qobject_cast<OrreryWindow*>(FindLoadedWindow(kOrrery)))
       orrery->controller().drawOrrery(
           {moonDistance, sunDistance, sunLongitude, moonLongitude, moonLatitude, obliquity});
   };
   hooks.drawTerminator = [](double hourAngle, double declination) {
-    if (auto* map = qobject_cast<BrellMapfm*>(FindLoadedWindow(kMap)))
+    if (auto* map = qobject_cast<MapWindow*>(FindLoadedWindow(kMap)))
       map->controller().drawTerminator(hourAngle, declination);
   };
 }
 
 void FillDialogServices() {
   DialogServices& services = dialogServices();
-  // Map1but_Click / Map2but_Click: a map already up keeps its window and takes the new mode.
+  // pickFirstPlaceOnMap / pickSecondPlaceOnMap: a map already up keeps its window and takes the new mode.
   services.locateOnMap = [](int mode) {
-    module1().shell.mapMode = std::int16_t(mode);
+    programState().shell.mapMode = std::int16_t(mode);
     const QWidget* map = FindLoadedWindow(kMap);
     if (map && map->isVisible()) return;
     ShowWindowOnTop(kMap);
@@ -115,8 +115,8 @@ void WireOrreryAndMap() {
   HookIntoCycle();
   FillDialogServices();
   WindowRegistry& registry = windowRegistry();
-  registry.addWindow(kOrrery, ToolWindow([] { return new BrellOrreryfm(MainForm()); }));
-  registry.addWindow(kMap, ToolWindow([] { return new BrellMapfm(MainForm()); }));
+  registry.addWindow(kOrrery, ToolWindow([] { return new OrreryWindow(mainWindow()); }));
+  registry.addWindow(kMap, ToolWindow([] { return new MapWindow(mainWindow()); }));
 }
 
 }  // namespace bq

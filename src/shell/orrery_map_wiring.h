@@ -1,5 +1,5 @@
 #pragma once
-// The orrery window brellOrreryfm and the world map window BrellMapfm in the program: their
+// The orrery window OrreryWindow and the world map window MapWindow in the program: their
 // services on the main window and the places dialog, their drawing in the recompute cycle,
 // the places dialog's map buttons, and the registry's entries.
 namespace bq {

@@ -1,4 +1,4 @@
-// The main window's panes: the zoom box, split screen, the layout of the controls on Picture1
+// The main window's panes: the zoom box, split screen, the layout of the controls on the sky canvas
 // and the pane edges after a resize.
 #include <QAction>
 #include <QComboBox>
@@ -9,7 +9,7 @@
 #include <QToolBar>
 
 #include "common/errors.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "common/script_buffer.h"
 #include "common/text_numbers.h"
 #include "dialogs/followable_bodies.h"
@@ -46,8 +46,8 @@ void MoveTo(QWidget* widget, double left, double top) {
 
 }  // namespace
 
-void BrellQuarnetfm::cmbZoom_Click() {
-  SkyPaneGeometry& panes = module1().panes;
+void MainWindow::applyZoomText() {
+  SkyPaneGeometry& panes = programState().panes;
   const float zoom = ZoomOfText(cmbZoom_->currentText().toStdString());
   if (!ZoomAllowed(zoom)) {
     messageBoxes().inform("Zoom can have values between 1% to 500% only!", kProgramName);
@@ -59,11 +59,11 @@ void BrellQuarnetfm::cmbZoom_Click() {
     RespanPanes(panes);
   }
   RecordScriptLines({"[Toolbar]", "Zoom", SignColumnSingle(panes.zoomFactor)});
-  if (!module1().windows.startingUp) recomputeAndShow();
+  if (!programState().windows.startingUp) recomputeAndShow();
 }
 
-void BrellQuarnetfm::cmdSplitScreen_Click() {
-  Module1State& m = module1();
+void MainWindow::toggleSplitScreen() {
+  ProgramState& m = programState();
   QAction* item = menuItem("cmdSplitScreen");
   const bool on = !item->isChecked();
   m.prefs.splitScreen = on ? 1 : 0;
@@ -71,14 +71,14 @@ void BrellQuarnetfm::cmdSplitScreen_Click() {
   showSecondPlace(on);
   for (const char* name : {"fmHUDSecond", "mnuGridLines2"}) setMenuItemEnabled(name, on);
   if (on && m.toolbarStates[kGridButton] == 1 && !isItemChecked("mnuGridLines2"))
-    mnuGridLines2_Click();
+    toggleSecondPlaceGrid();
   setMenuItemEnabled("fmSecondPlace", on);
   const PlaceView& second = m.views[kSecondPlace];
   if (!second.fixedOnMoon && !second.fixedOnSun) setTiltButtonsEnabled(kSecondPlace, on);
   if (on && second.followsBody) nameFollowedBody(kSecondPlace);
   enableSecondPlaceInWindows(on);
-  const double list1Top = on ? PixelsToTwips(picture4_->y()) + kStripHeight + kListTop : kListTop;
-  list1_->move(list1_->x(), TwipsToPixels(list1Top));
+  const double firstListTop = on ? PixelsToTwips(placeStrip_->y()) + kStripHeight + kListTop : kListTop;
+  firstCommentList_->move(firstCommentList_->x(), TwipsToPixels(firstListTop));
   RefreshScales();
   RecordScriptLines({"[Toolbar]", "SplitScreen"});
   recomputeAndShow();
@@ -86,20 +86,20 @@ void BrellQuarnetfm::cmdSplitScreen_Click() {
 
 // The strip with the second place's status bars, and the second place's HUDs and name while
 // their menu item is ticked: a second HUD over the first place's sky would mislead.
-void BrellQuarnetfm::showSecondPlace(bool on) {
-  picture4_->setVisible(on);
+void MainWindow::showSecondPlace(bool on) {
+  placeStrip_->setVisible(on);
   const bool hud = on && isItemChecked("fmHUDSecond");
-  for (QWidget* widget : {static_cast<QWidget*>(hud_.picture5),
-                          static_cast<QWidget*>(hud_.picture6), static_cast<QWidget*>(label5_)})
+  for (QWidget* widget : {static_cast<QWidget*>(hud_.secondSunHud),
+                          static_cast<QWidget*>(hud_.secondMoonHud), static_cast<QWidget*>(secondPlaceLabel_)})
     widget->setVisible(hud);
-  if (!on) list2_->hide();
+  if (!on) secondCommentList_->hide();
 }
 
 // The second place's controls of the open orientation, places and search windows.
-void BrellQuarnetfm::enableSecondPlaceInWindows(bool on) {
-  const WindowFlags& windows = module1().windows;
+void MainWindow::enableSecondPlaceInWindows(bool on) {
+  const WindowFlags& windows = programState().windows;
   if (windows.orientationWindowOpen)
-    if (auto* orient = qobject_cast<BrellViewOrientfm*>(FindLoadedWindow("BrellViewOrientfm")))
+    if (auto* orient = qobject_cast<ViewOrientationWindow*>(FindLoadedWindow("BrellViewOrientfm")))
       orient->controller().setSecondPlaceEnabled(on);
   if (windows.placesWindowOpen)
     if (auto* places = qobject_cast<PlacesDialog*>(FindLoadedWindow("brellplacefm")))
@@ -111,8 +111,8 @@ void BrellQuarnetfm::enableSecondPlaceInWindows(bool on) {
 }
 
 // A followed body's display name in the naming the preferences choose.
-void BrellQuarnetfm::nameFollowedBody(int place) {
-  Module1State& m = module1();
+void MainWindow::nameFollowedBody(int place) {
+  ProgramState& m = programState();
   PlaceView& view = m.views[place];
   const int k = -2 - view.viewMode;
   if (k < 0 || k >= kFollowableBodies) return;  // not a body's code: nothing to name
@@ -120,72 +120,72 @@ void BrellQuarnetfm::nameFollowedBody(int place) {
   m.bodies.bodyNames[k] = FollowableBodyNames(m.prefs.hebrewMazzolos == 1)[k];
 }
 
-void BrellQuarnetfm::RefreshLayout() {
-  if (module1().script.recordingScript) RecordWindowState();
+void MainWindow::RefreshLayout() {
+  if (programState().script.recordingScript) RecordWindowState();
   Skippable([this] {
     layout()->activate();
     centralWidget()->layout()->activate();
   });
-  // Picture1 fills the space between the toolbar and the first place's status bars: the
+  // The sky canvas fills the space between the toolbar and the first place's status bars: the
   // central layout gives it the height that the window height less the bars leaves.
   LayoutInput in;
-  in.toolbarHeight = HeightTwips(toolbar1_);
-  in.picture1Width = PixelsToTwips(picture1_->width());
-  in.picture1Height = HeightTwips(picture1_);
-  in.statusBar2Top = in.toolbarHeight + PixelsToTwips(statusBars_[1]->y());
+  in.toolbarHeight = HeightTwips(toolbar_);
+  in.canvasWidth = PixelsToTwips(skyCanvas_->width());
+  in.canvasHeight = HeightTwips(skyCanvas_);
+  in.firstMoonBarTop = in.toolbarHeight + PixelsToTwips(statusBars_[1]->y());
   Skippable([this] {
-    picture4_->resize(picture1_->width(), TwipsToPixels(kStripHeight));
-    picture4_->layout()->activate();
+    placeStrip_->resize(skyCanvas_->width(), TwipsToPixels(kStripHeight));
+    placeStrip_->layout()->activate();
   });
-  in.statusBar4Height = HeightTwips(statusBars_[3]);
-  in.list1Width = PixelsToTwips(list1_->width());
-  in.label5Width = PixelsToTwips(label5_->width());
-  in.label6Height = HeightTwips(label6_);
-  in.splitScreen = module1().prefs.splitScreen == 1;
+  in.secondSunBarHeight = HeightTwips(statusBars_[3]);
+  in.commentListWidth = PixelsToTwips(firstCommentList_->width());
+  in.secondLabelWidth = PixelsToTwips(secondPlaceLabel_->width());
+  in.firstLabelHeight = HeightTwips(firstPlaceLabel_);
+  in.splitScreen = programState().prefs.splitScreen == 1;
   const PaneLayout out = LayOutPanes(in);
 
   Skippable([&] {
-    MoveTo(hud_.picture2, kHudLefts[0], out.hud1Top);
-    MoveTo(hud_.picture3, kHudLefts[1], out.hud1Top);
+    MoveTo(hud_.firstSunHud, kHudLefts[0], out.hud1Top);
+    MoveTo(hud_.firstMoonHud, kHudLefts[1], out.hud1Top);
   });
   Skippable([&] {
-    MoveTo(picture4_, 0, out.stripTop);
-    picture4_->resize(TwipsToPixels(out.stripWidth), TwipsToPixels(kStripHeight));
+    MoveTo(placeStrip_, 0, out.stripTop);
+    placeStrip_->resize(TwipsToPixels(out.stripWidth), TwipsToPixels(kStripHeight));
   });
   Skippable([&] {
-    MoveTo(hud_.picture5, kHudLefts[0], out.hud2Top);
-    MoveTo(hud_.picture6, kHudLefts[1], out.hud2Top);
+    MoveTo(hud_.secondSunHud, kHudLefts[0], out.hud2Top);
+    MoveTo(hud_.secondMoonHud, kHudLefts[1], out.hud2Top);
   });
   Skippable([&] {
-    MoveTo(list1_, out.listLeft, out.list1Top);
-    MoveTo(list2_, out.listLeft, out.list2Top ? *out.list2Top : PixelsToTwips(list2_->y()));
+    MoveTo(firstCommentList_, out.listLeft, out.firstListTop);
+    MoveTo(secondCommentList_, out.listLeft, out.secondListTop ? *out.secondListTop : PixelsToTwips(secondCommentList_->y()));
   });
-  Skippable([&] { MoveTo(label5_, out.label5Left, out.label5Top); });
-  Skippable([&] { MoveTo(label6_, out.label6Left, out.label6Top); });
+  Skippable([&] { MoveTo(secondPlaceLabel_, out.secondLabelLeft, out.secondLabelTop); });
+  Skippable([&] { MoveTo(firstPlaceLabel_, out.firstLabelLeft, out.firstLabelTop); });
 }
 
-void BrellQuarnetfm::RefreshScales() {
+void MainWindow::RefreshScales() {
   if (isMinimized()) return;
   Skippable([this] {
     layout()->activate();
     centralWidget()->layout()->activate();
   });
   SkySurface surface;
-  surface.picture1Width = PixelsToTwips(picture1_->width());
-  surface.picture1Height = HeightTwips(picture1_);
-  surface.stripTop = PixelsToTwips(picture4_->y());
-  surface.stripHeight = HeightTwips(picture4_);
-  RescalePanes(surface, isItemChecked("cmdSplitScreen"), module1().panes);
+  surface.canvasWidth = PixelsToTwips(skyCanvas_->width());
+  surface.canvasHeight = HeightTwips(skyCanvas_);
+  surface.stripTop = PixelsToTwips(placeStrip_->y());
+  surface.stripHeight = HeightTwips(placeStrip_);
+  RescalePanes(surface, isItemChecked("cmdSplitScreen"), programState().panes);
 }
 
-void BrellQuarnetfm::MDIform_resize() {
+void MainWindow::applySettledResize() {
   RefreshLayout();
-  if (module1().windows.startingUp) return;
+  if (programState().windows.startingUp) return;
   RefreshScales();
   recomputeAndShow();
 }
 
-void BrellQuarnetfm::resizeEvent(QResizeEvent* event) {
+void MainWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   resizeTimer_.start();  // restarted by each resize until the window has settled
 }

@@ -225,7 +225,7 @@ Preferences FirstRunPreferences(std::int16_t updatesTick) {
 
 bool SaveFirstRunSettingsIfNew() {
   if (!Trimmed(SettingsStore(kProjectSettings).value(kOptions, "Zoom")).empty()) return false;
-  SaveTheSettings(FirstRunPreferences(module1().prefs.automaticUpdates));
+  SaveTheSettings(FirstRunPreferences(programState().prefs.automaticUpdates));
   return true;
 }
 

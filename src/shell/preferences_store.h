@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "common/module1.h"
+#include "common/program_state.h"
 
 namespace bq {
 

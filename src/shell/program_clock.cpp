@@ -7,7 +7,7 @@
 #include "calendar/date_texts.h"
 #include "common/clock_step.h"
 #include "common/errors.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "common/script_buffer.h"
 #include "shell/clock_carry.h"
 #include "shell/computer_clock.h"
@@ -46,15 +46,15 @@ const char* const kYearRangeQuestion =
     "                No -  to stop\r\n"
     "                Cancel - to ignore this warning";
 
-std::int16_t& State(int element) { return module1().toolbarStates[std::size_t(element)]; }
+std::int16_t& State(int element) { return programState().toolbarStates[std::size_t(element)]; }
 
 bool IsChecked(const char* item) {
-  const BrellQuarnetfm* main = MainForm();
+  const MainWindow* main = mainWindow();
   return main && main->isItemChecked(item);
 }
 
 void SetChecked(const char* item, bool checked) {
-  if (BrellQuarnetfm* main = MainForm())
+  if (MainWindow* main = mainWindow())
     if (QAction* action = main->menuItem(item)) action->setChecked(checked);
 }
 
@@ -67,7 +67,7 @@ void Recompute() { CallHook(shellHooks().ephemerals); }
 
 // The world map, when it shows the day/night terminator, into or out of the topmost band.
 void TerminatorMapOnTop(bool onTop) {
-  const WindowFlags& windows = module1().windows;
+  const WindowFlags& windows = programState().windows;
   if (!windows.mapLoaded || !windows.terminatorOn) return;
   if (QWidget* map = FindLoadedWindow("BrellMapfm")) KeepOnTop(*map, onTop);
 }
@@ -75,10 +75,10 @@ void TerminatorMapOnTop(bool onTop) {
 }  // namespace
 
 ProgramClock::ProgramClock() : now_([] { return QDateTime::currentDateTime(); }) {
-  timer_.setObjectName("Timer1");
+  timer_.setObjectName("clockTimer");
   timer_.setSingleShot(false);
   timer_.setInterval(1000);
-  QObject::connect(&timer_, &QTimer::timeout, [this] { Timer1_Timer(); });
+  QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
 }
 
 bool ProgramClock::setInterval(std::int32_t milliseconds) {
@@ -91,24 +91,24 @@ bool ProgramClock::setInterval(std::int32_t milliseconds) {
 }
 
 void ProgramClock::registerCommands(WindowRegistry& registry) {
-  registry.addCommand("FollowClock_Click", [this] { FollowClock_Click(); });
-  registry.addCommand("runforwardtimefm_Click", [this] { runforwardtimefm_Click(); });
-  registry.addCommand("runbacktimefm_Click", [this] { runbacktimefm_Click(); });
-  registry.addCommand("pausefm_Click", [this] { pausefm_Click(); });
-  registry.addCommand("stopfm_Click", [this] { stopfm_Click(); });
-  registry.addCommand("definetimerfm_Click", [this] { definetimerfm_Click(); });
+  registry.addCommand("FollowClock_Click", [this] { toggleFollowClock(); });
+  registry.addCommand("runforwardtimefm_Click", [this] { runForward(); });
+  registry.addCommand("runbacktimefm_Click", [this] { runBackward(); });
+  registry.addCommand("pausefm_Click", [this] { pause(); });
+  registry.addCommand("stopfm_Click", [this] { stop(); });
+  registry.addCommand("definetimerfm_Click", [this] { showTimeLapseSettings(); });
 }
 
 void ProgramClock::enableTimer() {
   if (!timer_.isActive()) timer_.start();
 }
 
-void ProgramClock::Timer1_Timer() {
-  if (module1().clock.redrawBusy || yearQuestionOpen_) return;
-  const bool playing = module1().script.playingScript != 0;
+void ProgramClock::tick() {
+  if (programState().clock.redrawBusy || yearQuestionOpen_) return;
+  const bool playing = programState().script.playingScript != 0;
   try {
     if (!moveInstant(playing)) return;
-    const DisplayedInstant& instant = module1().instant;
+    const DisplayedInstant& instant = programState().instant;
     RecordScriptLines({"[Timer]", instant.displayedDate, instant.displayedTime,
                        " " + std::to_string(timer_.interval())});
     Recompute();
@@ -119,13 +119,13 @@ void ProgramClock::Timer1_Timer() {
 }
 
 bool ProgramClock::moveInstant(bool playing) {
-  DisplayedInstant& instant = module1().instant;
+  DisplayedInstant& instant = programState().instant;
   if (playing) {
     const auto entry = script_ ? script_->takeTimerEntry() : std::nullopt;
     if (!entry) return false;
     instant.displayedDate = entry->date;
     instant.displayedTime = entry->time;
-  } else if (module1().clock.followClock) {
+  } else if (programState().clock.followClock) {
     const InstantTexts now = ComputerClockInFirstPlace(now_());
     instant.displayedDate = now.date;
     instant.displayedTime = now.time;
@@ -139,8 +139,8 @@ bool ProgramClock::moveInstant(bool playing) {
 // (displayedHours, displayedYear and displayedYearDays are derived from them), and stores
 // the new instant before the year-range question.
 void ProgramClock::stepInstant() {
-  DisplayedInstant& instant = module1().instant;
-  const ClockSettings& clock = module1().clock;
+  DisplayedInstant& instant = programState().instant;
+  const ClockSettings& clock = programState().clock;
   const SteppedInstant next =
       StepDisplayedInstant(ReadDateText(instant.displayedDate),
                            ReadTimeText(instant.displayedTime).decimalHours(),
@@ -154,8 +154,8 @@ void ProgramClock::stepInstant() {
 
 // The clock's permitted years are the span the engine's tables and the year lists cover.
 void ProgramClock::askAboutYearRange() {
-  ClockSettings& clock = module1().clock;
-  const std::int16_t year = module1().instant.displayedYear;
+  ClockSettings& clock = programState().clock;
+  const std::int16_t year = programState().instant.displayedYear;
   if (year >= kFirstTypedYear && (year <= kLastTypedYear || clock.ignoreYearLimits)) return;
   // Ticks that come while the question is open do nothing, so questions never pile up.
   struct QuestionOpen {
@@ -172,13 +172,13 @@ void ProgramClock::askAboutYearRange() {
   switch (answer) {
     case MessageBoxes::Answer::Yes:
       if (clock.clockDirection == 1)
-        runbacktimefm_Click();
+        runBackward();
       else
-        runforwardtimefm_Click();
+        runForward();
       break;
     case MessageBoxes::Answer::No:
-      stopfm_Click();
-      if (BrellQuarnetfm* main = MainForm()) main->mnuRefresh_Click();
+      stop();
+      if (MainWindow* main = mainWindow()) main->refreshDisplay();
       break;
     default: clock.ignoreYearLimits = -1; break;
   }
@@ -192,19 +192,19 @@ void ProgramClock::tickFailed(bool playing, std::exception_ptr failure) {
   }
   if (++failedTicks_ < kFailedTicksBeforeStop) return;  // the next tick tries again
   failedTicks_ = 0;
-  stopfm_Click();
+  stop();
   RunGuarded("Timer1_Timer", [&failure] { std::rethrow_exception(failure); });
 }
 
-void ProgramClock::FollowClock_Click() {
-  ClockSettings& clock = module1().clock;
+void ProgramClock::toggleFollowClock() {
+  ClockSettings& clock = programState().clock;
   if (!IsChecked(kFollowItem)) {
     CheckOnly(kFollowItem);
     State(kPlay) = 1;
     State(kReverse) = 0;
     const InstantTexts now = ComputerClockInFirstPlace(now_());
-    module1().instant.displayedDate = now.date;
-    module1().instant.displayedTime = now.time;
+    programState().instant.displayedDate = now.date;
+    programState().instant.displayedTime = now.time;
     Recompute();
     clock.followClock = -1;
     clock.clockDirection = 1;
@@ -212,15 +212,15 @@ void ProgramClock::FollowClock_Click() {
   } else {
     clock.followClock = 0;
     SetChecked(kFollowItem, false);
-    stopfm_Click();
+    stop();
   }
   ApplyToolbarStates();
   RecordScriptLines({"[Toolbar]", "FollowClock"});
 }
 
-void ProgramClock::runforwardtimefm_Click() { runInDirection(1); }
+void ProgramClock::runForward() { runInDirection(1); }
 
-void ProgramClock::runbacktimefm_Click() { runInDirection(-1); }
+void ProgramClock::runBackward() { runInDirection(-1); }
 
 // Both directions start only while their element is still set after the redraw: a search
 // step in the redraw may have stopped the clock, and the clock must not run then.
@@ -228,7 +228,7 @@ void ProgramClock::runInDirection(std::int16_t direction) {
   const bool forward = direction == 1;
   const int own = forward ? kPlay : kReverse;
   const int other = forward ? kReverse : kPlay;
-  ClockSettings& clock = module1().clock;
+  ClockSettings& clock = programState().clock;
   if (State(own) == 0) {
     State(own) = 1;
     if (State(other) == 1) State(other) = 0;
@@ -253,8 +253,8 @@ void ProgramClock::runInDirection(std::int16_t direction) {
   RecordScriptLines({"[Toolbar]", forward ? "forward_timelapse" : "backward_timelapse"});
 }
 
-void ProgramClock::stopfm_Click() {
-  ClockSettings& clock = module1().clock;
+void ProgramClock::stop() {
+  ClockSettings& clock = programState().clock;
   timer_.stop();
   clock.followClock = 0;
   State(kReverse) = State(kPause) = State(kPlay) = 0;
@@ -266,7 +266,7 @@ void ProgramClock::stopfm_Click() {
 }
 
 void ProgramClock::togglePause() {
-  ClockSettings& clock = module1().clock;
+  ClockSettings& clock = programState().clock;
   if ((State(kReverse) == 1 || State(kPlay) == 1) && State(kPause) == 0) {
     timer_.stop();
     clock.followClock = 0;
@@ -284,8 +284,8 @@ void ProgramClock::togglePause() {
   }
 }
 
-void ProgramClock::pausefm_Click() {
-  const ScriptState& script = module1().script;
+void ProgramClock::pause() {
+  const ScriptState& script = programState().script;
   if (State(kPause) == 0 && script.playingScript && script_) script_->clockPausedByUser();
   togglePause();
   if (!script.recordingScript) {
@@ -301,6 +301,6 @@ void ProgramClock::pausefm_Click() {
     script_->recordComments([this] { togglePause(); });
 }
 
-void ProgramClock::definetimerfm_Click() { ShowWindow("brellTimeLapse"); }
+void ProgramClock::showTimeLapseSettings() { ShowWindow("brellTimeLapse"); }
 
 }  // namespace bq

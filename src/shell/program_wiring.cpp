@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "common/errors.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "common/place_list.h"
 #include "dialogs/dialog_services.h"
 #include "dialogs/followable_bodies.h"
@@ -38,8 +38,8 @@ namespace {
 
 // Runs `member` on the main window in force, when there is one.
 template <class... Args>
-void OnMainForm(void (BrellQuarnetfm::*member)(Args...), Args... args) {
-  if (BrellQuarnetfm* main = MainForm()) (main->*member)(args...);
+void onMainWindow(void (MainWindow::*member)(Args...), Args... args) {
+  if (MainWindow* main = mainWindow()) (main->*member)(args...);
 }
 
 // A dialog loaded on first use, owned by the main window, released when it closes; each
@@ -49,7 +49,7 @@ WindowRegistry::Window DialogWindow() {
   auto slot = std::make_shared<QPointer<Dialog>>();
   auto load = [slot]() -> QWidget* {
     if (!*slot) {
-      auto* dialog = new Dialog(dialogServices(), MainForm());
+      auto* dialog = new Dialog(dialogServices(), mainWindow());
       dialog->setAttribute(Qt::WA_DeleteOnClose);
       // A closed dialog is only deleted later: the next loading must not find it.
       QObject::connect(dialog, &QDialog::finished, dialog, [slot] { *slot = nullptr; });
@@ -78,14 +78,14 @@ void WireShellHooks() {
   };
   hooks.readSystemTimeZone = ReadSystemTimeZone;
   hooks.readSavedPreferences = [](std::int16_t mode) {
-    if (BrellQuarnetfm* main = MainForm()) ReadSavedPreferences(mode, *main);
+    if (MainWindow* main = mainWindow()) ReadSavedPreferences(mode, *main);
   };
   hooks.renewDisplay = [] {
-    if (BrellQuarnetfm* main = MainForm()) RenewDisplay(*main);
+    if (MainWindow* main = mainWindow()) RenewDisplay(*main);
   };
   hooks.orbitCoord = OrbitCoord;
   hooks.placeListName = [](std::int32_t position) -> std::optional<std::string> {
-    const PlaceList& list = module1().placeList;
+    const PlaceList& list = programState().placeList;
     if (position < 1 || position > list.placeListLast + 1) return std::nullopt;
     return list.placeListNames[std::size_t(position - 1)];
   };
@@ -93,11 +93,11 @@ void WireShellHooks() {
   SettingsHooks& settings = settingsHooks();
   settings.loadPlaceList = [] {
     LoadPlaceList();
-    return module1().placeList.placeListNames;
+    return programState().placeList.placeListNames;
   };
   settings.nameFollowedSign = [](int body, bool hebrew) {
     if (body >= 0 && body < kFollowableBodies)
-      module1().bodies.bodyNames[std::size_t(body)] = FollowableBodyNames(hebrew)[std::size_t(body)];
+      programState().bodies.bodyNames[std::size_t(body)] = FollowableBodyNames(hebrew)[std::size_t(body)];
   };
 }
 
@@ -105,21 +105,21 @@ void WireDialogServices() {
   DialogServices& services = dialogServices();
   services.saveOrient = [] { SaveOrient(0); };
   services.keepRecordedTimeLapse = [] {
-    Module1State& m = module1();
+    ProgramState& m = programState();
     m.recorded.recordedTimeLapseFields = m.clock.timeLapseFields;
     m.recorded.recordedClockInterval = m.clock.clockInterval;
   };
   services.setClockInterval = [](int milliseconds) {
-    OnMainForm<std::int32_t>(&BrellQuarnetfm::setClockInterval, milliseconds);
+    onMainWindow<std::int32_t>(&MainWindow::setClockInterval, milliseconds);
   };
   services.applyToolbarStates = ApplyToolbarStates;
   services.renewPlaces = RenewPlaces;
   services.showPlaceName = [](int place, const std::string& name) {
-    if (BrellQuarnetfm* main = MainForm())
+    if (MainWindow* main = mainWindow())
       main->statusBarNumber(place == 0 ? 2 : 3)->setPanelText(8, QString::fromStdString(name));
   };
   services.splitScreenOn = [] {
-    const BrellQuarnetfm* main = MainForm();
+    const MainWindow* main = mainWindow();
     return !main || main->isItemChecked("cmdSplitScreen");
   };
   services.openHelp = [](int topic) { ShowHelpTopic(topic); };
@@ -130,27 +130,27 @@ void RegisterWindowsAndCommands() {
   registry.addWindow("brellTimeLapse", DialogWindow<TimeLapseDialog>());
   registry.addWindow("brellplacefm", DialogWindow<PlacesDialog>());
 
-  using Command = void (BrellQuarnetfm::*)();
+  using Command = void (MainWindow::*)();
   const std::pair<const char*, Command> commands[] = {
-      {"cmbZoom_Click", &BrellQuarnetfm::cmbZoom_Click},
-      {"cmdSplitScreen_Click", &BrellQuarnetfm::cmdSplitScreen_Click},
-      {"tiltup1", &BrellQuarnetfm::tiltup1},
-      {"tiltdown1", &BrellQuarnetfm::tiltdown1},
-      {"tiltup2", &BrellQuarnetfm::tiltup2},
-      {"tiltdown2", &BrellQuarnetfm::tiltdown2},
-      {"ccwfm", &BrellQuarnetfm::ccwfm},
-      {"cwfm", &BrellQuarnetfm::cwfm},
-      {"ccwfm2", &BrellQuarnetfm::ccwfm2},
-      {"cwfm2", &BrellQuarnetfm::cwfm2},
-      {"fmFixMoon_Click", &BrellQuarnetfm::fmFixMoon_Click},
-      {"fmFixSun_Click", &BrellQuarnetfm::fmFixSun_Click},
-      {"fmFixAzimuth_Click", &BrellQuarnetfm::fmFixAzimuth_Click},
-      {"fmFixMoon2_Click", &BrellQuarnetfm::fmFixMoon2_Click},
-      {"fmFixSun2_Click", &BrellQuarnetfm::fmFixSun2_Click},
-      {"fmFixAzimuth2_Click", &BrellQuarnetfm::fmFixAzimuth2_Click},
+      {"cmbZoom_Click", &MainWindow::applyZoomText},
+      {"cmdSplitScreen_Click", &MainWindow::toggleSplitScreen},
+      {"tiltup1", &MainWindow::tiltFirstPlaceUp},
+      {"tiltdown1", &MainWindow::tiltFirstPlaceDown},
+      {"tiltup2", &MainWindow::tiltSecondPlaceUp},
+      {"tiltdown2", &MainWindow::tiltSecondPlaceDown},
+      {"ccwfm", &MainWindow::turnFirstPlaceLeft},
+      {"cwfm", &MainWindow::turnFirstPlaceRight},
+      {"ccwfm2", &MainWindow::turnSecondPlaceLeft},
+      {"cwfm2", &MainWindow::turnSecondPlaceRight},
+      {"fmFixMoon_Click", &MainWindow::centreFirstPlaceOnMoon},
+      {"fmFixSun_Click", &MainWindow::centreFirstPlaceOnSun},
+      {"fmFixAzimuth_Click", &MainWindow::fixFirstPlaceAzimuth},
+      {"fmFixMoon2_Click", &MainWindow::centreSecondPlaceOnMoon},
+      {"fmFixSun2_Click", &MainWindow::centreSecondPlaceOnSun},
+      {"fmFixAzimuth2_Click", &MainWindow::fixSecondPlaceAzimuth},
   };
   for (const auto& [name, member] : commands)
-    registry.addCommand(name, [member = member] { OnMainForm(member); });
+    registry.addCommand(name, [member = member] { onMainWindow(member); });
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "common/clock_step.h"
 #include "common/errors.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "common/program_folder.h"
 #include "shell/display_preferences.h"
 #include "shell/orientation_file.h"
@@ -22,7 +22,7 @@ void ReportReadError(int number, const std::string& description) {
 
 // The recorded state of the orientation file becomes the live instant, views and clock.
 void TakeRecordedState() {
-  Module1State& m = module1();
+  ProgramState& m = programState();
   const RecordedState& r = m.recorded;
   m.views[0].viewAzimuth = r.recordedPlace1ViewAzimuth;
   m.views[1].viewAzimuth = r.recordedPlace2ViewAzimuth;
@@ -40,7 +40,7 @@ void TakeRecordedState() {
 // The state without an orientation file: both places at the default place, views on the
 // moon facing west and east, 12/30/2000 23:00:00, a one-hour step every second.
 void TakeBuiltInState() {
-  Module1State& m = module1();
+  ProgramState& m = programState();
   m.instant.displayedTime = "23:00:00";
   m.instant.displayedDate = "12/30/2000";
   m.views[0].viewAzimuth = 270;
@@ -68,7 +68,7 @@ void TakeBuiltInState() {
 // Section "Options" and "Automatic Updates", with the messages and write-backs of a damaged
 // section.
 void ReadPreferences(DisplayApplier& window) {
-  Module1State& m = module1();
+  ProgramState& m = programState();
   const OptionsReading reading = ReadOptionValues(m.prefs);
   if (!reading.firstRun) {
     ReadAutomaticUpdates(m.prefs);
@@ -93,7 +93,7 @@ void RenewPlaceNames(DisplayApplier& window) {
   const std::vector<std::string> names = settingsHooks().loadPlaceList();
   bool reported = false;
   for (int index = 0; index < 2; ++index) {
-    PlaceRecord& place = module1().place(index);
+    PlaceRecord& place = programState().place(index);
     if (place.listIndex <= 0) continue;
     if (place.listIndex > static_cast<std::int32_t>(names.size())) {
       if (!reported) ReportReadError(kErrSubscript, ErrorDescription(kErrSubscript));
@@ -109,7 +109,7 @@ void RenewPlaceNames(DisplayApplier& window) {
 }  // namespace
 
 void ReadSavedPreferences(std::int16_t mode, DisplayApplier& window) {
-  Module1State& m = module1();
+  ProgramState& m = programState();
   const bool recorded = std::filesystem::exists(ProgramFile(kOrientationFile));
   if (recorded) {
     SaveOrient(1);

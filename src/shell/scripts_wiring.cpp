@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "scripts/recent_files.h"
 #include "scripts/script_comment_window.h"
 #include "scripts/script_edit_command.h"
@@ -23,28 +23,28 @@ namespace {
 
 // Makes the player the clock's script link of the main window in force and connects its
 // comment lists, once per main window.
-void AttachToMainForm() {
-  static QPointer<BrellQuarnetfm> attached;
-  BrellQuarnetfm* main = MainForm();
+void attachToMainWindow() {
+  static QPointer<MainWindow> attached;
+  MainWindow* main = mainWindow();
   if (!main || attached == main) return;
   attached = main;
   ScriptPlayer& player = scriptPlayer();
   main->programClock().setScriptLink(&player);
   for (int list : {1, 2})
     QObject::connect(main->list(list), &QListWidget::itemDoubleClicked, &player,
-                     [&player, list] { player.List_DblClick(list); });
+                     [&player, list] { player.commentListDoubleClicked(list); });
 }
 
 // The handler, with the player attached first and any failure reported under its name.
 WindowRegistry::Command Attached(const std::string& name, std::function<void()> handler) {
   return [name, handler] {
-    AttachToMainForm();
+    attachToMainWindow();
     RunGuarded(name, handler);
   };
 }
 
 void ToggleScroll(bool yesClicked) {
-  BrellQuarnetfm* main = MainForm();
+  MainWindow* main = mainWindow();
   if (!main) return;
   const bool yesWasChecked = main->isItemChecked("mnuScrollYes");
   const bool noWasChecked = main->isItemChecked("mnuScrollNo");
@@ -52,7 +52,7 @@ void ToggleScroll(bool yesClicked) {
   const bool yes = yesClicked ? !yesWasChecked : noWasChecked;
   main->menuItem("mnuScrollYes")->setChecked(yes);
   main->menuItem("mnuScrollNo")->setChecked(!yes);
-  module1().prefs.scrolling = yes ? 1 : 0;
+  programState().prefs.scrolling = yes ? 1 : 0;
 }
 
 }  // namespace
@@ -69,21 +69,21 @@ void WireScripts() {
       {"mnuPauseScripts", [&player] { player.mnuPauseScripts(); }},
       {"mnuStopScripts", [&player] { player.mnuStopScripts(); }},
       {"mnuRecordScripts", mnuRecordScripts},
-      {"mnuRunScript_Click", [&player] { player.mnuRunScript_Click(); }},
+      {"mnuRunScript_Click", [&player] { player.runScript(); }},
       {"mnuPauseScript_Click", [&player] { player.mnuPauseScripts(); }},
       {"mnuStopScript_Click", [&player] { player.mnuStopScripts(); }},
       {"mnuRecordScript_Click", mnuRecordScripts},
       {"mnuScrollYes_Click", [] { ToggleScroll(true); }},
       {"mnuScrollNo_Click", [] { ToggleScroll(false); }},
-      {"mnuOpen_Click", mnuOpen_Click},
-      {"mnuAddtoScript_Click", mnuAddtoScript_Click},
-      {"mnuEditScript_Click", mnuEditScript_Click},
+      {"mnuOpen_Click", openScript},
+      {"mnuAddtoScript_Click", addToScript},
+      {"mnuEditScript_Click", editScript},
   };
   for (const auto& [name, handler] : commands) registry.addCommand(name, Attached(name, handler));
   registry.addWindow("brellScriptCommentfm",
-                     ToolWindow([] { return new BrellScriptCommentfm(MainForm()); }));
+                     ToolWindow([] { return new ScriptCommentWindow(mainWindow()); }));
   registry.addMenuBuilder("LoadRecentFiles", [](QMenu& fileMenu) {
-    AttachToMainForm();
+    attachToMainWindow();
     recentFiles().LoadRecentFiles(fileMenu);
   });
 }

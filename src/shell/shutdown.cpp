@@ -2,7 +2,7 @@
 // ends the program when closing stalls.
 #include <QCloseEvent>
 
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "shell/about_box.h"
 #include "shell/main_window.h"
 #include "shell/shell_hooks.h"
@@ -12,8 +12,8 @@
 
 namespace bq {
 
-void BrellQuarnetfm::MDIForm_QueryUnload(int, int) {
-  WindowFlags& windows = module1().windows;
+void MainWindow::shutDown(int, int) {
+  WindowFlags& windows = programState().windows;
   try {
     shutdownTimer_.start();
     SaveMainPlacement(*this);
@@ -28,22 +28,22 @@ void BrellQuarnetfm::MDIForm_QueryUnload(int, int) {
 }
 
 // The registered windows in the order they came, the search window last.
-void BrellQuarnetfm::unloadWindows() {
+void MainWindow::unloadWindows() {
   UnloadSplash();
-  if (BrellAboutfrm* about = CurrentAboutBox()) about->reject();
+  if (AboutBox* about = CurrentAboutBox()) about->reject();
   for (const std::string& name : windowRegistry().windowNames())
     if (name != "BrellSearchfm") windowRegistry().unload(name);
-  if (module1().windows.searchWindowOpen) windowRegistry().unload("BrellSearchfm");
+  if (programState().windows.searchWindowOpen) windowRegistry().unload("BrellSearchfm");
 }
 
-void BrellQuarnetfm::ShutdownTimerProc() {
+void MainWindow::ShutdownTimerProc() {
   shutdownTimer_.stop();
   CallHook(shellHooks().closeWorkFiles);
   stallEnd_();
 }
 
-void BrellQuarnetfm::closeEvent(QCloseEvent* event) {
-  if (!module1().windows.appClosing) MDIForm_QueryUnload(0, 0);
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!programState().windows.appClosing) shutDown(0, 0);
   event->accept();
 }
 

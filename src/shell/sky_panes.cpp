@@ -37,8 +37,8 @@ void RespanPanes(SkyPaneGeometry& p) {
 void RescalePanes(const SkySurface& s, bool split, SkyPaneGeometry& p) {
   const double degreesPerTwip = kSolarSemidiameter / p.sunRadiusTwips;
   p.paneLeft = 0;
-  p.paneRight = Rounded(s.picture1Left + s.picture1Width);
-  p.pane1Bottom = Rounded(s.picture1Height);
+  p.paneRight = Rounded(s.canvasLeft + s.canvasWidth);
+  p.pane1Bottom = Rounded(s.canvasHeight);
   if (split) {
     p.pane1Top = Rounded(s.stripTop + s.stripHeight);
     p.pane2Bottom = Rounded(s.stripTop);
@@ -53,30 +53,30 @@ void RescalePanes(const SkySurface& s, bool split, SkyPaneGeometry& p) {
 
 PaneLayout LayOutPanes(const LayoutInput& in) {
   PaneLayout out;
-  out.hud1Top = in.statusBar2Top - kHudHeight - 450 - in.toolbarHeight + 390;
-  out.stripTop = in.picture1Height / 2 - in.statusBar4Height;
-  out.stripWidth = in.picture1Width;
+  out.hud1Top = in.firstMoonBarTop - kHudHeight - 450 - in.toolbarHeight + 390;
+  out.stripTop = in.canvasHeight / 2 - in.secondSunBarHeight;
+  out.stripWidth = in.canvasWidth;
   out.hud2Top = out.stripTop - kHudHeight + 30;
   auto listLeft = [&in] {
-    const double left = in.picture1Left + in.picture1Width - in.list1Width - 500;
-    return left < 0 ? in.picture1Left + 50 : left;
+    const double left = in.canvasLeft + in.canvasWidth - in.commentListWidth - 500;
+    return left < 0 ? in.canvasLeft + 50 : left;
   };
   out.listLeft = listLeft();
   if (in.splitScreen) {
-    out.list1Top = out.stripTop + kStripHeight + kListTop;
-    out.list2Top = kListTop;
+    out.firstListTop = out.stripTop + kStripHeight + kListTop;
+    out.secondListTop = kListTop;
   } else {
-    out.list1Top = kListTop;
+    out.firstListTop = kListTop;
   }
-  const double labelRise = (kHudHeight + in.label6Height) / 2;
+  const double labelRise = (kHudHeight + in.firstLabelHeight) / 2;
   const double a = std::nearbyint(out.stripTop / 2 + in.toolbarHeight - 500);
-  out.label5Top = a - labelRise;
-  out.label5Left = kHudWidth - in.label5Width / 2;
-  if (out.label5Left < 0) out.label5Left = 100;
+  out.secondLabelTop = a - labelRise;
+  out.secondLabelLeft = kHudWidth - in.secondLabelWidth / 2;
+  if (out.secondLabelLeft < 0) out.secondLabelLeft = 100;
   const double stripBottom = out.stripTop + kStripHeight;
-  const double b = std::nearbyint(stripBottom + (in.picture1Height - stripBottom) / 2);
-  out.label6Top = b - labelRise;
-  out.label6Left = out.label5Left;
+  const double b = std::nearbyint(stripBottom + (in.canvasHeight - stripBottom) / 2);
+  out.firstLabelTop = b - labelRise;
+  out.firstLabelLeft = out.secondLabelLeft;
   return out;
 }
 

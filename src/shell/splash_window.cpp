@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "shell/artwork.h"
 #include "shell/main_window.h"
 #include "shell/program_texts.h"
@@ -19,8 +19,8 @@ namespace bq {
 
 namespace {
 
-QPointer<BrellfrmSplash>& splash() {
-  static QPointer<BrellfrmSplash> current;
+QPointer<SplashWindow>& splash() {
+  static QPointer<SplashWindow> current;
   return current;
 }
 
@@ -39,46 +39,46 @@ class BackdropFrame : public QFrame {
 
 }  // namespace
 
-BrellfrmSplash::BrellfrmSplash(QWidget* owner)
+SplashWindow::SplashWindow(QWidget* owner)
     : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName("brellfrmSplash");
   setWindowTitle("Brell Quarnet");
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(480, 320);
 
-  frame1_ = new BackdropFrame(this);
-  frame1_->setObjectName("Frame1");
-  frame1_->setGeometry(rect());
-  frame1_->installEventFilter(this);
-  auto* layout = new QVBoxLayout(frame1_);
+  backdrop_ = new BackdropFrame(this);
+  backdrop_->setObjectName("backdrop");
+  backdrop_->setGeometry(rect());
+  backdrop_->installEventFilter(this);
+  auto* layout = new QVBoxLayout(backdrop_);
   layout->setContentsMargins(24, 20, 24, 16);
 
-  QLabel* title = SkyTitle("Label1", frame1_, 28);
-  lblVersion_ = SkyLabel("lblVersion", frame1_);
-  label3_ = SkyLabel("Label3", frame1_);
-  lblCopyright_ = SkyLabel("lblCopyright", frame1_);
-  cmdOK_ = new QPushButton("OK", frame1_);
+  QLabel* title = SkyTitle("titleLabel", backdrop_, 28);
+  lblVersion_ = SkyLabel("lblVersion", backdrop_);
+  noticeLabel_ = SkyLabel("noticeLabel", backdrop_);
+  lblCopyright_ = SkyLabel("lblCopyright", backdrop_);
+  cmdOK_ = new QPushButton("OK", backdrop_);
   cmdOK_->setObjectName("cmdOK");
   cmdOK_->hide();
   cmdOK_->installEventFilter(this);
-  connect(cmdOK_, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+  connect(cmdOK_, &QPushButton::clicked, this, [this] { dismiss(); });
 
   layout->addWidget(title);
   layout->addWidget(lblVersion_);
   layout->addStretch(1);
-  layout->addWidget(label3_);
+  layout->addWidget(noticeLabel_);
   layout->addWidget(lblCopyright_);
   layout->addWidget(cmdOK_, 0, Qt::AlignRight);
 
-  Form_Load();
+  load();
 }
 
-void BrellfrmSplash::Form_Load() {
-  CenterOnMainForm(*this);
-  module1().windows.splashWindowOpen = -1;
+void SplashWindow::load() {
+  centreOnMainWindow(*this);
+  programState().windows.splashWindowOpen = -1;
   cmdOK_->show();
   lblVersion_->setText(VersionText());
-  label3_->setText(
+  noticeLabel_->setText(
       "A program for studying the new moon, by the fixed calendar and by observation. "
       "Its times and positions are computed: check them before relying on them.");
   lblCopyright_->setText(CopyrightText());
@@ -86,37 +86,37 @@ void BrellfrmSplash::Form_Load() {
   show();
 }
 
-void BrellfrmSplash::cmdOK_Click() {
-  if (module1().windows.updateWindowOpen) windowRegistry().unload("VortaUpdatefrm");
+void SplashWindow::dismiss() {
+  if (programState().windows.updateWindowOpen) windowRegistry().unload("VortaUpdatefrm");
   close();
 }
 
-void BrellfrmSplash::keyPressEvent(QKeyEvent*) { close(); }
+void SplashWindow::keyPressEvent(QKeyEvent*) { close(); }
 
 // Key preview: a key pressed on any control closes the splash; so does a click on the frame.
-bool BrellfrmSplash::eventFilter(QObject* watched, QEvent* event) {
+bool SplashWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress ||
-      (watched == frame1_ && event->type() == QEvent::MouseButtonPress)) {
+      (watched == backdrop_ && event->type() == QEvent::MouseButtonPress)) {
     close();
     return true;
   }
   return QWidget::eventFilter(watched, event);
 }
 
-void BrellfrmSplash::closeEvent(QCloseEvent* event) {
-  module1().windows.splashWindowOpen = 0;
+void SplashWindow::closeEvent(QCloseEvent* event) {
+  programState().windows.splashWindowOpen = 0;
   if (splash() == this) splash() = nullptr;  // released: the next use loads a fresh one
   QWidget::closeEvent(event);
 }
 
-BrellfrmSplash* ShowSplash() {
-  if (!splash()) splash() = new BrellfrmSplash(MainForm());
+SplashWindow* ShowSplash() {
+  if (!splash()) splash() = new SplashWindow(mainWindow());
   splash()->show();
   splash()->raise();
   return splash();
 }
 
-BrellfrmSplash* CurrentSplash() { return splash(); }
+SplashWindow* CurrentSplash() { return splash(); }
 
 void UnloadSplash() {
   if (splash()) splash()->close();

@@ -1,5 +1,5 @@
 #pragma once
-// brellfrmSplash: the window that names the program while it starts. It stays above the main
+// SplashWindow: the window that names the program while it starts. It stays above the main
 // window until a key, a click on it or its OK button closes it; the update check writes its
 // progress into lblCopyright meanwhile.
 #include <QWidget>
@@ -10,12 +10,12 @@ class QPushButton;
 
 namespace bq {
 
-class BrellfrmSplash : public QWidget {
+class SplashWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit BrellfrmSplash(QWidget* owner);
+  explicit SplashWindow(QWidget* owner);
   QLabel* lblCopyright() const { return lblCopyright_; }
-  void cmdOK_Click();
+  void dismiss();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -23,19 +23,19 @@ class BrellfrmSplash : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void Form_Load();
+  void load();
 
-  QFrame* frame1_ = nullptr;
+  QFrame* backdrop_ = nullptr;
   QLabel* lblVersion_ = nullptr;
   QLabel* lblCopyright_ = nullptr;
-  QLabel* label3_ = nullptr;
+  QLabel* noticeLabel_ = nullptr;
   QPushButton* cmdOK_ = nullptr;
 };
 
 // Shows the splash on top, loading a fresh one (owned by the main window) when none is up.
-BrellfrmSplash* ShowSplash();
+SplashWindow* ShowSplash();
 // The splash while it is up, else nullptr.
-BrellfrmSplash* CurrentSplash();
+SplashWindow* CurrentSplash();
 // Closes the splash when it is up.
 void UnloadSplash();
 

@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <cmath>
 
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "common/script_buffer.h"
 #include "engine/constants.h"
 #include "shell/guarded.h"
@@ -33,8 +33,8 @@ const char* const kZoomList[] = {"   4%", "   6%", "   8%", "  10%", "  20%", " 
 
 }  // namespace
 
-bool BrellQuarnetfm::MDIForm_Load() {
-  WindowFlags& windows = module1().windows;
+bool MainWindow::load() {
+  WindowFlags& windows = programState().windows;
   // A refused second copy ends before it has touched anything, the stored placement included.
   if (!instanceLock_.acquire(runtimeFolder_)) {
     messageBoxes().inform("Brell Quarnet is already running!", kProgramName);
@@ -59,15 +59,15 @@ bool BrellQuarnetfm::MDIForm_Load() {
   return true;
 }
 
-void BrellQuarnetfm::finishStartup() {
-  if (module1().windows.appClosing) return;
+void MainWindow::finishStartup() {
+  if (programState().windows.appClosing) return;
   Step([this] { readTimeZone(); });
   Step([] { CallHook(shellHooks().readSavedPreferences, std::int16_t(0)); });
   Step([this] {
     if (isItemChecked("mnuUpdatesCheck")) CallHook(shellHooks().runUpdateCheck);
   });
   // Installing a downloaded update closes the main window: the program is ending.
-  if (!module1().windows.appClosing) {
+  if (!programState().windows.appClosing) {
     Step([] { InitializeConstants(); });
     Step([] { InitializeWeatherRegions(); });
     Step([this] { ProgramDisplay(); });
@@ -79,7 +79,7 @@ void BrellQuarnetfm::finishStartup() {
   emit startupFinished();
 }
 
-void BrellQuarnetfm::placeMainWindow() {
+void MainWindow::placeMainWindow() {
   const double screenWidth = PixelsToTwips(GetScreenSize(0));
   const double screenHeight = PixelsToTwips(GetScreenSize(1));
   const TwipsPlacement place =
@@ -99,19 +99,19 @@ void BrellQuarnetfm::placeMainWindow() {
 // The computer's standard-time zone and daylight state; an unreadable zone leaves
 // pcTimeZone as it was and both daylight flags clear. The zone keeps its fraction, so that
 // the computer's clock converts exactly in half- and quarter-hour zones.
-void BrellQuarnetfm::readTimeZone() {
+void MainWindow::readTimeZone() {
   std::int16_t daylight = 0;
   std::int32_t biasMinutes = 0;
   const std::int16_t read = shellHooks().readSystemTimeZone
                                 ? shellHooks().readSystemTimeZone(daylight, biasMinutes)
                                 : 0;
-  if (read == -1) module1().pcTimeZone = float(-biasMinutes / 60.0);
+  if (read == -1) programState().pcTimeZone = float(-biasMinutes / 60.0);
   const bool inEffect = read == -1 && daylight == -1;
-  module1().daylightSaving = inEffect ? -1 : 0;
-  module1().prefs.dstFlag = inEffect;
+  programState().daylightSaving = inEffect ? -1 : 0;
+  programState().prefs.dstFlag = inEffect;
 }
 
-std::int16_t BrellQuarnetfm::GetScreenSize(std::int16_t which) {
+std::int16_t MainWindow::GetScreenSize(std::int16_t which) {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return 0;
   const QRect desktop = screen->geometry();
@@ -120,8 +120,8 @@ std::int16_t BrellQuarnetfm::GetScreenSize(std::int16_t which) {
   return 0;
 }
 
-bool BrellQuarnetfm::CheckScreenResolution() {
-  ShellState& shell = module1().shell;
+bool MainWindow::CheckScreenResolution() {
+  ShellState& shell = programState().shell;
   shell.screenWidth = GetScreenSize(0);
   shell.screenHeight = GetScreenSize(1);
   if (shell.screenWidth < 960 || shell.screenHeight < 600) {
@@ -143,7 +143,7 @@ bool BrellQuarnetfm::CheckScreenResolution() {
   return true;
 }
 
-void BrellQuarnetfm::InitializeProg() {
+void MainWindow::InitializeProg() {
   windowRegistry().build("LoadRecentFiles", *menu("mnuFile"));
   for (int i = 1; i <= 11; ++i) setToolbarButtonEnabled(i, true);
   for (int i = 26; i <= 29; ++i) setToolbarButtonEnabled(i, true);
@@ -153,7 +153,7 @@ void BrellQuarnetfm::InitializeProg() {
     setMenuItemEnabled(name, true);
 }
 
-void BrellQuarnetfm::ProgramDisplay() {
+void MainWindow::ProgramDisplay() {
   if (cmbZoom_->count() == 0) {
     for (const char* entry : kZoomList) cmbZoom_->addItem(entry);
     cmbZoom_->setCurrentIndex(-1);  // no zoom shown until the preferences choose one
@@ -161,10 +161,10 @@ void BrellQuarnetfm::ProgramDisplay() {
   // The first display must come whatever the steps before it do: a failure is reported and
   // the next step runs, so the program never stays in its starting-up state.
   RunGuarded("ProgramDisplay", [] { CallHook(shellHooks().renewDisplay); });
-  SkyPaneGeometry& panes = module1().panes;
+  SkyPaneGeometry& panes = programState().panes;
   panes.sunRadiusTwips = SunRadiusTwips(panes.zoomFactor);
   RunGuarded("ProgramDisplay", [this] { RefreshScales(); });
-  module1().windows.startingUp = 0;
+  programState().windows.startingUp = 0;
   CallHook(shellHooks().ephemerals);
 }
 

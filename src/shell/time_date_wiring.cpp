@@ -5,7 +5,7 @@
 
 #include "calendar/rise_set_list.h"
 #include "common/call_hook.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "dialogs/add_time_dialog.h"
 #include "dialogs/time_date_controller.h"
 #include "dialogs/time_date_dialog.h"
@@ -29,7 +29,7 @@ QPointer<TimeDateController>& Controller() {
 
 // The rise-and-set list of both places, the second only while the screen is split.
 void FillRiseSetList(TextList& list) {
-  const BrellQuarnetfm* main = MainForm();
+  const MainWindow* main = mainWindow();
   RiseSetTimes(list, main && main->isItemChecked("cmdSplitScreen"));
 }
 
@@ -42,32 +42,32 @@ TimeDateController* NewController() {
   hooks.riseSetTimes = FillRiseSetList;
   hooks.saveOrient = SaveOrient;
   hooks.recordedInstant = [] {
-    const RecordedState& recorded = module1().recorded;
+    const RecordedState& recorded = programState().recorded;
     return RecordedInstant{recorded.recordedDate, recorded.recordedTime};
   };
   hooks.setRecordedInstant = [](const RecordedInstant& instant) {
-    RecordedState& recorded = module1().recorded;
+    RecordedState& recorded = programState().recorded;
     recorded.recordedDate = instant.date;
     recorded.recordedTime = instant.time;
   };
-  hooks.pcTimeZone = [] { return module1().pcTimeZone; };
+  hooks.pcTimeZone = [] { return programState().pcTimeZone; };
   hooks.applyToolbarStates = ApplyToolbarStates;
-  hooks.centerOnMainForm = CenterOnMainForm;
+  hooks.centreOnMainWindow = centreOnMainWindow;
   hooks.showHelp = [](int topic) { ShowHelpTopic(topic); };
   return controller;
 }
 
 }  // namespace
 
-TimeDateController& TimeDateWindow() {
+TimeDateController& timeDate() {
   if (!Controller()) Controller() = NewController();
   return *Controller();
 }
 
 void ShowInstantInTimeDatePickers() {
-  TimeDateController& controller = TimeDateWindow();
+  TimeDateController& controller = timeDate();
   if (!controller.loaded()) return;
-  const DisplayedInstant& instant = module1().instant;
+  const DisplayedInstant& instant = programState().instant;
   controller.setPickers(instant.displayedDate, instant.displayedTime);
 }
 
@@ -78,13 +78,13 @@ void WireTimeDateWindows() {
   WindowRegistry& registry = windowRegistry();
   registry.addWindow(
       "BrellTimedatefm",
-      ToolWindow([] { return new BrellTimedatefm(TimeDateWindow(), MainForm()); },
+      ToolWindow([] { return new TimeDateWindow(timeDate(), mainWindow()); },
                  // Loaded hidden by a caller of its pickers: unloading forgets that state.
-                 [] { TimeDateWindow().Form_QueryUnload(); }));
+                 [] { timeDate().unload(); }));
   registry.addWindow("brellAddTimefm",
-                     {[]() -> QWidget* { return BrellAddTimefm::Load(TimeDateWindow(), MainForm()); },
+                     {[]() -> QWidget* { return AddTimeWindow::Load(timeDate(), mainWindow()); },
                       [] {
-                        if (BrellAddTimefm* dialog = BrellAddTimefm::Loaded(TimeDateWindow())) {
+                        if (AddTimeWindow* dialog = AddTimeWindow::Loaded(timeDate())) {
                           dialog->close();
                           delete dialog;
                         }
@@ -92,7 +92,7 @@ void WireTimeDateWindows() {
 
   // The daily-path scan ends with this while the window is loaded and no search runs.
   SetRiseSetTimesHook([] {
-    TimeDateController& controller = TimeDateWindow();
+    TimeDateController& controller = timeDate();
     FillRiseSetList(controller.riseSetList());
   });
 }

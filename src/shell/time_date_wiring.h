@@ -1,14 +1,14 @@
 #pragma once
-// The time and date window BrellTimedatefm and the add/subtract-time dialog brellAddTimefm in
+// The time and date window TimeDateWindow and the add/subtract-time dialog AddTimeWindow in
 // the program: their controller for the whole run, its services, and the registry's entries.
 namespace bq {
 
 class TimeDateController;
 
-// The program's time and date controller. Its brelltimedateexitbut_Click(date, time) is the
+// The program's time and date controller. Its showInstant(date, time) is the
 // one way the searches, the script player and the result lists move the displayed instant
 // (the window is loaded hidden when it is not loaded).
-TimeDateController& TimeDateWindow();
+TimeDateController& timeDate();
 
 // For the recompute-and-show cycle: while the time and date window is loaded, its date and
 // time pickers take the displayed instant; otherwise nothing (no hidden load).

@@ -10,16 +10,16 @@ namespace bq {
 
 void WireUpdateService() {
   shellHooks().runUpdateCheck = [] {
-    RunUpdateCheck(MainForm(), [] {
-      if (BrellQuarnetfm* main = MainForm()) main->close();
+    RunUpdateCheck(mainWindow(), [] {
+      if (MainWindow* main = mainWindow()) main->close();
     });
   };
   // Only start-up opens the update window: loading through the registry finds the one that
   // is loaded, if any.
   windowRegistry().addWindow("VortaUpdatefrm",
                              {[]() -> QWidget* { return CurrentUpdateWindow(); }, [] {
-                                if (VortaUpdatefrm* form = CurrentUpdateWindow())
-                                  form->Form_QueryUnload();
+                                if (UpdateWindow* window = CurrentUpdateWindow())
+                                  window->unload();
                               }});
 }
 

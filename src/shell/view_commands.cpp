@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "common/script_buffer.h"
 #include "common/script_recorders.h"
 #include "dialogs/view_orientation_window.h"
@@ -34,15 +34,15 @@ int Index(ViewItem item) { return item == ViewItem::Sun ? 1 : item == ViewItem::
 int WholeTwips(float position) { return static_cast<int>(std::nearbyint(position)); }
 
 // The viewing-orientation window while it is open, else nullptr.
-BrellViewOrientfm* OpenOrientationWindow() {
-  if (!module1().windows.orientationWindowOpen) return nullptr;
-  return qobject_cast<BrellViewOrientfm*>(FindLoadedWindow("BrellViewOrientfm"));
+ViewOrientationWindow* OpenOrientationWindow() {
+  if (!programState().windows.orientationWindowOpen) return nullptr;
+  return qobject_cast<ViewOrientationWindow*>(FindLoadedWindow("BrellViewOrientfm"));
 }
 
 // The open orientation window's azimuth box of `place` shows the place's view azimuth.
 void ShowAzimuthInOrientationWindow(int place) {
-  if (BrellViewOrientfm* orient = OpenOrientationWindow()) {
-    const long degrees = std::lround(module1().views[place].viewAzimuth);
+  if (ViewOrientationWindow* orient = OpenOrientationWindow()) {
+    const long degrees = std::lround(programState().views[place].viewAzimuth);
     orient->controller().setAzimuthText(place, std::to_string(degrees));
   }
 }
@@ -53,8 +53,8 @@ void Beep(int times) {
 
 }  // namespace
 
-void BrellQuarnetfm::Picture1_MouseDown(float x, float y) {
-  Module1State& m = module1();
+void MainWindow::skyMousePressed(float x, float y) {
+  ProgramState& m = programState();
   const int px = WholeTwips(x), py = WholeTwips(y);
   const int place = PaneToDrag(m.panes, isItemChecked("cmdSplitScreen"), m.views, px, py);
   if (place < 0) return;
@@ -67,8 +67,8 @@ void BrellQuarnetfm::Picture1_MouseDown(float x, float y) {
   drag.altitudeCarry[place] = 0;
 }
 
-void BrellQuarnetfm::Picture1_MouseMove(float x, float y) {
-  Module1State& m = module1();
+void MainWindow::skyMouseMoved(float x, float y) {
+  ProgramState& m = programState();
   MouseDragState& drag = m.drag;
   const int place = drag.dragActive[0] ? 0 : drag.dragActive[1] ? 1 : -1;
   if (place < 0) return;
@@ -82,42 +82,42 @@ void BrellQuarnetfm::Picture1_MouseMove(float x, float y) {
   recomputeAndShow();
 }
 
-void BrellQuarnetfm::Picture1_MouseUp() {
-  auto& active = module1().drag.dragActive;
+void MainWindow::skyMouseReleased() {
+  auto& active = programState().drag.dragActive;
   if (active[0])
     active[0] = 0;
   else
     active[1] = 0;
 }
 
-void BrellQuarnetfm::turnView(int place, int degrees) {
-  TurnView(module1().views[place], degrees);
+void MainWindow::turnView(int place, int degrees) {
+  TurnView(programState().views[place], degrees);
   ShowAzimuthInOrientationWindow(place);
-  if (module1().script.recordingScript) RecordOrients();
+  if (programState().script.recordingScript) RecordOrients();
   recomputeAndShow();
 }
 
-void BrellQuarnetfm::tiltView(int place, int degrees) {
-  if (TiltView(module1().views[place], degrees)) Beep(1);
-  if (module1().script.recordingScript) RecordOrients();
+void MainWindow::tiltView(int place, int degrees) {
+  if (TiltView(programState().views[place], degrees)) Beep(1);
+  if (programState().script.recordingScript) RecordOrients();
   recomputeAndShow();
 }
 
-void BrellQuarnetfm::ccwfm() { turnView(0, -kViewStep); }
-void BrellQuarnetfm::cwfm() { turnView(0, kViewStep); }
-void BrellQuarnetfm::ccwfm2() { turnView(1, -kViewStep); }
-void BrellQuarnetfm::cwfm2() { turnView(1, kViewStep); }
-void BrellQuarnetfm::tiltup1() { tiltView(0, kViewStep); }
-void BrellQuarnetfm::tiltdown1() { tiltView(0, -kViewStep); }
-void BrellQuarnetfm::tiltup2() { tiltView(1, kViewStep); }
-void BrellQuarnetfm::tiltdown2() { tiltView(1, -kViewStep); }
+void MainWindow::turnFirstPlaceLeft() { turnView(0, -kViewStep); }
+void MainWindow::turnFirstPlaceRight() { turnView(0, kViewStep); }
+void MainWindow::turnSecondPlaceLeft() { turnView(1, -kViewStep); }
+void MainWindow::turnSecondPlaceRight() { turnView(1, kViewStep); }
+void MainWindow::tiltFirstPlaceUp() { tiltView(0, kViewStep); }
+void MainWindow::tiltFirstPlaceDown() { tiltView(0, -kViewStep); }
+void MainWindow::tiltSecondPlaceUp() { tiltView(1, kViewStep); }
+void MainWindow::tiltSecondPlaceDown() { tiltView(1, -kViewStep); }
 
 // One of a place's view items, acting as an option button: the moon or the sun centres the
 // view; the fixed azimuth and altitude lets the buttons turn it, and clicked again goes back
 // to the moon. The open orientation window's matching option runs its own handling.
-void BrellQuarnetfm::fixView(int place, ViewItem item) {
-  PlaceView& view = module1().views[place];
-  BrellViewOrientfm* orient = OpenOrientationWindow();
+void MainWindow::fixView(int place, ViewItem item) {
+  PlaceView& view = programState().views[place];
+  ViewOrientationWindow* orient = OpenOrientationWindow();
   auto selectOption = [orient, place](ViewOption option) {
     if (orient) orient->controller().selectOption(place, option);
   };
@@ -147,22 +147,22 @@ void BrellQuarnetfm::fixView(int place, ViewItem item) {
   recomputeAndShow();
 }
 
-void BrellQuarnetfm::fmFixMoon_Click() { fixView(0, ViewItem::Moon); }
-void BrellQuarnetfm::fmFixSun_Click() { fixView(0, ViewItem::Sun); }
-void BrellQuarnetfm::fmFixAzimuth_Click() { fixView(0, ViewItem::Azimuth); }
-void BrellQuarnetfm::fmFixMoon2_Click() { fixView(1, ViewItem::Moon); }
-void BrellQuarnetfm::fmFixSun2_Click() { fixView(1, ViewItem::Sun); }
-void BrellQuarnetfm::fmFixAzimuth2_Click() { fixView(1, ViewItem::Azimuth); }
+void MainWindow::centreFirstPlaceOnMoon() { fixView(0, ViewItem::Moon); }
+void MainWindow::centreFirstPlaceOnSun() { fixView(0, ViewItem::Sun); }
+void MainWindow::fixFirstPlaceAzimuth() { fixView(0, ViewItem::Azimuth); }
+void MainWindow::centreSecondPlaceOnMoon() { fixView(1, ViewItem::Moon); }
+void MainWindow::centreSecondPlaceOnSun() { fixView(1, ViewItem::Sun); }
+void MainWindow::fixSecondPlaceAzimuth() { fixView(1, ViewItem::Azimuth); }
 
-void BrellQuarnetfm::tickViewItem(int place, ViewItem item) {
+void MainWindow::tickViewItem(int place, ViewItem item) {
   for (int i = 0; i < 3; ++i)
     menuItem(kViewItems[place][i])->setChecked(item != ViewItem::None && i == Index(item));
 }
 
-void BrellQuarnetfm::setTiltButtonsEnabled(int place, bool enabled) {
+void MainWindow::setTiltButtonsEnabled(int place, bool enabled) {
   for (const int button : kTiltButtons[place]) setToolbarButtonEnabled(button, enabled);
 }
 
-void BrellQuarnetfm::enableTiltButtons(int place) { setTiltButtonsEnabled(place, true); }
+void MainWindow::enableTiltButtons(int place) { setTiltButtonsEnabled(place, true); }
 
 }  // namespace bq

@@ -2,7 +2,7 @@
 // Turning a place's view: the rotate and tilt buttons (5 degrees a click) and dragging the
 // sky with the mouse. Views hold whole degrees: azimuth 0 to 360 (360 stays 360), altitude
 // of the pane's lower edge -90 to 90.
-#include "common/module1.h"
+#include "common/program_state.h"
 
 namespace bq {
 

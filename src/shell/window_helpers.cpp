@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "common/errors.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "common/script_buffer.h"
 #include "common/text_numbers.h"
 #include "dialogs/view_orientation_window.h"
@@ -26,14 +26,14 @@ double PixelsToTwips(int pixels) { return double(pixels) * kTwipsPerPixel; }
 int TwipsToPixels(double twips) { return ToInt32(twips / kTwipsPerPixel); }
 
 void ApplyToolbarStates() {
-  BrellQuarnetfm* main = MainForm();
+  MainWindow* main = mainWindow();
   if (!main) return;
-  const auto& states = module1().toolbarStates;
+  const auto& states = programState().toolbarStates;
   for (int i = 1; i <= kToolbarButtonCount; ++i) {
     QAction* button = main->toolbarButton(i);
     if (button && button->isCheckable()) button->setChecked(states[std::size_t(i)] == 1);
   }
-  main->toolbar1()->update();
+  main->toolbar()->update();
 }
 
 std::optional<QPoint> CenteredPosition(const TwipsRect& main, double width, double height) {
@@ -46,8 +46,8 @@ std::optional<QPoint> CenteredPosition(const TwipsRect& main, double width, doub
   }
 }
 
-void CenterOnMainForm(QWidget& frm) {
-  const BrellQuarnetfm* main = MainForm();
+void centreOnMainWindow(QWidget& frm) {
+  const MainWindow* main = mainWindow();
   if (!main || &frm == main) return;
   const QRect outer = main->frameGeometry();
   const TwipsRect mainTwips{PixelsToTwips(outer.left()), PixelsToTwips(outer.top()),
@@ -60,12 +60,12 @@ void CenterOnMainForm(QWidget& frm) {
 }
 
 void ShowPlaceName(int place, const QString& name) {
-  BrellQuarnetfm* main = MainForm();
+  MainWindow* main = mainWindow();
   if (!main) return;
   // The label is as wide as the name in the sky's font times 2.2, plus 20 twips.
-  QLabel& label = place == 0 ? *main->label6() : *main->label5();
+  QLabel& label = place == 0 ? *main->firstPlaceLabel() : *main->secondPlaceLabel();
   const double textTwips =
-      PixelsToTwips(QFontMetrics(main->picture1()->font()).horizontalAdvance(name));
+      PixelsToTwips(QFontMetrics(main->skyCanvas()->font()).horizontalAdvance(name));
   label.resize(TwipsToPixels(textTwips * 2.2 + 20), label.height());
   label.setText(name);
   label.repaint();
@@ -73,19 +73,19 @@ void ShowPlaceName(int place, const QString& name) {
 }
 
 void RenewPlaces() {
-  ShowPlaceName(0, QString::fromStdString(module1().place1.name));
-  ShowPlaceName(1, QString::fromStdString(module1().place2.name));
-  if (module1().windows.orientationWindowOpen)
-    if (auto* orient = qobject_cast<BrellViewOrientfm*>(FindLoadedWindow("BrellViewOrientfm")))
-      orient->controller().showPlaceNames(module1().place1.name, module1().place2.name);
+  ShowPlaceName(0, QString::fromStdString(programState().place1.name));
+  ShowPlaceName(1, QString::fromStdString(programState().place2.name));
+  if (programState().windows.orientationWindowOpen)
+    if (auto* orient = qobject_cast<ViewOrientationWindow*>(FindLoadedWindow("BrellViewOrientfm")))
+      orient->controller().showPlaceNames(programState().place1.name, programState().place2.name);
   CallHook(shellHooks().orbitCoord, std::int16_t(1));
   CallHook(shellHooks().orbitCoord, std::int16_t(2));
   CallHook(shellHooks().ephemerals);
 }
 
 void RecordWindowState() {
-  const BrellQuarnetfm* main = MainForm();
-  const ScriptState& script = module1().script;
+  const MainWindow* main = mainWindow();
+  const ScriptState& script = programState().script;
   if (!main || (!script.recordingScript && script.playingScript)) return;
   WindowStateRecord state;
   state.kind = main->isMinimized() ? 0 : main->isMaximized() ? 2 : 1;
@@ -97,7 +97,7 @@ void RecordWindowState() {
     state.left = PixelsToTwips(client.left());
   }
   if (!script.recordingScript) {
-    module1().shell.savedWindowState = state;
+    programState().shell.savedWindowState = state;
     return;
   }
   AppendScriptLine("[Window State]");
@@ -111,9 +111,9 @@ void RecordWindowState() {
 }
 
 void RestoreWindowState() {
-  BrellQuarnetfm* main = MainForm();
+  MainWindow* main = mainWindow();
   if (!main) return;
-  const WindowStateRecord& kept = module1().shell.savedWindowState;
+  const WindowStateRecord& kept = programState().shell.savedWindowState;
   switch (kept.kind) {
     case 0: main->showMinimized(); break;
     case 1:
@@ -124,7 +124,7 @@ void RestoreWindowState() {
     case 2: main->showMaximized(); break;
     default: break;
   }
-  main->mnuRefresh_Click();
+  main->refreshDisplay();
 }
 
 QWidget* ShowWindow(const std::string& name) {

@@ -28,10 +28,10 @@ struct TwipsRect {
 std::optional<QPoint> CenteredPosition(const TwipsRect& main, double width, double height);
 // Moves `frm` to the centre of the main window; leaves it where it is when there is no main
 // window or the position cannot be formed.
-void CenterOnMainForm(QWidget& frm);
+void centreOnMainWindow(QWidget& frm);
 
-// Shows the name of place 0 (first) or 1 (second) on the main window: its label (Label6,
-// Label5), sized to the name, and panel 8 of its moon status bar (StatusBar2, StatusBar3).
+// Shows the name of place 0 (first) or 1 (second) on the main window: its name label,
+// sized to the name, and panel 8 of its moon status bar.
 void ShowPlaceName(int place, const QString& name);
 
 // Shows both place names on the main window (labels and status bars) and on the

@@ -9,7 +9,7 @@
 
 #include "common/astro_constants.h"
 #include "common/errors.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "engine/refraction.h"
 #include "engine/star_places.h"
 #include "platform/twips_canvas.h"
@@ -31,9 +31,9 @@ struct StarSky {
   double latitudeDeg;
 
   explicit StarSky(const SkyPanelInputs& in)
-      : years(module1().instant.displayedYear + in.dayOfYear / in.daysInYear - 2000),
+      : years(programState().instant.displayedYear + in.dayOfYear / in.daysInYear - 2000),
         siderealTime(in.siderealTime),
-        latitudeDeg(in.place == 1 ? module1().place1.latitude : module1().place2.latitude) {}
+        latitudeDeg(in.place == 1 ? programState().place1.latitude : programState().place2.latitude) {}
 
   // Azimuth and true altitude (degrees) of a catalogue place, with its precessed
   // right ascension (hours) and declination (degrees).
@@ -53,8 +53,8 @@ int ZodiacSign(const std::string& abbreviation) {
 
 // Label i's name in the language in force; ProgramError 9 when the table is too short.
 const std::string& LabelName(std::size_t i) {
-  const ConstellationCatalogue& c = module1().constellations;
-  const auto& names = module1().prefs.useHebrewNames ? c.constellationNamesHebrew
+  const ConstellationCatalogue& c = programState().constellations;
+  const auto& names = programState().prefs.useHebrewNames ? c.constellationNamesHebrew
                                                       : c.constellationNames;
   if (i >= names.size()) throw ProgramError(kErrSubscript, ErrorDescription(kErrSubscript));
   return names[i];
@@ -72,12 +72,12 @@ bool Inside(const PanelFrame& f, int x, int y) {
 
 void DrawFigures(TwipsCanvas& canvas, const PanelFrame& f, const SkyPanelInputs& in,
                  const StarSky& sky) {
-  const ConstellationCatalogue& c = module1().constellations;
-  const bool inDay = module1().prefs.showMazzolosInDay != 0;
+  const ConstellationCatalogue& c = programState().constellations;
+  const bool inDay = programState().prefs.showMazzolosInDay != 0;
   const double sun = in.sunAltitude;
   const int followed = FollowedSign(in.place);
   // A segment that jumps across the pane because one end wrapped through 360 is dropped.
-  const double halfWidth = (module1().panes.paneRight - module1().panes.paneLeft) / 2.0;
+  const double halfWidth = (programState().panes.paneRight - programState().panes.paneLeft) / 2.0;
   if (c.constellationLineAbbrevs.size() < c.constellationLines.size()) {
     throw ProgramError(kErrSubscript, ErrorDescription(kErrSubscript));
   }
@@ -108,7 +108,7 @@ void DrawFigures(TwipsCanvas& canvas, const PanelFrame& f, const SkyPanelInputs&
 
 void DrawNames(TwipsCanvas& canvas, const PanelFrame& f, const SkyPanelInputs& in,
                const StarSky& sky) {
-  const Module1State& m = module1();
+  const ProgramState& m = programState();
   const auto& positions = m.constellations.constellationLabelPositions;
   const bool dayMode = in.sunAltitude > -6 && m.prefs.showMazzolos == kTrue &&
                        m.prefs.showMazzolosInDay == kTrue;
@@ -155,7 +155,7 @@ void DrawPoles(TwipsCanvas& canvas, const PanelFrame& f, double latitudeDeg) {
 void DrawConstellations(TwipsCanvas& canvas, const PanelFrame& frame, const SkyPanelInputs& in) {
   const StarSky sky(in);
   canvas.setFontItalic(true);
-  const bool visible = in.sunAltitude < -6 || module1().prefs.showMazzolosInDay != 0;
+  const bool visible = in.sunAltitude < -6 || programState().prefs.showMazzolosInDay != 0;
   if (!visible) {
     canvas.setFillStyle(FillStyle::Solid);
     return;
@@ -168,7 +168,7 @@ void DrawConstellations(TwipsCanvas& canvas, const PanelFrame& frame, const SkyP
 void StoreFollowedSign(const SkyPanelInputs& in) {
   const int k = FollowedSign(in.place);
   if (k < 0) return;
-  Module1State& m = module1();
+  ProgramState& m = programState();
   const auto& positions = m.constellations.constellationLabelPositions;
   for (std::size_t i = 0; i < positions.size(); ++i) {
     if (LabelName(i) != m.bodies.bodyNames[k]) continue;

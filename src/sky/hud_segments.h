@@ -2,7 +2,7 @@
 // The needles and bars of a place's two HUD instruments, in twips inside the HUD pictures.
 #include "common/body_table.h"
 #include "common/hud_line_points.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "sky/hud_inputs.h"
 
 namespace bq {

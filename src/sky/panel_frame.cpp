@@ -5,7 +5,7 @@
 
 #include "common/angles.h"
 #include "common/errors.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "common/text_numbers.h"
 
 namespace bq {
@@ -48,7 +48,7 @@ int PanelFrame::Y(double altitude) const {
 }
 
 PanelFrame BuildPanelFrame(int place, double centreAzimuth, double centreAltitude) {
-  const Module1State& m = module1();
+  const ProgramState& m = programState();
   const SkyPaneGeometry& g = m.panes;
   PanelFrame f;
   f.left = g.paneLeft + 10;

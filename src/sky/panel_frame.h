@@ -45,7 +45,7 @@ struct PanelFrame {
 };
 
 // The frame of the pane of `place` (1 first, 2 second) for a view centred at the given
-// azimuth and altitude (degrees), from module1()'s pane geometry, split-screen check, view
+// azimuth and altitude (degrees), from programState()'s pane geometry, split-screen check, view
 // and place height. In fixed azimuth/altitude mode the bottom edge takes the place's view
 // altitude; when the place follows the moon, the sun or a body it lies half the vertical
 // span below the centre. horizonRow is left at `bottom`.

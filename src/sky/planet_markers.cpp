@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "platform/twips_canvas.h"
 #include "sky/followed_body.h"
 
@@ -23,7 +23,7 @@ double PlanetDiscRadius(double sizeFactor, double sunRadiusTwips, bool followed)
 }
 
 void DrawPlanetMarkers(TwipsCanvas& canvas, const PanelFrame& frame, const SkyPanelInputs& in) {
-  const Module1State& m = module1();
+  const ProgramState& m = programState();
   const BodyTable& b = m.bodies;
   const bool visible = in.sunAltitude < -6 || m.prefs.showMazzolosInDay != 0;
   const int followed = FollowedBody(in.place);

@@ -10,7 +10,7 @@
 #include "common/angles.h"
 #include "common/astro_constants.h"
 #include "common/errors.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "engine/orbit_coord.h"
 #include "engine/planet_apparent.h"
 #include "engine/sun_moon.h"
@@ -37,7 +37,7 @@ struct RunValues {
 // Rewrites displayedTime as "HH:mm:ss" and derives displayedHours, then the day count, the
 // year and its length, the engine's day values and the displayed date's day of year.
 RunValues DeriveInstant() {
-  Module1State& s = module1();
+  ProgramState& s = programState();
   DisplayedInstant& in = s.instant;
   const ClockTime clock = ReadTimeText(in.displayedTime);
   in.displayedTime = TimeText(clock);
@@ -58,7 +58,7 @@ RunValues DeriveInstant() {
 // Whether the daily paths may be sampled now: shown or needed by the time and date window,
 // and the main window not minimized.
 bool DailyPathsWanted(const CycleSurface& surface) {
-  const Module1State& s = module1();
+  const ProgramState& s = programState();
   return (s.menuChecks.ephemerels != 0 || s.windows.timeDateWindowOpen != 0) &&
          !surface.minimized();
 }
@@ -82,7 +82,7 @@ double SunTransitAlone(const std::string& date, double dayOfYear) {
 // that is not complete raises error 6.
 void ComputeSunMoon(const PlaceRecord& place, double hours, double day, SunMoonResult& result,
                     std::int16_t detailMode) {
-  const ObserverInstant in{hours, day, module1().place1.timeZone, place.longitude,
+  const ObserverInstant in{hours, day, programState().place1.timeZone, place.longitude,
                            place.latitude, place.height};
   if (!SunMoon(in, result, detailMode)) {
     throw ProgramError(kErrOverflow, ErrorDescription(kErrOverflow));
@@ -92,7 +92,7 @@ void ComputeSunMoon(const PlaceRecord& place, double hours, double day, SunMoonR
 // Whether painting and status texts are allowed: not while suppressed, nor while a search
 // runs with drawing during searches off.
 bool DrawingAllowed() {
-  const Module1State& s = module1();
+  const ProgramState& s = programState();
   if (s.searchProgress.displaySuppressed != 0) return false;
   const bool searching = s.windows.moladSearchRunning != 0 || s.windows.moonSearchRunning != 0;
   return !(searching && s.prefs.moladDisplay == 0);
@@ -129,7 +129,7 @@ void WriteStatusBars(PanelStatusBar& sunBar, PanelStatusBar& moonBar, const Stat
 // The place (0 first, 1 second) of the crescent candidate under test; an index outside the
 // candidates raises error 9.
 int CandidatePlace() {
-  const SearchProgress& p = module1().searchProgress;
+  const SearchProgress& p = programState().searchProgress;
   if (p.candidateIndex < 0 || p.candidateIndex >= std::int32_t(p.candidatePlaces.size())) {
     throw ProgramError(kErrSubscript, ErrorDescription(kErrSubscript));
   }
@@ -138,7 +138,7 @@ int CandidatePlace() {
 
 // The search tests for place 1 or 2 after it was drawn.
 Outcome SearchSteps(std::int16_t place, const CycleHooks& hooks) {
-  const Module1State& s = module1();
+  const ProgramState& s = programState();
   const int index = place - 1;
   const bool firstPlaceSearched = s.searchParams.cells[0] == 1.0;
   if (s.windows.moladSearchRunning != 0 && (place == 1 || !firstPlaceSearched) &&
@@ -146,7 +146,7 @@ Outcome SearchSteps(std::int16_t place, const CycleHooks& hooks) {
     return Outcome::CalledBack;
   }
   const bool placeSearched = s.searchParams.cells[index == 0 ? 0 : 11] == 1.0;
-  if (module1().windows.moonSearchRunning != 0 && placeSearched && CandidatePlace() == index &&
+  if (programState().windows.moonSearchRunning != 0 && placeSearched && CandidatePlace() == index &&
       hooks.moonSearchStep && hooks.moonSearchStep(place)) {
     return Outcome::CalledBack;
   }
@@ -160,7 +160,7 @@ Outcome SearchSteps(std::int16_t place, const CycleHooks& hooks) {
 Outcome RunPlace(std::int16_t place, const std::string& date, const std::string& time,
                  const RunValues& v, SunMoonResult& now, SunMoonResult& later,
                  CycleSurface& surface, const CycleHooks& hooks) {
-  Module1State& s = module1();
+  ProgramState& s = programState();
   const int index = place - 1;
   const bool first = place == 1;
   const PlaceRecord& where = s.place(index);
@@ -177,7 +177,7 @@ Outcome RunPlace(std::int16_t place, const std::string& date, const std::string&
 
   const double hours = s.instant.displayedHours;
   ComputeSunMoon(where, hours, v.t, now, first ? 0 : 2);
-  if (s.prefs.showMazzolos != 0) epehmPlanets(now, v.t, where.latitude);
+  if (s.prefs.showMazzolos != 0) ephemPlanets(now, v.t, where.latitude);
   ComputeSunMoon(where, hours + 0.25, v.tLater, later, first ? -1 : -2);
 
   if (DrawingAllowed()) {
@@ -202,7 +202,7 @@ Outcome RunPlace(std::int16_t place, const std::string& date, const std::string&
 
 // The run's work between raising and clearing the busy flag.
 Outcome RunBothPlaces(CycleSurface& surface, const CycleHooks& hooks) {
-  Module1State& s = module1();
+  ProgramState& s = programState();
   const RunValues v = DeriveInstant();
   SunMoonResult now, later;
   if (RunPlace(1, s.instant.displayedDate, s.instant.displayedTime, v, now, later, surface,
@@ -223,7 +223,7 @@ Outcome RunBothPlaces(CycleSurface& surface, const CycleHooks& hooks) {
 // redraws through a nested run) and its window brought up.
 void HandleRunError(const ProgramError& error, const CycleHooks& hooks) {
   ReportError(error, "ephemerals", Owner::Module, "Module1");
-  const WindowFlags& w = module1().windows;
+  const WindowFlags& w = programState().windows;
   if (w.moladSearchRunning == 0 && w.moonSearchRunning == 0) return;
   if (hooks.stopAndTidy) hooks.stopAndTidy();
   if (hooks.bringSearchWindowToFront) hooks.bringSearchWindowToFront();
@@ -242,18 +242,18 @@ void ephemerals() {
   if (installedSurface == nullptr) return;
   CycleSurface& surface = *installedSurface;
   const CycleHooks& hooks = cycleHooks();
-  ClockSettings& clock = module1().clock;
+  ClockSettings& clock = programState().clock;
 
   clock.redrawBusy = -1;
-  const bool timerWasEnabled = surface.timer1Enabled();
-  if (timerWasEnabled) surface.setTimer1Enabled(false);
+  const bool timerWasEnabled = surface.clockTimerEnabled();
+  if (timerWasEnabled) surface.setClockTimerEnabled(false);
   try {
     if (RunBothPlaces(surface, hooks) == Outcome::CalledBack) return;
   } catch (const ProgramError& error) {
     HandleRunError(error, hooks);
     return;
   }
-  if (timerWasEnabled) surface.setTimer1Enabled(true);
+  if (timerWasEnabled) surface.setClockTimerEnabled(true);
   clock.redrawBusy = 0;
 }
 

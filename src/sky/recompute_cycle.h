@@ -20,15 +20,15 @@ class PanelStatusBar;
 class CycleSurface {
  public:
   virtual ~CycleSurface() = default;
-  // The sky canvas Picture1, Line1 .. Line10, Label5 and Label6, StatusBar2 and StatusBar3,
+  // The sky canvas, HUD lines 1 to 10, both name labels and both moon status bars,
   // all set; the moon bars must be those that statusBar(2) and statusBar(3) return.
   virtual HudControls hudControls() = 0;
-  // StatusBar1 .. StatusBar4 (number 1 to 4): the sun bars 1 and 4 with at least 7 panels,
+  // Status bar 1 to 4: the sun bars 1 and 4 with at least 7 panels,
   // the moon bars 2 and 3 with at least 8.
   virtual PanelStatusBar& statusBar(int number) = 0;
-  // Timer1.Enabled, the main window's clock timer.
-  virtual bool timer1Enabled() const = 0;
-  virtual void setTimer1Enabled(bool enabled) = 0;
+  // Whether the main window's clock timer is enabled.
+  virtual bool clockTimerEnabled() const = 0;
+  virtual void setClockTimerEnabled(bool enabled) = 0;
   // Whether the main window is minimized (no daily paths are computed then).
   virtual bool minimized() const = 0;
   // Called after a place's pane and HUD were painted on the canvas: show the canvas.
@@ -38,7 +38,7 @@ class CycleSurface {
 // What the cycle calls in windows of other subsystems. The program sets them when those
 // windows are built; an empty one is skipped.
 struct CycleHooks {
-  // DTPicker1 and DTPicker2 of the time and date window := date "mm/dd/yyyy" and time
+  // The date and time pickers of the time and date window := date "mm/dd/yyyy" and time
   // "HH:mm:ss" (standard time); called only while that window is loaded.
   std::function<void(const std::string& date, const std::string& time)> setPickers;
   // DrawTerminator of the world map: the sun's hour angle and declination, degrees.
@@ -50,7 +50,7 @@ struct CycleHooks {
       drawOrrery;
   // MoladSearchStep and MoonSearchStep for place 1 or 2. Each returns true when it moved the
   // search on and called the search window back (which may run the cycle nested and enables
-  // Timer1 itself); the calling run then ends at once and touches nothing more. A step that
+  // the clock timer itself); the calling run then ends at once and touches nothing more. A step that
   // opens the crescent search's log file closes it before it returns or raises.
   std::function<bool(std::int16_t place)> moladSearchStep;
   std::function<bool(std::int16_t place)> moonSearchStep;
@@ -67,11 +67,11 @@ CycleHooks& cycleHooks();
 // The surface must outlive its installation.
 void SetCycleSurface(CycleSurface* surface);
 
-// One run of the cycle for the displayed instant of module1(). Raises redrawBusy and
-// disables Timer1 while it runs; at its end clears redrawBusy and enables Timer1 again only
+// One run of the cycle for the displayed instant of programState(). Raises redrawBusy and
+// disables the clock timer while it runs; at its end clears redrawBusy and enables the clock timer again only
 // when it was enabled on entry. A run that a search step ends touches neither. An error is
 // shown as "Error N (...) in procedure ephemerals of Module Module1" and leaves redrawBusy
-// at -1 and Timer1 disabled until a run completes, so a running clock does not repeat it;
+// at -1 and the clock timer disabled until a run completes, so a running clock does not repeat it;
 // while a search runs it also stops the search (StopandTidy) and brings its window up.
 // A SunMoon result that is not complete is not shown but raises error 6 in this way.
 void ephemerals();

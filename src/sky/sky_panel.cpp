@@ -11,7 +11,7 @@
 #include "common/angles.h"
 #include "common/astro_constants.h"
 #include "common/errors.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "common/text_numbers.h"
 #include "platform/twips_canvas.h"
 #include "sky/constellation_figures.h"
@@ -61,7 +61,7 @@ void PaintCompassPoints(TwipsCanvas& canvas, const PanelFrame& f) {
   canvas.setFontSize(10);
   canvas.setFontBold(true);
   canvas.setFontItalic(true);
-  const double span = module1().panes.horizontalSpan;  // the pane's own span
+  const double span = programState().panes.horizontalSpan;  // the pane's own span
   for (const CompassPoint& point : kCompassPoints) {
     double fromLeft = point.azimuth - f.leftAzimuth;
     Normalize360Var(fromLeft);
@@ -138,7 +138,7 @@ void PaintPath(TwipsCanvas& canvas, const PanelFrame& f, const std::vector<PathP
 }
 
 void PaintDailyPaths(TwipsCanvas& canvas, const PanelFrame& f, int place) {
-  const DailyPaths& own = module1().dailyPaths[place == 1 ? 0 : 1];
+  const DailyPaths& own = programState().dailyPaths[place == 1 ? 0 : 1];
   PaintPath(canvas, f, own.sunPathPoints, kSunPathColour);
   PaintPath(canvas, f, own.moonPathPoints, kMoonPathColour);
 }
@@ -146,7 +146,7 @@ void PaintDailyPaths(TwipsCanvas& canvas, const PanelFrame& f, int place) {
 // The followed zodiac sign's place for the next view centre, then the figures, names and
 // poles (only with the place's grid on while the catalogue is loaded) and the planets.
 void PaintFiguresAndPlanets(TwipsCanvas& canvas, const PanelFrame& f, const SkyPanelInputs& in) {
-  const Module1State& m = module1();
+  const ProgramState& m = programState();
   StoreFollowedSign(in);
   if (m.constellations.constellationDataLoaded && m.prefs.showMazzolos) {
     const Flag grid = in.place == 1 ? m.menuChecks.gridLines1 : m.menuChecks.gridLines2;
@@ -169,12 +169,12 @@ void Axis(TwipsCanvas& canvas, double centreAzimuth, double centreAltitude, int 
   try {
     canvas.setFontItalic(false);
     canvas.setFontName("Ariel");  // absent on most systems: the default face stands in
-    canvas.setFontSize(module1().panes.zoomFactor < 0.2 ? 6 : 8);
+    canvas.setFontSize(programState().panes.zoomFactor < 0.2 ? 6 : 8);
     PanelFrame frame = BuildPanelFrame(in.place, centreAzimuth, centreAltitude);
     PaintSkyAndGround(canvas, frame, in);
     if (gridOn == 1) PaintGrid(canvas, frame);
     PlaceSunAndMoon(frame, in, out);
-    if (module1().menuChecks.ephemerels) PaintDailyPaths(canvas, frame, in.place);
+    if (programState().menuChecks.ephemerels) PaintDailyPaths(canvas, frame, in.place);
     out.crescentTilt =
         CrescentTilt(frame, in.sunAzimuth, in.sunAltitude, in.moonAzimuth, in.moonAltitude,
                      in.laterMoonAzimuth, in.laterMoonAltitude);
@@ -182,7 +182,7 @@ void Axis(TwipsCanvas& canvas, double centreAzimuth, double centreAltitude, int 
   } catch (const ProgramError& e) {
     canvas.setFillStyle(savedStyle);
     canvas.setFillColour(savedColour);
-    if (!module1().windows.startingUp) ReportError(e, "Axis", Owner::Module, "Module1");
+    if (!programState().windows.startingUp) ReportError(e, "Axis", Owner::Module, "Module1");
     return;
   }
   canvas.setFillStyle(savedStyle);
@@ -191,7 +191,7 @@ void Axis(TwipsCanvas& canvas, double centreAzimuth, double centreAltitude, int 
 
 void Grids(TwipsCanvas& canvas, const SkyPanelInputs& in, SkyPanelPoints& out) {
   try {
-    const Module1State& m = module1();
+    const ProgramState& m = programState();
     // Without the split screen only the first place has a pane.
     const int place = m.menuChecks.splitScreen && in.place == 2 ? 2 : 1;
     SkyPanelInputs painted = in;

@@ -40,8 +40,8 @@ struct SkyPanelPoints {
 void Grids(TwipsCanvas& canvas, const SkyPanelInputs& in, SkyPanelPoints& out);
 
 // Paints the pane of `in.place` for the view centre (degrees) and fills `out`; `gridOn` is 1
-// for the grid, 0 without. Errors end the painting with "... in procedure Axis of Module
-// Module1" (silent while the program starts up), the canvas's fill style and colour put
+// for the grid, 0 without. Errors end the painting with "... in procedure Axis of Module Module1"
+// (silent while the program starts up), the canvas's fill style and colour put
 // back; outputs set before the error keep their values.
 void Axis(TwipsCanvas& canvas, double centreAzimuth, double centreAltitude, int gridOn,
           const SkyPanelInputs& in, SkyPanelPoints& out);

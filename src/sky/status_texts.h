@@ -1,11 +1,11 @@
 #pragma once
-// The texts of a place's two status bars: the sun bar (StatusBar1, StatusBar4) and the moon
-// bar (StatusBar2, StatusBar3). Numbers use "." whatever the user's locale.
+// The texts of a place's two status bars: the sun bar and the moon
+// bar. Numbers use "." whatever the user's locale.
 #include <array>
 #include <string>
 
 #include "common/body_table.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "engine/sun_moon_types.h"
 
 namespace bq {

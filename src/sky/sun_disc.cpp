@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/errors.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "engine/refraction.h"
 #include "platform/twips_canvas.h"
 
@@ -33,7 +33,7 @@ SunDiscLook SunDiscFor(double altitude, std::int16_t oblateness) {
 
 void DrawSunSphere(TwipsCanvas& canvas, std::int32_t x, std::int32_t y, double altitude) {
   try {
-    const Module1State& state = module1();
+    const ProgramState& state = programState();
     const SunDiscLook look = SunDiscFor(altitude, state.prefs.oblateness);
     const double radius = state.panes.sunRadiusTwips;
     canvas.setFillColour(look.colour);

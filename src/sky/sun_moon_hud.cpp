@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "common/errors.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "platform/hud_picture.h"
 #include "platform/panel_status_bar.h"
 #include "platform/twips_canvas.h"
@@ -23,7 +23,7 @@ constexpr int kNamePanel = 8;
 // Keeps the place's segments in the shared state and lays them on its line controls.
 void ShowHudSegments(int placeIndex, const HudPlaceSegments& segments,
                      const HudControls& controls) {
-  module1().hudLinePoints[placeIndex] = segments;
+  programState().hudLinePoints[placeIndex] = segments;
   for (int i = 0; i < kHudSegmentCount; ++i) {
     const HudSegment& s = segments[i];
     controls.lines[kPlaceLines[placeIndex][i] - 1]->setEnds(s.x1, s.y1, s.x2, s.y2);
@@ -49,24 +49,24 @@ SkyPanelInputs PaneInputs(const HudInputs& in) {
 // Both places' names into their labels and moon bars; the second place's label is made wide
 // enough for its name in the canvas's font.
 void WriteNames(const TwipsCanvas& canvas, const HudControls& controls) {
-  const QString first = QString::fromStdString(module1().place1.name);
-  const QString second = QString::fromStdString(module1().place2.name);
-  controls.label6->setTextFormat(Qt::PlainText);
-  controls.label6->setText(first);
-  controls.statusBar2->setPanelText(kNamePanel, first);
+  const QString first = QString::fromStdString(programState().place1.name);
+  const QString second = QString::fromStdString(programState().place2.name);
+  controls.firstPlaceLabel->setTextFormat(Qt::PlainText);
+  controls.firstPlaceLabel->setText(first);
+  controls.firstMoonBar->setPanelText(kNamePanel, first);
   const double widthTwips = 2.2 * canvas.textWidth(second) + 20;
-  controls.label5->resize(int(std::nearbyint(widthTwips / kTwipsPerPixel)),
-                          controls.label5->height());
-  controls.label5->setTextFormat(Qt::PlainText);
-  controls.label5->setText(second);
-  controls.statusBar3->setPanelText(kNamePanel, second);
+  controls.secondPlaceLabel->resize(int(std::nearbyint(widthTwips / kTwipsPerPixel)),
+                          controls.secondPlaceLabel->height());
+  controls.secondPlaceLabel->setTextFormat(Qt::PlainText);
+  controls.secondPlaceLabel->setText(second);
+  controls.secondMoonBar->setPanelText(kNamePanel, second);
 }
 
 }  // namespace
 
 void DrawSunMoonHUD(const HudInputs& in, const HudControls& controls,
                     const PanePainter& paintPane) {
-  Module1State& state = module1();
+  ProgramState& state = programState();
   try {
     if (in.sunDiameter == 0) {
       throw ProgramError(kErrDivisionByZero, ErrorDescription(kErrDivisionByZero));

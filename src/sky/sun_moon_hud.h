@@ -16,12 +16,12 @@ class PanelStatusBar;
 
 // The controls the HUD writes; all must be set.
 struct HudControls {
-  TwipsCanvas* canvas = nullptr;         // the sky canvas, Picture1
-  std::array<HudLine*, 10> lines{};      // Line1 .. Line10 at 0 .. 9
-  QLabel* label5 = nullptr;              // the second place's name label (upper pane)
-  QLabel* label6 = nullptr;              // the first place's name label (lower pane)
-  PanelStatusBar* statusBar2 = nullptr;  // the first place's moon bar
-  PanelStatusBar* statusBar3 = nullptr;  // the second place's moon bar
+  TwipsCanvas* canvas = nullptr;         // the sky canvas
+  std::array<HudLine*, 10> lines{};      // lines 1 to 10 at 0 .. 9
+  QLabel* secondPlaceLabel = nullptr;              // the second place's name label (upper pane)
+  QLabel* firstPlaceLabel = nullptr;              // the first place's name label (lower pane)
+  PanelStatusBar* firstMoonBar = nullptr;  // the first place's moon bar
+  PanelStatusBar* secondMoonBar = nullptr;  // the second place's moon bar
 };
 
 // For place 1 or 2 (any other place: nothing happens): sets the place's five HUD segments in
@@ -30,8 +30,8 @@ struct HudControls {
 // disc (DrawSunSphere) and the moon's disc of radius sunRadiusTwips x moonDiameter /
 // sunDiameter with its lit part unless an eclipse shades it; for the second place with its
 // moon inside the pane writes both names into the name labels and the moon bars' panel 8.
-// Leaves the canvas's fill style solid. An error ends the call with the message "... in
-// procedure DrawSunMoonHUD of Module Module1", silent while a script plays.
+// Leaves the canvas's fill style solid. An error ends the call with the message
+// "... in procedure DrawSunMoonHUD of Module Module1", silent while a script plays.
 void DrawSunMoonHUD(const HudInputs& in, const HudControls& controls,
                     const PanePainter& paintPane);
 

@@ -10,7 +10,7 @@
 
 namespace bq {
 
-void DrawGradient(QPainter& form, int red, int green, int blue, int fromWhite, int x1, int y1,
+void DrawGradient(QPainter& painter, int red, int green, int blue, int fromWhite, int x1, int y1,
                   int x2, int y2) {
   const int d = y2 - y1;
   if (d < 1) return;
@@ -20,17 +20,17 @@ void DrawGradient(QPainter& form, int red, int green, int blue, int fromWhite, i
   const auto channel = [](double t, int from, int to) {
     return int(std::nearbyint((255 - t) * from / 255 + t * to / 255));
   };
-  form.save();
-  form.setRenderHint(QPainter::Antialiasing, false);
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
   for (int i = 0; i <= d; ++i) {
     const double t = i * 255.0 / d;
-    form.setPen(QPen(QColor(channel(t, start.red(), end.red()),
+    painter.setPen(QPen(QColor(channel(t, start.red(), end.red()),
                             channel(t, start.green(), end.green()),
                             channel(t, start.blue(), end.blue())),
                      0));
-    form.drawLine(x1, y1 + i, x2, y1 + i);
+    painter.drawLine(x1, y1 + i, x2, y1 + i);
   }
-  form.restore();
+  painter.restore();
 }
 
 void PaintDownloadWindow(QImage& picture, const QFont& font) {

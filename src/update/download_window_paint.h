@@ -22,7 +22,7 @@ inline const QColor kDownloadBandColour(175, 177, 166);
 // the last in the end colour, each channel (255 - t) * start / 255 + t * end / 255 rounded, with
 // t = i * 255 / (y2 - y1) for row y1 + i. The start is white and the end (red, green, blue)
 // when fromWhite is nonzero, the other way round otherwise. Nothing when y2 - y1 < 1.
-void DrawGradient(QPainter& form, int red, int green, int blue, int fromWhite, int x1, int y1,
+void DrawGradient(QPainter& painter, int red, int green, int blue, int fromWhite, int x1, int y1,
                   int x2, int y2);
 
 // Paints the window's picture, whose size is the window's (it has no border): the bar across

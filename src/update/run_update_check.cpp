@@ -10,21 +10,21 @@ namespace bq {
 
 void RunUpdateCheck(QWidget* owner, const std::function<void()>& endProgram) {
   if (!UpdateServerUrl(LatestVersionNumberFile).isValid()) return;
-  QPointer<VortaUpdatefrm> form = new VortaUpdatefrm(owner, endProgram);
+  QPointer<UpdateWindow> window = new UpdateWindow(owner, endProgram);
   QEventLoop loop;
   bool over = false;
-  QObject::connect(form, &VortaUpdatefrm::ended, &loop, [&] {
+  QObject::connect(window, &UpdateWindow::ended, &loop, [&] {
     over = true;
     loop.quit();
   });
   // The owner going away (the program closing) ends the wait too.
-  QObject::connect(form, &QObject::destroyed, &loop, [&] {
+  QObject::connect(window, &QObject::destroyed, &loop, [&] {
     over = true;
     loop.quit();
   });
-  form->Form_Load();
+  window->load();
   if (!over) loop.exec();
-  delete form.data();
+  delete window.data();
 }
 
 }  // namespace bq

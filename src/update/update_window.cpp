@@ -7,11 +7,11 @@
 #include <QScreen>
 #include <utility>
 
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "shell/splash_window.h"
 #include "shell/window_helpers.h"
 #include "update/download_list.h"
-#include "update/frm_dnload.h"
+#include "update/download_window.h"
 #include "update/update_server.h"
 #include "update/version_check.h"
 
@@ -19,8 +19,8 @@ namespace bq {
 
 namespace {
 
-QPointer<VortaUpdatefrm>& current() {
-  static QPointer<VortaUpdatefrm> window;
+QPointer<UpdateWindow>& current() {
+  static QPointer<UpdateWindow> window;
   return window;
 }
 
@@ -33,7 +33,7 @@ QFont BoldFont(const char* family, double points) {
 
 }  // namespace
 
-VortaUpdatefrm::VortaUpdatefrm(QWidget* owner, std::function<void()> endProgram)
+UpdateWindow::UpdateWindow(QWidget* owner, std::function<void()> endProgram)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       endProgram_(std::move(endProgram)),
@@ -61,30 +61,30 @@ VortaUpdatefrm::VortaUpdatefrm(QWidget* owner, std::function<void()> endProgram)
   cmdCancel_->setGeometry(272, 32, 73, 20);
   cmdCancel_->setFont(BoldFont("Arial", 8.25));
   cmdCancel_->hide();
-  connect(cmdUpdate_, &QPushButton::clicked, this, &VortaUpdatefrm::cmdUpdate_Click);
-  connect(cmdCancel_, &QPushButton::clicked, this, &VortaUpdatefrm::cmdCancel_Click);
-  connect(&InetUpdate_, &TextFetch::fetched, this, &VortaUpdatefrm::fetched);
+  connect(cmdUpdate_, &QPushButton::clicked, this, &UpdateWindow::startUpdate);
+  connect(cmdCancel_, &QPushButton::clicked, this, &UpdateWindow::cancelUpdate);
+  connect(&InetUpdate_, &TextFetch::fetched, this, &UpdateWindow::fetched);
   wait_.setSingleShot(true);
-  connect(&wait_, &QTimer::timeout, this, &VortaUpdatefrm::fetchVersion);
+  connect(&wait_, &QTimer::timeout, this, &UpdateWindow::fetchVersion);
 }
 
-VortaUpdatefrm::~VortaUpdatefrm() { Form_QueryUnload(); }
+UpdateWindow::~UpdateWindow() { unload(); }
 
-void VortaUpdatefrm::Form_Load() {
+void UpdateWindow::load() {
   loaded_ = true;
   current() = this;
-  module1().windows.updateWindowOpen = -1;
+  programState().windows.updateWindowOpen = -1;
   lblUpdate_->show();
   setWindowTitle("Checking for Updates...");
   hintOnSplash();
   wait_.start(200);  // the splash's OK can abort the check meanwhile
 }
 
-void VortaUpdatefrm::Form_QueryUnload() {
+void UpdateWindow::unload() {
   if (!loaded_) return;
   loaded_ = false;
   if (current() == this) current() = nullptr;
-  module1().windows.updateWindowOpen = 0;
+  programState().windows.updateWindowOpen = 0;
   wait_.stop();
   if (fetching_ != Fetching::None) InetUpdate_.abort();
   fetching_ = Fetching::None;
@@ -94,27 +94,27 @@ void VortaUpdatefrm::Form_QueryUnload() {
   if (!handedOver_) emit ended();
 }
 
-void VortaUpdatefrm::reject() { Form_QueryUnload(); }
+void UpdateWindow::reject() { unload(); }
 
-void VortaUpdatefrm::closeEvent(QCloseEvent* event) {
-  Form_QueryUnload();
+void UpdateWindow::closeEvent(QCloseEvent* event) {
+  unload();
   event->accept();
 }
 
-void VortaUpdatefrm::fetchVersion() {
+void UpdateWindow::fetchVersion() {
   setWaitCursor(true);
   fetching_ = Fetching::Version;
   InetUpdate_.start(UpdateServerUrl(LatestVersionNumberFile));
 }
 
-void VortaUpdatefrm::fetched(bool ok, const QString& text) {
+void UpdateWindow::fetched(bool ok, const QString& text) {
   const Fetching was = std::exchange(fetching_, Fetching::None);
   if (was == Fetching::Version) versionFetched(ok, text);
   if (was == Fetching::Address) addressFetched(ok, text);
 }
 
 // Any failure, like an older or equal version, closes the window without a word.
-void VortaUpdatefrm::versionFetched(bool ok, const QString& text) {
+void UpdateWindow::versionFetched(bool ok, const QString& text) {
   setWaitCursor(false);
   restoreSplashLabel();
   bool newer = false;
@@ -127,10 +127,10 @@ void VortaUpdatefrm::versionFetched(bool ok, const QString& text) {
   if (newer)
     offerUpdate(text);
   else
-    Form_QueryUnload();
+    unload();
 }
 
-void VortaUpdatefrm::offerUpdate(const QString& text) {
+void UpdateWindow::offerUpdate(const QString& text) {
   setWindowTitle("Updates available...");
   lblUpdate_->setText("An update to version " + text + " is available...");
   cmdUpdate_->show();
@@ -148,39 +148,39 @@ void VortaUpdatefrm::offerUpdate(const QString& text) {
   activateWindow();
 }
 
-void VortaUpdatefrm::cmdUpdate_Click() {
+void UpdateWindow::startUpdate() {
   if (!loaded_ || fetching_ != Fetching::None || handedOver_) return;
   cmdUpdate_->setEnabled(false);
   fetching_ = Fetching::Address;
   InetUpdate_.start(UpdateServerUrl(LatestVersionPathFile));
 }
 
-void VortaUpdatefrm::addressFetched(bool ok, const QString& text) {
+void UpdateWindow::addressFetched(bool ok, const QString& text) {
   if (!ok) {
     cmdUpdate_->setEnabled(true);
     return;
   }
   handedOver_ = true;
-  dnload_ = std::make_unique<FrmDnLoad>(endProgram_);
-  connect(dnload_.get(), &FrmDnLoad::ended, this, &VortaUpdatefrm::ended);
-  dnload_->ShowDownLoad(BuildDownloadList(text), this);
+  dnload_ = std::make_unique<DownloadWindow>(endProgram_);
+  connect(dnload_.get(), &DownloadWindow::ended, this, &UpdateWindow::ended);
+  dnload_->showDownload(BuildDownloadList(text), this);
 }
 
-void VortaUpdatefrm::hintOnSplash() {
-  BrellfrmSplash* splash = CurrentSplash();
-  if (!module1().windows.splashWindowOpen || !splash) return;
+void UpdateWindow::hintOnSplash() {
+  SplashWindow* splash = CurrentSplash();
+  if (!programState().windows.splashWindowOpen || !splash) return;
   splashLabel_ = splash->lblCopyright();
   splashText_ = splashLabel_->text();
   splashLabel_->setText("Checking for updates, press ''OK'' to abort...");
 }
 
 // The hint goes as soon as the check has its answer, or has none.
-void VortaUpdatefrm::restoreSplashLabel() {
+void UpdateWindow::restoreSplashLabel() {
   if (splashLabel_) splashLabel_->setText(splashText_);
   splashLabel_ = nullptr;
 }
 
-void VortaUpdatefrm::setWaitCursor(bool on) {
+void UpdateWindow::setWaitCursor(bool on) {
   if (on == waitCursor_) return;
   waitCursor_ = on;
   if (on)
@@ -189,6 +189,6 @@ void VortaUpdatefrm::setWaitCursor(bool on) {
     QApplication::restoreOverrideCursor();
 }
 
-VortaUpdatefrm* CurrentUpdateWindow() { return current(); }
+UpdateWindow* CurrentUpdateWindow() { return current(); }
 
 }  // namespace bq

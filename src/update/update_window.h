@@ -1,5 +1,5 @@
 #pragma once
-// VortaUpdatefrm: the start-up check for a newer version. It loads hidden, fetches the latest
+// UpdateWindow: the start-up check for a newer version. It loads hidden, fetches the latest
 // version number from the update server and either closes itself without a word (no newer
 // version, or any failure) or comes up as a modal dialog offering the download.
 #include <QDialog>
@@ -15,32 +15,32 @@ class QPushButton;
 
 namespace bq {
 
-class FrmDnLoad;
+class DownloadWindow;
 
-class VortaUpdatefrm : public QDialog {
+class UpdateWindow : public QDialog {
   Q_OBJECT
  public:
   // Owned by `owner` (the main window); `endProgram` closes the main window (used when the
   // user installs a downloaded update).
-  VortaUpdatefrm(QWidget* owner, std::function<void()> endProgram);
-  ~VortaUpdatefrm() override;
+  UpdateWindow(QWidget* owner, std::function<void()> endProgram);
+  ~UpdateWindow() override;
 
   // Starts the check: sets updateWindowOpen, shows "Checking for updates, press ''OK'' to
   // abort..." on the splash while it is up, and after 0.2 seconds fetches the version text.
-  void Form_Load();
+  void load();
   // Unloads the window: clears updateWindowOpen, drops a check in progress, puts the splash's
   // label back and hides the window. Nothing when it is not loaded.
-  void Form_QueryUnload();
+  void unload();
   // Fetches the installer's address and hands the download to the progress window, which
   // closes this window; a failed fetch ends the command without a message.
-  void cmdUpdate_Click();
-  void cmdCancel_Click() { Form_QueryUnload(); }
+  void startUpdate();
+  void cancelUpdate() { unload(); }
 
   bool loaded() const { return loaded_; }
   QLabel* lblUpdate() const { return lblUpdate_; }
   QPushButton* cmdUpdate() const { return cmdUpdate_; }
   QPushButton* cmdCancel() const { return cmdCancel_; }
-  FrmDnLoad* downloadWindow() const { return dnload_.get(); }
+  DownloadWindow* downloadWindow() const { return dnload_.get(); }
 
  signals:
   // The update service is over: the window unloaded without starting a download, or the
@@ -78,7 +78,7 @@ class VortaUpdatefrm : public QDialog {
   TextFetch InetUpdate_;
   QTimer wait_;
   Fetching fetching_ = Fetching::None;
-  std::unique_ptr<FrmDnLoad> dnload_;
+  std::unique_ptr<DownloadWindow> dnload_;
   QPointer<QLabel> splashLabel_;  // the splash's lblCopyright while it shows the hint
   QString splashText_;
   bool loaded_ = false;
@@ -87,6 +87,6 @@ class VortaUpdatefrm : public QDialog {
 };
 
 // The update window while it is loaded, else nullptr.
-VortaUpdatefrm* CurrentUpdateWindow();
+UpdateWindow* CurrentUpdateWindow();
 
 }  // namespace bq

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/errors.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 
 namespace bq {
 namespace {
@@ -13,7 +13,7 @@ constexpr double kDayTolerance = 1e-9;  // days
 
 class DayCountsTest : public ::testing::Test {
  protected:
-  void SetUp() override { module1() = Module1State{}; }
+  void SetUp() override { programState() = ProgramState{}; }
   static double Count(const std::string& date, double hours, float zone = 0) {
     std::int16_t length = 0, year = 0;
     double count = 0;
@@ -80,7 +80,7 @@ TEST_F(DayCountsTest, TextCountSumsGregorianYearsAndRewritesTheTexts) {
   EXPECT_EQ(count, -1462.0);
   EXPECT_EQ(dayOfYear, 365);
 
-  module1().prefs.calcMethod = 1;  // mean orbital elements count from 1999 Dec 31, 0h
+  programState().prefs.calcMethod = 1;  // mean orbital elements count from 1999 Dec 31, 0h
   DaysSinceJ2000Text(date, time, 0, count, dayOfYear);
   EXPECT_EQ(count, -1460.5);
 

@@ -2,7 +2,7 @@
 
 #include "calendar/hebrew_year.h"
 #include "calendar/molad.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 
 namespace bq {
 namespace {
@@ -48,7 +48,7 @@ long long RataDie(long long y, long long m, long long d) {
 
 class HebrewCalendarTest : public ::testing::Test {
  protected:
-  void SetUp() override { module1() = Module1State{}; }
+  void SetUp() override { programState() = ProgramState{}; }
 };
 
 TEST_F(HebrewCalendarTest, EveryListedYearAgreesWithTheTextbookReckoning) {
@@ -153,8 +153,8 @@ TEST_F(HebrewCalendarTest, MoladOfTheWorkedExamples) {
 }
 
 TEST_F(HebrewCalendarTest, ChangingSynodicPeriodMovesTheMoladToUtPlus2) {
-  module1().prefs.fixedSynodicPeriod = 0;
-  module1().prefs.meridian = 35.21667;
+  programState().prefs.fixedSynodicPeriod = 0;
+  programState().prefs.meridian = 35.21667;
   const double difference = ComputeHebrewYear(5784).accumulatedDifference * 24;
   EXPECT_NEAR(difference, -1.633, 0.0005);  // hours
   const MoladResult molad = Molad(5784, 1, difference);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calendar/year_table.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "fake_text_list.h"
 #include "support/collecting_message_boxes.h"
 #include "support/temp_program_folder.h"
@@ -13,7 +13,7 @@ namespace {
 
 class MoladListFileTest : public ::testing::Test {
  protected:
-  void SetUp() override { module1() = Module1State{}; }
+  void SetUp() override { programState() = ProgramState{}; }
   test::TempProgramFolder folder_;
   test::ScopedMessageCollector messages_;
 };

@@ -8,7 +8,7 @@
 #include "calendar/date_texts.h"
 #include "calendar/day_counts.h"
 #include "calendar/fake_text_list.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "support/collecting_message_boxes.h"
 
 namespace bq {
@@ -21,16 +21,16 @@ double Hms(int h, int m, int s) { return h + m / 60.0 + s / 3600.0; }
 class RiseSetListTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    module1() = Module1State{};
-    module1().dailyPaths[0].pathDate = "05/14/2008";
-    module1().dailyPaths[1].pathDate = "05/15/2008";
+    programState() = ProgramState{};
+    programState().dailyPaths[0].pathDate = "05/14/2008";
+    programState().dailyPaths[1].pathDate = "05/15/2008";
     first() = {Hms(4, 41, 12), Hms(18, 30, 0), Hms(11, 36, 0),
                Hms(10, 15, 0), Hms(23, 45, 0), Hms(17, 0, 0)};
     second() = {Hms(6, 10, 0), Hms(19, 50, 30), kNoEvent, Hms(20, 0, 0), Hms(8, 0, 0),
                 Hms(21, 30, 0)};
   }
-  static DailyEvents& first() { return module1().dailyEvents[0]; }
-  static DailyEvents& second() { return module1().dailyEvents[1]; }
+  static DailyEvents& first() { return programState().dailyEvents[0]; }
+  static DailyEvents& second() { return programState().dailyEvents[1]; }
   std::vector<std::string> build(bool split) {
     RiseSetTimes(list_, split);
     return list_.items;
@@ -67,12 +67,12 @@ TEST_F(RiseSetListTest, ListsBothPlacesWhenTheScreenIsSplit) {
 TEST_F(RiseSetListTest, DaylightSavingChangesNothing) {
   first().sunrise = Hms(0, 20, 0);
   const std::vector<std::string> standard = build(true);
-  module1().daylightSaving = -1;
+  programState().daylightSaving = -1;
   EXPECT_EQ(build(true), standard);
   EXPECT_EQ(list_.items[0], "Sunrise of 1st place at: 05/14/2008, 00:20:00");
   EXPECT_EQ(list_.items[12], "Lunar transit of 2nd place at: 05/15/2008, 21:30:00");
-  EXPECT_EQ(module1().dailyPaths[0].pathDate, "05/14/2008");
-  EXPECT_EQ(module1().dailyPaths[1].pathDate, "05/15/2008");
+  EXPECT_EQ(programState().dailyPaths[0].pathDate, "05/14/2008");
+  EXPECT_EQ(programState().dailyPaths[1].pathDate, "05/15/2008");
 }
 
 // What each line says when an event is missing, and where the noon and the lunar transit
@@ -128,8 +128,8 @@ TEST_F(RiseSetListTest, MissingEventsAndDerivedTimes) {
 
 // Every line read back names the instant of its event, in the first place's standard time.
 TEST_F(RiseSetListTest, ALineReadBackGivesTheInstantOfItsEvent) {
-  PlaceRecord& p1 = module1().place1;
-  PlaceRecord& p2 = module1().place2;
+  PlaceRecord& p1 = programState().place1;
+  PlaceRecord& p2 = programState().place2;
   p1.timeZone = 2;
   p2.timeZone = -5;
   second().sunset = Hms(23, 10, 0);  // the next day at the first place
@@ -147,17 +147,17 @@ TEST_F(RiseSetListTest, ALineReadBackGivesTheInstantOfItsEvent) {
       {11, 1, second().moonset},    {12, 1, second().moonTransit},
   };
   for (Flag saving : {Flag{0}, Flag{-1}}) {
-    module1().daylightSaving = saving;
+    programState().daylightSaving = saving;
     const std::vector<std::string> lines = build(true);
     for (const Expected& e : expected) {
       std::string date, time;
       ASSERT_TRUE(ReadRiseSetLine(lines[e.line], p1.timeZone, p2.timeZone, date, time))
           << lines[e.line];
-      const PlaceRecord& place = module1().place(e.place);
+      const PlaceRecord& place = programState().place(e.place);
       std::int16_t length = 0, year = 0;
       double read = 0, event = 0;
       DaysSinceJ2000(0, p1.timeZone, date, length, read, year);
-      DaysSinceJ2000(e.hours, place.timeZone, module1().dailyPaths[e.place].pathDate, length,
+      DaysSinceJ2000(e.hours, place.timeZone, programState().dailyPaths[e.place].pathDate, length,
                      event, year);
       read += ReadTimeText(time).decimalHours() / 24;
       EXPECT_NEAR(read, event, kSecondInDays) << lines[e.line] << " " << saving;
@@ -197,7 +197,7 @@ TEST(ReadRiseSetLine, ALineWithoutATimeReadsNothing) {
 }
 
 TEST_F(RiseSetListTest, AnUnreadablePathDateIsReportedAndKeepsTheLinesBeforeIt) {
-  module1().dailyPaths[0].pathDate = "99/99/2008";
+  programState().dailyPaths[0].pathDate = "99/99/2008";
   // The lunar transit of moonrise 20:00 and moonset 08:00 falls on the next day, which an
   // unreadable date does not give.
   first().moonTransit = kNoEvent;

@@ -8,7 +8,7 @@
 
 #include "calendar/day_counts.h"
 #include "calendar/horizon_model.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "engine/constants.h"
 #include "support/collecting_message_boxes.h"
 #include "support/independent_sun.h"
@@ -58,7 +58,7 @@ double HorizonDegrees(double height, const double* model) {
 class SunEventTimesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    module1() = Module1State{};
+    programState() = ProgramState{};
     InitializeConstants();
     InitializeWeatherRegions();
   }
@@ -82,7 +82,7 @@ class SunEventTimesTest : public ::testing::Test {
   }
   // Days from J2000.0 of clock hours `hours` on `day` in the first place's zone.
   static double DayCountOf(const Day& day, double hours) {
-    return day.julianDay() + (hours - module1().place1.timeZone) / 24 - 2451545;
+    return day.julianDay() + (hours - programState().place1.timeZone) / 24 - 2451545;
   }
 
   test::TempProgramFolder folder_;  // no constants file: the built-in tables
@@ -109,8 +109,8 @@ TEST_F(SunEventTimesTest, TheHorizonFollowsTheSeasonAndTheHeight) {
       {1, 0, 2500, 200, HorizonDegrees(2500, kSummer)},
   };
   for (const Case& c : cases) {
-    module1().place1.height = c.height1;
-    module1().place2.height = c.height2;
+    programState().place1.height = c.height1;
+    programState().place2.height = c.height2;
     EXPECT_NEAR(HorizonZenithDistance(c.place, c.dayOfYear) / test::kTestDeg, c.expected, 1e-12)
         << c.place << " " << c.height1 << " " << c.height2 << " " << c.dayOfYear;
   }
@@ -123,7 +123,7 @@ TEST_F(SunEventTimesTest, EventsAgreeWithAnIndependentSunriseEquation) {
   const Day days[] = {{1601, 3, 21},  {1650, 6, 21}, {1700, 9, 1},  {1750, 12, 21},
                       {1812, 2, 14},  {1900, 7, 4},  {1950, 10, 30}, {2000, 1, 1},
                       {2024, 4, 8},   {2100, 8, 15}, {2175, 11, 11}, {2240, 5, 31}};
-  const PlaceRecord& p = module1().place1;
+  const PlaceRecord& p = programState().place1;
   for (const Day& day : days) {
     const auto sun = [&](double h) {
       return test::IndependentSun(day.julianDay() + (h - p.timeZone) / 24, p.latitude,
@@ -148,7 +148,7 @@ TEST_F(SunEventTimesTest, EventsAgreeWithAnIndependentSunriseEquation) {
         {106.1f, *test::FirstCrossing(aboveTwilight, 0, 24, false)},
     };
     for (std::int16_t method : {0, 1, 4}) {
-      module1().prefs.calcMethod = method;
+      programState().prefs.calcMethod = method;
       for (const Event& e : events) {
         const ZmanQuery q = Ask(day, e.angle);
         ASSERT_EQ(q.noEvent, 0) << day.text() << " " << e.angle << " " << method;
@@ -165,7 +165,7 @@ TEST_F(SunEventTimesTest, EventsAgreeWithAnIndependentSunriseEquation) {
 
 // The second place's own position, zone and season.
 TEST_F(SunEventTimesTest, TheSecondPlaceHasItsOwnSunrise) {
-  PlaceRecord& p = module1().place2;
+  PlaceRecord& p = programState().place2;
   p.longitude = -74.0;
   p.latitude = 40.7;
   p.height = 0;
@@ -179,7 +179,7 @@ TEST_F(SunEventTimesTest, TheSecondPlaceHasItsOwnSunrise) {
   };
   const double expected = *test::FirstCrossing(limbAboveHorizon, 0, 24, true);
   for (std::int16_t method : {0, 4}) {
-    module1().prefs.calcMethod = method;
+    programState().prefs.calcMethod = method;
     ZmanQuery q = Query(day, -90);
     q.placeIndex = 1;
     SunEventTime(q);
@@ -188,14 +188,14 @@ TEST_F(SunEventTimesTest, TheSecondPlaceHasItsOwnSunrise) {
 }
 
 TEST_F(SunEventTimesTest, PolarDaysAndNightsHaveNoEvent) {
-  PlaceRecord& p = module1().place1;
+  PlaceRecord& p = programState().place1;
   p.latitude = 78.2;
   p.longitude = 15.6;
   p.timeZone = 1;
   InitializeWeatherRegions();
   for (const Day& day : {Day{2024, 6, 21}, Day{2024, 12, 21}}) {
     for (std::int16_t method : {0, 4}) {
-      module1().prefs.calcMethod = method;
+      programState().prefs.calcMethod = method;
       for (float angle : {0.0f, -90.0f, 90.0f, -106.1f, 106.1f, 45.0f}) {
         ZmanQuery q = Query(day, angle);
         q.timeText = "kept";
@@ -218,9 +218,9 @@ TEST_F(SunEventTimesTest, ATransitRoundedUpToMidnightFallsOnTheNextDay) {
   const Day day{2024, 4, 8}, next{2024, 4, 9};
   const double target = 24 - 20 * kSecond;  // 23:59:40
   for (std::int16_t method : {0, 4}) {
-    module1().prefs.calcMethod = method;
-    module1().place1.longitude = 0;
-    module1().place1.longitude = 15 * (Ask(day, 0).clockHours - target);
+    programState().prefs.calcMethod = method;
+    programState().place1.longitude = 0;
+    programState().place1.longitude = 15 * (Ask(day, 0).clockHours - target);
     const ZmanQuery rounded = Ask(day, 0, 60, 1);
     EXPECT_EQ(rounded.timeText, "00:00:00") << method;
     EXPECT_EQ(rounded.clockHours, 0) << method;
@@ -239,9 +239,9 @@ TEST_F(SunEventTimesTest, ASunsetAtHalfPastMidnightFallsOnTheNextDay) {
     const Day* countedOn;
   };
   for (const Case& c : {Case{4, 0.5, &next}, Case{0, 24.5, &day}}) {
-    module1().prefs.calcMethod = c.method;
-    module1().place1.longitude = 0;
-    module1().place1.longitude = 15 * (Ask(day, 90).clockHours - 24.5);
+    programState().prefs.calcMethod = c.method;
+    programState().place1.longitude = 0;
+    programState().place1.longitude = 15 * (Ask(day, 90).clockHours - 24.5);
     const ZmanQuery q = Ask(day, 90);
     EXPECT_NEAR(q.clockHours, c.clockHours, 1.5 * kSecond) << c.method;
     EXPECT_EQ(q.timeText.substr(0, 3), c.method == 4 ? "00:" : "24:") << q.timeText;
@@ -253,7 +253,7 @@ TEST_F(SunEventTimesTest, ASunsetAtHalfPastMidnightFallsOnTheNextDay) {
 TEST_F(SunEventTimesTest, AnAngleBetweenTheEventsGivesMidnight) {
   const Day day{2024, 4, 8};
   for (std::int16_t method : {0, 1, 4}) {
-    module1().prefs.calcMethod = method;
+    programState().prefs.calcMethod = method;
     const ZmanQuery q = Ask(day, 45);
     EXPECT_EQ(q.noEvent, 0);
     EXPECT_EQ(q.timeText, "00:00:00");
@@ -265,11 +265,11 @@ TEST_F(SunEventTimesTest, AnAngleBetweenTheEventsGivesMidnight) {
 TEST_F(SunEventTimesTest, DaylightSavingGivesTheTimesOneHourLater) {
   const Day day{2024, 7, 1};
   for (std::int16_t method : {0, 4}) {
-    module1().prefs.calcMethod = method;
+    programState().prefs.calcMethod = method;
     for (float angle : {0.0f, -90.0f, 90.0f}) {
-      module1().daylightSaving = 0;
+      programState().daylightSaving = 0;
       const ZmanQuery standard = Ask(day, angle);
-      module1().daylightSaving = -1;
+      programState().daylightSaving = -1;
       const ZmanQuery summer = Ask(day, angle);
       EXPECT_NEAR(summer.clockHours, standard.clockHours + 1, 1.5 * kSecond) << angle;
       EXPECT_NEAR(summer.dayCount, standard.dayCount, 1.5 * kSecond / 24) << angle;
@@ -280,10 +280,10 @@ TEST_F(SunEventTimesTest, DaylightSavingGivesTheTimesOneHourLater) {
 // The method picks the routine; only Zemanim keeps the year it was asked about.
 TEST_F(SunEventTimesTest, TheMethodPicksTheRoutine) {
   for (std::int16_t method : {0, 1, 4, 5}) {
-    module1().prefs.calcMethod = method;
-    module1().instant.displayedYear = 2000;
+    programState().prefs.calcMethod = method;
+    programState().instant.displayedYear = 2000;
     Ask(Day{1987, 4, 10}, -90);
-    EXPECT_EQ(module1().instant.displayedYear, method < 4 ? 1987 : 2000) << method;
+    EXPECT_EQ(programState().instant.displayedYear, method < 4 ? 1987 : 2000) << method;
   }
 }
 
@@ -300,7 +300,7 @@ TEST_F(SunEventTimesTest, FailuresAreReportedAndLeaveTheOutputs) {
   };
   for (const Case& c : cases) {
     messages_->texts.clear();
-    module1().prefs.calcMethod = c.method;
+    programState().prefs.calcMethod = c.method;
     ZmanQuery q = Query(Day{2024, 4, 8}, -90);
     q.dateText = c.date;
     q.placeIndex = c.placeIndex;

@@ -8,7 +8,7 @@
 
 #include "calendar/date_texts.h"
 #include "calendar/zone_label.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "fake_text_list.h"
 #include "support/collecting_message_boxes.h"
 #include "support/temp_program_folder.h"
@@ -20,7 +20,7 @@ const std::string kHyphens = " " + std::string(86, '-');
 
 class YearTableTest : public ::testing::Test {
  protected:
-  void SetUp() override { module1() = Module1State{}; }
+  void SetUp() override { programState() = ProgramState{}; }
   YearTableLists timeDateLists() { return YearTableLists{&moladim_, &yearInfo_, nullptr, nullptr}; }
   bool hasLine(const std::string& line) const {
     return std::find(yearInfo_.items.begin(), yearInfo_.items.end(), line) !=
@@ -90,7 +90,7 @@ TEST_F(YearTableTest, Year5784InTheTimeDateWindowAndTheFile) {
 // after it. Every such line must give a date and time that read as such.
 TEST_F(YearTableTest, EveryTimedReportLineReadsBackByPosition) {
   for (double meridian : {35.21667, -75.0, 150.0}) {
-    module1().prefs.meridian = meridian;
+    programState().prefs.meridian = meridian;
     Moladim(5784, 0, timeDateLists());
     int timed = 0;
     for (const std::string& line : yearInfo_.items) {
@@ -124,8 +124,8 @@ TEST_F(YearTableTest, ZoneLabelWritesItsSignOnce) {
   const Case cases[] = {{-1, 35.21667, " UT+2.35"}, {-1, -75, " UT-5.00"}, {-1, 0, " UT+2.35"},
                         {-1, 5, " UT+.33"},         {-1, 180, " UT+12.00"}, {0, -75, " UT+2"}};
   for (const Case& c : cases) {
-    module1().prefs.fixedSynodicPeriod = static_cast<Flag>(c.fixed);
-    module1().prefs.meridian = c.meridian;
+    programState().prefs.fixedSynodicPeriod = static_cast<Flag>(c.fixed);
+    programState().prefs.meridian = c.meridian;
     EXPECT_EQ(ZoneLabel(), c.label) << c.meridian;
   }
   // Lists written with the older doubled sign still read.
@@ -136,7 +136,7 @@ TEST_F(YearTableTest, ZoneLabelWritesItsSignOnce) {
 }
 
 TEST_F(YearTableTest, ChangingPeriodLabelsEveryTimeUtPlus2) {
-  module1().prefs.fixedSynodicPeriod = 0;
+  programState().prefs.fixedSynodicPeriod = 0;
   Moladim(5784, 0, timeDateLists());
   ASSERT_EQ(moladim_.items.size(), 13u);
   EXPECT_EQ(moladim_.items[0], "Molad of Tishrey 5784: Friday Sep-15-2023  03:50:06 UT+2");

@@ -3,28 +3,28 @@
 
 #include <gtest/gtest.h>
 
-#include "common/module1.h"
+#include "common/program_state.h"
 
 namespace bq {
 namespace {
 
 TEST(ScriptBuffer, LineNIsElementNMinusOneWithAnEmptySlotAfterTheLast) {
-  module1() = Module1State{};
+  programState() = ProgramState{};
   AppendScriptLine("[Toolbar]");
   AppendScriptLine("Zoom");
-  const ScriptState& script = module1().script;
+  const ScriptState& script = programState().script;
   EXPECT_EQ(script.numScriptLines, 2);
   EXPECT_EQ(script.scriptLines, (std::vector<std::string>{"[Toolbar]", "Zoom", ""}));
 }
 
 TEST(ScriptBuffer, RecordsOnlyWhileRecording) {
-  module1() = Module1State{};
+  programState() = ProgramState{};
   EXPECT_FALSE(RecordScriptLines({"[Toolbar]", "SplitScreen"}));
-  EXPECT_EQ(module1().script.numScriptLines, 0);
-  module1().script.recordingScript = -1;
+  EXPECT_EQ(programState().script.numScriptLines, 0);
+  programState().script.recordingScript = -1;
   EXPECT_TRUE(RecordScriptLines({"[Toolbar]", "SplitScreen"}));
-  EXPECT_EQ(module1().script.numScriptLines, 2);
-  EXPECT_EQ(module1().script.scriptLines[1], "SplitScreen");
+  EXPECT_EQ(programState().script.numScriptLines, 2);
+  EXPECT_EQ(programState().script.scriptLines[1], "SplitScreen");
 }
 
 }  // namespace

@@ -117,13 +117,13 @@ TEST_F(AddTimeTest, MovesTheInstantWithTheCalendarsCarries) {
        "21:00:00"},
   };
   for (const Case& c : cases) {
-    module1().instant.displayedDate = c.date;
-    module1().instant.displayedTime = c.time;
+    programState().instant.displayedDate = c.date;
+    programState().instant.displayedTime = c.time;
     addTime.entries = c.entries;
     if (c.add)
-      addTime.cmdAdd_Click();
+      addTime.addTime();
     else
-      addTime.cmdSubtract_Click();
+      addTime.subtractTime();
     EXPECT_EQ(displayedDate(), c.expectedDate) << c.what;
     EXPECT_EQ(displayedTime(), c.expectedTime) << c.what;
   }
@@ -133,12 +133,12 @@ TEST_F(AddTimeTest, MovesTheInstantWithTheCalendarsCarries) {
 }
 
 TEST_F(AddTimeTest, WithTheTimeDateWindowLoadedAcceptTakesTheInstantAndTheScriptGetsTwoBlocks) {
-  controller.Form_Load(TimeDateController::LoadMode::Shown);
-  module1().instant.displayedDate = "12/31/2000";
-  module1().instant.displayedTime = "23:45:00";
-  module1().script.recordingScript = -1;
+  controller.load(TimeDateController::LoadMode::Shown);
+  programState().instant.displayedDate = "12/31/2000";
+  programState().instant.displayedTime = "23:45:00";
+  programState().script.recordingScript = -1;
   addTime.entries.minutes = "30";
-  addTime.cmdAdd_Click();
+  addTime.addTime();
   EXPECT_EQ(displayedDate(), "01/01/2001");
   EXPECT_EQ(displayedTime(), "00:15:00");
   EXPECT_EQ(ephemeralsRuns, 1);
@@ -149,10 +149,10 @@ TEST_F(AddTimeTest, WithTheTimeDateWindowLoadedAcceptTakesTheInstantAndTheScript
 }
 
 TEST_F(AddTimeTest, AResultBeyondYear9999LeavesTheInstantWhole) {
-  module1().instant.displayedDate = "12/31/9999";
-  module1().instant.displayedTime = "23:00:00";
+  programState().instant.displayedDate = "12/31/9999";
+  programState().instant.displayedTime = "23:00:00";
   addTime.entries.hours = "2";
-  addTime.cmdAdd_Click();
+  addTime.addTime();
   EXPECT_EQ(displayedDate(), "12/31/9999");
   EXPECT_EQ(displayedTime(), "23:00:00");
   EXPECT_EQ(messages->texts, std::vector<std::string>{
@@ -161,10 +161,10 @@ TEST_F(AddTimeTest, AResultBeyondYear9999LeavesTheInstantWhole) {
 }
 
 TEST_F(AddTimeTest, DuringPlaybackBothWindowsClose) {
-  controller.Form_Load(TimeDateController::LoadMode::Shown);
-  module1().script.playingScript = -1;
-  BrellAddTimefm* dialog = BrellAddTimefm::Open(controller, nullptr);
-  QPointer<BrellAddTimefm> alive(dialog);
+  controller.load(TimeDateController::LoadMode::Shown);
+  programState().script.playingScript = -1;
+  AddTimeWindow* dialog = AddTimeWindow::Open(controller, nullptr);
+  QPointer<AddTimeWindow> alive(dialog);
   dialog->findChild<QLineEdit*>("txtDays")->setText("1");
   dialog->findChild<QPushButton*>("cmdAdd")->click();
   EXPECT_EQ(displayedDate(), "05/15/2008");
@@ -174,8 +174,8 @@ TEST_F(AddTimeTest, DuringPlaybackBothWindowsClose) {
 }
 
 TEST_F(AddTimeTest, TheDialogReadsItsEntriesAndOptions) {
-  BrellAddTimefm* dialog = BrellAddTimefm::Open(controller, nullptr);
-  EXPECT_EQ(BrellAddTimefm::Open(controller, nullptr), dialog) << "one dialog at a time";
+  AddTimeWindow* dialog = AddTimeWindow::Open(controller, nullptr);
+  EXPECT_EQ(AddTimeWindow::Open(controller, nullptr), dialog) << "one dialog at a time";
   dialog->findChild<QLineEdit*>("txtTekufos")->setText("2");
   dialog->findChild<QRadioButton*>("optTekufosRavAda")->click();
   dialog->findChild<QPushButton*>("cmdSubtract")->click();

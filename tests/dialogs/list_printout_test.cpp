@@ -49,7 +49,7 @@ class PrintMoladTest : public test::TimeDateFixture {
     printer.setOutputFormat(QPrinter::PdfFormat);
     pdf = QString::fromStdString((folder.path() / name).string());
     printer.setOutputFileName(pdf);
-    return controller.cmdPrintMolad_Click(printer);
+    return controller.printList(printer);
   }
   // The pages the PDF file says it has.
   int pdfPages() const {
@@ -64,12 +64,12 @@ class PrintMoladTest : public test::TimeDateFixture {
 };
 
 TEST_F(PrintMoladTest, BothListsPrintToAPdfFile) {
-  controller.Form_Load(TimeDateController::LoadMode::Shown);
+  controller.load(TimeDateController::LoadMode::Shown);
   const int moladimPages = printToPdf("moladim.pdf");
   EXPECT_EQ(moladimPages, 1) << "13 moladim";
   EXPECT_EQ(pdfPages(), moladimPages);
 
-  controller.cmdToggle_Click();
+  controller.toggleMonthDetails();
   const int detailPages = printToPdf("details.pdf");
   const int listed = controller.yearInfoList().count();
   EXPECT_GE(detailPages, (listed + 85) / 86);
@@ -78,11 +78,11 @@ TEST_F(PrintMoladTest, BothListsPrintToAPdfFile) {
 }
 
 TEST_F(PrintMoladTest, APrinterThatCannotOpenIsReported) {
-  controller.Form_Load(TimeDateController::LoadMode::Shown);
+  controller.load(TimeDateController::LoadMode::Shown);
   QPrinter printer;
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString((folder.path() / "no/such/folder/x.pdf").string()));
-  EXPECT_EQ(controller.cmdPrintMolad_Click(printer), 0);
+  EXPECT_EQ(controller.printList(printer), 0);
   ASSERT_EQ(messages->texts.size(), 1u);
   EXPECT_EQ(messages->texts[0],
             "Error 482 (Printer error) in procedure cmdPrintMolad of Form BrellTimedatefm");

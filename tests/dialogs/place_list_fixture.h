@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "common/place_list.h"
 #include "support/temp_program_folder.h"
 
@@ -37,9 +37,9 @@ inline std::string ReadWhole(const std::filesystem::path& file) {
 class PlaceListFolder {
  public:
   PlaceListFolder() {
-    module1() = Module1State{};
-    module1().instant.displayedDate = "06/15/2000";
-    module1().instant.displayedTime = "12:00:00";
+    programState() = ProgramState{};
+    programState().instant.displayedDate = "06/15/2000";
+    programState().instant.displayedTime = "12:00:00";
     folder_.write(kPlaceListFile, FixtureFileText());
     LoadPlaceList();
   }

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "common/errors.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "common/place_list.h"
 #include "common/program_folder.h"
 #include "dialogs/place_list_file.h"
@@ -18,7 +18,7 @@ namespace {
 using Answer = MessageBoxes::Answer;
 using Box = PlacesController::Box;
 
-const PlaceList& List() { return module1().placeList; }
+const PlaceList& List() { return programState().placeList; }
 
 TEST(PlaceListFile, LoadsInFileOrderKeepingFractionalZones) {
   test::PlaceListFolder folder;
@@ -34,8 +34,8 @@ TEST(PlaceListFile, LoadsInFileOrderKeepingFractionalZones) {
 
 TEST(PlaceListFile, MissingFileGivesAnEmptyListAndABadLineAnError) {
   test::TempProgramFolder folder;
-  module1() = Module1State{};
-  module1().placeList.append({"Stale", 1, 2, 3, 4});
+  programState() = ProgramState{};
+  programState().placeList.append({"Stale", 1, 2, 3, 4});
   LoadPlaceList();
   EXPECT_EQ(List().placeListLast, -1);
   EXPECT_TRUE(List().placeListNames.empty());
@@ -106,10 +106,10 @@ TEST_F(AppendTest, AppendResortsKeepingEveryRecordOnce) {
   EXPECT_EQ(List().placeListNames,
             (std::vector<std::string>{"Bnei Brak", "Delhi", "Null Island", "Paris", "Paris ",
                                       "Tiberias"}));
-  EXPECT_EQ(module1().place1.listIndex, 1);
+  EXPECT_EQ(programState().place1.listIndex, 1);
   EXPECT_EQ(controller_.column(0).name, "Bnei Brak");
   // The second column follows its own record, though "Paris" trims to the same name.
-  EXPECT_EQ(module1().place2.listIndex, 5);
+  EXPECT_EQ(programState().place2.listIndex, 5);
   EXPECT_EQ(controller_.column(1).name, "Paris ");
   EXPECT_EQ(controller_.column(1).boxes[Box::kLongitude], "2.5");
   EXPECT_EQ(statusNames_, (std::array<std::string, 2>{"Bnei Brak", "Paris "}));
@@ -128,10 +128,10 @@ TEST_F(AppendTest, AHalfHourZoneStaysThroughTheResortAndIsUsed) {
   EXPECT_NE(folder_.fileText().find(R"("Mumbai",72.83,18.97,14,5.5)" "\r\n"),
             std::string::npos);
   EXPECT_EQ(controller_.column(0).boxes[Box::kZone], "5.5");
-  EXPECT_EQ(module1().place1.timeZone, 5.5f);
-  EXPECT_EQ(module1().place1.name, "Mumbai");
-  EXPECT_EQ(module1().place1.listIndex, 2);  // Delhi, Mumbai, Null Island, Paris ...
-  EXPECT_EQ(module1().placeList.placeListNames[1], "Mumbai");
+  EXPECT_EQ(programState().place1.timeZone, 5.5f);
+  EXPECT_EQ(programState().place1.name, "Mumbai");
+  EXPECT_EQ(programState().place1.listIndex, 2);  // Delhi, Mumbai, Null Island, Paris ...
+  EXPECT_EQ(programState().placeList.placeListNames[1], "Mumbai");
   EXPECT_EQ(orientWrites_, 1);
   EXPECT_EQ(renewals_, 1);
 }
@@ -177,7 +177,7 @@ TEST_F(AppendTest, TheSamePlaceUnderANewNameOverwritesTheFirstMatch) {
   EXPECT_EQ(std::count(names.begin(), names.end(), "Tiberias"), 0);
   EXPECT_EQ(names.back(), "tiberias");
   EXPECT_EQ(List().placeListCoords.back()[2], -210);
-  EXPECT_EQ(module1().place1.listIndex, 5);
+  EXPECT_EQ(programState().place1.listIndex, 5);
 }
 
 TEST_F(AppendTest, AFailedRewriteKeepsThePlaceList) {
@@ -208,7 +208,7 @@ TEST(ShippedPlaceList, HoldsTheDefaultPlaceAtItsPosition) {
   test::TempProgramFolder folder;
   std::filesystem::copy_file(std::filesystem::path(BQ_TEST_DATA_DIR) / "program" / kPlaceListFile,
                              folder.path() / kPlaceListFile);
-  module1() = Module1State{};
+  programState() = ProgramState{};
   LoadPlaceList();
   const PlaceList& list = List();
   ASSERT_GE(list.placeListLast, kDefaultPlaceListIndex - 1);

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <optional>
 
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "common/place_list.h"
 #include "dialogs/places_controller.h"
 #include "dialogs/places_dialog.h"
@@ -29,7 +29,7 @@ class PlacesAcceptTest : public ::testing::Test {
     controller_.load();
     return controller_;
   }
-  const DisplayedInstant& instant() const { return module1().instant; }
+  const DisplayedInstant& instant() const { return programState().instant; }
 
   test::PlaceListFolder folder_;
   test::ScopedMessageCollector messages_;
@@ -54,14 +54,14 @@ TEST_F(PlacesAcceptTest, AFirstPlaceZoneChangeKeepsTheMoment) {
       {1, 2, "9", "06/15/2000", "12:00:00", "06/15/2000", "12:00:00", 9},  // second place: no shift
   };
   for (const Case& k : cases) {
-    module1().place1.timeZone = module1().place2.timeZone = k.oldZone;
-    module1().instant.displayedDate = k.date;
-    module1().instant.displayedTime = k.time;
+    programState().place1.timeZone = programState().place2.timeZone = k.oldZone;
+    programState().instant.displayedDate = k.date;
+    programState().instant.displayedTime = k.time;
     PlacesController c(services_);
     c.load();
     c.typeBox(k.place, Box::kZone, k.typedZone);
     ASSERT_TRUE(c.accept());
-    EXPECT_EQ(module1().place(k.place).timeZone, k.newZone);
+    EXPECT_EQ(programState().place(k.place).timeZone, k.newZone);
     EXPECT_EQ(instant().displayedDate, k.shiftedDate) << k.typedZone << " at " << k.time;
     EXPECT_EQ(instant().displayedTime, k.shiftedTime) << k.typedZone << " at " << k.time;
   }
@@ -76,15 +76,15 @@ TEST_F(PlacesAcceptTest, ListPositionsFollowTheLongitude) {
   c.chooseEntry(1, 3);  // Null Island (".5" in the file)
   c.typeBox(1, Box::kLongitude, "0.6");
   ASSERT_TRUE(c.accept());
-  const PlaceRecord& first = module1().place1;
+  const PlaceRecord& first = programState().place1;
   EXPECT_EQ(first.listIndex, 3);
   EXPECT_EQ(first.name, "Delhi");
   EXPECT_EQ(first.longitude, 77.2);
   EXPECT_EQ(first.latitude, 30);
   EXPECT_EQ(first.timeZone, 6.0f);
-  EXPECT_EQ(module1().place2.listIndex, 0);  // a changed longitude leaves the list
-  EXPECT_EQ(module1().place2.name, "Null Island");
-  EXPECT_EQ(module1().place2.longitude, 0.6);
+  EXPECT_EQ(programState().place2.listIndex, 0);  // a changed longitude leaves the list
+  EXPECT_EQ(programState().place2.name, "Null Island");
+  EXPECT_EQ(programState().place2.longitude, 0.6);
   EXPECT_EQ(renewals_, 1);
   EXPECT_EQ(orientWrites_, 0);
 
@@ -95,18 +95,18 @@ TEST_F(PlacesAcceptTest, ListPositionsFollowTheLongitude) {
   EXPECT_EQ(again.column(1).name, "");  // not from the list: an empty name box
   again.typeName(0, "My Delhi");
   ASSERT_TRUE(again.accept());
-  EXPECT_EQ(module1().place1.listIndex, 0);
-  EXPECT_EQ(module1().place1.name, "My Delhi");
+  EXPECT_EQ(programState().place1.listIndex, 0);
+  EXPECT_EQ(programState().place1.name, "My Delhi");
 }
 
 TEST_F(PlacesAcceptTest, AnEmptyListGivesPositionZero) {
-  module1().placeList.clear();
-  module1().place1.listIndex = module1().place2.listIndex = kDefaultPlaceListIndex;
+  programState().placeList.clear();
+  programState().place1.listIndex = programState().place2.listIndex = kDefaultPlaceListIndex;
   PlacesController& c = loaded();  // a position beyond the list counts as 0
   EXPECT_EQ(c.column(0).name, "");
   ASSERT_TRUE(c.accept());
-  EXPECT_EQ(module1().place1.listIndex, 0);
-  EXPECT_EQ(module1().place2.listIndex, 0);
+  EXPECT_EQ(programState().place1.listIndex, 0);
+  EXPECT_EQ(programState().place2.listIndex, 0);
 }
 
 TEST_F(PlacesAcceptTest, ASelectedPlaceWithoutANumberChangesNothing) {
@@ -114,12 +114,12 @@ TEST_F(PlacesAcceptTest, ASelectedPlaceWithoutANumberChangesNothing) {
   c.chooseEntry(0, 0);
   c.typeBox(0, Box::kLongitude, "east");
   c.typeBox(0, Box::kZone, "3");
-  const Module1State before = module1();
+  const ProgramState before = programState();
   EXPECT_FALSE(c.accept());
   EXPECT_EQ(messages_->texts, std::vector<std::string>{
                                   "Something is wrong with the inputed values, try again!"});
-  EXPECT_EQ(module1().place1.longitude, before.place1.longitude);
-  EXPECT_EQ(module1().place1.timeZone, before.place1.timeZone);
+  EXPECT_EQ(programState().place1.longitude, before.place1.longitude);
+  EXPECT_EQ(programState().place1.timeZone, before.place1.timeZone);
   EXPECT_EQ(instant().displayedTime, before.instant.displayedTime);
   EXPECT_EQ(renewals_, 0);
   EXPECT_FALSE(c.acceptAndRecord());
@@ -133,13 +133,13 @@ TEST_F(PlacesAcceptTest, AcceptAndRecordAndTheLocationsBlock) {
   ASSERT_TRUE(c.acceptAndRecord());
   EXPECT_EQ(orientWrites_, 1);
 
-  module1().script.recordingScript = -1;
-  module1().daylightSaving = -1;
+  programState().script.recordingScript = -1;
+  programState().daylightSaving = -1;
   PlacesController recording(services_);
   recording.load();
   ASSERT_TRUE(recording.acceptAndRecord());
   EXPECT_EQ(orientWrites_, 1);  // while recording, the script gets the block instead
-  const auto& s = module1().script;
+  const auto& s = programState().script;
   ASSERT_EQ(s.numScriptLines, 12);
   EXPECT_EQ(std::vector<std::string>(s.scriptLines.begin(), s.scriptLines.begin() + 12),
             (std::vector<std::string>{"[Locations]", "Tiberias", "", " 35.53", " 32.79", "-200",
@@ -169,16 +169,16 @@ TEST_F(PlacesAcceptTest, GpsFixGivesTheZoneFromTheLongitude) {
     EXPECT_EQ(controller_.column(1).boxes,
               (std::array<std::string, 4>{longitude, "31.5", "700", zone}));
   }
-  EXPECT_EQ(module1().place2.longitude, 35.21667);  // nothing changes before Accept
+  EXPECT_EQ(programState().place2.longitude, 35.21667);  // nothing changes before Accept
 }
 
 TEST_F(PlacesAcceptTest, ClosingReleasesTheLocationButton) {
   loaded();
-  EXPECT_EQ(module1().windows.placesWindowOpen, -1);
-  module1().toolbarStates[2] = 1;
+  EXPECT_EQ(programState().windows.placesWindowOpen, -1);
+  programState().toolbarStates[2] = 1;
   controller_.close();
-  EXPECT_EQ(module1().toolbarStates[2], 0);
-  EXPECT_EQ(module1().windows.placesWindowOpen, 0);
+  EXPECT_EQ(programState().toolbarStates[2], 0);
+  EXPECT_EQ(programState().windows.placesWindowOpen, 0);
   EXPECT_EQ(toolbarApplied_, 1);
 }
 
@@ -186,7 +186,7 @@ TEST_F(PlacesAcceptTest, TheWindowTakesASavedPlaceForTheSecondPane) {
   test::EnsureQtApplication();
   // The main window's status bar of the second pane, as RenewPlaces fills it.
   std::string secondPaneStatus;
-  services_.renewPlaces = [&] { secondPaneStatus = module1().place2.name; };
+  services_.renewPlaces = [&] { secondPaneStatus = programState().place2.name; };
   PlacesDialog dialog(services_);
   dialog.show();
   EXPECT_FALSE(dialog.mapButton(0)->isEnabled());
@@ -199,10 +199,10 @@ TEST_F(PlacesAcceptTest, TheWindowTakesASavedPlaceForTheSecondPane) {
   dialog.acceptButton()->click();
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(secondPaneStatus, "Delhi");
-  EXPECT_EQ(module1().place2.listIndex, 3);
-  EXPECT_EQ(module1().place2.timeZone, 5.5f);
-  EXPECT_EQ(module1().place2.latitude, 28.6);
-  EXPECT_EQ(module1().windows.placesWindowOpen, 0);
+  EXPECT_EQ(programState().place2.listIndex, 3);
+  EXPECT_EQ(programState().place2.timeZone, 5.5f);
+  EXPECT_EQ(programState().place2.latitude, 28.6);
+  EXPECT_EQ(programState().windows.placesWindowOpen, 0);
 }
 
 }  // namespace

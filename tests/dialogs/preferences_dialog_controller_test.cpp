@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "common/text_numbers.h"
 #include "display_dialog_hook_recorder.h"
 #include "platform/settings_store.h"
@@ -25,16 +25,16 @@ std::string Stored(const std::string& name, const std::string& section = "Option
 class PreferencesDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    module1() = Module1State{};
+    programState() = ProgramState{};
     settingsHooks() = SettingsHooks{};
   }
   void TearDown() override { settingsHooks() = SettingsHooks{}; }
   // Start-up's reading of the store: the first-run values written when the store is new
   // (the update check not yet ticked), then section "Options" into the preferences.
   void startUp() {
-    module1().prefs.automaticUpdates = 0;
+    programState().prefs.automaticUpdates = 0;
     SaveFirstRunSettingsIfNew();
-    ReadOptionValues(module1().prefs);
+    ReadOptionValues(programState().prefs);
   }
   test::TempSettingsFolder settings_;
   test::DisplayDialogHookRecorder hooks_;
@@ -71,7 +71,7 @@ TEST_F(PreferencesDialogTest, FirstOpeningShowsTheFirstRunValues) {
   EXPECT_EQ(c.calcOption(), CalcOption::MatLab);
   EXPECT_EQ(c.recentFilesText(), "4");
   EXPECT_EQ(c.meridianText(), "35.21667");
-  const Preferences& p = module1().prefs;
+  const Preferences& p = programState().prefs;
   EXPECT_EQ(p.calcMethod, 4);
   EXPECT_EQ(p.fixedSynodicPeriod, -1);
   EXPECT_EQ(p.showMazzolos, -1);
@@ -92,7 +92,7 @@ TEST_F(PreferencesDialogTest, FirstOpeningShowsTheFirstRunValues) {
 
 TEST_F(PreferencesDialogTest, LoadingShowsTheValuesInMemoryAndReadsNoStore) {
   startUp();
-  Preferences& p = module1().prefs;
+  Preferences& p = programState().prefs;
   p.splitScreen = 0;  // menus changed these since the last write
   p.place1Grids = 0;
   p.orbitLines = 0;
@@ -110,11 +110,11 @@ TEST_F(PreferencesDialogTest, LoadingShowsTheValuesInMemoryAndReadsNoStore) {
 TEST_F(PreferencesDialogTest, AMethodNoLongerOfferedBecomesFour) {
   for (const char* method : {"2", "3"}) {
     SCOPED_TRACE(method);
-    module1() = Module1State{};
+    programState() = ProgramState{};
     startUp();
     SettingsStore(kProjectSettings).setValue("Options", "Calculation_Method", method);
-    ReadOptionValues(module1().prefs);
-    EXPECT_EQ(module1().prefs.calcMethod, 4);
+    ReadOptionValues(programState().prefs);
+    EXPECT_EQ(programState().prefs.calcMethod, 4);
     EXPECT_EQ(Stored("Calculation_Method"), "4");
     PreferencesController c;
     c.load();
@@ -122,10 +122,10 @@ TEST_F(PreferencesDialogTest, AMethodNoLongerOfferedBecomesFour) {
   }
   // A method that reached memory by another road is replaced on loading, there and in the store.
   SettingsStore(kProjectSettings).setValue("Options", "Calculation_Method", "5");
-  module1().prefs.calcMethod = 3;
+  programState().prefs.calcMethod = 3;
   PreferencesController c;
   c.load();
-  EXPECT_EQ(module1().prefs.calcMethod, 4);
+  EXPECT_EQ(programState().prefs.calcMethod, 4);
   EXPECT_EQ(Stored("Calculation_Method"), "4");
   EXPECT_EQ(c.calcOption(), CalcOption::MatLab);
 }
@@ -139,12 +139,12 @@ TEST_F(PreferencesDialogTest, RecentFileTextsGiveTheirRoundedLeadingNumber) {
                {"abc", "7"}, {"0", "7"}, {"21", "7"}, {"99999", "7"}};
   startUp();
   for (const auto& k : cases) {
-    module1().prefs.recentFiles = "7";
+    programState().prefs.recentFiles = "7";
     PreferencesController c;
     c.load();
     c.setRecentFilesText(k.text);
     c.queryUnload();
-    EXPECT_EQ(module1().prefs.recentFiles, k.count) << k.text;
+    EXPECT_EQ(programState().prefs.recentFiles, k.count) << k.text;
     EXPECT_EQ(Stored("RecentFiles"), k.count) << k.text;
     EXPECT_EQ(Stored("MAX_FILES", "Config"), k.count) << k.text;
   }
@@ -157,12 +157,12 @@ TEST_F(PreferencesDialogTest, MeridianTextsGiveTheirLeadingNumber) {
   } cases[] = {{"34.75", 34.75}, {"-71.5W", -71.5}, {"east", 0}, {"200", 35.21667}};
   startUp();
   for (const auto& k : cases) {
-    module1().prefs.meridian = 35.21667;
+    programState().prefs.meridian = 35.21667;
     PreferencesController c;
     c.load();
     c.setMeridianText(k.text);
     c.queryUnload();
-    EXPECT_EQ(module1().prefs.meridian, k.meridian) << k.text;
+    EXPECT_EQ(programState().prefs.meridian, k.meridian) << k.text;
     EXPECT_EQ(ParseStrictNumber(Stored("Meridian")), k.meridian) << k.text;
   }
 }
@@ -171,7 +171,7 @@ TEST_F(PreferencesDialogTest, ClosingStoresAndAppliesTheControls) {
   startUp();
   test::FakeDisplayApplier window;
   displayDialogHooks().applyPreferences = [&] { ApplyPreferences(window); };
-  module1().toolbarStates[1] = 1;
+  programState().toolbarStates[1] = 1;
   PreferencesController c;
   c.load();
   c.selectZoom(12);
@@ -179,7 +179,7 @@ TEST_F(PreferencesDialogTest, ClosingStoresAndAppliesTheControls) {
   c.setCheck(PrefCheck::Scroll, 0);
   c.selectSynodic(false);
   c.queryUnload();
-  const Preferences& p = module1().prefs;
+  const Preferences& p = programState().prefs;
   EXPECT_EQ(p.defaultZoom, " 100%");
   EXPECT_EQ(p.splitScreen, 0);
   EXPECT_EQ(p.scrolling, 0);
@@ -192,7 +192,7 @@ TEST_F(PreferencesDialogTest, ClosingStoresAndAppliesTheControls) {
   EXPECT_EQ(window.recomputes, 1);
   EXPECT_EQ(hooks_.scrollYesCleared, 1);
   EXPECT_EQ(hooks_.scrollYes, false);
-  EXPECT_EQ(module1().toolbarStates[1], 0);
+  EXPECT_EQ(programState().toolbarStates[1], 0);
   EXPECT_EQ(hooks_.toolbarApplied, 1);
   EXPECT_EQ(hooks_.reloads, 0) << "no orientation window open";
 }
@@ -205,7 +205,7 @@ TEST_F(PreferencesDialogTest, ANewMethodRefreshesTheDisplayOnce) {
     PreferencesController c;
     c.load();
     c.selectCalcOption(CalcOption::AA);
-    EXPECT_EQ(module1().prefs.calcMethod, 0) << "at once";
+    EXPECT_EQ(programState().prefs.calcMethod, 0) << "at once";
     c.queryUnload();
   }
   EXPECT_EQ(window.refreshes, 1);
@@ -222,20 +222,20 @@ TEST_F(PreferencesDialogTest, ClosingWhileRecordingWritesNothingToTheStore) {
   settingsHooks().recordDisplay = [&] { ++displayBlocks; };
   test::FakeDisplayApplier window;
   displayDialogHooks().applyPreferences = [&] { ApplyPreferences(window); };
-  module1().script.recordingScript = -1;
+  programState().script.recordingScript = -1;
   const std::string before = settings_.file(kProjectSettings);
   PreferencesController c;
   c.load();
   c.setCheck(PrefCheck::Oblateness, 1);
   c.queryUnload();
-  EXPECT_EQ(module1().prefs.oblateness, 1);
+  EXPECT_EQ(programState().prefs.oblateness, 1);
   EXPECT_EQ(displayBlocks, 1);
   EXPECT_EQ(settings_.file(kProjectSettings), before);
 }
 
 TEST_F(PreferencesDialogTest, HiddenFiguresKeepTheTicksOfTheirDependentBoxes) {
   startUp();
-  Preferences& p = module1().prefs;
+  Preferences& p = programState().prefs;
   p.mazzolosVisibilityInDay = 1;
   p.hebrewMazzolos = 1;
   PreferencesController c;
@@ -266,7 +266,7 @@ TEST_F(PreferencesDialogTest, HiddenFiguresKeepTheTicksOfTheirDependentBoxes) {
 
 TEST_F(PreferencesDialogTest, ClosingRenewsTheMoladimOfAnOpenTimeAndDateWindow) {
   startUp();
-  module1().windows.timeDateWindowOpen = -1;
+  programState().windows.timeDateWindowOpen = -1;
   PreferencesController c;
   c.load();
   c.selectSynodic(false);
@@ -281,25 +281,25 @@ TEST_F(PreferencesDialogTest, ClosingRenewsTheMoladimOfAnOpenTimeAndDateWindow) 
 
 TEST_F(PreferencesDialogTest, AZoomSpelledOtherwiseSelectsItsEntry) {
   startUp();
-  module1().prefs.defaultZoom = " 40%";  // the built-in spelling, one blank
+  programState().prefs.defaultZoom = " 40%";  // the built-in spelling, one blank
   PreferencesController c;
   c.load();
   EXPECT_EQ(c.zoomIndex(), 6);
   c.queryUnload();
-  EXPECT_EQ(module1().prefs.defaultZoom, "  40%");
+  EXPECT_EQ(programState().prefs.defaultZoom, "  40%");
 }
 
 TEST_F(PreferencesDialogTest, ClosingDuringStartUpOrShutDownAppliesNothing) {
   startUp();
   const std::string before = settings_.file(kProjectSettings);
   for (int which = 0; which < 2; ++which) {
-    module1().windows.startingUp = which == 0 ? -1 : 0;
-    module1().windows.appClosing = which == 1 ? -1 : 0;
+    programState().windows.startingUp = which == 0 ? -1 : 0;
+    programState().windows.appClosing = which == 1 ? -1 : 0;
     PreferencesController c;
     c.load();
     c.setCheck(PrefCheck::Split, 0);
     c.queryUnload();
-    EXPECT_EQ(module1().prefs.splitScreen, 1);
+    EXPECT_EQ(programState().prefs.splitScreen, 1);
   }
   EXPECT_EQ(settings_.file(kProjectSettings), before);
   EXPECT_EQ(hooks_.applied, 0);

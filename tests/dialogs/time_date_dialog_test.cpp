@@ -22,7 +22,7 @@ class TimeDateDialogTest : public test::TimeDateFixture {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   void open() {
-    dialog = new BrellTimedatefm(controller);
+    dialog = new TimeDateWindow(controller);
     dialog->show();
   }
   template <typename T>
@@ -37,15 +37,15 @@ class TimeDateDialogTest : public test::TimeDateFixture {
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rect.center());
   }
 
-  QPointer<BrellTimedatefm> dialog;
+  QPointer<TimeDateWindow> dialog;
 };
 
 TEST_F(TimeDateDialogTest, PickingTheMoladOfTishrey5784MovesTheDisplayToItInZone2) {
   clock = QDateTime(QDate(2023, 3, 1), QTime(9, 0, 0));  // the window opens on 5783
-  ASSERT_EQ(module1().place1.timeZone, 2.0f);
+  ASSERT_EQ(programState().place1.timeZone, 2.0f);
   open();
-  EXPECT_EQ(control<QDateEdit>("DTPicker1")->text(), "05/14/2008");
-  EXPECT_EQ(control<QTimeEdit>("DTPicker2")->text(), "12:00:00");
+  EXPECT_EQ(control<QDateEdit>("datePicker")->text(), "05/14/2008");
+  EXPECT_EQ(control<QTimeEdit>("timePicker")->text(), "12:00:00");
 
   auto* years = control<QComboBox>("cmbMoladim");
   const int year5784 = years->findText("5784");
@@ -62,12 +62,12 @@ TEST_F(TimeDateDialogTest, PickingTheMoladOfTishrey5784MovesTheDisplayToItInZone
   EXPECT_EQ(displayedDate(), "09/15/2023");
   EXPECT_EQ(displayedTime(), "05:28:00");
   EXPECT_EQ(ephemeralsRuns, before + 1);
-  EXPECT_EQ(control<QDateEdit>("DTPicker1")->text(), "09/15/2023");
-  EXPECT_EQ(control<QTimeEdit>("DTPicker2")->text(), "05:28:00");
+  EXPECT_EQ(control<QDateEdit>("datePicker")->text(), "09/15/2023");
+  EXPECT_EQ(control<QTimeEdit>("timePicker")->text(), "05:28:00");
 }
 
 TEST_F(TimeDateDialogTest, DoubleClickOnARiseAndSetLineMovesTheDisplayToThatEvent) {
-  module1().place2.timeZone = 3.0f;
+  programState().place2.timeZone = 3.0f;
   riseSetLines = {"Sunrise of 1st place at: 05/14/2008, 04:41:12",
                   "Moonset at 2nd place at: 05/14/2008, 01:10:00"};
   open();
@@ -88,8 +88,8 @@ TEST_F(TimeDateDialogTest, DoubleClickOnARiseAndSetLineMovesTheDisplayToThatEven
 
 TEST_F(TimeDateDialogTest, PickersAndAcceptButtonMakeTheDisplayedInstant) {
   open();
-  control<QDateEdit>("DTPicker1")->setDate(QDate(2001, 2, 3));
-  control<QTimeEdit>("DTPicker2")->setTime(QTime(4, 5, 6));
+  control<QDateEdit>("datePicker")->setDate(QDate(2001, 2, 3));
+  control<QTimeEdit>("timePicker")->setTime(QTime(4, 5, 6));
   control<QPushButton>("brelltimedateexitbut")->click();
   test::SaveForViewing(dialog->grab().toImage(), "time_date_dialog");
   EXPECT_EQ(displayedDate(), "02/03/2001");
@@ -107,17 +107,17 @@ TEST_F(TimeDateDialogTest, ToggleSwitchesTheListsAndClosingUnloads) {
   EXPECT_TRUE(details->isVisible());
   dialog->close();
   EXPECT_FALSE(controller.loaded());
-  EXPECT_EQ(module1().windows.timeDateWindowOpen, 0);
+  EXPECT_EQ(programState().windows.timeDateWindowOpen, 0);
 }
 
 TEST_F(TimeDateDialogTest, AHiddenLoadKeepsItsStateWhenTheWindowOpens) {
-  controller.brelltimedateexitbut_Click("09/15/2023", "05:28:00");
+  controller.showInstant("09/15/2023", "05:28:00");
   ASSERT_TRUE(controller.loaded());
   const int before = ephemeralsRuns;
   open();
   EXPECT_EQ(ephemeralsRuns, before) << "no second load";
-  EXPECT_EQ(control<QDateEdit>("DTPicker1")->text(), "09/15/2023");
-  controller.Form_QueryUnload();  // a script closing the window
+  EXPECT_EQ(control<QDateEdit>("datePicker")->text(), "09/15/2023");
+  controller.unload();  // a script closing the window
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(dialog.isNull());
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "calendar/text_list.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "dialogs/time_date_controller.h"
 #include "support/collecting_message_boxes.h"
 #include "support/qt_application.h"
@@ -20,9 +20,9 @@ class TimeDateFixture : public ::testing::Test {
  protected:
   TimeDateFixture() {
     EnsureQtApplication();
-    module1() = Module1State{};
-    module1().instant.displayedDate = "05/14/2008";
-    module1().instant.displayedTime = "12:00:00";
+    programState() = ProgramState{};
+    programState().instant.displayedDate = "05/14/2008";
+    programState().instant.displayedTime = "12:00:00";
     controller.computerClock = [this] { return clock; };
     controller.hooks.ephemerals = [this] { ++ephemeralsRuns; };
     controller.hooks.riseSetTimes = [this](TextList& list) {
@@ -35,13 +35,13 @@ class TimeDateFixture : public ::testing::Test {
     controller.hooks.pcTimeZone = [this] { return pcZone; };
     controller.hooks.applyToolbarStates = [this] { ++toolbarApplications; };
   }
-  ~TimeDateFixture() override { module1().windows.timeDateWindowOpen = 0; }
+  ~TimeDateFixture() override { programState().windows.timeDateWindowOpen = 0; }
 
-  const std::string& displayedDate() const { return module1().instant.displayedDate; }
-  const std::string& displayedTime() const { return module1().instant.displayedTime; }
+  const std::string& displayedDate() const { return programState().instant.displayedDate; }
+  const std::string& displayedTime() const { return programState().instant.displayedTime; }
   // The script lines recorded so far.
   std::vector<std::string> script() const {
-    const ScriptState& s = module1().script;
+    const ScriptState& s = programState().script;
     return {s.scriptLines.begin(), s.scriptLines.begin() + s.numScriptLines};
   }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/clock_step.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "dialogs/time_lapse_controller.h"
 #include "dialogs/time_lapse_dialog.h"
 #include "support/collecting_message_boxes.h"
@@ -22,7 +22,7 @@ constexpr double kHoursTolerance = 1e-12;
 class TimeLapseTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    module1() = Module1State{};
+    programState() = ProgramState{};
     services_.setClockInterval = [this](int ms) { intervals_.push_back(ms); };
     services_.saveOrient = [this] { ++orientWrites_; };
     services_.keepRecordedTimeLapse = [this] { ++recordedCopies_; };
@@ -33,7 +33,7 @@ class TimeLapseTest : public ::testing::Test {
     for (int b = 0; b < TimeLapseController::kBoxCount; ++b) c.text(Box(b)) = texts[b];
   }
   std::vector<std::string> scriptTail(int count) const {
-    const auto& s = module1().script;
+    const auto& s = programState().script;
     return {s.scriptLines.begin() + (s.numScriptLines - count),
             s.scriptLines.begin() + s.numScriptLines};
   }
@@ -54,10 +54,10 @@ TEST_F(TimeLapseTest, LoadShowsTheStartValuesAndAcceptGivesOneHour) {
                                        c.text(TimeLapseController::kMinutes),
                                        c.text(TimeLapseController::kSeconds)};
   EXPECT_EQ(shown, (std::vector<std::string>{"1000", "0", "0", "1", "0", "0"}));
-  module1().clock.clockStep = 0;
+  programState().clock.clockStep = 0;
   ASSERT_TRUE(c.accept());
-  EXPECT_EQ(module1().clock.clockStep, 1.0);
-  EXPECT_EQ(module1().clock.userClockStep, 1.0);
+  EXPECT_EQ(programState().clock.clockStep, 1.0);
+  EXPECT_EQ(programState().clock.userClockStep, 1.0);
   EXPECT_EQ(intervals_, std::vector<int>{1000});
 }
 
@@ -92,7 +92,7 @@ TEST_F(TimeLapseTest, AcceptPutsTypedValuesInForce) {
   TimeLapseController c(services_);
   type(c, {"60000", "1000", " 30", "2.5", "0", "30"});  // 2.5 hours round to 2 (half to even)
   ASSERT_TRUE(c.accept());
-  const ClockSettings& clock = module1().clock;
+  const ClockSettings& clock = programState().clock;
   EXPECT_EQ(clock.clockInterval, 60000);
   EXPECT_EQ(clock.timeLapseFields, (std::array<std::int16_t, 6>{0, 30, 2, 0, 30, 1000}));
   EXPECT_NEAR(clock.clockStep, 8760000 + 720 + 2 + 30.0 / 3600, kHoursTolerance);
@@ -114,7 +114,7 @@ TEST_F(TimeLapseTest, RefusesWhatTheFieldsCannotHold) {
       {{"1000", "0", "0", "1", "0", "60.6"}, "seconds"},
   };
   for (const auto& [boxes, word] : cases) {
-    module1() = Module1State{};
+    programState() = ProgramState{};
     messages_->texts.clear();
     TimeLapseController c(services_);
     type(c, boxes);
@@ -122,8 +122,8 @@ TEST_F(TimeLapseTest, RefusesWhatTheFieldsCannotHold) {
     EXPECT_FALSE(c.acceptAndRecord());
     ASSERT_EQ(messages_->texts.size(), 2u) << word;
     EXPECT_NE(messages_->texts[0].find(word), std::string::npos) << messages_->texts[0];
-    EXPECT_EQ(module1().clock.clockInterval, 1000);
-    EXPECT_EQ(module1().clock.timeLapseFields, (ClockSettings{}.timeLapseFields));
+    EXPECT_EQ(programState().clock.clockInterval, 1000);
+    EXPECT_EQ(programState().clock.timeLapseFields, (ClockSettings{}.timeLapseFields));
   }
   EXPECT_TRUE(intervals_.empty());
   EXPECT_EQ(orientWrites_ + recordedCopies_, 0);
@@ -135,26 +135,26 @@ TEST_F(TimeLapseTest, AcceptAndRecordStoresTheStartValues) {
   ASSERT_TRUE(c.acceptAndRecord());
   EXPECT_EQ(recordedCopies_, 1);
   EXPECT_EQ(orientWrites_, 1);
-  EXPECT_EQ(module1().script.numScriptLines, 0);
+  EXPECT_EQ(programState().script.numScriptLines, 0);
   EXPECT_EQ(intervals_, std::vector<int>{500});
 }
 
 TEST_F(TimeLapseTest, WhileRecordingBothButtonsAppendTheSameBlockOnly) {
-  module1().script.recordingScript = -1;
+  programState().script.recordingScript = -1;
   const std::vector<std::string> block{"[TimeLapse]", " 1", " 2", " 3", " 4", " 5"};
   TimeLapseController c(services_);
   type(c, {"1000", "1", "2", "3", "4", "5"});
   ASSERT_TRUE(c.accept());
   EXPECT_EQ(scriptTail(6), block);
   ASSERT_TRUE(c.acceptAndRecord());
-  EXPECT_EQ(module1().script.numScriptLines, 12);
+  EXPECT_EQ(programState().script.numScriptLines, 12);
   EXPECT_EQ(scriptTail(6), block);
   EXPECT_EQ(orientWrites_ + recordedCopies_, 0);
 }
 
 TEST_F(TimeLapseTest, TheCloseBoxChangesNothingAndReleasesTheButton) {
   test::EnsureQtApplication();
-  module1().toolbarStates[6] = 1;
+  programState().toolbarStates[6] = 1;
   {
     TimeLapseDialog dialog(services_);
     dialog.show();
@@ -162,13 +162,13 @@ TEST_F(TimeLapseTest, TheCloseBoxChangesNothingAndReleasesTheButton) {
     dialog.box(TimeLapseController::kHours)->setText("7");
     dialog.close();
   }
-  EXPECT_EQ(module1().clock.clockInterval, 1000);
-  EXPECT_EQ(module1().clock.clockStep, 1.0);
+  EXPECT_EQ(programState().clock.clockInterval, 1000);
+  EXPECT_EQ(programState().clock.clockStep, 1.0);
   EXPECT_TRUE(intervals_.empty());
-  EXPECT_EQ(module1().toolbarStates[6], 0);
+  EXPECT_EQ(programState().toolbarStates[6], 0);
   EXPECT_EQ(toolbarApplied_, 1);
 
-  module1().windows.appClosing = -1;
+  programState().windows.appClosing = -1;
   TimeLapseController(services_).close();
   EXPECT_EQ(toolbarApplied_, 1);  // the closing program applies no toolbar states
 }
@@ -191,7 +191,7 @@ TEST_F(TimeLapseTest, TheWindowsArrowsAndAccept) {
   dialog.box(TimeLapseController::kSeconds)->setText("30");
   dialog.acceptButton()->click();
   EXPECT_FALSE(dialog.isVisible());
-  EXPECT_NEAR(module1().clock.clockStep, 30.0 / 3600, kHoursTolerance);
+  EXPECT_NEAR(programState().clock.clockStep, 30.0 / 3600, kHoursTolerance);
 }
 
 }  // namespace

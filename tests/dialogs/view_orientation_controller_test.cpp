@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "dialogs/compass_geometry.h"
 #include "display_dialog_hook_recorder.h"
 #include "shell/orientation_file.h"
@@ -20,7 +20,7 @@ using ViewItem = DisplayApplier::ViewItem;
 
 class ViewOrientationControllerTest : public ::testing::Test {
  protected:
-  void SetUp() override { module1() = Module1State{}; }
+  void SetUp() override { programState() = ProgramState{}; }
   // A window loaded over the present state, its loading's redraws and records forgotten.
   ViewOrientationController& loaded() {
     controller_.load();
@@ -35,7 +35,7 @@ class ViewOrientationControllerTest : public ::testing::Test {
 };
 
 TEST_F(ViewOrientationControllerTest, EachChoiceSetsItsViewCodeFlagsMenusAndRedraws) {
-  module1().prefs.splitScreen = 1;
+  programState().prefs.splitScreen = 1;
   const struct {
     ViewOption option;
     int entry;  // body list entry, -1 for none
@@ -62,7 +62,7 @@ TEST_F(ViewOrientationControllerTest, EachChoiceSetsItsViewCodeFlagsMenusAndRedr
       hooks_.recomputes = 0;
       if (k.entry >= 0) c.selectBody(place, k.entry);
       else c.selectOption(place, k.option);
-      const PlaceView& v = module1().views[place];
+      const PlaceView& v = programState().views[place];
       EXPECT_EQ(v.viewMode, k.code);
       EXPECT_EQ(v.fixedOnMoon, k.fixedOnMoon);
       EXPECT_EQ(v.fixedOnSun, k.fixedOnSun);
@@ -82,25 +82,25 @@ TEST_F(ViewOrientationControllerTest, EachChoiceSetsItsViewCodeFlagsMenusAndRedr
 
 TEST_F(ViewOrientationControllerTest, AChosenBodyTakesTheListsNameInTheNamingPreference) {
   for (const auto& [hebrew, name] : {std::pair{0, "Aquarius"}, std::pair{-1, "D'li"}}) {
-    module1() = Module1State{};
-    module1().prefs.useHebrewNames = static_cast<Flag>(hebrew);
+    programState() = ProgramState{};
+    programState().prefs.useHebrewNames = static_cast<Flag>(hebrew);
     ViewOrientationController c;
     c.load();
     ASSERT_EQ(c.column(0).bodyList.size(), 19u);
     c.selectOption(0, ViewOption::Planet);
     c.selectBody(0, 7);
-    EXPECT_EQ(module1().views[0].viewMode, -9);
-    EXPECT_EQ(module1().views[0].bodyIndex, 7);
-    EXPECT_EQ(module1().bodies.bodyNames[7], name);
+    EXPECT_EQ(programState().views[0].viewMode, -9);
+    EXPECT_EQ(programState().views[0].bodyIndex, 7);
+    EXPECT_EQ(programState().bodies.bodyNames[7], name);
   }
 }
 
 TEST_F(ViewOrientationControllerTest, ThePlanetOptionAloneOnlyOpensTheList) {
   ViewOrientationController& c = loaded();
-  module1().views[0].dragAllowed = -1;
-  module1().script.recordingScript = -1;
+  programState().views[0].dragAllowed = -1;
+  programState().script.recordingScript = -1;
   c.selectOption(0, ViewOption::Planet);
-  const PlaceView& v = module1().views[0];
+  const PlaceView& v = programState().views[0];
   EXPECT_EQ(v.viewMode, 0);
   EXPECT_EQ(v.fixedOnMoon, -1);
   EXPECT_EQ(v.followsBody, 0);
@@ -111,7 +111,7 @@ TEST_F(ViewOrientationControllerTest, ThePlanetOptionAloneOnlyOpensTheList) {
 }
 
 TEST_F(ViewOrientationControllerTest, LoadingShowsEachPlacesViewAndAzimuth) {
-  Module1State& m = module1();
+  ProgramState& m = programState();
   m.prefs.splitScreen = 1;
   m.views[0] = PlaceView{};
   m.views[0].viewAzimuth = 270;
@@ -146,7 +146,7 @@ TEST_F(ViewOrientationControllerTest, LoadingShowsEachPlacesViewAndAzimuth) {
 }
 
 TEST_F(ViewOrientationControllerTest, WithoutSplitScreenTheSecondColumnStaysAsDesigned) {
-  Module1State& m = module1();
+  ProgramState& m = programState();
   m.prefs.splitScreen = 0;
   m.views[1].fixedOnMoon = 0;
   m.views[1].fixedOnSun = -1;
@@ -171,7 +171,7 @@ TEST_F(ViewOrientationControllerTest, TypedAzimuthsAreRoundedLeadingNumbers) {
   ViewOrientationController& c = loaded();
   for (const auto& k : cases) {
     c.setAzimuthText(0, k.text);
-    EXPECT_EQ(module1().views[0].viewAzimuth, k.azimuth) << k.text;
+    EXPECT_EQ(programState().views[0].viewAzimuth, k.azimuth) << k.text;
     EXPECT_EQ(c.column(0).needleAzimuth, k.azimuth) << k.text;
   }
 }
@@ -194,13 +194,13 @@ TEST_F(ViewOrientationControllerTest, TheUpDownControlStepsByTenWithinTheCircle)
 TEST_F(ViewOrientationControllerTest, WhileRecordingChangesAppendViewBlocks) {
   ViewOrientationController& c = loaded();
   c.selectOption(0, ViewOption::FixedAzimuth);
-  module1().script.recordingScript = -1;
+  programState().script.recordingScript = -1;
   hooks_.viewBlocks = 0;
   c.setAzimuthText(0, "200");
   EXPECT_EQ(hooks_.viewBlocks, 1) << "typing";
   hooks_.viewBlocks = 0;
   c.compassClicked(0, 1375 + 100, 1500 - 100);
-  EXPECT_EQ(module1().views[0].viewAzimuth, 45);
+  EXPECT_EQ(programState().views[0].viewAzimuth, 45);
   EXPECT_EQ(c.column(0).azimuthText, "45");
   EXPECT_EQ(hooks_.viewBlocks, 2) << "a click that changes the azimuth";
   hooks_.viewBlocks = 0;
@@ -220,7 +220,7 @@ TEST_F(ViewOrientationControllerTest, TheCompassHintShowsOnlyForAFreeView) {
 }
 
 TEST_F(ViewOrientationControllerTest, AcceptAndRecordWritesTheViewsToTheOrientationFile) {
-  Module1State& m = module1();
+  ProgramState& m = programState();
   m.prefs.splitScreen = 1;
   ViewOrientationController& c = loaded();
   c.selectOption(0, ViewOption::FixedAzimuth);
@@ -246,19 +246,19 @@ TEST_F(ViewOrientationControllerTest, AcceptAndRecordWritesTheViewsToTheOrientat
 }
 
 TEST_F(ViewOrientationControllerTest, AcceptAndRecordWhileRecordingWritesNoFile) {
-  module1().script.recordingScript = -1;
+  programState().script.recordingScript = -1;
   ViewOrientationController& c = loaded();
   c.setAzimuthText(0, "123");
   hooks_.viewBlocks = 0;
   c.acceptAndRecord();
   EXPECT_FALSE(std::filesystem::exists(folder_.path() / kOrientationFile));
-  EXPECT_EQ(module1().recorded.recordedPlace1ViewAzimuth, 270);
+  EXPECT_EQ(programState().recorded.recordedPlace1ViewAzimuth, 270);
   EXPECT_EQ(hooks_.viewBlocks, 1);
 }
 
 TEST_F(ViewOrientationControllerTest, AcceptAndRecordKeepsABodyThatNoListShows) {
   // Outside split screen the second list never gets an entry; its place keeps its body.
-  Module1State& m = module1();
+  ProgramState& m = programState();
   m.prefs.splitScreen = 0;
   m.views[1].fixedOnMoon = 0;
   m.views[1].followsBody = -1;
@@ -270,7 +270,7 @@ TEST_F(ViewOrientationControllerTest, AcceptAndRecordKeepsABodyThatNoListShows) 
 }
 
 TEST_F(ViewOrientationControllerTest, ClosingReleasesTheToolbarButtonAndTheWindowFlag) {
-  Module1State& m = module1();
+  ProgramState& m = programState();
   ViewOrientationController& c = loaded();
   m.toolbarStates[28] = 1;
   c.queryUnload();

@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "dialogs/compass_geometry.h"
 #include "dialogs/compass_picture.h"
 #include "dialogs/preferences_window.h"
@@ -41,8 +41,8 @@ class ViewOrientationWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     test::EnsureQtApplication();
-    module1() = Module1State{};
-    module1().prefs.splitScreen = 1;
+    programState() = ProgramState{};
+    programState().prefs.splitScreen = 1;
   }
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets()) w->close();
@@ -54,7 +54,7 @@ class ViewOrientationWindowTest : public ::testing::Test {
 };
 
 TEST_F(ViewOrientationWindowTest, SunForTheFirstPlaceAndLeoForTheSecond) {
-  auto* window = new BrellViewOrientfm;
+  auto* window = new ViewOrientationWindow;
   window->show();
   ClickIndicator(Child<QRadioButton>(window, "optFixedSun1"));
   ClickIndicator(Child<QRadioButton>(window, "optPlanet2"));
@@ -65,8 +65,8 @@ TEST_F(ViewOrientationWindowTest, SunForTheFirstPlaceAndLeoForTheSecond) {
   EXPECT_EQ(planets2->currentText(), "Leo");
 
   // The panes centre on the sun and on Leo: the display reads these flags.
-  const PlaceView& first = module1().views[0];
-  const PlaceView& second = module1().views[1];
+  const PlaceView& first = programState().views[0];
+  const PlaceView& second = programState().views[1];
   EXPECT_EQ(first.fixedOnSun, -1);
   EXPECT_EQ(first.fixedOnMoon, 0);
   EXPECT_EQ(first.viewMode, 1);
@@ -75,7 +75,7 @@ TEST_F(ViewOrientationWindowTest, SunForTheFirstPlaceAndLeoForTheSecond) {
   EXPECT_EQ(second.followsBody, -1);
   EXPECT_EQ(second.bodyIndex, 12);
   EXPECT_EQ(second.viewMode, -14);
-  EXPECT_EQ(module1().bodies.bodyNames[12], "Leo");
+  EXPECT_EQ(programState().bodies.bodyNames[12], "Leo");
   EXPECT_EQ(hooks_.viewItems[0], ViewItem::Sun);
   EXPECT_EQ(hooks_.viewItems[1], ViewItem::None);
   EXPECT_EQ(hooks_.recomputes, 2);
@@ -84,17 +84,17 @@ TEST_F(ViewOrientationWindowTest, SunForTheFirstPlaceAndLeoForTheSecond) {
 }
 
 TEST_F(ViewOrientationWindowTest, NeedlesPointToEachPlacesAzimuthAndTheCompassSetsIt) {
-  module1().views[0].viewAzimuth = 270;
-  module1().views[1].viewAzimuth = 90;
-  BrellViewOrientfm window;
+  programState().views[0].viewAzimuth = 270;
+  programState().views[1].viewAzimuth = 90;
+  ViewOrientationWindow window;
   // Halfway along a needle pointing west, and where it would lie pointing east.
   const QColor needle(128, 255, 255);
   const QPoint west((kCompassPivotX - kNeedleLengthTwips / 2) / kTwipsPerPixel,
                     kCompassPivotY / kTwipsPerPixel);
   const QPoint east((kCompassPivotX + kNeedleLengthTwips / 2) / kTwipsPerPixel,
                     kCompassPivotY / kTwipsPerPixel);
-  const QImage& first = Child<CompassPicture>(&window, "Picture1")->image();
-  const QImage& second = Child<CompassPicture>(&window, "Picture2")->image();
+  const QImage& first = Child<CompassPicture>(&window, "firstCompass")->image();
+  const QImage& second = Child<CompassPicture>(&window, "secondCompass")->image();
   test::SaveForViewing(first, "compass_first_west");
   EXPECT_EQ(first.pixelColor(west), needle);
   EXPECT_NE(first.pixelColor(east), needle);
@@ -106,32 +106,32 @@ TEST_F(ViewOrientationWindowTest, NeedlesPointToEachPlacesAzimuthAndTheCompassSe
   // A click just left of straight above the pivot picks 360.
   window.show();
   ClickIndicator(Child<QRadioButton>(&window, "optFixedAzimuth1"));
-  CompassPicture* compass = Child<CompassPicture>(&window, "Picture1");
+  CompassPicture* compass = Child<CompassPicture>(&window, "firstCompass");
   ASSERT_TRUE(compass->isEnabled());
   QTest::mouseClick(compass, Qt::LeftButton, {}, QPoint(91, 20));  // 10 twips left of north
-  EXPECT_EQ(module1().views[0].viewAzimuth, 360);
+  EXPECT_EQ(programState().views[0].viewAzimuth, 360);
   EXPECT_EQ(Child<QLineEdit>(&window, "Text1")->text(), "360");
 }
 
 TEST_F(ViewOrientationWindowTest, HebrewNamesRelabelTheFiguresAndTheReloadedBodyLists) {
-  Module1State& m = module1();
+  ProgramState& m = programState();
   m.views[0].fixedOnMoon = 0;
   m.views[0].followsBody = -1;
   m.views[0].bodyIndex = 12;
   m.views[0].viewMode = -14;
   m.prefs.defaultZoom = "  20%";
   test::FakeDisplayApplier mainWindow;
-  QPointer<BrellViewOrientfm> orientation = new BrellViewOrientfm;
+  QPointer<ViewOrientationWindow> orientation = new ViewOrientationWindow;
   orientation->show();
   EXPECT_EQ(Child<QComboBox>(orientation, "cmbPlanets1")->currentText(), "Leo");
   displayDialogHooks().applyPreferences = [&] { ApplyPreferences(mainWindow); };
   displayDialogHooks().reloadOrientationWindow = [&] {
     orientation->close();
-    orientation = new BrellViewOrientfm;
+    orientation = new ViewOrientationWindow;
     orientation->show();
   };
 
-  auto* preferences = new BrellPreferencesfm;
+  auto* preferences = new PreferencesWindow;
   preferences->show();
   QCheckBox* hebrew = Child<QCheckBox>(preferences, "chkHebrewNames");
   ASSERT_TRUE(hebrew->isEnabled());

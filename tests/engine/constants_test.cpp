@@ -4,7 +4,7 @@
 
 #include <numeric>
 
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "support/collecting_message_boxes.h"
 #include "support/temp_program_folder.h"
 
@@ -16,8 +16,8 @@ constexpr const char* kFile = "BrellQuarnet_Constants.txt";
 
 class ConstantsTest : public ::testing::Test {
  protected:
-  void SetUp() override { module1() = Module1State{}; }
-  EngineTables& tables() { return module1().tables; }
+  void SetUp() override { programState() = ProgramState{}; }
+  EngineTables& tables() { return programState().tables; }
   void expectAlwaysLoadedTables() {
     const auto& m = tables().moonSeries;
     EXPECT_EQ(m.moonTermCount, 60);
@@ -28,7 +28,7 @@ class ConstantsTest : public ::testing::Test {
     EXPECT_EQ(m.moonBTerms[59], 107);
     EXPECT_NEAR(tables().sun.sunMeanLongitudes[1], 278.9874 * kDeg, 1e-12);
     EXPECT_NEAR(tables().moonOrbitElements[5], 60.2666, 1e-12);
-    EXPECT_EQ(module1().prefs.refractionMethod, 1);
+    EXPECT_EQ(programState().prefs.refractionMethod, 1);
   }
   test::TempProgramFolder folder_;
   test::ScopedMessageCollector messages_;
@@ -48,7 +48,7 @@ TEST_F(ConstantsTest, BuiltInSeriesMatchesTheBookChecksums) {
 }
 
 TEST_F(ConstantsTest, DefaultsWithoutAFile) {
-  module1().prefs.refractionMethod = 0;
+  programState().prefs.refractionMethod = 0;
   InitializeConstants();
   EXPECT_EQ(tables().worldZones[1].bound, 30);
   EXPECT_EQ(tables().worldZones[1].seasonStart, 85);
@@ -127,7 +127,7 @@ TEST_F(ConstantsTest, BadInputStopsReadingWithTheMessage) {
       {"absurd term count", "x\nv: 1\n[highmoon_Nterms]\n30000\n"},
   };
   for (const auto& c : cases) {
-    module1() = Module1State{};
+    programState() = ProgramState{};
     messages_->texts.clear();
     folder_.write(kFile, c.content);
     InitializeConstants();
@@ -153,8 +153,8 @@ TEST_F(ConstantsTest, SeasonDaysByLatitudeBand) {
   } cases[] = {{-45, 115, 260}, {31.78333, 85, 290}, {50, 145, 230}, {89, 145, 230},
                {30, 85, 290},   {-40, 115, 260},     {20, 55, 320}};
   for (const auto& c : cases) {
-    module1().place1.latitude = c.latitude;
-    module1().place2.latitude = -c.latitude;
+    programState().place1.latitude = c.latitude;
+    programState().place2.latitude = -c.latitude;
     InitializeWeatherRegions();
     for (int p = 0; p < 2; ++p) {
       EXPECT_EQ(tables().seasonStartDays[p], c.start) << c.latitude;
@@ -162,7 +162,7 @@ TEST_F(ConstantsTest, SeasonDaysByLatitudeBand) {
     }
   }
   // Nearer the equator than every zone: no season, whatever place came before.
-  module1().place1.latitude = 10;
+  programState().place1.latitude = 10;
   InitializeWeatherRegions();
   EXPECT_EQ(tables().seasonStartDays[0], 0);
   EXPECT_EQ(tables().seasonEndDays[0], 0);

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "common/errors.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "support/temp_program_folder.h"
 
 namespace bq {
@@ -18,7 +18,7 @@ const std::string kNamesHeader = "1,2,A\r\n3,4,B\r\n5,6,C\r\n7,8,D\r\n9,10,E\r\n
 const std::string kLinesHeader = "H,1,2,3,4\r\nH,1,2,3,4\r\nH,1,2,3,4\r\n"
                                  "H,1,2,3,4\r\nH,1,2,3,4\r\nH,1,2,3,4\r\n";
 
-const ConstellationCatalogue& Catalogue() { return module1().constellations; }
+const ConstellationCatalogue& Catalogue() { return programState().constellations; }
 
 void ExpectEmpty(const ConstellationCatalogue& c) {
   EXPECT_TRUE(c.constellationNames.empty());
@@ -31,9 +31,9 @@ void ExpectEmpty(const ConstellationCatalogue& c) {
 class ConstellationFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    module1() = Module1State{};
+    programState() = ProgramState{};
     // A stale catalogue shows whether a failed load leaves anything behind.
-    module1().constellations.constellationNames = {"stale"};
+    programState().constellations.constellationNames = {"stale"};
   }
   void WriteAll(const std::string& names, const std::string& hebrew,
                 const std::string& lines) {
@@ -72,7 +72,7 @@ TEST_F(ConstellationFilesTest, AnyMissingFileLoadsNothing) {
   for (const char* missing : {"Cnames.csv", "CnamesHebrew.csv", "Conlines.csv"}) {
     WriteAll("675,-975,Canis_Major\r\n", "675,-975,Canis_Major\r\n", "ORI,592,740,524,631\r\n");
     std::filesystem::remove(folder_.path() / missing);
-    module1().constellations.constellationNames = {"stale"};
+    programState().constellations.constellationNames = {"stale"};
     OpenConstData();
     EXPECT_EQ(Catalogue().constellationDataLoaded, 0) << missing;
     ExpectEmpty(Catalogue());
@@ -90,7 +90,7 @@ TEST_F(ConstellationFilesTest, ADamagedFileLeavesTheCatalogueUnloaded) {
   };
   for (const auto& c : cases) {
     WriteAll(c.names, c.names, c.lines);
-    module1().constellations.constellationNames = {"stale"};
+    programState().constellations.constellationNames = {"stale"};
     try {
       OpenConstData();
       ADD_FAILURE() << "no error for " << c.names << c.lines;
@@ -115,7 +115,7 @@ TEST_F(ConstellationFilesTest, ADamagedFileLeavesTheCatalogueUnloaded) {
 class ShippedConstellationFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    module1() = Module1State{};
+    programState() = ProgramState{};
     for (const char* name : {"Cnames.csv", "CnamesHebrew.csv", "Conlines.csv"}) {
       std::filesystem::copy_file(std::filesystem::path(BQ_TEST_DATA_DIR) / "program" / name,
                                  folder_.path() / name);

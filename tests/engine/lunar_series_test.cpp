@@ -7,7 +7,7 @@
 
 #include "common/angles.h"
 #include "common/errors.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "engine/constants.h"
 #include "engine/moon_apparent_place.h"
 #include "engine/nutation.h"
@@ -23,7 +23,7 @@ constexpr double kSixDecimals = 0.5e-6;       // half a unit of the last printed
 class LunarSeriesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    module1() = Module1State{};
+    programState() = ProgramState{};
     InitializeConstants();
   }
   test::TempProgramFolder folder_;  // no constants file: the built-in tables
@@ -56,7 +56,7 @@ TEST_F(LunarSeriesTest, ShortSeriesOnApril12th1992) {
 
 TEST_F(LunarSeriesTest, ShortSeriesNeedsNoTables) {
   const MoonSeriesPosition before = MoonPositionShortSeries(kApril12th1992);
-  module1().tables.moonSeries = MoonSeriesTables{};
+  programState().tables.moonSeries = MoonSeriesTables{};
   const MoonSeriesPosition after = MoonPositionShortSeries(kApril12th1992);
   EXPECT_EQ(after.longitude, before.longitude);
   EXPECT_EQ(after.distance, before.distance);
@@ -103,10 +103,10 @@ TEST_F(LunarSeriesTest, MooncoolFallsBackToTheShortSeriesForUnknownMethods) {
 // the longitude loses that much (M' = 5.150833 degrees in example 47.a).
 TEST_F(LunarSeriesTest, FullSeriesFollowsTheTablesInForce) {
   const double before = MoonPositionFullSeries(kApril12th1992).longitude;
-  module1().tables.moonSeries.moonLTerms[0] = 0;
+  programState().tables.moonSeries.moonLTerms[0] = 0;
   const double without = MoonPositionFullSeries(kApril12th1992).longitude;
   EXPECT_NEAR((before - without) / kDeg, 6.288774 * std::sin(5.150833 * kDeg), 0.000001);
-  module1().tables.moonSeries.moonLTerms[0] = 6288774;
+  programState().tables.moonSeries.moonLTerms[0] = 6288774;
   EXPECT_EQ(MoonPositionFullSeries(kApril12th1992).longitude, before);
 }
 
@@ -119,7 +119,7 @@ TEST_F(LunarSeriesTest, FullSeriesRefusesTablesItCannotIndex) {
       EXPECT_EQ(e.number(), kErrSubscript);
     }
   };
-  MoonSeriesTables& t = module1().tables.moonSeries;
+  MoonSeriesTables& t = programState().tables.moonSeries;
   t.moonTermCount = 61;  // one more than the rows
   expectSubscriptError();
   t.moonTermCount = 60;

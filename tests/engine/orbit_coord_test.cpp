@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "calendar/day_counts.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "engine/constants.h"
 #include "engine/sun_moon.h"
 #include "support/collecting_message_boxes.h"
@@ -45,7 +45,7 @@ struct IndependentEvents {
   double transit = 0;
 };
 IndependentEvents Independent(const Day& day) {
-  const PlaceRecord& p = module1().place1;
+  const PlaceRecord& p = programState().place1;
   const double jd0 = test::JulianDay0h(day.year, day.month, day.day);
   const auto altitude = [&](double h) {
     return test::IndependentSun(jd0 + (h - p.timeZone) / 24, p.latitude, p.longitude).altitude;
@@ -64,7 +64,7 @@ IndependentEvents Independent(const Day& day) {
 class OrbitCoordTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    module1() = Module1State{};
+    programState() = ProgramState{};
     InitializeConstants();
     InitializeWeatherRegions();
     SetRiseSetTimesHook({});
@@ -72,10 +72,10 @@ class OrbitCoordTest : public ::testing::Test {
   void TearDown() override { SetRiseSetTimesHook({}); }
 
   void run(const std::string& date, std::int16_t place = 1) {
-    module1().dailyPaths[place - 1].pathDate = date;
+    programState().dailyPaths[place - 1].pathDate = date;
     OrbitCoord(place);
   }
-  const DailyEvents& events(int place = 1) { return module1().dailyEvents[place - 1]; }
+  const DailyEvents& events(int place = 1) { return programState().dailyEvents[place - 1]; }
 
   test::TempProgramFolder folder_;  // no constants file: the built-in tables
   test::ScopedMessageCollector messages_;
@@ -83,11 +83,11 @@ class OrbitCoordTest : public ::testing::Test {
 
 // Sunrise and sunset at the default place against the independent sun, for every method.
 TEST_F(OrbitCoordTest, SunriseAndSunsetAgreeWithAnIndependentComputation) {
-  module1().windows.orreryWindowOpen = -1;
+  programState().windows.orreryWindowOpen = -1;
   const Day days[] = {{2024, 1, 15}, {2008, 3, 20}, {2008, 5, 14},
                       {1950, 6, 21}, {2150, 9, 23}, {1700, 12, 21}};
   for (std::int16_t method : {0, 1, 4, 5}) {
-    module1().prefs.calcMethod = method;
+    programState().prefs.calcMethod = method;
     for (const Day& day : days) {
       run(day.text());
       const IndependentEvents expected = Independent(day);
@@ -101,8 +101,8 @@ TEST_F(OrbitCoordTest, SunriseAndSunsetAgreeWithAnIndependentComputation) {
 }
 
 TEST_F(OrbitCoordTest, PolarDayAndNightHaveATransitButNoRiseOrSet) {
-  module1().windows.timeDateWindowOpen = -1;
-  PlaceRecord& p = module1().place1;
+  programState().windows.timeDateWindowOpen = -1;
+  PlaceRecord& p = programState().place1;
   p.latitude = 78.2;
   p.longitude = 15.6;
   p.height = 0;
@@ -116,9 +116,9 @@ TEST_F(OrbitCoordTest, PolarDayAndNightHaveATransitButNoRiseOrSet) {
 }
 
 TEST_F(OrbitCoordTest, WithBothWindowsClosedOnlyThePathsAreComputed) {
-  module1().dailyEvents[0] = {1, 2, 3, 4, 5, 6};
+  programState().dailyEvents[0] = {1, 2, 3, 4, 5, 6};
   run("05/14/2008");
-  const DailyPaths& paths = module1().dailyPaths[0];
+  const DailyPaths& paths = programState().dailyPaths[0];
   ASSERT_EQ(paths.sunPathPoints.size(), static_cast<std::size_t>(kSamples));
   ASSERT_EQ(paths.moonPathPoints.size(), static_cast<std::size_t>(kSamples));
   const DailyEvents& e = events();
@@ -132,29 +132,29 @@ TEST_F(OrbitCoordTest, WithBothWindowsClosedOnlyThePathsAreComputed) {
 
 // Each place is sampled only for a date of its own; nothing at all changes without one.
 TEST_F(OrbitCoordTest, APlaceWithoutAPathDateIsLeftAlone) {
-  module1().windows.orreryWindowOpen = -1;
+  programState().windows.orreryWindowOpen = -1;
   for (std::int16_t place : {1, 2}) {
-    DailyPaths& paths = module1().dailyPaths[place - 1];
+    DailyPaths& paths = programState().dailyPaths[place - 1];
     paths.sunPathPoints = {{1, 2}};
-    module1().dailyEvents[place - 1] = {1, 2, 3, 4, 5, 6};
-    module1().dailyPaths[0].pathDate = place == 2 ? "05/14/2008" : "";
+    programState().dailyEvents[place - 1] = {1, 2, 3, 4, 5, 6};
+    programState().dailyPaths[0].pathDate = place == 2 ? "05/14/2008" : "";
     paths.pathDate = "";
     OrbitCoord(place);
     EXPECT_EQ(paths.sunPathPoints.size(), 1u) << place;
-    EXPECT_EQ(module1().dailyEvents[place - 1].moonTransit, 6) << place;
+    EXPECT_EQ(programState().dailyEvents[place - 1].moonTransit, 6) << place;
   }
   EXPECT_TRUE(messages_->texts.empty());
 }
 
 // Method 1 counts its days from 1.5 days before J2000.0; its paths then follow the same sun.
 TEST_F(OrbitCoordTest, EveryMethodSamplesTheSameDay) {
-  module1().prefs.calcMethod = 0;
+  programState().prefs.calcMethod = 0;
   run("11/03/2031");
-  const auto almanac = module1().dailyPaths[0].sunPathPoints;
+  const auto almanac = programState().dailyPaths[0].sunPathPoints;
   for (std::int16_t method : {1, 4}) {
-    module1().prefs.calcMethod = method;
+    programState().prefs.calcMethod = method;
     run("11/03/2031");
-    const auto& other = module1().dailyPaths[0].sunPathPoints;
+    const auto& other = programState().dailyPaths[0].sunPathPoints;
     double largest = 0;
     for (int i = 0; i < kSamples; ++i)
       largest = std::max(largest, std::fabs(other[i].altitude - almanac[i].altitude));
@@ -165,9 +165,9 @@ TEST_F(OrbitCoordTest, EveryMethodSamplesTheSameDay) {
 // The moon's rise and set are where its upper limb meets the apparent horizon, and its
 // transit lies at the top of its path.
 TEST_F(OrbitCoordTest, MoonEventsLieOnItsPath) {
-  module1().windows.timeDateWindowOpen = -1;
-  module1().prefs.calcMethod = 5;
-  const PlaceRecord& p = module1().place1;
+  programState().windows.timeDateWindowOpen = -1;
+  programState().prefs.calcMethod = 5;
+  const PlaceRecord& p = programState().place1;
   int risesAndSets = 0;
   for (int day = 1; day <= 10; ++day) {
     const std::string date = Day{2024, 2, day}.text();
@@ -186,7 +186,7 @@ TEST_F(OrbitCoordTest, MoonEventsLieOnItsPath) {
       EXPECT_NEAR(r.moonAltitude + r.moonDiameter / 2, 0, 0.01) << date << " " << t;
     }
     if (e.moonTransit != kNoEvent) {
-      const auto& moon = module1().dailyPaths[0].moonPathPoints;
+      const auto& moon = programState().dailyPaths[0].moonPathPoints;
       // The transit lies half a step before the first falling sample.
       const int top = static_cast<int>(std::nearbyint(e.moonTransit * 120 + 0.5)) - 1;
       EXPECT_GE(moon[top].altitude, moon[top - 1].altitude) << date;
@@ -200,13 +200,13 @@ TEST_F(OrbitCoordTest, MoonEventsLieOnItsPath) {
 // moon falling and has no transit, between a late transit the day before and an early one
 // the day after.
 TEST_F(OrbitCoordTest, ADayThatTheMoonDoesNotTransitHasNoTransit) {
-  module1().windows.orreryWindowOpen = -1;
+  programState().windows.orreryWindowOpen = -1;
   std::vector<double> transits;
   std::vector<bool> fallingAtMidnight;
   for (int day = 1; day <= 31; ++day) {
     run(Day{2024, 3, day}.text());
     transits.push_back(events().moonTransit);
-    const auto& moon = module1().dailyPaths[0].moonPathPoints;
+    const auto& moon = programState().dailyPaths[0].moonPathPoints;
     fallingAtMidnight.push_back(moon[1].altitude < moon[0].altitude);
   }
   int skipped = 0;
@@ -223,7 +223,7 @@ TEST_F(OrbitCoordTest, ADayThatTheMoonDoesNotTransitHasNoTransit) {
 TEST_F(OrbitCoordTest, TheRiseSetListIsRefreshedOnlyWhileItsWindowIsOpenAndNoSearchRuns) {
   int refreshes = 0;
   SetRiseSetTimesHook([&] { ++refreshes; });
-  WindowFlags& w = module1().windows;
+  WindowFlags& w = programState().windows;
   struct Case {
     Flag timeDate, orrery, moladSearch, moonSearch;
     int refreshes;
@@ -245,7 +245,7 @@ TEST_F(OrbitCoordTest, TheRiseSetListIsRefreshedOnlyWhileItsWindowIsOpenAndNoSea
 TEST_F(OrbitCoordTest, AFailureStopsTheRunWithOneMessage) {
   int refreshes = 0;
   SetRiseSetTimesHook([&] { ++refreshes; });
-  module1().windows.timeDateWindowOpen = -1;
+  programState().windows.timeDateWindowOpen = -1;
   struct Case {
     std::int16_t method;
     const char* date;
@@ -263,13 +263,13 @@ TEST_F(OrbitCoordTest, AFailureStopsTheRunWithOneMessage) {
   };
   for (const Case& c : cases) {
     messages_->texts.clear();
-    module1().dailyEvents[0] = {1, 2, 3, 4, 5, 6};
-    module1().prefs.calcMethod = c.method;
-    module1().place1.latitude = c.latitude;
+    programState().dailyEvents[0] = {1, 2, 3, 4, 5, 6};
+    programState().prefs.calcMethod = c.method;
+    programState().place1.latitude = c.latitude;
     run(c.date);
     ASSERT_EQ(messages_->texts.size(), 1u) << c.date;
     EXPECT_EQ(messages_->texts[0], c.message);
-    EXPECT_EQ(module1().dailyPaths[0].sunPathPoints.size(), c.samples);
+    EXPECT_EQ(programState().dailyPaths[0].sunPathPoints.size(), c.samples);
     EXPECT_EQ(events().sunrise, kNoEvent);
   }
   EXPECT_EQ(refreshes, 0);

@@ -6,7 +6,7 @@
 
 #include "common/angles.h"
 #include "common/astro_constants.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "engine/planet_elements.h"
 #include "engine/planet_series.h"
 #include "support/collecting_message_boxes.h"
@@ -33,9 +33,9 @@ SunMoonResult AlmanacSun(double jd) {
 
 class PlanetRows : public ::testing::Test {
  protected:
-  void SetUp() override { module1() = Module1State{}; }
-  void TearDown() override { module1() = Module1State{}; }
-  const BodyTable& rows() const { return module1().bodies; }
+  void SetUp() override { programState() = ProgramState{}; }
+  void TearDown() override { programState() = ProgramState{}; }
+  const BodyTable& rows() const { return programState().bodies; }
 };
 
 // Meeus, Astronomical Algorithms: Venus on 1992 December 20, 0h TD. Example 33.a gives the
@@ -50,10 +50,10 @@ TEST_F(PlanetRows, VenusAgreesWithMeeusExamples33aAnd41a) {
   SunMoonResult sun = AlmanacSun(jd);
   sun.siderealTime = alphaDeg / 15;  // Venus on the meridian
   const double latitude = 31.78333;
-  module1().prefs.calcMethod = 4;
-  module1().prefs.refractionMethod = 1;
+  programState().prefs.calcMethod = 4;
+  programState().prefs.refractionMethod = 1;
 
-  epehmPlanets(sun, jd - kJ2000, latitude);
+  ephemPlanets(sun, jd - kJ2000, latitude);
 
   EXPECT_EQ(rows().planetRowValid[1], kTrue);
   EXPECT_NEAR(rows().bodyRightAscensions[1] / kDeg, alphaDeg, kPlaceTolDeg);
@@ -121,11 +121,11 @@ TEST(PlanetMagnitudes, OpenRingsBrightenSaturnWhicheverFaceIsLit) {
 TEST_F(PlanetRows, MethodZeroAndOneGiveTheSameRows) {
   const double t = -1234.25;
   const SunMoonResult sun = AlmanacSun(kJ2000 + t);
-  module1().prefs.calcMethod = 0;
-  epehmPlanets(sun, t, 40);
+  programState().prefs.calcMethod = 0;
+  ephemPlanets(sun, t, 40);
   const BodyTable byMethod0 = rows();
-  module1().prefs.calcMethod = 1;
-  epehmPlanets(sun, t + 1.5, 40);
+  programState().prefs.calcMethod = 1;
+  ephemPlanets(sun, t + 1.5, 40);
   for (int p = 0; p < kPlanetRows; ++p) {
     EXPECT_EQ(rows().bodyRightAscensions[p], byMethod0.bodyRightAscensions[p]) << p;
     EXPECT_EQ(rows().bodyAltitudes[p], byMethod0.bodyAltitudes[p]) << p;
@@ -136,11 +136,11 @@ TEST_F(PlanetRows, MethodZeroAndOneGiveTheSameRows) {
 
 TEST_F(PlanetRows, EveryRowIsWithinItsRanges) {
   for (int method : {1, 4}) {
-    module1().prefs.calcMethod = static_cast<std::int16_t>(method);
+    programState().prefs.calcMethod = static_cast<std::int16_t>(method);
     for (double t = -140000; t < 88000; t += 20011) {
       SunMoonResult sun = AlmanacSun(kJ2000 + t);
       sun.siderealTime = 7.5;
-      epehmPlanets(sun, t, -33.9);
+      ephemPlanets(sun, t, -33.9);
       for (int p = 0; p < kPlanetRows; ++p) {
         EXPECT_GE(rows().bodyRightAscensions[p], 0);
         EXPECT_LT(rows().bodyRightAscensions[p], kTwoPi);
@@ -162,8 +162,8 @@ TEST_F(PlanetRows, EveryRowIsWithinItsRanges) {
 }
 
 TEST_F(PlanetRows, HebrewNamesForTheFiveClassicalPlanets) {
-  module1().prefs.useHebrewNames = kTrue;
-  epehmPlanets(AlmanacSun(kJ2000), 0, 0);
+  programState().prefs.useHebrewNames = kTrue;
+  ephemPlanets(AlmanacSun(kJ2000), 0, 0);
   const char* expected[] = {"Kochav", "Nogah", "Maadim", "Tzedek", "Shabsai", "Uranus",
                             "Neptune"};
   for (int p = 0; p < kPlanetRows; ++p) EXPECT_EQ(rows().bodyNames[p], expected[p]);
@@ -172,10 +172,10 @@ TEST_F(PlanetRows, HebrewNamesForTheFiveClassicalPlanets) {
 TEST_F(PlanetRows, FailureReportsOnceAndMarksStaleRowsNotValid) {
   test::ScopedMessageCollector boxes;
   const SunMoonResult sun = AlmanacSun(kJ2000);
-  epehmPlanets(sun, 0, 0);
+  ephemPlanets(sun, 0, 0);
   const BodyTable before = rows();
 
-  epehmPlanets(sun, std::nan(""), 0);
+  ephemPlanets(sun, std::nan(""), 0);
 
   ASSERT_EQ(boxes->texts.size(), 1u);
   EXPECT_EQ(boxes->texts[0], "Error 6 (Overflow) in procedure epehmPlanets of Module Module1");
@@ -183,18 +183,18 @@ TEST_F(PlanetRows, FailureReportsOnceAndMarksStaleRowsNotValid) {
     EXPECT_EQ(rows().planetRowValid[p], kFalse) << p;
     EXPECT_EQ(rows().bodyRightAscensions[p], before.bodyRightAscensions[p]) << p;
   }
-  epehmPlanets(sun, 0, 0);
+  ephemPlanets(sun, 0, 0);
   for (int p = 0; p < kPlanetRows; ++p) EXPECT_EQ(rows().planetRowValid[p], kTrue) << p;
 }
 
 TEST_F(PlanetRows, MethodsTwoAndThreeComputeNothing) {
   test::ScopedMessageCollector boxes;
   const SunMoonResult sun = AlmanacSun(kJ2000);
-  epehmPlanets(sun, 0, 0);
+  ephemPlanets(sun, 0, 0);
   const BodyTable before = rows();
   for (int method : {2, 3}) {
-    module1().prefs.calcMethod = static_cast<std::int16_t>(method);
-    epehmPlanets(sun, 100, 0);
+    programState().prefs.calcMethod = static_cast<std::int16_t>(method);
+    ephemPlanets(sun, 100, 0);
     for (int p = 0; p < kPlanetRows; ++p) {
       EXPECT_EQ(rows().planetRowValid[p], kFalse) << p;
       EXPECT_EQ(rows().planetDistances[p], before.planetDistances[p]) << p;

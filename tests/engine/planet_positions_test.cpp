@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "common/astro_constants.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "engine/planet_elements.h"
 #include "engine/planet_series.h"
 
@@ -82,18 +82,18 @@ TEST(PlanetElements, AgreeWithTheSeriesOverTheProgramsYears) {
 // The routines read the calculation method from the shared state.
 class PlanetPositions : public ::testing::Test {
  protected:
-  void TearDown() override { module1() = Module1State{}; }
+  void TearDown() override { programState() = ProgramState{}; }
 };
 
 TEST_F(PlanetPositions, MethodZeroAddsTheDayAndBothElementMethodsAgree) {
   for (int p = 0; p < kPlanetCount; ++p) {
-    module1().prefs.calcMethod = 0;
+    programState().prefs.calcMethod = 0;
     double day0 = 100;
     std::array<double, 6> out0{};
     kRoutines[p](day0, out0[0], out0[1], out0[2], out0[3], out0[4], out0[5]);
     EXPECT_EQ(day0, 101.5);
 
-    module1().prefs.calcMethod = 1;
+    programState().prefs.calcMethod = 1;
     double day1 = 101.5;
     std::array<double, 6> out1{};
     kRoutines[p](day1, out1[0], out1[1], out1[2], out1[3], out1[4], out1[5]);
@@ -104,7 +104,7 @@ TEST_F(PlanetPositions, MethodZeroAddsTheDayAndBothElementMethodsAgree) {
 
 TEST_F(PlanetPositions, RectangularCoordinatesMatchTheRadius) {
   for (int method : {0, 1, 4, 5}) {
-    module1().prefs.calcMethod = static_cast<std::int16_t>(method);
+    programState().prefs.calcMethod = static_cast<std::int16_t>(method);
     for (int p = 0; p < kPlanetCount; ++p) {
       double day = 5000, r = 0, lon = 0, lat = 0, x = 0, y = 0, z = 0;
       kRoutines[p](day, r, lon, lat, x, y, z);
@@ -115,7 +115,7 @@ TEST_F(PlanetPositions, RectangularCoordinatesMatchTheRadius) {
 
 TEST_F(PlanetPositions, SeriesMethodsReturnRadiansInOneTurn) {
   for (int method : {4, 5}) {
-    module1().prefs.calcMethod = static_cast<std::int16_t>(method);
+    programState().prefs.calcMethod = static_cast<std::int16_t>(method);
     for (int p = 0; p < kPlanetCount; ++p) {
       double day = -3000, r = 0, lon = 0, lat = 0, x = 0, y = 0, z = 0;
       kRoutines[p](day, r, lon, lat, x, y, z);
@@ -131,7 +131,7 @@ TEST_F(PlanetPositions, SeriesMethodsReturnRadiansInOneTurn) {
 
 TEST_F(PlanetPositions, MethodsTwoAndThreeLeaveEveryOutputAlone) {
   for (int method : {2, 3}) {
-    module1().prefs.calcMethod = static_cast<std::int16_t>(method);
+    programState().prefs.calcMethod = static_cast<std::int16_t>(method);
     for (int p = 0; p < kPlanetCount; ++p) {
       std::array<double, 7> v = {10, 1, 2, 3, 4, 5, 6};
       const std::array<double, 7> before = v;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/module1.h"
+#include "common/program_state.h"
 
 namespace bq {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 constexpr double kTol = 1e-12;
 
 TEST(Refraction, LowAltitudeMethodAtItsBandEdges) {
-  module1().prefs.refractionMethod = 0;
+  programState().prefs.refractionMethod = 0;
   const std::pair<double, double> cases[] = {{15, 15.0604504960918},
                                              {45, 45.0165988236291},
                                              {0, 0.15011836504283962},
@@ -20,7 +20,7 @@ TEST(Refraction, LowAltitudeMethodAtItsBandEdges) {
 }
 
 TEST(Refraction, BandedMethodAtItsBandEdges) {
-  module1().prefs.refractionMethod = 1;
+  programState().prefs.refractionMethod = 1;
   const std::pair<double, double> cases[] = {{0, 0.48194444444444445},
                                              {-0.575, -0.575 + 0.5749057903809679},
                                              {5, 5.16009266506089},
@@ -31,7 +31,7 @@ TEST(Refraction, BandedMethodAtItsBandEdges) {
 }
 
 TEST(Refraction, AzimuthCountsFromNorthUpTo360) {
-  module1().prefs.refractionMethod = 1;
+  programState().prefs.refractionMethod = 1;
   double az = 0, alt = 0;
   // Hour angle 180 (lower culmination) of a circumpolar body: due north.
   HorizontalCoordinates(180, 80, 50, az, alt);

@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "common/angles.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "engine/constants.h"
 #include "engine/nutation.h"
 #include "support/collecting_message_boxes.h"
@@ -81,12 +81,12 @@ double SkyDistance(double az1, double alt1, double az2, double alt2) {
 class SunMoonTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    module1() = Module1State{};
+    programState() = ProgramState{};
     InitializeConstants();
   }
   SunMoonResult compute(double dayNumber, int method, const Place& place = kJerusalem,
                         std::int16_t detailMode = 0) {
-    module1().prefs.calcMethod = static_cast<std::int16_t>(method);
+    programState().prefs.calcMethod = static_cast<std::int16_t>(method);
     SunMoonResult r;
     EXPECT_TRUE(SunMoon(At(dayNumber, method, place), r, detailMode)) << method;
     return r;
@@ -153,7 +153,7 @@ TEST_F(SunMoonTest, EveryMethodPutsSunAndMoonInTheSamePlaceOfTheSky) {
 TEST_F(SunMoonTest, NegativeDetailModeKeepsTheDetailFields) {
   constexpr double kUntouched = 12345.5;
   for (int method : kMethods) {
-    module1().prefs.calcMethod = static_cast<std::int16_t>(method);
+    programState().prefs.calcMethod = static_cast<std::int16_t>(method);
     SunMoonResult r = Filled(kUntouched);
     ASSERT_TRUE(SunMoon(At(kApril12th1992, method), r, -1));
     const auto values = Values(r);
@@ -224,7 +224,7 @@ TEST_F(SunMoonTest, DiametersFollowTheDistances) {
 // not reduce it: 23 h in zone 2 at longitude 35 with a mean longitude of 0 is 21 + 12 + 7/3.
 TEST_F(SunMoonTest, ElementMethodsLeaveTheSiderealTimeUnreduced) {
   for (int method : {0, 1}) {
-    module1().prefs.calcMethod = static_cast<std::int16_t>(method);
+    programState().prefs.calcMethod = static_cast<std::int16_t>(method);
     SunMoonResult r = compute(0, method);
     r.sunMeanLongitude = 0;
     ObserverInstant in = At(0, method);
@@ -289,7 +289,7 @@ TEST(SunMoonDetail, FullAndNewMoon) {
 
 TEST_F(SunMoonTest, AMethodOutsideTheFourIsReported) {
   for (std::int16_t method : {2, 3, 6, -1}) {
-    module1().prefs.calcMethod = method;
+    programState().prefs.calcMethod = method;
     SunMoonResult r;
     EXPECT_FALSE(SunMoon(At(kApril12th1992, 4), r, 0));
   }
@@ -299,8 +299,8 @@ TEST_F(SunMoonTest, AMethodOutsideTheFourIsReported) {
 }
 
 TEST_F(SunMoonTest, BrokenSeriesTablesAreReported) {
-  module1().tables.moonSeries.moonTermCount = 61;
-  module1().prefs.calcMethod = 5;
+  programState().tables.moonSeries.moonTermCount = 61;
+  programState().prefs.calcMethod = 5;
   SunMoonResult r;
   EXPECT_FALSE(SunMoon(At(kApril12th1992, 5), r, 0));
   ASSERT_EQ(messages_->texts.size(), 1u);
@@ -313,7 +313,7 @@ TEST_F(SunMoonTest, AnIncompleteResultIsSaidSo) {
   for (int method : kMethods) {
     ObserverInstant in = At(kApril12th1992, method);
     in.latitude = std::numeric_limits<double>::quiet_NaN();
-    module1().prefs.calcMethod = static_cast<std::int16_t>(method);
+    programState().prefs.calcMethod = static_cast<std::int16_t>(method);
     SunMoonResult r;
     EXPECT_FALSE(SunMoon(in, r, 0)) << method;
   }

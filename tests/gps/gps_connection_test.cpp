@@ -102,7 +102,7 @@ class GpsConnectionTest : public WiredProgramTest {
 };
 
 TEST_F(GpsConnectionTest, TheFirstFixTicksTheMenuStoresTheSettingsAndReachesThePlacesWindow) {
-  const GpsConnectionState& gps = module1().gps;
+  const GpsConnectionState& gps = programState().gps;
   Item("mnuGPS")->trigger();
   EXPECT_EQ(gps.gpsSettings, "38400,N,8,1");  // nothing stored
   EXPECT_EQ(gps.gpsReaderWindowOpen, -1);
@@ -118,7 +118,7 @@ TEST_F(GpsConnectionTest, TheFirstFixTicksTheMenuStoresTheSettingsAndReachesTheP
   EXPECT_EQ(ReadGpsConnectionText(), "38400,N,8,1");
   EXPECT_EQ(gps.gpsSavedSettings, "38400,N,8,1");
 
-  window->mnuLocation_Click();
+  window->showPlaces();
   auto* places = qobject_cast<PlacesDialog*>(FindLoadedWindow("brellplacefm"));
   ASSERT_TRUE(places);
   QPushButton* gpsButton = places->gpsButton(0);
@@ -134,7 +134,7 @@ TEST_F(GpsConnectionTest, TheFirstFixTicksTheMenuStoresTheSettingsAndReachesTheP
   QTRY_VERIFY_WITH_TIMEOUT(!GpsTicked(), kWaitMs);
   EXPECT_EQ(gps.gpsHasFix, 0);
   EXPECT_EQ(gps.gpsReaderWindowOpen, -1);  // still receiving
-  window->mnuLocation_Click();
+  window->showPlaces();
   places = qobject_cast<PlacesDialog*>(FindLoadedWindow("brellplacefm"));
   ASSERT_TRUE(places);
   EXPECT_FALSE(places->gpsButton(0)->isEnabled());
@@ -147,15 +147,15 @@ TEST_F(GpsConnectionTest, TheRateChosenInTheSetupWindowIsScannedAndStoredAtTheFi
   GpsSetupWindow* setup = SetupWindow();
   ASSERT_TRUE(setup && setup->isVisible());
   EXPECT_TRUE(setup->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-  EXPECT_EQ(module1().gps.gpsSetupWindowOpen, -1);
+  EXPECT_EQ(programState().gps.gpsSetupWindowOpen, -1);
   EXPECT_EQ(setup->baudRates()->currentText(), "38400");  // nothing stored
   setup->baudRates()->setCurrentIndex(setup->baudRates()->findText("4800"));
   Button(setup, "OKButton")->click();
 
-  EXPECT_EQ(module1().gps.gpsSettings, "4800,N,8,1");
-  EXPECT_EQ(module1().gps.gpsCommPort, 1);
-  EXPECT_EQ(module1().gps.gpsSetupWindowOpen, -1);  // up for a while after the scan
-  QTRY_COMPARE_WITH_TIMEOUT(module1().gps.gpsSetupWindowOpen, std::int16_t(0), kWaitMs);
+  EXPECT_EQ(programState().gps.gpsSettings, "4800,N,8,1");
+  EXPECT_EQ(programState().gps.gpsCommPort, 1);
+  EXPECT_EQ(programState().gps.gpsSetupWindowOpen, -1);  // up for a while after the scan
+  QTRY_COMPARE_WITH_TIMEOUT(programState().gps.gpsSetupWindowOpen, std::int16_t(0), kWaitMs);
   EXPECT_FALSE(setup && setup->isVisible());
 
   receiver.send(kFix);
@@ -171,32 +171,32 @@ TEST_F(GpsConnectionTest, WithoutAPortItAsksScansAgainOnNoAndShowsTheSetupOnYes)
   Item("mnuGPS")->trigger();
   EXPECT_THAT(messages->texts, ::testing::ElementsAre(kNotFound, kNotFound, kNotFound));
   EXPECT_EQ(scans, 3);
-  EXPECT_EQ(module1().gps.gpsReaderWindowOpen, -1);  // loaded without a port
+  EXPECT_EQ(programState().gps.gpsReaderWindowOpen, -1);  // loaded without a port
   GpsSetupWindow* setup = SetupWindow();
   ASSERT_TRUE(setup && setup->isVisible());
   EXPECT_EQ(setup->baudRates()->currentText(), "56000");
 }
 
 TEST_F(GpsConnectionTest, WithoutAPortAfterAnEarlierFixNothingIsAsked) {
-  module1().gps.gpsFixEverObtained = -1;
+  programState().gps.gpsFixEverObtained = -1;
   ports = {"/nonexistent/gps-port-1"};
   Item("mnuGPS")->trigger();
   EXPECT_THAT(messages->texts, ::testing::IsEmpty());
-  EXPECT_EQ(module1().gps.gpsReaderWindowOpen, -1);
-  EXPECT_EQ(module1().gps.gpsSetupWindowOpen, 0);
+  EXPECT_EQ(programState().gps.gpsReaderWindowOpen, -1);
+  EXPECT_EQ(programState().gps.gpsSetupWindowOpen, 0);
 }
 
 TEST_F(GpsConnectionTest, ABadSentenceRestartsTheReaderWhichFindsTheReceiverAgain) {
   ConnectWithFix();
   receiver.send(kBadSentence);
-  QTRY_COMPARE_WITH_TIMEOUT(module1().gps.gpsReaderWindowOpen, std::int16_t(0), kWaitMs);
-  QTRY_COMPARE_WITH_TIMEOUT(module1().gps.gpsReaderWindowOpen, std::int16_t(-1), kWaitMs);
+  QTRY_COMPARE_WITH_TIMEOUT(programState().gps.gpsReaderWindowOpen, std::int16_t(0), kWaitMs);
+  QTRY_COMPARE_WITH_TIMEOUT(programState().gps.gpsReaderWindowOpen, std::int16_t(-1), kWaitMs);
   EXPECT_EQ(scans, 2);
-  EXPECT_EQ(module1().gps.gpsHasFix, 0);
+  EXPECT_EQ(programState().gps.gpsHasFix, 0);
   EXPECT_TRUE(GpsTicked());  // the restart leaves the check mark alone
   EXPECT_THAT(messages->texts, ::testing::IsEmpty());
   receiver.send(kFix);
-  QTRY_COMPARE_WITH_TIMEOUT(module1().gps.gpsHasFix, std::int16_t(-1), kWaitMs);
+  QTRY_COMPARE_WITH_TIMEOUT(programState().gps.gpsHasFix, std::int16_t(-1), kWaitMs);
 }
 
 TEST_F(GpsConnectionTest, AFixWithTheStoredSettingsWritesNothing) {
@@ -213,8 +213,8 @@ TEST_F(GpsConnectionTest, DisconnectingClosesThePort) {
   messages->answers = {MessageBoxes::Answer::Yes};
   Item("mnuGPS")->trigger();
   EXPECT_EQ(messages->texts.back(), "This will disconnect the GPS, proceed?...");
-  EXPECT_EQ(module1().gps.gpsReaderWindowOpen, 0);
-  EXPECT_EQ(module1().gps.gpsHasFix, 0);
+  EXPECT_EQ(programState().gps.gpsReaderWindowOpen, 0);
+  EXPECT_EQ(programState().gps.gpsHasFix, 0);
   EXPECT_FALSE(GpsTicked());
   QSerialPort port;
   port.setPortName(QString::fromStdString(receiver.path()));
@@ -231,9 +231,9 @@ TEST_F(GpsConnectionTest, ScanningFromTheSetupWindowReopensALoadedReaderAtTheNew
   setup->baudRates()->setCurrentIndex(setup->baudRates()->findText("9600"));
   Button(setup, "cmdScan")->click();
   EXPECT_EQ(scans, 2);
-  EXPECT_EQ(module1().gps.gpsSettings, "9600,N,8,1");
-  EXPECT_EQ(module1().gps.gpsReaderWindowOpen, -1);
-  EXPECT_EQ(module1().gps.gpsHasFix, 0);
+  EXPECT_EQ(programState().gps.gpsSettings, "9600,N,8,1");
+  EXPECT_EQ(programState().gps.gpsReaderWindowOpen, -1);
+  EXPECT_EQ(programState().gps.gpsHasFix, 0);
   EXPECT_FALSE(GpsTicked());
   EXPECT_EQ(setup->explanation()->text(), "Testing Baud Rate: 9600");
   receiver.send(kFix);

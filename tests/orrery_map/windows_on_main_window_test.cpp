@@ -25,8 +25,8 @@ class OrreryMapWindowsTest : public WiredProgramTest {
     messages->texts.clear();
     return started;
   }
-  BrellOrreryfm* Orrery() { return qobject_cast<BrellOrreryfm*>(FindLoadedWindow("brellOrreryfm")); }
-  BrellMapfm* Map() { return qobject_cast<BrellMapfm*>(FindLoadedWindow("BrellMapfm")); }
+  OrreryWindow* Orrery() { return qobject_cast<OrreryWindow*>(FindLoadedWindow("brellOrreryfm")); }
+  MapWindow* Map() { return qobject_cast<MapWindow*>(FindLoadedWindow("BrellMapfm")); }
   bool SplitScreen() { return window->isItemChecked("cmdSplitScreen"); }
   // The recorded lines without the main window's state, which its refresh records.
   static std::vector<std::string> WithoutWindowState(std::vector<std::string> lines) {
@@ -55,9 +55,9 @@ TEST_F(OrreryMapWindowsTest, TheOrreryTakesSplitScreenAwayWhileOpenAndGivesItBac
   ASSERT_TRUE(Start());
   ASSERT_TRUE(SplitScreen());
   window->toolbarButton(kOrreryButton)->trigger();
-  BrellOrreryfm* orrery = Orrery();
+  OrreryWindow* orrery = Orrery();
   ASSERT_NE(orrery, nullptr);
-  EXPECT_EQ(module1().windows.orreryWindowOpen, -1);
+  EXPECT_EQ(programState().windows.orreryWindowOpen, -1);
   EXPECT_FALSE(SplitScreen());
   EXPECT_FALSE(window->menuItem("cmdSplitScreen")->isEnabled());
   EXPECT_TRUE(window->toolbarButton(kOrreryButton)->isChecked());
@@ -66,27 +66,27 @@ TEST_F(OrreryMapWindowsTest, TheOrreryTakesSplitScreenAwayWhileOpenAndGivesItBac
   EXPECT_EQ(picture.pixelColor(200, 200), QColor(255, 255, 255));
   EXPECT_EQ(picture.pixelColor(207, 200), QColor(255, 255, 0));
   EXPECT_EQ(orrery->controller().captions().longitudes.rfind("ecliptic longitudes", 0), 0u);
-  EXPECT_EQ(module1().orrery.orbits.earthOrbitPoints.size(), std::size_t(kOrbitTableSize));
+  EXPECT_EQ(programState().orrery.orbits.earthOrbitPoints.size(), std::size_t(kOrbitTableSize));
 
   window->toolbarButton(kOrreryButton)->trigger();
   ReleaseClosed();
   EXPECT_EQ(Orrery(), nullptr);
-  EXPECT_EQ(module1().windows.orreryWindowOpen, 0);
+  EXPECT_EQ(programState().windows.orreryWindowOpen, 0);
   EXPECT_TRUE(SplitScreen());
   EXPECT_TRUE(window->menuItem("cmdSplitScreen")->isEnabled());
   EXPECT_FALSE(window->toolbarButton(kOrreryButton)->isChecked());
-  EXPECT_EQ(module1().orrery.orbits.earthOrbitPoints.size(), 1u);
+  EXPECT_EQ(programState().orrery.orbits.earthOrbitPoints.size(), 1u);
 
   // Without split screen, closing leaves it off; closing by the window's own close box
   // releases the toolbar button.
-  window->cmdSplitScreen_Click();
+  window->toggleSplitScreen();
   window->toolbarButton(kOrreryButton)->trigger();
   ASSERT_NE(Orrery(), nullptr);
   Orrery()->close();
   ReleaseClosed();
   EXPECT_FALSE(SplitScreen());
   EXPECT_FALSE(window->toolbarButton(kOrreryButton)->isChecked());
-  EXPECT_EQ(module1().toolbarStates[kOrreryButton], 0);
+  EXPECT_EQ(programState().toolbarStates[kOrreryButton], 0);
   EXPECT_TRUE(messages->texts.empty());
 }
 
@@ -108,11 +108,11 @@ TEST_F(OrreryMapWindowsTest, TheViewBoxesKeepTheirRangesAndDraggingTurnsTheView)
     if (k.rotation) {
       c.setRotationText(k.typed);
       EXPECT_EQ(c.rotationText(), k.shown);
-      EXPECT_EQ(module1().orrery.orreryRotation, k.angle) << k.typed;
+      EXPECT_EQ(programState().orrery.orreryRotation, k.angle) << k.typed;
     } else {
       c.setTiltText(k.typed);
       EXPECT_EQ(c.tiltText(), k.shown);
-      EXPECT_EQ(module1().orrery.orreryTilt, k.angle) << k.typed;
+      EXPECT_EQ(programState().orrery.orreryTilt, k.angle) << k.typed;
     }
   }
   EXPECT_EQ(c.rotationSlider(), 330) << "-30 shown as the same direction";
@@ -122,25 +122,25 @@ TEST_F(OrreryMapWindowsTest, TheViewBoxesKeepTheirRangesAndDraggingTurnsTheView)
   c.setRotationText("100");
   c.mouseDown(OrreryController::Picture::Axes, 450, 450);
   c.mouseMove(OrreryController::Picture::Axes, 900, 450);
-  EXPECT_EQ(module1().orrery.orreryRotation, 122);
+  EXPECT_EQ(programState().orrery.orreryRotation, 122);
   c.mouseUp(OrreryController::Picture::Axes);
   c.mouseDown(OrreryController::Picture::Orrery, 3000, 3000);
   c.mouseMove(OrreryController::Picture::Orrery, 3450, 3000);
-  EXPECT_EQ(module1().orrery.orreryRotation, 125);
+  EXPECT_EQ(programState().orrery.orreryRotation, 125);
   c.mouseMove(OrreryController::Picture::Orrery, 3450, 3000);  // from the same start again
-  EXPECT_EQ(module1().orrery.orreryRotation, 128);
+  EXPECT_EQ(programState().orrery.orreryRotation, 128);
   EXPECT_TRUE(messages->texts.empty());
 }
 
 TEST_F(OrreryMapWindowsTest, TheOrreryRecordsItsOpeningTurnsAndClosing) {
   ASSERT_TRUE(Start());
-  module1().orrery.orreryTilt = -30;
-  module1().script.recordingScript = -1;
+  programState().orrery.orreryTilt = -30;
+  programState().script.recordingScript = -1;
   window->toolbarButton(kOrreryButton)->trigger();
   EXPECT_EQ(WithoutWindowState(RecordedLines()),
             (std::vector<std::string>{"[Toolbar]", "SplitScreen", "[Toolbar]", "Orrery", "Load",
                                       "-30", " 0"}));
-  module1().script.numScriptLines = 0;
+  programState().script.numScriptLines = 0;
   Orrery()->controller().setRotationText("45");
   Orrery()->controller().setStars(true);  // no picture file: nothing said, still recorded
   window->toolbarButton(kOrreryButton)->trigger();
@@ -158,23 +158,23 @@ TEST_F(OrreryMapWindowsTest, TheOrreryRecordsItsOpeningTurnsAndClosing) {
 // Greenwich meridian, at declination 23.2° N.
 TEST_F(OrreryMapWindowsTest, TheTerminatorMapMarksTheSubSolarPoint) {
   ASSERT_TRUE(Start());
-  module1().instant.displayedDate = "06/13/2023";
-  module1().instant.displayedTime = "14:00:00";  // the first place's zone 2
-  window->mnuTerminator_Click();
-  BrellMapfm* map = Map();
+  programState().instant.displayedDate = "06/13/2023";
+  programState().instant.displayedTime = "14:00:00";  // the first place's zone 2
+  window->mapTerminator();
+  MapWindow* map = Map();
   ASSERT_NE(map, nullptr);
-  EXPECT_EQ(module1().windows.mapLoaded, -1);
-  EXPECT_EQ(module1().windows.terminatorOn, -1);
+  EXPECT_EQ(programState().windows.mapLoaded, -1);
+  EXPECT_EQ(programState().windows.terminatorOn, -1);
   EXPECT_TRUE(window->isItemChecked("mnuTerminator"));
   const QImage& image = map->controller().canvas().image();
   EXPECT_EQ(image.pixelColor(int(MapX(0) / 15), int(MapY(23.2) / 15)), QColor(255, 255, 0));
-  EXPECT_EQ(map->controller().status(), "Latitude & Longitude lines of " + module1().place1.name);
+  EXPECT_EQ(map->controller().status(), "Latitude & Longitude lines of " + programState().place1.name);
 
-  window->mnuTerminator_Click();
+  window->mapTerminator();
   ReleaseClosed();
   EXPECT_EQ(Map(), nullptr);
-  EXPECT_EQ(module1().windows.mapLoaded, 0);
-  EXPECT_EQ(module1().windows.terminatorOn, 0);
+  EXPECT_EQ(programState().windows.mapLoaded, 0);
+  EXPECT_EQ(programState().windows.terminatorOn, 0);
   EXPECT_FALSE(window->isItemChecked("mnuTerminator"));
   EXPECT_TRUE(messages->texts.empty());
 }
@@ -186,9 +186,9 @@ TEST_F(OrreryMapWindowsTest, AClickOnTheMapPicksThePlacesCoordinates) {
   auto* mapButton = places->findChild<QPushButton*>("Map1but");
   ASSERT_TRUE(mapButton && mapButton->isEnabled());
   mapButton->click();
-  BrellMapfm* map = Map();
+  MapWindow* map = Map();
   ASSERT_NE(map, nullptr);
-  EXPECT_EQ(module1().shell.mapMode, 1);
+  EXPECT_EQ(programState().shell.mapMode, 1);
   EXPECT_TRUE(map->windowTitle().endsWith(" (locate 1st Place)"));
 
   // Over 10° W, 51.5° N (pixels of the map's 15 twips).
@@ -228,15 +228,15 @@ TEST_F(OrreryMapWindowsTest, EnterWithALongitudeThatIsNoNumberKeepsTheMapUp) {
 TEST_F(OrreryMapWindowsTest, TheProgramClosesWithBothWindowsOpen) {
   ASSERT_TRUE(Start());
   window->toolbarButton(kOrreryButton)->trigger();
-  window->mnuTerminator_Click();
+  window->mapTerminator();
   ASSERT_NE(Orrery(), nullptr);
   ASSERT_NE(Map(), nullptr);
-  window->MDIForm_QueryUnload(0, 0);
+  window->shutDown(0, 0);
   ReleaseClosed();
   EXPECT_EQ(Orrery(), nullptr);
   EXPECT_EQ(Map(), nullptr);
-  EXPECT_EQ(module1().windows.orreryWindowOpen, 0);
-  EXPECT_EQ(module1().windows.mapLoaded, 0);
+  EXPECT_EQ(programState().windows.orreryWindowOpen, 0);
+  EXPECT_EQ(programState().windows.mapLoaded, 0);
   EXPECT_EQ(programEnds, 1);
   EXPECT_TRUE(messages->texts.empty());
 }

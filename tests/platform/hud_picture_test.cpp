@@ -26,10 +26,10 @@ TEST_F(HudPictureTest, FourPicturesWithTheirLines) {
     std::vector<int> lines;
     std::vector<QColor> colours;
   } cases[] = {
-      {set.picture2, "Picture2", "HUD of sun", {1, 2}, {kRed, kBlue}},
-      {set.picture3, "Picture3", "HUD of moon", {3, 4, 9}, {kRed, kBlue, kCyan}},
-      {set.picture5, "Picture5", "HUD of sun", {6, 5}, {kRed, kBlue}},
-      {set.picture6, "Picture6", "HUD of moon", {8, 7, 10}, {kRed, kBlue, kCyan}},
+      {set.firstSunHud, "firstSunHud", "HUD of sun", {1, 2}, {kRed, kBlue}},
+      {set.firstMoonHud, "firstMoonHud", "HUD of moon", {3, 4, 9}, {kRed, kBlue, kCyan}},
+      {set.secondSunHud, "secondSunHud", "HUD of sun", {6, 5}, {kRed, kBlue}},
+      {set.secondMoonHud, "secondMoonHud", "HUD of moon", {8, 7, 10}, {kRed, kBlue, kCyan}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -40,15 +40,15 @@ TEST_F(HudPictureTest, FourPicturesWithTheirLines) {
     for (size_t i = 0; i < c.lines.size(); ++i) {
       HudLine* line = set.lines[c.lines[i] - 1];
       EXPECT_EQ(c.picture->lines()[i], line);
-      EXPECT_EQ(line->objectName(), QString("Line%1").arg(c.lines[i]));
+      EXPECT_EQ(line->objectName(), QString("hudLine%1").arg(c.lines[i]));
       EXPECT_EQ(line->colour(), c.colours[i]);
     }
   }
 }
 
 TEST_F(HudPictureTest, EndPointsAreReadBackAsSet) {
-  HudPicture picture("Picture2", HudIcon::Sun);
-  HudLine* line = picture.addLine("Line1", kRed);
+  HudPicture picture("firstSunHud", HudIcon::Sun);
+  HudLine* line = picture.addLine("hudLine1", kRed);
   line->setEnds(450, 497, 697.5f, 249.25f);
   EXPECT_EQ(line->x1(), 450.0f);
   EXPECT_EQ(line->y1(), 497.0f);
@@ -60,10 +60,10 @@ TEST_F(HudPictureTest, EndPointsAreReadBackAsSet) {
 // pixel (53, 33); one towards the north at (450, 147), pixel (30, 9); a bar at altitude 30
 // lies at y 322, pixel row 21.
 TEST_F(HudPictureTest, LinesArePaintedOverTheBackground) {
-  HudPicture picture("Picture3", HudIcon::HalfMoon);
-  HudLine* east = picture.addLine("Line3", kRed);
-  HudLine* bar = picture.addLine("Line4", kBlue);
-  HudLine* north = picture.addLine("Line9", kCyan);
+  HudPicture picture("firstMoonHud", HudIcon::HalfMoon);
+  HudLine* east = picture.addLine("hudLine3", kRed);
+  HudLine* bar = picture.addLine("hudLine4", kBlue);
+  HudLine* north = picture.addLine("hudLine9", kCyan);
   const QImage before = picture.grab().toImage();
   east->setEnds(450, 497, 800, 497);
   bar->setEnds(1100, 322, 1800, 322);
@@ -80,7 +80,7 @@ TEST_F(HudPictureTest, LinesArePaintedOverTheBackground) {
 // The background: the compass rose white inside, the horizon's sky above and ground below
 // its centre, and the icon at the top centre (sun yellow; the moon lit on the right).
 TEST_F(HudPictureTest, BackgroundShowsRoseHorizonAndIcon) {
-  HudPicture sun("Picture2", HudIcon::Sun), moon("Picture3", HudIcon::HalfMoon);
+  HudPicture sun("firstSunHud", HudIcon::Sun), moon("firstMoonHud", HudIcon::HalfMoon);
   const QImage sunImage = sun.grab().toImage(), moonImage = moon.grab().toImage();
   test::SaveForViewing(sunImage, "hud_sun_background");
   test::SaveForViewing(moonImage, "hud_moon_background");

@@ -12,8 +12,8 @@ namespace {
 
 TEST(PanelStatusBar, PanelsAreNumberedFromOne) {
   test::EnsureQtApplication();
-  PanelStatusBar bar("StatusBar2", kMoonBarPanels);
-  EXPECT_EQ(bar.objectName(), "StatusBar2");
+  PanelStatusBar bar("firstMoonBar", kMoonBarPanels);
+  EXPECT_EQ(bar.objectName(), "firstMoonBar");
   ASSERT_EQ(bar.panelCount(), 8);
   bar.setPanelText(1, "Azi. moon = 12.5 deg.");
   bar.setPanelText(8, "Jerusalem");
@@ -29,7 +29,7 @@ TEST(PanelStatusBar, PanelsAreNumberedFromOne) {
 
 TEST(PanelStatusBar, NumbersOutsideTheBarAreSubscriptErrors) {
   test::EnsureQtApplication();
-  PanelStatusBar bar("StatusBar1", kSunBarPanels);
+  PanelStatusBar bar("firstSunBar", kSunBarPanels);
   for (int index : {0, -1, 8}) {
     try {
       bar.setPanelText(index, "x");
@@ -43,7 +43,7 @@ TEST(PanelStatusBar, NumbersOutsideTheBarAreSubscriptErrors) {
 
 TEST(PanelStatusBar, TextsArePlain) {
   test::EnsureQtApplication();
-  PanelStatusBar bar("StatusBar3", kMoonBarPanels);
+  PanelStatusBar bar("secondMoonBar", kMoonBarPanels);
   bar.setPanelText(8, "<b>Place</b>");
   for (const QLabel* label : bar.findChildren<QLabel*>()) {
     EXPECT_EQ(label->textFormat(), Qt::PlainText);

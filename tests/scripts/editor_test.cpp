@@ -17,12 +17,12 @@ using Answer = MessageBoxes::Answer;
 class EditorTest : public ScriptsTest {
  protected:
   // Starts the program and opens the editor on a three-line script; returns the editor.
-  BrellScriptCommentfm* OpenEditor() {
+  ScriptCommentWindow* OpenEditor() {
     EXPECT_TRUE(StartProgram());
     path = WriteLines("edit.sci", {"BrellQuarnet Script File", "[Toolbar]", "Pause_timelapse"});
     dialogs->answers = {path};
     Run("mnuEditScript_Click");
-    return qobject_cast<BrellScriptCommentfm*>(FindLoadedWindow("brellScriptCommentfm"));
+    return qobject_cast<ScriptCommentWindow*>(FindLoadedWindow("brellScriptCommentfm"));
   }
   static bool EditorGone() { return !FindLoadedWindow("brellScriptCommentfm"); }
 
@@ -30,27 +30,27 @@ class EditorTest : public ScriptsTest {
 };
 
 TEST_F(EditorTest, SavedEditsReplaceTheFileAndReloadTheScript) {
-  BrellScriptCommentfm* editor = OpenEditor();
+  ScriptCommentWindow* editor = OpenEditor();
   ASSERT_NE(editor, nullptr);
   EXPECT_EQ(editor->windowTitle().toStdString(), "Editing script: " + path);
   EXPECT_EQ(editor->comments()->toPlainText(),
             "BrellQuarnet Script File\n[Toolbar]\nPause_timelapse");
   editor->comments()->appendPlainText("[Toolbar]\nstop_timelapse");
   messages->answers = {Answer::Yes};  // reload the edited script?
-  editor->cmdSave_Click();
+  editor->save();
   ASSERT_TRUE(WaitUntil(EditorGone));
   EXPECT_EQ(ReadAll(path),
             "BrellQuarnet Script File\r\n[Toolbar]\r\nPause_timelapse\r\n[Toolbar]\r\n"
             "stop_timelapse\r\n");
   EXPECT_FALSE(std::filesystem::exists(ProgramFile("tmp.sci")));
-  EXPECT_EQ(module1().script.scriptEditorSaved, 1);
-  EXPECT_EQ(module1().script.scriptPath, path);
-  EXPECT_EQ(module1().script.numScriptLines, 4);
-  EXPECT_EQ(module1().script.scriptLines[3], "stop_timelapse");
+  EXPECT_EQ(programState().script.scriptEditorSaved, 1);
+  EXPECT_EQ(programState().script.scriptPath, path);
+  EXPECT_EQ(programState().script.numScriptLines, 4);
+  EXPECT_EQ(programState().script.scriptLines[3], "stop_timelapse");
 }
 
 TEST_F(EditorTest, ClosingWithoutSavingChangesNothingAndAsksNothing) {
-  BrellScriptCommentfm* editor = OpenEditor();
+  ScriptCommentWindow* editor = OpenEditor();
   ASSERT_NE(editor, nullptr);
   const std::string before = ReadAll(path);
   editor->comments()->setPlainText("damaged");
@@ -59,8 +59,8 @@ TEST_F(EditorTest, ClosingWithoutSavingChangesNothingAndAsksNothing) {
   ASSERT_TRUE(WaitUntil(EditorGone));
   EXPECT_EQ(ReadAll(path), before);
   EXPECT_EQ(messages->texts.size(), texts);
-  EXPECT_EQ(module1().script.scriptPath, "");
-  EXPECT_EQ(module1().script.commentWindowOpen, 0);
+  EXPECT_EQ(programState().script.scriptPath, "");
+  EXPECT_EQ(programState().script.commentWindowOpen, 0);
 }
 
 TEST_F(EditorTest, CancelInTheDialogOpensNoEditor) {
@@ -71,7 +71,7 @@ TEST_F(EditorTest, CancelInTheDialogOpensNoEditor) {
 }
 
 TEST_F(EditorTest, GoToLineSelectsScriptLinesAfterTheSignature) {
-  BrellScriptCommentfm* editor = OpenEditor();
+  ScriptCommentWindow* editor = OpenEditor();
   ASSERT_NE(editor, nullptr);
   struct Case {
     const char* typed;
@@ -85,7 +85,7 @@ TEST_F(EditorTest, GoToLineSelectsScriptLinesAfterTheSignature) {
     messages->texts.clear();
     editor->comments()->moveCursor(QTextCursor::Start);
     editor->lineNumber()->setText(c.typed);
-    editor->cmdMoveToLine_Click();
+    editor->moveToLine();
     if (c.selected) {
       EXPECT_EQ(editor->comments()->textCursor().selectedText().toStdString(), c.selected);
       EXPECT_TRUE(messages->texts.empty());
@@ -97,17 +97,17 @@ TEST_F(EditorTest, GoToLineSelectsScriptLinesAfterTheSignature) {
 }
 
 TEST_F(EditorTest, FindAndFindNextWalkTheOccurrences) {
-  BrellScriptCommentfm* editor = OpenEditor();
+  ScriptCommentWindow* editor = OpenEditor();
   ASSERT_NE(editor, nullptr);
   editor->findText()->setText(" Toolbar ");
-  editor->cmdFind_Click();
+  editor->find();
   QTextCursor cursor = editor->comments()->textCursor();
   EXPECT_EQ(cursor.selectedText(), "Toolbar");
   EXPECT_EQ(cursor.selectionStart(), int(std::string("BrellQuarnet Script File\n[").size()));
-  editor->cmdFindNext_Click();
+  editor->findNext();
   EXPECT_EQ(messages->texts.back(), "No further occurences found!");
   editor->findText()->setText("toolbar");  // case matters
-  editor->cmdFind_Click();
+  editor->find();
   EXPECT_EQ(messages->texts.back(), "String not found!");
   editor->close();
 }

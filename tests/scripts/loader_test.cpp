@@ -42,7 +42,7 @@ class LoaderTest : public ScriptsTest {
 TEST_F(LoaderTest, LinesAreTrimmedAndTheSignatureStaysOut) {
   const std::string path = Script("a.txt", {"  [Timer]  ", "", "x"});
   Open(path);
-  const ScriptState& s = module1().script;
+  const ScriptState& s = programState().script;
   EXPECT_EQ(RecordedLines(), (std::vector<std::string>{"[Timer]", "", "x"}));
   EXPECT_EQ(s.loadedScriptLength, 3);
   EXPECT_EQ(s.scriptLines.size(), 4u);  // one empty slot after the last line
@@ -53,7 +53,7 @@ TEST_F(LoaderTest, LinesAreTrimmedAndTheSignatureStaysOut) {
 
 TEST_F(LoaderTest, OnlyTheSignatureIsAnEmptyScript) {
   Open(Script("empty.sci"));
-  EXPECT_EQ(module1().script.loadedScriptLength, 0);
+  EXPECT_EQ(programState().script.loadedScriptLength, 0);
   EXPECT_TRUE(window->menuItem("mnuRunScript")->isEnabled());
 }
 
@@ -65,17 +65,17 @@ TEST_F(LoaderTest, ASignatureWithATrailingBlankIsRefusedAndYesShowsTheDialogAgai
   EXPECT_EQ(dialogs->startNames.size(), 2u);
   EXPECT_EQ(messages->texts.back(),
             "The chosen file doesn't seem to have the appropriate format!\nTry again?");
-  EXPECT_EQ(module1().script.loadedScriptLength, 0);
-  EXPECT_TRUE(module1().script.scriptPath.empty());
+  EXPECT_EQ(programState().script.loadedScriptLength, 0);
+  EXPECT_TRUE(programState().script.scriptPath.empty());
 }
 
 TEST_F(LoaderTest, AnEmptyFileIsReportedByTheLoader) {
   const std::string path = WriteLines("nothing.sci", {});
-  module1().script.addToScriptMode = -1;
+  programState().script.addToScriptMode = -1;
   EXPECT_EQ(LoadScriptFile(path), 0);
   EXPECT_EQ(messages->texts.back(),
             "Error 62 (Input past end of file) in procedure LoadScriptFile of Module RUF");
-  EXPECT_EQ(module1().script.addToScriptMode, 0);
+  EXPECT_EQ(programState().script.addToScriptMode, 0);
 }
 
 TEST_F(LoaderTest, AddModeStartsARecordingAfterTheLoadedLines) {
@@ -83,12 +83,12 @@ TEST_F(LoaderTest, AddModeStartsARecordingAfterTheLoadedLines) {
   const QString caption = window->windowTitle();
   dialogs->answers = {path};
   Run("mnuAddtoScript_Click");
-  const ScriptState& s = module1().script;
+  const ScriptState& s = programState().script;
   EXPECT_EQ(s.recordingScript, -1);
   EXPECT_EQ(s.loadedScriptLength, 0);
   EXPECT_EQ(window->windowTitle(),
             caption + " -- adding to script: " + QString::fromStdString(path));
-  window->mnuGridLines1_Click();
+  window->toggleFirstPlaceGrid();
   // Save? No: nothing written, add mode and the caption end.
   messages->answers = {Answer::No};
   Run("mnuStopScripts");
@@ -158,7 +158,7 @@ TEST_F(LoaderTest, AnOutOfRangeLimitBecomesFourAtTheFirstChange) {
     recentFiles().LoadRecentFiles(*window->menu("mnuFile"));
     Open(Script("B.sci"));
     EXPECT_EQ(GetSetting(kProjectSettings, "Config", "MAX_FILES"), "4") << limit;
-    EXPECT_EQ(module1().prefs.recentFiles, "4");
+    EXPECT_EQ(programState().prefs.recentFiles, "4");
   }
 }
 

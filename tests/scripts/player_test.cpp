@@ -25,9 +25,9 @@ class PlayerTest : public ScriptsTest {
     lines.insert(lines.begin(), "BrellQuarnet Script File");
     ASSERT_EQ(LoadScriptFile(WriteLines("play.sci", lines)), 0);
     Run("mnuRunScript_Click");
-    ASSERT_EQ(module1().script.playingScript, -1);
+    ASSERT_EQ(programState().script.playingScript, -1);
   }
-  static bool Ended() { return module1().script.playingScript == 0; }
+  static bool Ended() { return programState().script.playingScript == 0; }
   bool Shown(int list) const { return !window->list(list)->isHidden(); }
   void DoubleClick(int list) {
     QListWidget* box = window->list(list);
@@ -56,8 +56,8 @@ TEST_F(PlayerTest, TheLastLineEndsPlaybackAndTheMainWindowComesBack) {
   ASSERT_TRUE(WaitUntil(Ended));
   EXPECT_EQ(window->isItemChecked("mnuGridLines1"), grids);  // the preferences read again
   EXPECT_EQ(window->windowTitle(), caption);
-  EXPECT_EQ(module1().script.numScriptLines, 0);
-  EXPECT_EQ(module1().toolbarStates[36], 0);
+  EXPECT_EQ(programState().script.numScriptLines, 0);
+  EXPECT_EQ(programState().toolbarStates[36], 0);
   EXPECT_TRUE(window->menuItem("mnuRecordScript")->isEnabled());
   EXPECT_TRUE(window->menuItem("mnuFile")->isEnabled());
   EXPECT_TRUE(window->menuItem("mnuRunScript")->isEnabled());
@@ -72,8 +72,8 @@ TEST_F(PlayerTest, ADateTimeBlockMovesTheInstantAndACommentWaitsForADoubleClick)
              "second line", kClosing},
             {"[Toolbar]", "HUD_1st_place"}));
   ASSERT_TRUE(WaitUntil([&] { return Shown(2); }));
-  EXPECT_EQ(module1().instant.displayedDate, "03/15/2024");
-  EXPECT_EQ(module1().instant.displayedTime, "18:30:00");
+  EXPECT_EQ(programState().instant.displayedDate, "03/15/2024");
+  EXPECT_EQ(programState().instant.displayedTime, "18:30:00");
   EXPECT_FALSE(Shown(1));
   EXPECT_EQ(window->list(2)->count(), 3);
   WaitUntil([] { return false; }, 100);
@@ -98,14 +98,14 @@ TEST_F(PlayerTest, TimerEntriesAreTakenOnePerTickAtTheFirstEntrysInterval) {
       {"[Timer]", "01/02/2020", "10:00:00", " 40", "[Timer]", "01/03/2020", "11:00:00", " 900"},
       Hold()));
   ASSERT_TRUE(WaitUntil([&] { return Shown(1); }));
-  EXPECT_EQ(module1().instant.displayedDate, "01/03/2020");
-  EXPECT_EQ(module1().instant.displayedTime, "11:00:00");
-  EXPECT_EQ(window->timer1().interval(), 40);
-  EXPECT_FALSE(window->timer1().isActive());  // stopped for the comment
-  EXPECT_EQ(module1().script.timerWasRunning, -1);
+  EXPECT_EQ(programState().instant.displayedDate, "01/03/2020");
+  EXPECT_EQ(programState().instant.displayedTime, "11:00:00");
+  EXPECT_EQ(window->clockTimer().interval(), 40);
+  EXPECT_FALSE(window->clockTimer().isActive());  // stopped for the comment
+  EXPECT_EQ(programState().script.timerWasRunning, -1);
   DoubleClick(1);
   ASSERT_TRUE(WaitUntil(Ended));
-  EXPECT_FALSE(window->timer1().isActive());
+  EXPECT_FALSE(window->clockTimer().isActive());
 }
 
 TEST_F(PlayerTest, ShortDisplayBlocksLeaveTheNextHeaderToBeHandled) {
@@ -119,16 +119,16 @@ TEST_F(PlayerTest, ShortDisplayBlocksLeaveTheNextHeaderToBeHandled) {
     std::int16_t refraction;
   };
   for (const Case& test : {Case{{}, 0}, Case{{"True", " 1"}, 1}}) {
-    module1().prefs.mazzolosVisibility = 1;
+    programState().prefs.mazzolosVisibility = 1;
     Play(Join(Join(Join(fourteen, test.extra), view), Hold()));
     ASSERT_TRUE(WaitUntil([&] { return Shown(1); }));
-    const Preferences& p = module1().prefs;
+    const Preferences& p = programState().prefs;
     EXPECT_EQ(p.refractionMethod, test.refraction);
     EXPECT_EQ(p.dstFlag, !test.extra.empty());
     EXPECT_EQ(p.mazzolosVisibility, 0);
     EXPECT_EQ(p.meridian, 35.2);
-    EXPECT_EQ(module1().views[0].viewAzimuth, 100);  // "[View]" was read, not skipped
-    EXPECT_EQ(module1().views[1].viewAltitude, 20);
+    EXPECT_EQ(programState().views[0].viewAzimuth, 100);  // "[View]" was read, not skipped
+    EXPECT_EQ(programState().views[1].viewAltitude, 20);
     DoubleClick(1);
     ASSERT_TRUE(WaitUntil(Ended));
   }
@@ -164,8 +164,8 @@ TEST_F(PlayerTest, AnUnknownLineStopsTheScriptWithItsNeighbours) {
 
 TEST_F(PlayerTest, ANormalWindowIsScaledFromTheRecordedScreen) {
   UseScrolling(false);
-  module1().shell.screenWidth = 1920;
-  module1().shell.screenHeight = 1080;
+  programState().shell.screenWidth = 1920;
+  programState().shell.screenHeight = 1080;
   Play(Join({"[Screen Resolution]", " 1280", " 1024", "[Window State]", "Normal", " 9600", " 7680",
              " 1024", " 1500"},
             Hold()));
@@ -199,10 +199,10 @@ TEST_F(PlayerTest, ThePlayButtonNamesTheScriptInTheCaptionUntilItEnds) {
   lines.insert(lines.begin(), "BrellQuarnet Script File");
   const std::string path = WriteLines("shown.sci", lines);
   ASSERT_EQ(LoadScriptFile(path), 0);
-  window->Toolbar1_ButtonClick(window->toolbarButton(36));
+  window->toolbarButtonClicked(window->toolbarButton(36));
   ASSERT_TRUE(WaitUntil([&] { return Shown(1); }));
   EXPECT_EQ(window->windowTitle(), caption + " -- running script: " + QString::fromStdString(path));
-  window->Toolbar1_ButtonClick(window->toolbarButton(36));  // pressed: stops the script
+  window->toolbarButtonClicked(window->toolbarButton(36));  // pressed: stops the script
   EXPECT_TRUE(Ended());
   EXPECT_EQ(window->windowTitle(), caption);
   EXPECT_FALSE(Shown(1));
@@ -224,12 +224,12 @@ TEST_F(PlayerTest, AnOrreryOpenedByTheScriptIsTurnedAndClosedAtTheEnd) {
   UseScrolling(false);
   Play(Join({"[Toolbar]", "Orrery", "Load", "-30", " 45"}, Hold()));
   ASSERT_TRUE(WaitUntil([&] { return Shown(1); }));
-  EXPECT_EQ(module1().windows.orreryWindowOpen, -1);
-  EXPECT_EQ(module1().orrery.orreryTilt, -30);
-  EXPECT_EQ(module1().orrery.orreryRotation, 45);
+  EXPECT_EQ(programState().windows.orreryWindowOpen, -1);
+  EXPECT_EQ(programState().orrery.orreryTilt, -30);
+  EXPECT_EQ(programState().orrery.orreryRotation, 45);
   DoubleClick(1);
   ASSERT_TRUE(WaitUntil(Ended));
-  EXPECT_EQ(module1().windows.orreryWindowOpen, 0);
+  EXPECT_EQ(programState().windows.orreryWindowOpen, 0);
 }
 
 TEST_F(PlayerTest, ASpeechFailureStopsTheScriptWithTheScriptErrorMessage) {
@@ -246,7 +246,7 @@ TEST_F(PlayerTest, ASpeechFailureStopsTheScriptWithTheScriptErrorMessage) {
   EXPECT_EQ(messages->texts.back().rfind("Unexpected command at line number 4\n", 0), 0u)
       << messages->texts.back();
   EXPECT_FALSE(Shown(1));
-  EXPECT_EQ(module1().script.speakingComments, 0);
+  EXPECT_EQ(programState().script.speakingComments, 0);
 }
 
 TEST_F(PlayerTest, AMapThatStaysOpenIsClosedAfterFiveSeconds) {
@@ -254,10 +254,10 @@ TEST_F(PlayerTest, AMapThatStaysOpenIsClosedAfterFiveSeconds) {
   QElapsedTimer clock;
   clock.start();
   Play(Join({"[Toolbar]", "First_place_map"}, Hold()));
-  ASSERT_TRUE(WaitUntil([] { return module1().windows.mapLoaded == -1; }));
+  ASSERT_TRUE(WaitUntil([] { return programState().windows.mapLoaded == -1; }));
   ASSERT_TRUE(WaitUntil([&] { return Shown(1); }, 8000));
   EXPECT_GE(clock.elapsed(), 5000);
-  EXPECT_EQ(module1().windows.mapLoaded, 0);
+  EXPECT_EQ(programState().windows.mapLoaded, 0);
   DoubleClick(1);
   ASSERT_TRUE(WaitUntil(Ended));
 }
@@ -266,13 +266,13 @@ TEST_F(PlayerTest, PauseHoldsThePlaybackAndResumeGoesOn) {
   Play({"[Toolbar]", "Grids_1st_place", "[Toolbar]", "Grids_1st_place"});
   Run("mnuPauseScripts");
   WaitUntil([] { return false; }, 100);
-  EXPECT_EQ(module1().script.numScriptLines, 0);
-  EXPECT_EQ(module1().toolbarStates[37], 1);
-  EXPECT_EQ(module1().toolbarStates[36], 0);
+  EXPECT_EQ(programState().script.numScriptLines, 0);
+  EXPECT_EQ(programState().toolbarStates[37], 1);
+  EXPECT_EQ(programState().toolbarStates[36], 0);
   Run("mnuPauseScripts");
-  EXPECT_EQ(module1().toolbarStates[37], 0);
+  EXPECT_EQ(programState().toolbarStates[37], 0);
   ASSERT_TRUE(WaitUntil(Ended));
-  EXPECT_EQ(module1().script.scriptPaused, 0);
+  EXPECT_EQ(programState().script.scriptPaused, 0);
 }
 
 TEST_F(PlayerTest, StoppingWhilePausedThenRunPlaysAtOnce) {
@@ -281,7 +281,7 @@ TEST_F(PlayerTest, StoppingWhilePausedThenRunPlaysAtOnce) {
   Run("mnuPauseScripts");
   Run("mnuStopScripts");
   EXPECT_TRUE(Ended());
-  EXPECT_EQ(module1().script.scriptPaused, 0);
+  EXPECT_EQ(programState().script.scriptPaused, 0);
   Run("mnuRunScript_Click");
   ASSERT_TRUE(WaitUntil([&] { return Shown(1); }));
   Run("mnuStopScripts");

@@ -20,7 +20,7 @@ class RecorderTest : public ScriptsTest {
   // small offscreen desktop's question answered No).
   void StartRecording() {
     ASSERT_TRUE(StartProgram());
-    Module1State& m = module1();
+    ProgramState& m = programState();
     m.place1 = PlaceRecord{};
     m.place1.name = "Jerusalem";
     m.place1.longitude = 35.21667;
@@ -59,8 +59,8 @@ TEST_F(RecorderTest, RecordingAndStoppingAtOnceSavesTheSnapshotAndTheStop) {
   ASSERT_GT(file.size(), 40u);
   EXPECT_EQ(file[0], "BrellQuarnet Script File");
   EXPECT_EQ(file[1], "[Begin Script]");
-  EXPECT_EQ(file[2], module1().instant.displayedDate);
-  EXPECT_EQ(file[3], module1().instant.displayedTime);
+  EXPECT_EQ(file[2], programState().instant.displayedDate);
+  EXPECT_EQ(file[3], programState().instant.displayedTime);
 
   std::vector<std::string> headers;
   for (const std::string& line : file)
@@ -84,17 +84,17 @@ TEST_F(RecorderTest, RecordingAndStoppingAtOnceSavesTheSnapshotAndTheStop) {
   EXPECT_EQ(file[display + 15], "True");  // the daylight display as a Boolean text
   EXPECT_EQ(at("[View]"), display + 20);  // exactly 19 values
   const std::size_t screen = at("[Screen Resolution]");
-  EXPECT_EQ(file[screen + 1], " " + std::to_string(module1().shell.screenWidth));
-  EXPECT_EQ(file[screen + 2], " " + std::to_string(module1().shell.screenHeight));
+  EXPECT_EQ(file[screen + 1], " " + std::to_string(programState().shell.screenWidth));
+  EXPECT_EQ(file[screen + 2], " " + std::to_string(programState().shell.screenHeight));
   EXPECT_EQ(file[file.size() - 2], "[Toolbar]");
   EXPECT_EQ(file.back(), "stop_timelapse");
-  EXPECT_EQ(module1().script.recordingScript, 0);
+  EXPECT_EQ(programState().script.recordingScript, 0);
 }
 
 TEST_F(RecorderTest, HandlersAppendTheirWordsWhileRecording) {
   StartRecording();
-  window->mnuGridLines1_Click();
-  window->fmHUDSecond_Click();
+  window->toggleFirstPlaceGrid();
+  window->toggleSecondPlaceHud();
   const std::vector<std::string> file = StopAndSave("words.sci");
   const std::vector<std::string> tail(file.end() - 6, file.end());
   EXPECT_EQ(tail, (std::vector<std::string>{"[Toolbar]", "Grids_1st_place", "[Toolbar]",
@@ -105,13 +105,13 @@ TEST_F(RecorderTest, ACommentSavedDuringAPauseIsAppendedAsACommentBlock) {
   StartRecording();
   messages->answers = {Answer::Yes};  // record comments?
   Run("pausefm_Click");
-  auto* comment = qobject_cast<BrellScriptCommentfm*>(FindLoadedWindow("brellScriptCommentfm"));
+  auto* comment = qobject_cast<ScriptCommentWindow*>(FindLoadedWindow("brellScriptCommentfm"));
   ASSERT_NE(comment, nullptr);
-  EXPECT_EQ(module1().script.commentWindowOpen, -1);
+  EXPECT_EQ(programState().script.commentWindowOpen, -1);
   comment->comments()->setPlainText("Look west\nafter sunset");
-  comment->cmdSave_Click();
+  comment->save();
   ASSERT_TRUE(WaitUntil([] { return !FindLoadedWindow("brellScriptCommentfm"); }));
-  EXPECT_EQ(module1().script.commentWindowOpen, 0);
+  EXPECT_EQ(programState().script.commentWindowOpen, 0);
   const std::vector<std::string> file = StopAndSave("comment.sci");
   const auto block = std::find(file.begin(), file.end(), "[Comments]");
   ASSERT_NE(block, file.end());
@@ -135,12 +135,12 @@ TEST_F(RecorderTest, ClosingTheCommentWindowRecordsNoComment) {
 
 TEST_F(RecorderTest, AnOpenOrreryIsRecordedBetweenThePlacesAndTheWindowState) {
   ASSERT_TRUE(StartProgram());
-  module1().windows.orreryWindowOpen = -1;
-  module1().orrery.orreryTilt = -30;
-  module1().orrery.orreryRotation = 45;
+  programState().windows.orreryWindowOpen = -1;
+  programState().orrery.orreryTilt = -30;
+  programState().orrery.orreryRotation = 45;
   messages->answers = {Answer::Yes, Answer::Yes, Answer::No};
   Run("mnuRecordScripts");
-  module1().windows.orreryWindowOpen = 0;
+  programState().windows.orreryWindowOpen = 0;
   const std::vector<std::string> lines = RecordedLines();
   const auto state = std::find(lines.begin(), lines.end(), "[Window State]");
   ASSERT_NE(state, lines.end());
@@ -153,8 +153,8 @@ TEST_F(RecorderTest, DecliningEitherQuestionRecordsNothing) {
   for (const Answer answer : {Answer::No, Answer::Cancel}) {
     messages->answers = {Answer::Yes, answer};
     Run("mnuRecordScripts");
-    EXPECT_EQ(module1().script.recordingScript, 0);
-    EXPECT_EQ(module1().script.numScriptLines, 0);
+    EXPECT_EQ(programState().script.recordingScript, 0);
+    EXPECT_EQ(programState().script.numScriptLines, 0);
   }
 }
 

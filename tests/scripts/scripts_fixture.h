@@ -49,7 +49,7 @@ class ScriptsTest : public WiredProgramTest {
     previousVoice = setCommentVoice(voice);
   }
   void TearDown() override {
-    module1().script.playingScript = 0;
+    programState().script.playingScript = 0;
     setScriptFileDialogs(previousDialogs);
     setCommentVoice(previousVoice);
     WiredProgramTest::TearDown();

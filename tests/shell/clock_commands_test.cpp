@@ -31,7 +31,7 @@ class ClockCommandsTest : public ShellTest {
   }
 
   void Click(const char* item) { window->menuItem(item)->trigger(); }
-  void ClickButton(int index) { window->Toolbar1_ButtonClick(window->toolbarButton(index)); }
+  void ClickButton(int index) { window->toolbarButtonClicked(window->toolbarButton(index)); }
   // The clock items that show a check mark.
   std::vector<std::string> Checked() const {
     std::vector<std::string> checked;
@@ -40,12 +40,12 @@ class ClockCommandsTest : public ShellTest {
     return checked;
   }
   std::array<std::int16_t, 3> States() const {
-    const auto& s = module1().toolbarStates;
+    const auto& s = programState().toolbarStates;
     return {s[7], s[8], s[9]};
   }
   void Show(const std::string& date, const std::string& time) {
-    module1().instant.displayedDate = date;
-    module1().instant.displayedTime = time;
+    programState().instant.displayedDate = date;
+    programState().instant.displayedTime = time;
   }
 
   FakeScriptClockLink player;
@@ -89,15 +89,15 @@ TEST_F(ClockCommandsTest, EachCommandLeavesItsCheckMarkToolbarStatesAndTimer) {
     for (int i = 0; i < 3 && row.buttonsShown; ++i)
       EXPECT_EQ(window->toolbarButton(7 + i)->isChecked(), row.states[std::size_t(i)] == 1);
     EXPECT_EQ(clock->timer().isActive(), row.running);
-    EXPECT_EQ(module1().clock.clockDirection, row.direction);
+    EXPECT_EQ(programState().clock.clockDirection, row.direction);
   }
-  EXPECT_EQ(module1().clock.followClock, 0);  // a pause ended following the computer
+  EXPECT_EQ(programState().clock.followClock, 0);  // a pause ended following the computer
 }
 
 TEST_F(ClockCommandsTest, EachCommandRecordsItsWords) {
   ASSERT_TRUE(StartProgram());
-  module1().script.recordingScript = -1;
-  module1().script.numScriptLines = 0;
+  programState().script.recordingScript = -1;
+  programState().script.numScriptLines = 0;
   messages->answers = {MessageBoxes::Answer::No};  // no comments
   Click("runforwardtimefm");
   Click("runbacktimefm");
@@ -118,7 +118,7 @@ TEST_F(ClockCommandsTest, EachCommandRecordsItsWords) {
 TEST_F(ClockCommandsTest, StopBringsBackTheUsersStepAndKeepsTheInterval) {
   int workFilesClosed = 0;
   shellHooks().closeConjunctionWorkFile = [&] { ++workFilesClosed; };
-  ClockSettings& c = module1().clock;
+  ClockSettings& c = programState().clock;
   c.userClockStep = 1;
   c.clockStep = 0.25;
   ASSERT_TRUE(clock->setInterval(100));
@@ -135,10 +135,10 @@ TEST_F(ClockCommandsTest, NoToTheYearQuestionStopsAndRefreshes) {
   Show("12/31/2240", "23:30:00");
   Click("runforwardtimefm");
   messages->answers = {MessageBoxes::Answer::No};
-  clock->Timer1_Timer();
+  clock->tick();
   EXPECT_EQ(Checked(), std::vector<std::string>{"stopfm"});
   EXPECT_FALSE(clock->timer().isActive());
-  EXPECT_EQ(module1().instant.displayedDate, "01/01/2241");
+  EXPECT_EQ(programState().instant.displayedDate, "01/01/2241");
 }
 
 // A computer in India (5 h 30 min east) shows Jerusalem's standard time (2 h east); one in
@@ -159,7 +159,7 @@ TEST_F(ClockCommandsTest, FollowingTheComputersClockInHalfHourZones) {
   ASSERT_TRUE(StartProgram());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.zone);
-    Module1State& m = module1();
+    ProgramState& m = programState();
     m.pcTimeZone = c.pcZone;
     m.daylightSaving = c.daylight;
     m.place1.timeZone = 2;
@@ -176,7 +176,7 @@ TEST_F(ClockCommandsTest, FollowingTheComputersClockInHalfHourZones) {
     EXPECT_EQ(m.clock.followClock, -1);
     EXPECT_TRUE(clock->timer().isActive());
     utcNow = utcNow.addSecs(61);
-    clock->Timer1_Timer();
+    clock->tick();
     expect();
     Click("FollowClock");
     EXPECT_EQ(m.clock.followClock, 0);
@@ -187,14 +187,14 @@ TEST_F(ClockCommandsTest, FollowingTheComputersClockInHalfHourZones) {
 // With daylight time on a computer in zone 2, its 12:00:00 is 11:00:00 of zone 2 and
 // 09:00:00 of zone 0.
 TEST_F(ClockCommandsTest, FollowingTakesOffTheComputersDaylightHour) {
-  Module1State& m = module1();
+  ProgramState& m = programState();
   m.daylightSaving = -1;
   m.pcTimeZone = 2;
   clock->setComputerClock([] { return QDateTime(QDate(2024, 6, 1), QTime(12, 0)); });
   m.clock.followClock = -1;
   for (const auto& [zone, time] : {std::pair{2.0f, "11:00:00"}, std::pair{0.0f, "09:00:00"}}) {
     m.place1.timeZone = zone;
-    clock->Timer1_Timer();
+    clock->tick();
     EXPECT_EQ(m.instant.displayedDate, "06/01/2024");
     EXPECT_EQ(m.instant.displayedTime, time);
   }
@@ -205,7 +205,7 @@ TEST_F(ClockCommandsTest, FollowingTakesOffTheComputersDaylightHour) {
 TEST_F(ClockCommandsTest, AHeadlessRunForwardsAndBackwardsThroughTheButtons) {
   ASSERT_TRUE(StartProgram());
   Show("12/31/2010", "21:00:00");
-  module1().instant.displayedYear = 2010;
+  programState().instant.displayedYear = 2010;
   ASSERT_TRUE(clock->setInterval(1));
   int ticks = 0;
   shellHooks().ephemerals = [&] { ++ticks; };
@@ -217,9 +217,9 @@ TEST_F(ClockCommandsTest, AHeadlessRunForwardsAndBackwardsThroughTheButtons) {
   };
   auto expectHoursFromStart = [&](int hours) {
     const QDateTime shown = start.addSecs(qint64(hours) * 3600);
-    EXPECT_EQ(module1().instant.displayedDate, shown.toString("MM/dd/yyyy").toStdString());
-    EXPECT_EQ(module1().instant.displayedTime, shown.toString("HH:mm:ss").toStdString());
-    EXPECT_EQ(module1().instant.displayedYear, shown.date().year());
+    EXPECT_EQ(programState().instant.displayedDate, shown.toString("MM/dd/yyyy").toStdString());
+    EXPECT_EQ(programState().instant.displayedTime, shown.toString("HH:mm:ss").toStdString());
+    EXPECT_EQ(programState().instant.displayedYear, shown.date().year());
   };
 
   ClickButton(9);  // "playbut": one redraw, then the clock runs
@@ -229,7 +229,7 @@ TEST_F(ClockCommandsTest, AHeadlessRunForwardsAndBackwardsThroughTheButtons) {
   const int forwardTicks = ticks - 1;
   ASSERT_GE(forwardTicks, 6);
   expectHoursFromStart(forwardTicks);
-  EXPECT_EQ(module1().instant.displayedYear, 2011);
+  EXPECT_EQ(programState().instant.displayedYear, 2011);
 
   ticks = 0;
   ClickButton(7);  // "reversebut"
@@ -242,7 +242,7 @@ TEST_F(ClockCommandsTest, AHeadlessRunForwardsAndBackwardsThroughTheButtons) {
   const int backwardTicks = ticks - 1;
   ASSERT_GE(backwardTicks, forwardTicks + 2);
   expectHoursFromStart(forwardTicks - backwardTicks);
-  EXPECT_EQ(module1().instant.displayedYear, 2010);
+  EXPECT_EQ(programState().instant.displayedYear, 2010);
 }
 
 // Pausing while recording asks about comments; after the comment window closes the pause is
@@ -250,8 +250,8 @@ TEST_F(ClockCommandsTest, AHeadlessRunForwardsAndBackwardsThroughTheButtons) {
 TEST_F(ClockCommandsTest, APauseTakenToRecordCommentsIsUndoneWhenTheyClose) {
   ASSERT_TRUE(StartProgram());
   Click("runforwardtimefm");
-  module1().script.recordingScript = -1;
-  module1().script.numScriptLines = 0;
+  programState().script.recordingScript = -1;
+  programState().script.numScriptLines = 0;
   messages->texts.clear();
   messages->answers = {MessageBoxes::Answer::Yes};
   Click("pausefm");
@@ -269,8 +269,8 @@ TEST_F(ClockCommandsTest, APauseTakenToRecordCommentsIsUndoneWhenTheyClose) {
 
 TEST_F(ClockCommandsTest, PauseWhileStoppedStillRecordsAndAsks) {
   ASSERT_TRUE(StartProgram());
-  module1().script.recordingScript = -1;
-  module1().script.numScriptLines = 0;
+  programState().script.recordingScript = -1;
+  programState().script.numScriptLines = 0;
   messages->texts.clear();
   messages->answers = {MessageBoxes::Answer::Cancel};
   Click("pausefm");
@@ -284,7 +284,7 @@ TEST_F(ClockCommandsTest, PauseWhileStoppedStillRecordsAndAsks) {
 // the clock after a comment block that comes next.
 TEST_F(ClockCommandsTest, PausingDuringPlaybackTellsThePlayer) {
   Click("runforwardtimefm");
-  module1().script.playingScript = -1;
+  programState().script.playingScript = -1;
   Click("pausefm");
   Click("pausefm");  // resuming tells nothing
   EXPECT_EQ(player.pausesByUser, 1);
@@ -295,11 +295,11 @@ TEST_F(ClockCommandsTest, PausingDuringPlaybackTellsThePlayer) {
 TEST_F(ClockCommandsTest, PauseTakesTheTerminatorMapIntoOrOutOfTheTop) {
   FakeWindow& map = Register("BrellMapfm");
   QWidget* mapWindow = windowRegistry().load("BrellMapfm");
-  module1().windows.mapLoaded = -1;
-  module1().windows.terminatorOn = -1;
+  programState().windows.mapLoaded = -1;
+  programState().windows.terminatorOn = -1;
   Click("pausefm");
   EXPECT_TRUE(mapWindow->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-  module1().script.recordingScript = -1;
+  programState().script.recordingScript = -1;
   messages->answers = {MessageBoxes::Answer::No};
   Click("pausefm");
   EXPECT_FALSE(mapWindow->windowFlags().testFlag(Qt::WindowStaysOnTopHint));

@@ -28,7 +28,7 @@ class ClockRunOnMainWindowTest : public WiredProgramTest {
   // The instant, its year and both places' date and time panels show `firstPlace` (the first
   // place's standard time); the second place's bar shows it in that place's own zone.
   void ExpectShown(const QDateTime& firstPlace) {
-    const Module1State& m = module1();
+    const ProgramState& m = programState();
     EXPECT_EQ(m.instant.displayedDate, firstPlace.toString("MM/dd/yyyy").toStdString());
     EXPECT_EQ(m.instant.displayedTime, firstPlace.toString("HH:mm:ss").toStdString());
     EXPECT_EQ(m.instant.displayedYear, firstPlace.date().year());
@@ -51,7 +51,7 @@ TEST_F(ClockRunOnMainWindowTest, ARunForwardsAndBackwardsMovesTheInstantAndTheSt
   InstallShippedFiles();
   ASSERT_TRUE(StartProgram());
   ASSERT_TRUE(window->isItemChecked("cmdSplitScreen"));
-  Module1State& m = module1();
+  ProgramState& m = programState();
   m.prefs.dstFlag = 0;  // the bars show standard time
   m.place2.name = "Kolkata";
   m.place2.longitude = 88.37;
@@ -80,7 +80,7 @@ TEST_F(ClockRunOnMainWindowTest, ARunForwardsAndBackwardsMovesTheInstantAndTheSt
   constexpr int kForward = 9, kBackward = 14;  // into 2011 and back into 2010
   for (int tick = 1; tick <= kForward; ++tick) {
     SCOPED_TRACE(tick);
-    clock.Timer1_Timer();
+    clock.tick();
     ExpectShown(start.addSecs(tick * kStepSeconds));
   }
   EXPECT_EQ(m.instant.displayedYear, 2011);
@@ -90,7 +90,7 @@ TEST_F(ClockRunOnMainWindowTest, ARunForwardsAndBackwardsMovesTheInstantAndTheSt
   EXPECT_FALSE(window->toolbarButton(kPlayButton)->isChecked());
   for (int tick = 1; tick <= kBackward; ++tick) {
     SCOPED_TRACE(-tick);
-    clock.Timer1_Timer();
+    clock.tick();
     ExpectShown(start.addSecs((kForward - tick) * kStepSeconds));
   }
   EXPECT_EQ(m.instant.displayedYear, 2010);

@@ -7,7 +7,7 @@
 #include <random>
 
 #include "common/clock_step.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "fake_script_clock_link.h"
 #include "shell/program_clock.h"
 #include "shell/shell_hooks.h"
@@ -39,24 +39,24 @@ class ClockTickTest : public ::testing::Test {
  protected:
   void SetUp() override {
     EnsureQtApplication();
-    module1() = Module1State{};
+    programState() = ProgramState{};
     shellHooks() = ShellHooks{};
     shellHooks().ephemerals = [this] { ++redraws; };
   }
   void TearDown() override { shellHooks() = ShellHooks{}; }
 
   void Show(const std::string& date, const std::string& time) {
-    module1().instant.displayedDate = date;
-    module1().instant.displayedTime = time;
+    programState().instant.displayedDate = date;
+    programState().instant.displayedTime = time;
   }
   void SetStep(const Fields& fields, std::int16_t direction) {
-    ClockSettings& clock = module1().clock;
+    ClockSettings& clock = programState().clock;
     clock.timeLapseFields = fields;
     clock.clockStep = clock.userClockStep = ClockStepHours(fields);
     clock.clockDirection = direction;
   }
-  std::string Date() const { return module1().instant.displayedDate; }
-  std::string Time() const { return module1().instant.displayedTime; }
+  std::string Date() const { return programState().instant.displayedDate; }
+  std::string Time() const { return programState().instant.displayedTime; }
 
   ScopedMessageCollector messages;
   ProgramClock clock;
@@ -115,16 +115,16 @@ TEST_F(ClockTickTest, OneStepCarriesIntoDaysMonthsAndYears) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    module1().clock.ignoreYearLimits = 0;
+    programState().clock.ignoreYearLimits = 0;
     messages->answers = {MessageBoxes::Answer::Cancel};  // years beyond the range go on
     Show(c.date, c.time);
     SetStep(c.step, c.direction);
     const int before = redraws;
-    clock.Timer1_Timer();
+    clock.tick();
     EXPECT_EQ(Date(), c.wantDate);
     EXPECT_EQ(Time(), c.wantTime);
-    EXPECT_EQ(module1().instant.displayedYear, c.wantYear);
-    EXPECT_EQ(module1().instant.displayedYearDays, c.wantYearDays);
+    EXPECT_EQ(programState().instant.displayedYear, c.wantYear);
+    EXPECT_EQ(programState().instant.displayedYearDays, c.wantYearDays);
     EXPECT_EQ(redraws, before + 1);
   }
 }
@@ -153,9 +153,9 @@ TEST_F(ClockTickTest, ThirtyThousandStepsAgreeWithAnIndependentCalendar) {
     const std::int16_t direction =
         year > 2200 ? -1 : year < 1650 ? 1 : (forwards(random) ? 1 : -1);
     SetStep(step, direction);
-    clock.Timer1_Timer();
+    clock.tick();
     expected = expected.addSecs(direction * StepSeconds(step));
-    const DisplayedInstant& shown = module1().instant;
+    const DisplayedInstant& shown = programState().instant;
     if (shown.displayedDate != DateOf(expected.date()) ||
         shown.displayedTime != TimeOf(expected.time()) ||
         shown.displayedYear != expected.date().year() ||
@@ -182,12 +182,12 @@ TEST_F(ClockTickTest, CancelSilencesTheQuestionAbove2240OnlyAndTheInstantStays) 
   Show("12/31/2240", "23:00:00");
   SetStep(StepFields(0, 1, 0, 0), 1);
   messages->answers = {MessageBoxes::Answer::Cancel};
-  clock.Timer1_Timer();
+  clock.tick();
   ASSERT_EQ(messages->texts, std::vector<std::string>{kYearQuestion});
   EXPECT_EQ(Date(), "01/01/2241");
-  EXPECT_EQ(module1().clock.ignoreYearLimits, -1);
+  EXPECT_EQ(programState().clock.ignoreYearLimits, -1);
   EXPECT_EQ(redraws, 1);
-  clock.Timer1_Timer();
+  clock.tick();
   EXPECT_EQ(messages->texts.size(), 1u);
   EXPECT_EQ(Time(), "01:00:00");
 
@@ -195,12 +195,12 @@ TEST_F(ClockTickTest, CancelSilencesTheQuestionAbove2240OnlyAndTheInstantStays) 
   Show("01/01/1601", "00:30:00");
   SetStep(StepFields(0, 1, 0, 0), -1);
   messages->answers = {MessageBoxes::Answer::Cancel, MessageBoxes::Answer::Cancel};
-  clock.Timer1_Timer();
-  clock.Timer1_Timer();
+  clock.tick();
+  clock.tick();
   EXPECT_EQ(messages->texts.size(), 3u);
   EXPECT_EQ(Date(), "12/31/1600");
   EXPECT_EQ(Time(), "22:30:00");
-  EXPECT_EQ(module1().instant.displayedYear, 1600);
+  EXPECT_EQ(programState().instant.displayedYear, 1600);
 }
 
 // Ticks that come while the question waits for its answer do nothing.
@@ -208,8 +208,8 @@ TEST_F(ClockTickTest, NoQuestionIsStackedOnAnOpenOne) {
   struct TickingBoxes : CollectingMessageBoxes {
     ProgramClock* clock = nullptr;
     Answer ask(const std::string& text, const std::string& title, Buttons buttons) override {
-      clock->Timer1_Timer();
-      clock->Timer1_Timer();
+      clock->tick();
+      clock->tick();
       return CollectingMessageBoxes::ask(text, title, buttons);
     }
   };
@@ -219,7 +219,7 @@ TEST_F(ClockTickTest, NoQuestionIsStackedOnAnOpenOne) {
   const auto previous = setMessageBoxes(boxes);
   Show("12/31/2240", "23:00:00");
   SetStep(StepFields(0, 1, 0, 0), 1);
-  clock.Timer1_Timer();
+  clock.tick();
   setMessageBoxes(previous);
   EXPECT_EQ(boxes->texts.size(), 1u);
   EXPECT_EQ(Date(), "01/01/2241");
@@ -231,40 +231,40 @@ TEST_F(ClockTickTest, YesReversesAndNoStopsWithTheInstantOutsideShown) {
   Show("12/31/2240", "23:00:00");
   SetStep(StepFields(0, 1, 0, 0), 1);
   messages->answers = {MessageBoxes::Answer::Yes};
-  clock.Timer1_Timer();
-  EXPECT_EQ(module1().clock.clockDirection, -1);
-  EXPECT_EQ(module1().toolbarStates[7], 1);
+  clock.tick();
+  EXPECT_EQ(programState().clock.clockDirection, -1);
+  EXPECT_EQ(programState().toolbarStates[7], 1);
   EXPECT_TRUE(clock.timer().isActive());
   EXPECT_EQ(Date(), "01/01/2241");
 
   messages->answers = {MessageBoxes::Answer::No};
   Show("01/01/1601", "00:00:00");
-  module1().clock.clockStep = 0.5;  // as a search sets it
-  clock.Timer1_Timer();
+  programState().clock.clockStep = 0.5;  // as a search sets it
+  clock.tick();
   EXPECT_FALSE(clock.timer().isActive());
-  EXPECT_EQ(module1().toolbarStates[7], 0);
-  EXPECT_EQ(module1().clock.clockStep, 1.0);
+  EXPECT_EQ(programState().toolbarStates[7], 0);
+  EXPECT_EQ(programState().clock.clockStep, 1.0);
   EXPECT_EQ(Date(), "12/31/1600");
   EXPECT_EQ(Time(), "23:30:00");
 }
 
 TEST_F(ClockTickTest, NothingHappensWhileTheRecomputeRuns) {
   Show("06/15/2010", "12:00:00");
-  module1().clock.redrawBusy = -1;
-  module1().script.recordingScript = -1;
-  clock.Timer1_Timer();
+  programState().clock.redrawBusy = -1;
+  programState().script.recordingScript = -1;
+  clock.tick();
   EXPECT_EQ(Time(), "12:00:00");
   EXPECT_EQ(redraws, 0);
-  EXPECT_EQ(module1().script.numScriptLines, 0);
+  EXPECT_EQ(programState().script.numScriptLines, 0);
 }
 
 TEST_F(ClockTickTest, WhileRecordingEachTickAppendsItsTimerEntry) {
   Show("06/15/2010", "12:00:00");
-  module1().script.recordingScript = -1;
-  clock.Timer1_Timer();
+  programState().script.recordingScript = -1;
+  clock.tick();
   ASSERT_TRUE(clock.setInterval(250));
-  clock.Timer1_Timer();
-  const ScriptState& script = module1().script;
+  clock.tick();
+  const ScriptState& script = programState().script;
   const std::vector<std::string> lines(script.scriptLines.begin(),
                                        script.scriptLines.begin() + script.numScriptLines);
   EXPECT_EQ(lines, (std::vector<std::string>{"[Timer]", "06/15/2010", "13:00:00", " 1000",
@@ -276,14 +276,14 @@ TEST_F(ClockTickTest, WhileRecordingEachTickAppendsItsTimerEntry) {
 TEST_F(ClockTickTest, APlayedScriptTakesOnlyItsTimerEntries) {
   FakeScriptClockLink player;
   clock.setScriptLink(&player);
-  module1().script.playingScript = -1;
-  module1().clock.followClock = -1;
+  programState().script.playingScript = -1;
+  programState().clock.followClock = -1;
   Show("06/15/2010", "12:00:00");
-  clock.Timer1_Timer();
+  clock.tick();
   EXPECT_EQ(Time(), "12:00:00");
   EXPECT_EQ(redraws, 0);
   player.entries = {{"09/16/2023", "18:45:00"}};
-  clock.Timer1_Timer();
+  clock.tick();
   EXPECT_EQ(Date(), "09/16/2023");
   EXPECT_EQ(Time(), "18:45:00");
   EXPECT_EQ(redraws, 1);
@@ -292,10 +292,10 @@ TEST_F(ClockTickTest, APlayedScriptTakesOnlyItsTimerEntries) {
 TEST_F(ClockTickTest, AFailedTickEndsAPlayedScriptThroughThePlayer) {
   FakeScriptClockLink player;
   clock.setScriptLink(&player);
-  module1().script.playingScript = -1;
+  programState().script.playingScript = -1;
   player.entries = {{"not a date", "18:45:00"}};
   shellHooks().ephemerals = [] { throw ProgramError(kErrTypeMismatch, "Type mismatch"); };
-  clock.Timer1_Timer();
+  clock.tick();
   EXPECT_EQ(player.failures, 1);
   EXPECT_TRUE(messages->texts.empty());
 }
@@ -309,18 +309,18 @@ TEST_F(ClockTickTest, AFailingStepIsTriedAgainAFewTimesThenTheClockStops) {
     if (++failures <= 2) throw ProgramError(kErrOverflow, "Overflow");
   };
   clock.timer().start();
-  clock.Timer1_Timer();
-  clock.Timer1_Timer();
-  clock.Timer1_Timer();  // succeeds: the count starts again
+  clock.tick();
+  clock.tick();
+  clock.tick();  // succeeds: the count starts again
   EXPECT_TRUE(clock.timer().isActive());
   EXPECT_TRUE(messages->texts.empty());
   EXPECT_EQ(Time(), "15:00:00");
 
   shellHooks().ephemerals = [] { throw ProgramError(kErrOverflow, "Overflow"); };
-  clock.Timer1_Timer();
-  clock.Timer1_Timer();
+  clock.tick();
+  clock.tick();
   EXPECT_TRUE(clock.timer().isActive());
-  clock.Timer1_Timer();
+  clock.tick();
   EXPECT_FALSE(clock.timer().isActive());
   EXPECT_EQ(messages->texts, std::vector<std::string>{
                                  "Error 6 (Overflow) in procedure Timer1_Timer of Form "
@@ -329,14 +329,14 @@ TEST_F(ClockTickTest, AFailingStepIsTriedAgainAFewTimesThenTheClockStops) {
 
 // The date texts hold the years 1 to 9999: a step beyond them fails and moves nothing.
 TEST_F(ClockTickTest, AStepBeyondTheYearsTheDatesHoldMovesNothing) {
-  module1().clock.ignoreYearLimits = -1;
+  programState().clock.ignoreYearLimits = -1;
   Show("06/15/9500", "12:00:00");
   SetStep(StepFields(0, 0, 0, 0, 1000), 1);
-  clock.Timer1_Timer();
+  clock.tick();
   EXPECT_EQ(Date(), "06/15/9500");
   Show("06/15/0500", "12:00:00");
   SetStep(StepFields(0, 0, 0, 0, 1000), -1);
-  clock.Timer1_Timer();
+  clock.tick();
   EXPECT_EQ(Date(), "06/15/0500");
   EXPECT_EQ(redraws, 0);
 }

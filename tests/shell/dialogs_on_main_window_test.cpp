@@ -32,14 +32,14 @@ class DialogsOnMainWindowTest : public WiredProgramTest {
 TEST_F(DialogsOnMainWindowTest, ASecondPlacePickedAndAcceptedNamesTheSecondPane) {
   ASSERT_TRUE(StartProgram());
   ASSERT_TRUE(window->isItemChecked("cmdSplitScreen"));
-  ASSERT_EQ(module1().placeList.placeListLast, 2);
+  ASSERT_EQ(programState().placeList.placeListLast, 2);
   ASSERT_TRUE(window->toolbarButton(2)->isEnabled());
-  window->Toolbar1_ButtonClick(window->toolbarButton(2));  // "Location"
+  window->toolbarButtonClicked(window->toolbarButton(2));  // "Location"
   auto* places = qobject_cast<PlacesDialog*>(FindLoadedWindow("brellplacefm"));
   ASSERT_TRUE(places);
   EXPECT_TRUE(places->isVisible());
   EXPECT_TRUE(places->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-  EXPECT_EQ(module1().windows.placesWindowOpen, -1);
+  EXPECT_EQ(programState().windows.placesWindowOpen, -1);
   EXPECT_TRUE(places->nameBox(1)->isEnabled());  // split screen: the second place may change
 
   places->nameBox(1)->setCurrentIndex(1);
@@ -47,15 +47,15 @@ TEST_F(DialogsOnMainWindowTest, ASecondPlacePickedAndAcceptedNamesTheSecondPane)
   EXPECT_EQ(places->box(1, PlacesController::kLongitude)->text(), "88.37");
   places->acceptButton()->click();
 
-  EXPECT_EQ(module1().place2.name, "Kolkata");
-  EXPECT_EQ(module1().place2.timeZone, 5.5f);
-  EXPECT_EQ(module1().place2.listIndex, 2);
+  EXPECT_EQ(programState().place2.name, "Kolkata");
+  EXPECT_EQ(programState().place2.timeZone, 5.5f);
+  EXPECT_EQ(programState().place2.listIndex, 2);
   EXPECT_EQ(PanelText(3, 8), "Kolkata");  // the second pane's status bar
-  EXPECT_EQ(window->label5()->text(), "Kolkata");
-  EXPECT_EQ(PanelText(2, 8), QString::fromStdString(module1().place1.name));
+  EXPECT_EQ(window->secondPlaceLabel()->text(), "Kolkata");
+  EXPECT_EQ(PanelText(2, 8), QString::fromStdString(programState().place1.name));
   // Closed and released: the button shows released and a new opening builds a new window.
-  EXPECT_EQ(module1().windows.placesWindowOpen, 0);
-  EXPECT_EQ(module1().toolbarStates[2], 0);
+  EXPECT_EQ(programState().windows.placesWindowOpen, 0);
+  EXPECT_EQ(programState().toolbarStates[2], 0);
   EXPECT_FALSE(window->toolbarButton(2)->isChecked());
   QWidget* reopened = windowRegistry().load("brellplacefm");
   EXPECT_NE(reopened, places);
@@ -64,7 +64,7 @@ TEST_F(DialogsOnMainWindowTest, ASecondPlacePickedAndAcceptedNamesTheSecondPane)
 
 TEST_F(DialogsOnMainWindowTest, SplitScreenSwitchesTheOpenPlacesWindowsSecondPlace) {
   ASSERT_TRUE(StartProgram());
-  window->mnuLocation_Click();
+  window->showPlaces();
   auto* places = qobject_cast<PlacesDialog*>(FindLoadedWindow("brellplacefm"));
   ASSERT_TRUE(places);
   window->menuItem("cmdSplitScreen")->trigger();
@@ -73,24 +73,24 @@ TEST_F(DialogsOnMainWindowTest, SplitScreenSwitchesTheOpenPlacesWindowsSecondPla
   EXPECT_TRUE(places->nameBox(0)->isEnabled());
   window->menuItem("cmdSplitScreen")->trigger();
   EXPECT_TRUE(places->nameBox(1)->isEnabled());
-  window->MDIForm_QueryUnload(0, 0);  // closing the program unloads it
-  EXPECT_EQ(module1().windows.placesWindowOpen, 0);
+  window->shutDown(0, 0);  // closing the program unloads it
+  EXPECT_EQ(programState().windows.placesWindowOpen, 0);
 }
 
 TEST_F(DialogsOnMainWindowTest, TheTimeLapseDialogSetsTheClockTimer) {
   ASSERT_TRUE(StartProgram());
-  EXPECT_FALSE(window->timer1().isActive());
-  EXPECT_EQ(window->timer1().interval(), 1000);
-  window->Toolbar1_ButtonClick(window->toolbarButton(6));  // "Timelapse"
+  EXPECT_FALSE(window->clockTimer().isActive());
+  EXPECT_EQ(window->clockTimer().interval(), 1000);
+  window->toolbarButtonClicked(window->toolbarButton(6));  // "Timelapse"
   auto* lapse = qobject_cast<TimeLapseDialog*>(FindLoadedWindow("brellTimeLapse"));
   ASSERT_TRUE(lapse);
-  EXPECT_EQ(module1().toolbarStates[6], 1);
+  EXPECT_EQ(programState().toolbarStates[6], 1);
   lapse->box(TimeLapseController::kInterval)->setText("250");
   lapse->acceptRecordButton()->click();
-  EXPECT_EQ(window->timer1().interval(), 250);
-  EXPECT_FALSE(window->timer1().isActive());
-  EXPECT_EQ(module1().recorded.recordedClockInterval, 250);  // kept for the next start
-  EXPECT_EQ(module1().toolbarStates[6], 0);
+  EXPECT_EQ(window->clockTimer().interval(), 250);
+  EXPECT_FALSE(window->clockTimer().isActive());
+  EXPECT_EQ(programState().recorded.recordedClockInterval, 250);  // kept for the next start
+  EXPECT_EQ(programState().toolbarStates[6], 0);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "shell/fake_display_applier.h"
 #include "shell/preferences_store.h"
 #include "shell/settings_hooks.h"
@@ -21,7 +21,7 @@ using ViewItem = DisplayApplier::ViewItem;
 class DisplayPreferencesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    module1() = Module1State{};
+    programState() = ProgramState{};
     settingsHooks() = SettingsHooks{};
   }
   void TearDown() override { settingsHooks() = SettingsHooks{}; }
@@ -53,7 +53,7 @@ TEST(ZoomListEntryTest, OtherZoomTexts) {
 }
 
 TEST_F(DisplayPreferencesTest, OnlyTogglesThatDifferAreClicked) {
-  Preferences& p = module1().prefs;
+  Preferences& p = programState().prefs;
   p.splitScreen = 1;
   p.place1Grids = 0;
   p.place2Grids = 1;
@@ -73,7 +73,7 @@ TEST_F(DisplayPreferencesTest, OnlyTogglesThatDifferAreClicked) {
 }
 
 TEST_F(DisplayPreferencesTest, DerivedFlagsFollowTheirPreferences) {
-  Preferences& p = module1().prefs;
+  Preferences& p = programState().prefs;
   for (std::int16_t on : {0, 1}) {
     p.synodicChazal = on;
     p.mazzolosVisibility = on;
@@ -89,20 +89,20 @@ TEST_F(DisplayPreferencesTest, DerivedFlagsFollowTheirPreferences) {
 }
 
 TEST_F(DisplayPreferencesTest, ANewCalculationMethodRefreshesOnce) {
-  module1().prefs.calcMethod = 0;
+  programState().prefs.calcMethod = 0;
   ApplyPreferences(window_);
   ApplyPreferences(window_);
   EXPECT_EQ(window_.refreshes, 1);
-  EXPECT_EQ(module1().prefs.lastCalcMethod, 0);
+  EXPECT_EQ(programState().prefs.lastCalcMethod, 0);
   EXPECT_EQ(window_.recomputes, 2);
 }
 
 TEST_F(DisplayPreferencesTest, ApplyingLeavesTheSplitAloneWhileTheOrreryIsOpen) {
-  module1().prefs.splitScreen = 1;
-  module1().windows.orreryWindowOpen = -1;
+  programState().prefs.splitScreen = 1;
+  programState().windows.orreryWindowOpen = -1;
   ApplyPreferences(window_);
   EXPECT_FALSE(window_.isTicked(Toggle::SplitScreen));
-  module1().windows.orreryWindowOpen = 0;
+  programState().windows.orreryWindowOpen = 0;
   ApplyPreferences(window_);
   EXPECT_TRUE(window_.isTicked(Toggle::SplitScreen));
 }
@@ -112,14 +112,14 @@ TEST_F(DisplayPreferencesTest, RecordingAppendsTheDisplayBlock) {
   settingsHooks().recordDisplay = [&] { ++recorded; };
   RenewDisplay(window_);
   EXPECT_EQ(recorded, 0);
-  module1().script.recordingScript = -1;
+  programState().script.recordingScript = -1;
   RenewDisplay(window_);
   ApplyPreferences(window_);
   EXPECT_EQ(recorded, 2);
 }
 
 TEST_F(DisplayPreferencesTest, AZoomOutsideTheListIsReportedAndTheZoomKept) {
-  module1().prefs.defaultZoom = "500%";
+  programState().prefs.defaultZoom = "500%";
   ApplyPreferences(window_);
   EXPECT_FALSE(window_.zoomEntry.has_value());
   ASSERT_EQ(messages_->texts.size(), 1u);
@@ -149,7 +149,7 @@ TEST_F(DisplayPreferencesTest, StartUpClockInTheFirstPlacesStandardTime) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Module1State& m = module1();
+    ProgramState& m = programState();
     m.windows.startingUp = -1;
     m.prefs.startUp = 1;
     m.daylightSaving = c.daylightSaving;
@@ -163,7 +163,7 @@ TEST_F(DisplayPreferencesTest, StartUpClockInTheFirstPlacesStandardTime) {
 
 TEST_F(DisplayPreferencesTest, TheClockIsTakenOnlyAtStartUpWithStartUpSet) {
   const QDateTime now(QDate(2024, 6, 1), QTime(12, 0));
-  Module1State& m = module1();
+  ProgramState& m = programState();
   m.instant.displayedDate = "12/30/2000";
   m.prefs.startUp = 1;
   RenewDisplay(window_, now);  // not starting up
@@ -197,9 +197,9 @@ TEST_F(DisplayPreferencesTest, ViewCodesSetFlagsMenusAndButtons) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);
-    module1() = Module1State{};
-    module1().prefs.hebrewMazzolos = 1;
-    for (PlaceView& view : module1().views) {
+    programState() = ProgramState{};
+    programState().prefs.hebrewMazzolos = 1;
+    for (PlaceView& view : programState().views) {
       view = PlaceView{};
       view.fixedOnMoon = view.fixedOnSun = view.followsBody = 1;  // marks of "unchanged"
       view.bodyIndex = 5;
@@ -213,7 +213,7 @@ TEST_F(DisplayPreferencesTest, ViewCodesSetFlagsMenusAndButtons) {
     test::FakeDisplayApplier window;
     RenewOrient(window);
     for (int place = 0; place < 2; ++place) {
-      const PlaceView& view = module1().views[place];
+      const PlaceView& view = programState().views[place];
       EXPECT_EQ(view.fixedOnMoon, c.moon);
       EXPECT_EQ(view.fixedOnSun, c.sun);
       EXPECT_EQ(view.followsBody, c.follows);
@@ -228,8 +228,8 @@ TEST_F(DisplayPreferencesTest, ViewCodesSetFlagsMenusAndButtons) {
 }
 
 TEST_F(DisplayPreferencesTest, TiltButtonsStayAloneWhileAScriptPlays) {
-  module1().views[0].viewMode = 2;
-  module1().script.playingScript = -1;
+  programState().views[0].viewMode = 2;
+  programState().script.playingScript = -1;
   RenewOrient(window_);
   EXPECT_EQ(window_.viewItems[0], ViewItem::Azimuth);
   EXPECT_FALSE(window_.tiltEnabled[0]);

@@ -32,9 +32,9 @@ class MainWindowPanesTest : public WiredProgramTest {
   }
   // The panes as the window's controls stand, with their spans at `sunRadius`.
   void ExpectPanesFollowTheControls(bool split) {
-    const SkyPaneGeometry& g = module1().panes;
-    const QWidget* surface = window->picture1();
-    const QWidget* strip = window->picture4();
+    const SkyPaneGeometry& g = programState().panes;
+    const QWidget* surface = window->skyCanvas();
+    const QWidget* strip = window->placeStrip();
     EXPECT_EQ(g.paneLeft, 0);
     EXPECT_EQ(g.paneRight, Twips(surface->width()));
     EXPECT_EQ(g.pane1Bottom, Twips(surface->height()));
@@ -60,69 +60,69 @@ TEST_F(MainWindowPanesTest, SplitZoomAndDragKeepTheGeometryAndTheViews) {
   // A first start: the built-in preferences split the screen at 40 %.
   ASSERT_TRUE(Checked("cmdSplitScreen"));
   EXPECT_EQ(window->cmbZoom()->currentText(), "  40%");
-  EXPECT_EQ(module1().panes.sunRadiusTwips, 120);
-  EXPECT_TRUE(window->picture4()->isVisibleTo(window.get()));
-  EXPECT_TRUE(window->hudPictures().picture5->isVisibleTo(window.get()));
+  EXPECT_EQ(programState().panes.sunRadiusTwips, 120);
+  EXPECT_TRUE(window->placeStrip()->isVisibleTo(window.get()));
+  EXPECT_TRUE(window->hudPictures().secondSunHud->isVisibleTo(window.get()));
   ExpectPanesFollowTheControls(true);
   // The strip lies in the middle of the surface with the second place's HUDs just above it,
   // the first place's HUDs at the bottom.
-  const int strip = window->picture4()->y();
-  EXPECT_NEAR(strip, window->picture1()->height() / 2 - window->statusBarNumber(4)->height(), 1);
-  EXPECT_NEAR(window->hudPictures().picture5->y(), strip - 950 / 15, 1);
-  EXPECT_NEAR(window->hudPictures().picture2->y(), window->picture1()->height() - 1040 / 15, 1);
+  const int strip = window->placeStrip()->y();
+  EXPECT_NEAR(strip, window->skyCanvas()->height() / 2 - window->statusBarNumber(4)->height(), 1);
+  EXPECT_NEAR(window->hudPictures().secondSunHud->y(), strip - 950 / 15, 1);
+  EXPECT_NEAR(window->hudPictures().firstSunHud->y(), window->skyCanvas()->height() - 1040 / 15, 1);
 
   SaveForViewing(window->grab().toImage(), "main_window_split");
 
-  module1().script.recordingScript = -1;
+  programState().script.recordingScript = -1;
   ChooseZoom(12);  // " 100%"
-  EXPECT_EQ(module1().panes.zoomFactor, 1.0f);
-  EXPECT_EQ(module1().panes.sunRadiusTwips, 300);
+  EXPECT_EQ(programState().panes.zoomFactor, 1.0f);
+  EXPECT_EQ(programState().panes.sunRadiusTwips, 300);
   ExpectPanesFollowTheControls(true);
 
   Item("cmdSplitScreen")->trigger();  // F2
   EXPECT_FALSE(Checked("cmdSplitScreen"));
-  EXPECT_EQ(module1().prefs.splitScreen, 0);
-  EXPECT_FALSE(window->picture4()->isVisibleTo(window.get()));
-  EXPECT_FALSE(window->hudPictures().picture5->isVisibleTo(window.get()));
-  EXPECT_FALSE(window->label5()->isVisibleTo(window.get()));
+  EXPECT_EQ(programState().prefs.splitScreen, 0);
+  EXPECT_FALSE(window->placeStrip()->isVisibleTo(window.get()));
+  EXPECT_FALSE(window->hudPictures().secondSunHud->isVisibleTo(window.get()));
+  EXPECT_FALSE(window->secondPlaceLabel()->isVisibleTo(window.get()));
   EXPECT_FALSE(Item("fmSecondPlace")->isEnabled());
   EXPECT_FALSE(Item("fmHUDSecond")->isEnabled());
   ExpectPanesFollowTheControls(false);
-  EXPECT_EQ(module1().panes.pane2Bottom, Twips(strip));  // the second pane's edges are kept
+  EXPECT_EQ(programState().panes.pane2Bottom, Twips(strip));  // the second pane's edges are kept
   Item("cmdSplitScreen")->trigger();
   EXPECT_TRUE(Checked("cmdSplitScreen"));
   EXPECT_TRUE(Item("fmSecondPlace")->isEnabled());
-  EXPECT_EQ(window->list(1)->y(), window->picture4()->geometry().bottom() + 1 + 200 / 15);
+  EXPECT_EQ(window->list(1)->y(), window->placeStrip()->geometry().bottom() + 1 + 200 / 15);
   ExpectPanesFollowTheControls(true);
 
   // The first place on its fixed azimuth, as the orientation window would allow dragging it.
   Item("fmFixAzimuth")->trigger();
   EXPECT_TRUE(Checked("fmFixAzimuth"));
   EXPECT_TRUE(window->toolbarButton(16)->isEnabled());
-  module1().views[0].dragAllowed = -1;
-  ASSERT_EQ(module1().views[0].viewAzimuth, 270);
+  programState().views[0].dragAllowed = -1;
+  ASSERT_EQ(programState().views[0].viewAzimuth, 270);
   // 150 pixels right and down in the lower pane, one at a time: 2250 twips, 2.0 degrees at
   // 100 %, where each pixel alone is 1/75 of a degree.
-  const int y = window->picture4()->geometry().bottom() + 20;
+  const int y = window->placeStrip()->geometry().bottom() + 20;
   Mouse(QEvent::MouseButtonPress, 300, y);
-  EXPECT_EQ(module1().drag.dragActive[0], -1);
+  EXPECT_EQ(programState().drag.dragActive[0], -1);
   for (int step = 1; step <= 150; ++step) Mouse(QEvent::MouseMove, 300 + step, y + step);
   Mouse(QEvent::MouseButtonRelease, 450, y + 150);
-  EXPECT_EQ(module1().drag.dragActive[0], 0);
-  EXPECT_EQ(module1().views[0].viewAzimuth, 268);  // the sky follows the pointer
-  EXPECT_EQ(module1().views[0].viewAltitude, 2);
+  EXPECT_EQ(programState().drag.dragActive[0], 0);
+  EXPECT_EQ(programState().views[0].viewAzimuth, 268);  // the sky follows the pointer
+  EXPECT_EQ(programState().views[0].viewAltitude, 2);
   // The second place may not be dragged: its pane stays as it was.
   Mouse(QEvent::MouseButtonPress, 300, 10);
   Mouse(QEvent::MouseMove, 400, 60);
   Mouse(QEvent::MouseButtonRelease, 400, 60);
-  EXPECT_EQ(module1().views[1].viewAzimuth, 90);
-  EXPECT_EQ(module1().views[1].viewAltitude, 0);
+  EXPECT_EQ(programState().views[1].viewAzimuth, 90);
+  EXPECT_EQ(programState().views[1].viewAltitude, 0);
 
   // The rotate button of the first place, through the toolbar.
-  module1().script = ScriptState{};
-  module1().script.recordingScript = -1;
-  window->Toolbar1_ButtonClick(window->toolbarButton(16));  // "ccwfm"
-  EXPECT_EQ(module1().views[0].viewAzimuth, 263);
+  programState().script = ScriptState{};
+  programState().script.recordingScript = -1;
+  window->toolbarButtonClicked(window->toolbarButton(16));  // "ccwfm"
+  EXPECT_EQ(programState().views[0].viewAzimuth, 263);
   EXPECT_EQ(RecordedLines(), (std::vector<std::string>{"[Toolbar]", "[orientations]", " 263",
                                                        " 90", " 0", " 0", " 2", " 0"}));
   EXPECT_GT(redraws, 150);
@@ -130,7 +130,7 @@ TEST_F(MainWindowPanesTest, SplitZoomAndDragKeepTheGeometryAndTheViews) {
 
 TEST_F(MainWindowPanesTest, EachHandlerRecordsItsWords) {
   ASSERT_TRUE(StartProgram());
-  module1().script.recordingScript = -1;
+  programState().script.recordingScript = -1;
   ChooseZoom(6);  // the zoom in force: still recorded
   Item("cmdSplitScreen")->trigger();
   Item("cmdSplitScreen")->trigger();
@@ -143,11 +143,11 @@ TEST_F(MainWindowPanesTest, EachHandlerRecordsItsWords) {
                                       "[Toolbar]", "SplitScreen", "[Toolbar]", "Sun_view_1st_place", "[Toolbar]",
                                       "Sun_view_1st_place", "[Toolbar]", "Azimuth_view_2nd_place",
                                       "[Toolbar]", "Azimuth_view_2nd_place"}));
-  EXPECT_EQ(module1().views[0].fixedOnSun, -1);
-  EXPECT_EQ(module1().views[0].fixedOnMoon, 0);
+  EXPECT_EQ(programState().views[0].fixedOnSun, -1);
+  EXPECT_EQ(programState().views[0].fixedOnMoon, 0);
   EXPECT_TRUE(Checked("fmFixSun"));
   EXPECT_FALSE(Checked("fmFixMoon"));
-  EXPECT_EQ(module1().views[1].fixedOnMoon, -1);
+  EXPECT_EQ(programState().views[1].fixedOnMoon, -1);
   EXPECT_TRUE(Checked("fmFixMoon2"));
   EXPECT_FALSE(Checked("fmFixAzimuth2"));
   EXPECT_FALSE(window->toolbarButton(23)->isEnabled());
@@ -157,7 +157,7 @@ TEST_F(MainWindowPanesTest, EachHandlerRecordsItsWords) {
 // script player selects it.
 TEST_F(MainWindowPanesTest, EveryZoomEntryMapsBackToItsOwnPosition) {
   ASSERT_TRUE(StartProgram());
-  module1().script.recordingScript = -1;
+  programState().script.recordingScript = -1;
   ASSERT_EQ(window->cmbZoom()->count(), 23);
   for (int entry = 0; entry < 23; ++entry) {
     ChooseZoom(entry);
@@ -172,25 +172,25 @@ TEST_F(MainWindowPanesTest, AZoomOutsideOnePercentToFiveHundredIsRefused) {
   window->cmbZoom()->addItem("600%");
   ChooseZoom(23);
   EXPECT_EQ(messages->texts.back(), "Zoom can have values between 1% to 500% only!");
-  EXPECT_EQ(module1().panes.zoomFactor, 0.4f);
-  EXPECT_EQ(module1().panes.sunRadiusTwips, 120);
+  EXPECT_EQ(programState().panes.zoomFactor, 0.4f);
+  EXPECT_EQ(programState().panes.sunRadiusTwips, 120);
 }
 
 TEST_F(MainWindowPanesTest, SplitScreenFollowsTheSecondPlacesBodyAndGrid) {
   ASSERT_TRUE(StartProgram());
   Item("cmdSplitScreen")->trigger();  // off
-  ASSERT_EQ(module1().toolbarStates[26], 1);  // both grids on
-  window->mnuGridLines2_Click();
-  module1().toolbarStates[26] = 1;  // the grid button pressed, the second grid off
-  PlaceView& second = module1().views[1];
+  ASSERT_EQ(programState().toolbarStates[26], 1);  // both grids on
+  window->toggleSecondPlaceGrid();
+  programState().toolbarStates[26] = 1;  // the grid button pressed, the second grid off
+  PlaceView& second = programState().views[1];
   second.fixedOnMoon = 0;
   second.followsBody = -1;
   second.viewMode = -14;  // Leo: body 12, zodiac sign 5
-  module1().prefs.hebrewMazzolos = 1;
+  programState().prefs.hebrewMazzolos = 1;
   Item("cmdSplitScreen")->trigger();  // on
   EXPECT_TRUE(Checked("mnuGridLines2"));
   EXPECT_EQ(second.bodyIndex, 12);
-  EXPECT_EQ(module1().bodies.bodyNames[12], "Ari");
+  EXPECT_EQ(programState().bodies.bodyNames[12], "Ari");
   for (const int button : {19, 20, 23, 24}) EXPECT_TRUE(window->toolbarButton(button)->isEnabled());
 }
 
@@ -201,7 +201,7 @@ TEST_F(MainWindowPanesTest, ResizingLaysOutAndRescalesOnceTheWindowHasSettled) {
   QApplication::processEvents();
   QTest::qWait(250);
   ExpectPanesFollowTheControls(true);
-  EXPECT_EQ(module1().panes.paneRight, Twips(700));
+  EXPECT_EQ(programState().panes.paneRight, Twips(700));
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST_F(MainWindowPictureTest, TwoPanesWithSkyHorizonHudsAndStatusBars) {
   ASSERT_TRUE(StartProgram());
   QTest::qWait(250);  // the maximised window settles and is laid out again
   ASSERT_TRUE(window->isItemChecked("cmdSplitScreen"));
-  Module1State& m = module1();
+  ProgramState& m = programState();
   m.prefs.dstFlag = 0;
   // The first place Jerusalem in the early evening, the second London in the afternoon.
   m.place2.name = "London";
@@ -106,19 +106,19 @@ TEST_F(MainWindowPictureTest, TwoPanesWithSkyHorizonHudsAndStatusBars) {
   ASSERT_EQ(window->cmbZoom()->currentText(), "  20%");
   window->menuItem("fmFixAzimuth")->trigger();
   window->menuItem("fmFixAzimuth2")->trigger();
-  window->Toolbar1_ButtonClick(window->toolbarButton(13));  // "downfm1"
-  window->Toolbar1_ButtonClick(window->toolbarButton(20));  // "downfm2"
+  window->toolbarButtonClicked(window->toolbarButton(13));  // "downfm1"
+  window->toolbarButtonClicked(window->toolbarButton(20));  // "downfm2"
   ASSERT_EQ(m.views[0].viewAltitude, -5);
   ASSERT_EQ(m.views[1].viewAltitude, -5);
-  window->mnuRefresh_Click();
+  window->refreshDisplay();
   QApplication::processEvents();
 
   const QImage picture = window->grab().toImage();
   SaveForViewing(picture, "main_window_wired");
 
   // The panes: the second above the strip Picture4, the first below it.
-  const QRect surface = InWindow(window->picture1());
-  const QRect strip = InWindow(window->picture4());
+  const QRect surface = InWindow(window->skyCanvas());
+  const QRect strip = InWindow(window->placeStrip());
   const QRect upper(surface.left(), surface.top(), surface.width(), strip.top() - surface.top());
   const QRect lower(surface.left(), strip.bottom() + 1, surface.width(),
                     surface.bottom() - strip.bottom());
@@ -136,7 +136,7 @@ TEST_F(MainWindowPictureTest, TwoPanesWithSkyHorizonHudsAndStatusBars) {
   }
 
   const HudPictureSet& hud = window->hudPictures();
-  for (const HudPicture* instrument : {hud.picture2, hud.picture3, hud.picture5, hud.picture6}) {
+  for (const HudPicture* instrument : {hud.firstSunHud, hud.firstMoonHud, hud.secondSunHud, hud.secondMoonHud}) {
     SCOPED_TRACE(instrument->objectName().toStdString());
     EXPECT_TRUE(instrument->isVisible());
     for (const QColor& needle : kNeedles)

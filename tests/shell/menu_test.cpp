@@ -93,68 +93,68 @@ TEST_F(MenuTest, DisplayTogglesFlipTheirMarkRecordTheirWordsAndRedraw) {
   std::int32_t linesAtRedraw = 0;
   shellHooks().ephemerals = [&] {
     ++redraws;
-    linesAtRedraw = module1().script.numScriptLines;
+    linesAtRedraw = programState().script.numScriptLines;
   };
   ASSERT_TRUE(StartProgram());
-  module1().script.recordingScript = -1;
+  programState().script.recordingScript = -1;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.item);
     for (const bool on : {!Checked(row.item), Checked(row.item)}) {
-      module1().script = ScriptState{};
-      module1().script.recordingScript = -1;
+      programState().script = ScriptState{};
+      programState().script.recordingScript = -1;
       redraws = 0;
       Item(row.item)->trigger();
       EXPECT_EQ(Checked(row.item), on);
       EXPECT_EQ(RecordedLines(), on ? row.wordsOn : row.wordsOff);
       EXPECT_EQ(redraws, 1);
       // Orbits redraw before they record; the others record first.
-      EXPECT_EQ(linesAtRedraw, std::string(row.item) == "mnuEphemerels" ? 0 : module1().script.numScriptLines);
+      EXPECT_EQ(linesAtRedraw, std::string(row.item) == "mnuEphemerels" ? 0 : programState().script.numScriptLines);
     }
   }
   // Not recording: nothing is appended. Starting up: nothing is redrawn.
-  module1().script = ScriptState{};
-  module1().windows.startingUp = -1;
+  programState().script = ScriptState{};
+  programState().windows.startingUp = -1;
   redraws = 0;
   for (const Row& row : rows) Item(row.item)->trigger();
-  EXPECT_EQ(module1().script.numScriptLines, 0);
+  EXPECT_EQ(programState().script.numScriptLines, 0);
   EXPECT_EQ(redraws, 0);
 }
 
 TEST_F(MenuTest, HudItemsShowAndHideTheirPlacesInstruments) {
   ASSERT_TRUE(StartProgram());
-  QWidget* hudSun = window->hudPictures().picture2;
-  QWidget* hudMoon = window->hudPictures().picture3;
-  window->fmHUDfirst_Click();
+  QWidget* hudSun = window->hudPictures().firstSunHud;
+  QWidget* hudMoon = window->hudPictures().firstMoonHud;
+  window->toggleFirstPlaceHud();
   EXPECT_TRUE(Checked("fmHUDfirst"));
   EXPECT_FALSE(hudSun->isHidden());
   EXPECT_FALSE(hudMoon->isHidden());
-  EXPECT_FALSE(window->label6()->isHidden());
-  window->fmHUDfirst_Click();
+  EXPECT_FALSE(window->firstPlaceLabel()->isHidden());
+  window->toggleFirstPlaceHud();
   EXPECT_TRUE(hudSun->isHidden());
   EXPECT_TRUE(hudMoon->isHidden());
-  EXPECT_TRUE(window->label6()->isHidden());
+  EXPECT_TRUE(window->firstPlaceLabel()->isHidden());
 }
 
 TEST_F(MenuTest, MazzolosItemSetsTheZodiacFlags) {
   ASSERT_TRUE(StartProgram());
   ASSERT_TRUE(Checked("mnuMazzolos"));
   Item("mnuMazzolos")->trigger();
-  EXPECT_EQ(module1().prefs.mazzolosVisibility, 0);
-  EXPECT_EQ(module1().prefs.showMazzolos, 0);
+  EXPECT_EQ(programState().prefs.mazzolosVisibility, 0);
+  EXPECT_EQ(programState().prefs.showMazzolos, 0);
   Item("mnuMazzolos")->trigger();
-  EXPECT_EQ(module1().prefs.mazzolosVisibility, 1);
-  EXPECT_EQ(module1().prefs.showMazzolos, -1);
+  EXPECT_EQ(programState().prefs.mazzolosVisibility, 1);
+  EXPECT_EQ(programState().prefs.showMazzolos, -1);
 }
 
 class MapTest : public MenuTest {
  protected:
   void SetUp() override {
     MenuTest::SetUp();
-    map = &Register("BrellMapfm", &module1().windows.mapLoaded);
+    map = &Register("BrellMapfm", &programState().windows.mapLoaded);
     ASSERT_TRUE(StartProgram());
-    module1().script.recordingScript = -1;
+    programState().script.recordingScript = -1;
   }
-  std::int16_t Mode() { return module1().shell.mapMode; }
+  std::int16_t Mode() { return programState().shell.mapMode; }
   FakeWindow* map = nullptr;
 };
 
@@ -169,13 +169,13 @@ TEST_F(MapTest, EachItemOpensTheMapInItsModeAndRecordsIt) {
 
 TEST_F(MapTest, FirstPlaceItemClosesItsOwnMapAndRecordsNothing) {
   Item("mnuFirstPlace")->trigger();
-  module1().script = ScriptState{};
-  module1().script.recordingScript = -1;
+  programState().script = ScriptState{};
+  programState().script.recordingScript = -1;
   Item("mnuFirstPlace")->trigger();
   EXPECT_FALSE(map->widget);
-  EXPECT_EQ(module1().windows.mapLoaded, 0);
+  EXPECT_EQ(programState().windows.mapLoaded, 0);
   EXPECT_FALSE(Checked("mnuFirstPlace"));
-  EXPECT_EQ(module1().script.numScriptLines, 0);
+  EXPECT_EQ(programState().script.numScriptLines, 0);
 }
 
 TEST_F(MapTest, FirstPlaceItemReplacesTheSecondPlacesMap) {
@@ -214,17 +214,17 @@ TEST_F(MenuTest, GpsItemConnectsWithTheStoredSettingsAndAsksBeforeDisconnecting)
   FakeWindow& reader = Register("GPStest");
   ASSERT_TRUE(StartProgram());
   Item("mnuGPS")->trigger();
-  EXPECT_EQ(module1().gps.gpsSettings, "38400,N,8,1");
-  EXPECT_EQ(module1().gps.gpsSavedSettings, "");
+  EXPECT_EQ(programState().gps.gpsSettings, "38400,N,8,1");
+  EXPECT_EQ(programState().gps.gpsSavedSettings, "");
   EXPECT_EQ(reader.loads, 1);
 
   SaveSetting("BrellQuarnet", "Settings", "GPS serial-USB connection string", "4800,N,8,1");
-  window->GPSInitialization();
-  EXPECT_EQ(module1().gps.gpsSettings, "4800,N,8,1");
-  EXPECT_EQ(module1().gps.gpsSavedSettings, "4800,N,8,1");
+  window->initializeGps();
+  EXPECT_EQ(programState().gps.gpsSettings, "4800,N,8,1");
+  EXPECT_EQ(programState().gps.gpsSavedSettings, "4800,N,8,1");
 
   Item("mnuGPS")->setChecked(true);  // the reader found a fix
-  module1().gps.gpsHasFix = -1;
+  programState().gps.gpsHasFix = -1;
   messages->answers = {MessageBoxes::Answer::No, MessageBoxes::Answer::Yes};
   Item("mnuGPS")->trigger();
   EXPECT_TRUE(reader.widget);
@@ -233,7 +233,7 @@ TEST_F(MenuTest, GpsItemConnectsWithTheStoredSettingsAndAsksBeforeDisconnecting)
   EXPECT_EQ(messages->texts.back(), "This will disconnect the GPS, proceed?...");
   EXPECT_FALSE(reader.widget);
   EXPECT_FALSE(Checked("mnuGPS"));
-  EXPECT_EQ(module1().gps.gpsHasFix, 0);
+  EXPECT_EQ(programState().gps.gpsHasFix, 0);
 }
 
 TEST_F(MenuTest, UpdateCheckItemStoresItsStateAtOnce) {
@@ -249,25 +249,25 @@ TEST_F(MenuTest, RefreshDrawsOnceDuringASearchWithDrawingOff) {
   std::vector<std::string> calls;
   shellHooks().orbitCoord = [&](std::int16_t place) { calls.push_back("orbit" + std::to_string(place)); };
   shellHooks().ephemerals = [&] {
-    calls.push_back("draw, moladDisplay " + std::to_string(module1().prefs.moladDisplay));
+    calls.push_back("draw, moladDisplay " + std::to_string(programState().prefs.moladDisplay));
   };
   ASSERT_TRUE(StartProgram());
-  module1().panes.zoomFactor = 0.4;
-  module1().prefs.moladDisplay = 0;
+  programState().panes.zoomFactor = 0.4;
+  programState().prefs.moladDisplay = 0;
   calls.clear();
-  module1().panes = SkyPaneGeometry{};
-  module1().panes.zoomFactor = 0.4f;
+  programState().panes = SkyPaneGeometry{};
+  programState().panes.zoomFactor = 0.4f;
   Item("mnuRefresh")->trigger();
   EXPECT_EQ(calls, (std::vector<std::string>{"draw, moladDisplay 1"}));
   // Rescaled: the first pane covers the sky surface.
-  EXPECT_EQ(module1().panes.pane1Bottom, window->picture1()->height() * 15);
-  EXPECT_EQ(module1().prefs.moladDisplay, 0);
-  EXPECT_DOUBLE_EQ(module1().panes.sunRadiusTwips, 120);  // 40 % zoom
+  EXPECT_EQ(programState().panes.pane1Bottom, window->skyCanvas()->height() * 15);
+  EXPECT_EQ(programState().prefs.moladDisplay, 0);
+  EXPECT_DOUBLE_EQ(programState().panes.sunRadiusTwips, 120);  // 40 % zoom
 
-  window->mnuEphemerels_Click();
-  module1().prefs.moladDisplay = 1;
+  window->toggleOrbitLines();
+  programState().prefs.moladDisplay = 1;
   calls.clear();
-  window->mnuRefresh_Click();
+  window->refreshDisplay();
   EXPECT_EQ(calls, (std::vector<std::string>{"orbit1", "orbit2", "draw, moladDisplay 1"}));
 }
 
@@ -276,7 +276,7 @@ TEST_F(MenuTest, RestoreWindowStateAppliesTheKeptState) {
   shellHooks().ephemerals = [&] { ++refreshes; };
   ASSERT_TRUE(StartProgram());
   refreshes = 0;
-  WindowStateRecord& kept = module1().shell.savedWindowState;
+  WindowStateRecord& kept = programState().shell.savedWindowState;
   kept = {2, 0, 0, 0, 0};
   RestoreWindowState();
   EXPECT_TRUE(window->isMaximized());
@@ -299,17 +299,17 @@ TEST_F(MenuTest, NameLabelsShowTheListNameOnlyForPlacesFromTheList) {
     return std::nullopt;
   };
   ASSERT_TRUE(StartProgram());
-  window->label6()->setText("Mine");
-  window->label5()->setText("Yours");
-  module1().place1.listIndex = 0;
-  module1().place2.listIndex = 9;  // beyond the list
-  window->Label6_Click();
-  window->Label5_Click();
-  EXPECT_EQ(window->label6()->text(), "Mine");
-  EXPECT_EQ(window->label5()->text(), "Yours");
-  module1().place1.listIndex = 2;
-  window->Label6_Click();
-  EXPECT_EQ(window->label6()->text(), "Jerusalem");
+  window->firstPlaceLabel()->setText("Mine");
+  window->secondPlaceLabel()->setText("Yours");
+  programState().place1.listIndex = 0;
+  programState().place2.listIndex = 9;  // beyond the list
+  window->showFirstPlaceListName();
+  window->showSecondPlaceListName();
+  EXPECT_EQ(window->firstPlaceLabel()->text(), "Mine");
+  EXPECT_EQ(window->secondPlaceLabel()->text(), "Yours");
+  programState().place1.listIndex = 2;
+  window->showFirstPlaceListName();
+  EXPECT_EQ(window->firstPlaceLabel()->text(), "Jerusalem");
 }
 
 TEST_F(MenuTest, ItemsOfUnregisteredWindowsAndHandlersStayDisabled) {
@@ -336,7 +336,7 @@ TEST_F(MenuTest, ItemsOfUnregisteredWindowsAndHandlersStayDisabled) {
   EXPECT_FALSE(Checked("cmdSplitScreen"));
   Item("mnuLocation")->trigger();
   EXPECT_TRUE(fakes["brellplacefm"]->widget->isVisible());
-  EXPECT_EQ(module1().toolbarStates[2], 0);  // the menu leaves the button's state alone
+  EXPECT_EQ(programState().toolbarStates[2], 0);  // the menu leaves the button's state alone
 }
 
 }  // namespace

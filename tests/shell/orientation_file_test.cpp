@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "support/collecting_message_boxes.h"
 #include "support/temp_program_folder.h"
 
@@ -24,7 +24,7 @@ std::string FileText(const std::filesystem::path& path) {
 
 class OrientationFileTest : public ::testing::Test {
  protected:
-  void SetUp() override { module1() = Module1State{}; }
+  void SetUp() override { programState() = ProgramState{}; }
   std::string written() { return FileText(folder_.path() / "orient.sav"); }
   test::TempProgramFolder folder_;
   test::ScopedMessageCollector messages_;
@@ -34,8 +34,8 @@ class OrientationFileTest : public ::testing::Test {
 // on the moon, and the search window's initial criteria (line 9: the pair's rows 0 to 6, then
 // row 10).
 TEST_F(OrientationFileTest, FreshStateIsWrittenInTheFilesLineOrderWithCrLf) {
-  module1().place1.listIndex = 196;
-  module1().place2.listIndex = 196;
+  programState().place1.listIndex = 196;
+  programState().place2.listIndex = 196;
   SaveOrient(0);
   EXPECT_EQ(written(),
             "Brellquarnet program orientation file. Do not erase!\r\n"
@@ -53,12 +53,12 @@ TEST_F(OrientationFileTest, FreshStateIsWrittenInTheFilesLineOrderWithCrLf) {
 }
 
 TEST_F(OrientationFileTest, UnusedCellsStayOutAndRowTenClosesLineNine) {
-  auto& cells = module1().recorded.recordedSearchParams.cells;
+  auto& cells = programState().recorded.recordedSearchParams.cells;
   for (int n : {29, 30, 31, 37, 43}) cells[n] = 99;
   cells[32] = 2;
-  module1().daylightSaving = -1;
-  module1().recorded.recordedPlace2ViewMode = -9;
-  module1().place2.timeZone = 5.5f;
+  programState().daylightSaving = -1;
+  programState().recorded.recordedPlace2ViewMode = -9;
+  programState().place2.timeZone = 5.5f;
   SaveOrient(0);
   const std::string text = written();
   EXPECT_EQ(text.find("99"), std::string::npos);
@@ -109,15 +109,15 @@ struct DamagedCase {
   const char* name;
   std::function<void(std::vector<std::string>&)> damage;
   const char* message;  // "" when none
-  std::function<void(const Module1State&)> check;
+  std::function<void(const ProgramState&)> check;
 };
 
 TEST_F(OrientationFileTest, DamagedFilesKeepEarlierValuesAndSayWhereOnce) {
-  const Module1State earlier;  // the fresh start's values stand for "earlier" here
+  const ProgramState earlier;  // the fresh start's values stand for "earlier" here
   const RecordedState& was = earlier.recorded;
   const std::vector<DamagedCase> cases{
       {"sound file with LF line ends", [](auto&) {}, "",
-       [](const Module1State& m) {
+       [](const ProgramState& m) {
          EXPECT_EQ(m.recorded.recordedDate, "03/21/2024");
          EXPECT_EQ(m.recorded.recordedTime, "05:06:07");
          EXPECT_EQ(m.recorded.recordedTimeLapseFields, (std::array<std::int16_t, 6>{0, 3, 4, 5, 6, 2}));
@@ -136,7 +136,7 @@ TEST_F(OrientationFileTest, DamagedFilesKeepEarlierValuesAndSayWhereOnce) {
       {"empty file", [](auto& lines) { lines.clear(); },
        "Error 62 (Input past end of file at line 2 of orient.sav) in procedure SaveOrient of "
        "Module Module1",
-       [&](const Module1State& m) {
+       [&](const ProgramState& m) {
          EXPECT_EQ(m.recorded.recordedDate, was.recordedDate);
          EXPECT_EQ(m.recorded.recordedClockInterval, 1000);
          EXPECT_EQ(m.recorded.recordedSearchParams.cells, was.recordedSearchParams.cells);
@@ -144,7 +144,7 @@ TEST_F(OrientationFileTest, DamagedFilesKeepEarlierValuesAndSayWhereOnce) {
       {"cut after line 4", [](auto& lines) { lines.resize(4); },
        "Error 62 (Input past end of file at line 5 of orient.sav) in procedure SaveOrient of "
        "Module Module1",
-       [&](const Module1State& m) {
+       [&](const ProgramState& m) {
          EXPECT_EQ(m.recorded.recordedDate, "03/21/2024");
          EXPECT_EQ(m.recorded.recordedClockInterval, 250);
          EXPECT_EQ(m.recorded.recordedTimeLapseFields[5], 2);
@@ -156,7 +156,7 @@ TEST_F(OrientationFileTest, DamagedFilesKeepEarlierValuesAndSayWhereOnce) {
       {"letters for the interval", [](auto& lines) { lines[3] = "3,4,5,6,2,fast"; },
        "Error 13 (Type mismatch at line 4 of orient.sav) in procedure SaveOrient of Module "
        "Module1",
-       [](const Module1State& m) {
+       [](const ProgramState& m) {
          EXPECT_EQ(m.recorded.recordedClockInterval, 1000);
          EXPECT_EQ(m.recorded.recordedTimeLapseFields[1], 3);
          EXPECT_EQ(m.recorded.recordedPlace1ViewAzimuth, 123);  // reading went on
@@ -164,30 +164,30 @@ TEST_F(OrientationFileTest, DamagedFilesKeepEarlierValuesAndSayWhereOnce) {
       {"interval of 0 ms", [](auto& lines) { lines[3] = "3,4,5,6,2,0"; },
        "Error 380 (Invalid property value at line 4 of orient.sav) in procedure SaveOrient of "
        "Module Module1",
-       [](const Module1State& m) { EXPECT_EQ(m.recorded.recordedClockInterval, 1000); }},
+       [](const ProgramState& m) { EXPECT_EQ(m.recorded.recordedClockInterval, 1000); }},
       {"interval above a minute", [](auto& lines) { lines[3] = "3,4,5,6,2,60001"; },
        "Error 380 (Invalid property value at line 4 of orient.sav) in procedure SaveOrient of "
        "Module Module1",
-       [](const Module1State& m) { EXPECT_EQ(m.recorded.recordedClockInterval, 1000); }},
+       [](const ProgramState& m) { EXPECT_EQ(m.recorded.recordedClockInterval, 1000); }},
       {"largest interval", [](auto& lines) { lines[3] = "3,4,5,6,2,60000"; }, "",
-       [](const Module1State& m) { EXPECT_EQ(m.recorded.recordedClockInterval, 60000); }},
+       [](const ProgramState& m) { EXPECT_EQ(m.recorded.recordedClockInterval, 60000); }},
       {"negative and too large step fields", [](auto& lines) { lines[3] = "-1,40000,5,6,2,250"; },
        "Error 380 (Invalid property value at line 4 of orient.sav) in procedure SaveOrient of "
        "Module Module1",
-       [](const Module1State& m) {
+       [](const ProgramState& m) {
          EXPECT_EQ(m.recorded.recordedTimeLapseFields, (std::array<std::int16_t, 6>{0, 0, 1, 5, 6, 2}));
        }},
       {"view codes outside the 19 bodies", [](auto& lines) { lines[10] = "-21,3"; },
        "Error 380 (Invalid property value at line 11 of orient.sav) in procedure SaveOrient of "
        "Module Module1",
-       [](const Module1State& m) {
+       [](const ProgramState& m) {
          EXPECT_EQ(m.recorded.recordedPlace1ViewMode, 0);
          EXPECT_EQ(m.recorded.recordedPlace2ViewMode, 0);
        }},
       {"view code -1 and the last body", [](auto& lines) { lines[10] = "-1,-20"; },
        "Error 380 (Invalid property value at line 11 of orient.sav) in procedure SaveOrient of "
        "Module Module1",
-       [](const Module1State& m) {
+       [](const ProgramState& m) {
          EXPECT_EQ(m.recorded.recordedPlace1ViewMode, 0);
          EXPECT_EQ(m.recorded.recordedPlace2ViewMode, -20);
        }},
@@ -195,7 +195,7 @@ TEST_F(OrientationFileTest, DamagedFilesKeepEarlierValuesAndSayWhereOnce) {
        [](auto& lines) { lines[4] = "400,-73.5,95,10.5,-5,12"; },
        "Error 380 (Invalid property value at line 5 of orient.sav) in procedure SaveOrient of "
        "Module Module1",
-       [](const Module1State& m) {
+       [](const ProgramState& m) {
          EXPECT_EQ(m.recorded.recordedPlace1ViewAzimuth, 270);
          EXPECT_EQ(m.place1.latitude, 31.78333);
          EXPECT_EQ(m.place1.longitude, -73.5);
@@ -207,7 +207,7 @@ TEST_F(OrientationFileTest, DamagedFilesKeepEarlierValuesAndSayWhereOnce) {
        },
        "Error 380 (Invalid property value at line 2 of orient.sav) in procedure SaveOrient of "
        "Module Module1",
-       [&](const Module1State& m) {
+       [&](const ProgramState& m) {
          EXPECT_EQ(m.recorded.recordedDate, was.recordedDate);
          EXPECT_EQ(m.recorded.recordedTime, was.recordedTime);
          EXPECT_EQ(m.recorded.recordedClockInterval, 250);
@@ -215,14 +215,14 @@ TEST_F(OrientationFileTest, DamagedFilesKeepEarlierValuesAndSayWhereOnce) {
       {"letters for a zone", [](auto& lines) { lines[5] = "321,139.6917,35.6895,40,JST,0"; },
        "Error 13 (Type mismatch at line 6 of orient.sav) in procedure SaveOrient of Module "
        "Module1",
-       [](const Module1State& m) {
+       [](const ProgramState& m) {
          EXPECT_EQ(m.place2.timeZone, 2.0f);
          EXPECT_EQ(m.place2.longitude, 139.6917);
        }},
       {"line 9 one number short", [](auto& lines) { lines[8] = "1,12,1,0,1,9,48"; },
        "Error 62 (Input past end of file at line 9 of orient.sav) in procedure SaveOrient of "
        "Module Module1",
-       [](const Module1State& m) {
+       [](const ProgramState& m) {
          EXPECT_EQ(m.recorded.recordedSearchParams.cells[28], 48);
          EXPECT_EQ(m.recorded.recordedSearchParams.cells[32], 0);
          EXPECT_EQ(m.recorded.recordedSearchParams.cells[33], 10);
@@ -230,7 +230,7 @@ TEST_F(OrientationFileTest, DamagedFilesKeepEarlierValuesAndSayWhereOnce) {
   };
   for (const DamagedCase& c : cases) {
     SCOPED_TRACE(c.name);
-    module1() = Module1State{};
+    programState() = ProgramState{};
     messages_->texts.clear();
     auto lines = GoodLines();
     c.damage(lines);
@@ -244,12 +244,12 @@ TEST_F(OrientationFileTest, DamagedFilesKeepEarlierValuesAndSayWhereOnce) {
     } else {
       EXPECT_TRUE(messages_->texts.empty());
     }
-    c.check(module1());
+    c.check(programState());
   }
 }
 
 TEST_F(OrientationFileTest, WhatIsWrittenReadsBackExactly) {
-  Module1State& m = module1();
+  ProgramState& m = programState();
   m.recorded.recordedDate = "07/04/1776";
   m.recorded.recordedTime = "9:05:00";
   m.recorded.recordedClockInterval = 60000;
@@ -260,12 +260,12 @@ TEST_F(OrientationFileTest, WhatIsWrittenReadsBackExactly) {
   m.place2 = {"", 179.99999999999997, -90, 99999.25, 14.0f, 2147483647};
   m.recorded.recordedPlace1ViewMode = -20;
   m.recorded.recordedPlace2ViewAzimuth = 360;
-  const Module1State before = m;
+  const ProgramState before = m;
   SaveOrient(0);
-  module1() = Module1State{};
+  programState() = ProgramState{};
   SaveOrient(1);
   EXPECT_TRUE(messages_->texts.empty());
-  const Module1State& after = module1();
+  const ProgramState& after = programState();
   EXPECT_EQ(after.recorded.recordedDate, before.recorded.recordedDate);
   EXPECT_EQ(after.recorded.recordedTime, before.recorded.recordedTime);
   EXPECT_EQ(after.recorded.recordedClockInterval, 60000);

@@ -53,14 +53,14 @@ class OrientationOnPanesTest : public WiredProgramTest {
 
   // The sky surface as painted, and the centres of its panes in its pixels: the second
   // place's above the strip Picture4, the first place's below it.
-  QImage Surface() const { return window->picture1()->grab().toImage(); }
+  QImage Surface() const { return window->skyCanvas()->grab().toImage(); }
   QPointF FirstPaneCentre() const {
-    const QRect strip = window->picture4()->geometry();
-    const QWidget* surface = window->picture1();
+    const QRect strip = window->placeStrip()->geometry();
+    const QWidget* surface = window->skyCanvas();
     return {surface->width() / 2.0, (strip.bottom() + 1 + surface->height()) / 2.0};
   }
   QPointF SecondPaneCentre() const {
-    return {window->picture1()->width() / 2.0, window->picture4()->y() / 2.0};
+    return {window->skyCanvas()->width() / 2.0, window->placeStrip()->y() / 2.0};
   }
   // Where the followed sign's name is written: from 100 twips right of and 300 above its
   // place, in a 10-point face.
@@ -88,8 +88,8 @@ TEST_F(OrientationOnPanesTest, FixedOnSunAndFollowingLeoCentreThePanesAndHebrewN
   ASSERT_TRUE(window->isItemChecked("cmdSplitScreen"));
   ASSERT_TRUE(window->isItemChecked("mnuMazzolos"));
   ASSERT_TRUE(window->isItemChecked("mnuGridLines2"));
-  ASSERT_EQ(module1().constellations.constellationDataLoaded, -1);
-  Module1State& m = module1();
+  ASSERT_EQ(programState().constellations.constellationDataLoaded, -1);
+  ProgramState& m = programState();
   // Noon in Jerusalem, the sun high; 2 a.m. in Los Angeles, Leo high in the night.
   m.place2.name = "Los Angeles";
   m.place2.longitude = -118.2437;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "platform/settings_store.h"
 #include "shell/display_preferences.h"
 #include "shell/fake_display_applier.h"
@@ -24,14 +24,14 @@ namespace {
 class SavedPreferencesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    module1() = Module1State{};
+    programState() = ProgramState{};
     settingsHooks() = SettingsHooks{};
   }
   void TearDown() override { settingsHooks() = SettingsHooks{}; }
   // Start-up: a fresh shared state, then the reading of start-up step 15.
   void restart(test::FakeDisplayApplier& window) {
-    module1() = Module1State{};
-    module1().windows.startingUp = -1;
+    programState() = ProgramState{};
+    programState().windows.startingUp = -1;
     ReadSavedPreferences(0, window);
   }
   test::TempProgramFolder folder_;
@@ -93,7 +93,7 @@ void ExpectSamePreferences(const Preferences& a, const Preferences& b) {
 }
 
 TEST_F(SavedPreferencesTest, RoundTripRestoresPreferencesPlacesViewsAndPlacement) {
-  Module1State& m = module1();
+  ProgramState& m = programState();
   const Preferences prefs = UnusualPreferences();
   m.recorded.recordedDate = "03/21/2024";
   m.recorded.recordedTime = "05:06:07";
@@ -108,7 +108,7 @@ TEST_F(SavedPreferencesTest, RoundTripRestoresPreferencesPlacesViewsAndPlacement
   m.place1 = {"", -73.98765432109876, 40.75, 10.5, -5.0f, 2};
   m.place2 = {"", 139.6917, 35.6895, 40, 9.5f, 0};
   m.daylightSaving = -1;
-  const Module1State saved = m;
+  const ProgramState saved = m;
   SaveTheSettings(prefs);
   SaveOrient(0);
   for (const auto& [name, text] : {std::pair{"MainLeft", "150"}, {"MainTop", "300"},
@@ -124,7 +124,7 @@ TEST_F(SavedPreferencesTest, RoundTripRestoresPreferencesPlacesViewsAndPlacement
   restart(window);
 
   EXPECT_TRUE(messages_->texts.empty());
-  const Module1State& r = module1();
+  const ProgramState& r = programState();
   ExpectSamePreferences(r.prefs, prefs);
   EXPECT_EQ(r.prefs.lastCalcMethod, 5);
   EXPECT_EQ(window.updatesCheck, false);
@@ -183,7 +183,7 @@ TEST_F(SavedPreferencesTest, RoundTripRestoresPreferencesPlacesViewsAndPlacement
 TEST_F(SavedPreferencesTest, NothingStoredGivesTheBuiltInStateAndWritesNothing) {
   test::FakeDisplayApplier window;
   restart(window);
-  const Module1State& m = module1();
+  const ProgramState& m = programState();
   EXPECT_EQ(m.instant.displayedDate, "12/30/2000");
   EXPECT_EQ(m.instant.displayedTime, "23:00:00");
   EXPECT_EQ(m.recorded.recordedDate, "12/30/2000");
@@ -220,22 +220,22 @@ TEST_F(SavedPreferencesTest, FirstRecordAfterAFreshStartKeepsAOneHourStepEverySe
   restart(window);
   SaveOrient(0);
   restart(window);
-  EXPECT_EQ(module1().clock.clockInterval, 1000);
-  EXPECT_EQ(module1().clock.clockStep, 1.0);
-  EXPECT_EQ(module1().searchParams.cells, InitialSearchCriteria().cells);
+  EXPECT_EQ(programState().clock.clockInterval, 1000);
+  EXPECT_EQ(programState().clock.clockStep, 1.0);
+  EXPECT_EQ(programState().searchParams.cells, InitialSearchCriteria().cells);
   EXPECT_TRUE(messages_->texts.empty());
 }
 
 TEST_F(SavedPreferencesTest, FirstStartWritesThePreferencesDialogsFirstRunValues) {
-  module1().prefs.automaticUpdates = 1;
+  programState().prefs.automaticUpdates = 1;
   ASSERT_TRUE(SaveFirstRunSettingsIfNew());
   EXPECT_FALSE(SaveFirstRunSettingsIfNew());
   test::FakeDisplayApplier window;
   restart(window);
-  EXPECT_EQ(module1().prefs.defaultZoom, "  20%");
+  EXPECT_EQ(programState().prefs.defaultZoom, "  20%");
   Preferences expected;
   expected.defaultZoom = "  20%";
-  ExpectSamePreferences(module1().prefs, expected);
+  ExpectSamePreferences(programState().prefs, expected);
   EXPECT_EQ(SettingsStore(kProjectSettings).value("Config", "MAX_FILES"), "4");
   EXPECT_TRUE(messages_->texts.empty());
 }
@@ -251,7 +251,7 @@ TEST_F(SavedPreferencesTest, OrientationFileCutAfterLineFourIsReportedOnceAndRea
   EXPECT_EQ(messages_->texts[0],
             "Error 62 (Input past end of file at line 5 of orient.sav) in procedure SaveOrient "
             "of Module Module1");
-  const Module1State& m = module1();
+  const ProgramState& m = programState();
   EXPECT_EQ(m.instant.displayedDate, "03/21/2024");
   EXPECT_EQ(m.clock.clockInterval, 500);
   EXPECT_NEAR(m.clock.clockStep, 0.5, 1e-12);
@@ -263,8 +263,8 @@ TEST_F(SavedPreferencesTest, OrientationFileCutAfterLineFourIsReportedOnceAndRea
 }
 
 TEST_F(SavedPreferencesTest, AListPositionBeyondThePlaceListIsReportedAndDropped) {
-  module1().place1.listIndex = 2;
-  module1().place2.listIndex = 3;
+  programState().place1.listIndex = 2;
+  programState().place2.listIndex = 3;
   SaveOrient(0);
   settingsHooks().loadPlaceList = [] { return std::vector<std::string>{"Aachen", "Accra"}; };
   test::FakeDisplayApplier window;
@@ -275,7 +275,7 @@ TEST_F(SavedPreferencesTest, AListPositionBeyondThePlaceListIsReportedAndDropped
             "BrellQuarnetfm");
   EXPECT_EQ(window.shownNames[0], "Accra");
   EXPECT_EQ(window.shownNames[1], "");
-  EXPECT_EQ(module1().place2.listIndex, 0);
+  EXPECT_EQ(programState().place2.listIndex, 0);
 }
 
 // One damaged value of section "Options" in a store that otherwise holds UnusualPreferences().
@@ -367,9 +367,9 @@ TEST_F(SavedPreferencesTest, DamagedStoreValuesKeepTheirDefaultsAndReadingGoesOn
       store.setValue("Options", c.name, c.text);
       ASSERT_TRUE(store.sync());
     }
-    module1() = Module1State{};
-    module1().prefs.automaticUpdates = 1;  // the update item's tick before reading
-    module1().windows.startingUp = c.startingUp ? -1 : 0;
+    programState() = ProgramState{};
+    programState().prefs.automaticUpdates = 1;  // the update item's tick before reading
+    programState().windows.startingUp = c.startingUp ? -1 : 0;
     messages_->texts.clear();
     test::FakeDisplayApplier window;
     ReadSavedPreferences(c.startingUp ? 0 : 1, window);
@@ -379,8 +379,8 @@ TEST_F(SavedPreferencesTest, DamagedStoreValuesKeepTheirDefaultsAndReadingGoesOn
     } else {
       EXPECT_TRUE(messages_->texts.empty());
     }
-    c.check(module1().prefs);
-    EXPECT_EQ(module1().prefs.oblateness, 1);  // the other values were read
+    c.check(programState().prefs);
+    EXPECT_EQ(programState().prefs.oblateness, 1);  // the other values were read
     EXPECT_EQ(SettingsStore(kProjectSettings).value("Options", c.name), c.storedAfter);
   }
 }

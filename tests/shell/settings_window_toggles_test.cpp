@@ -17,7 +17,7 @@
 namespace bq::test {
 namespace {
 
-std::int16_t& State(int index) { return module1().toolbarStates[std::size_t(index)]; }
+std::int16_t& State(int index) { return programState().toolbarStates[std::size_t(index)]; }
 
 class SettingsWindowTogglesTest : public WiredProgramTest {
  protected:
@@ -45,7 +45,7 @@ const Toggle kToggles[] = {
 
 TEST_F(SettingsWindowTogglesTest, EachButtonOpensItsWindowOnTopAndClosingReleasesIt) {
   ASSERT_TRUE(StartProgram());
-  WindowFlags& flags = module1().windows;
+  WindowFlags& flags = programState().windows;
   for (const Toggle& t : kToggles) {
     SCOPED_TRACE(t.name);
     ASSERT_TRUE(Button(t.button)->isEnabled());
@@ -191,43 +191,43 @@ TEST_F(SettingsWindowTogglesTest, EveryMenuToggleWithItsHandlerFlipsItsCheckMark
 TEST_F(SettingsWindowTogglesTest, TheAddTimeButtonOpensTheRegisteredDialogThatMovesTheInstant) {
   ASSERT_TRUE(StartProgram());
   Button(4)->trigger();
-  QWidget* timeDate = FindLoadedWindow("BrellTimedatefm");
-  ASSERT_NE(timeDate, nullptr);
-  module1().instant.displayedDate = "02/28/2024";
-  module1().instant.displayedTime = "23:45:00";
-  timeDate->findChild<QPushButton*>("cmdAddTime")->click();
-  BrellAddTimefm* addTime = BrellAddTimefm::Loaded(TimeDateWindow());
+  QWidget* timeDateWindow = FindLoadedWindow("BrellTimedatefm");
+  ASSERT_NE(timeDateWindow, nullptr);
+  programState().instant.displayedDate = "02/28/2024";
+  programState().instant.displayedTime = "23:45:00";
+  timeDateWindow->findChild<QPushButton*>("cmdAddTime")->click();
+  AddTimeWindow* addTime = AddTimeWindow::Loaded(timeDate());
   ASSERT_NE(addTime, nullptr);
   EXPECT_TRUE(addTime->isVisible());
   EXPECT_EQ(windowRegistry().load("brellAddTimefm"), addTime) << "one dialog, known by name";
 
   addTime->controller().entries.minutes = "30";
-  addTime->controller().cmdAdd_Click();
+  addTime->controller().addTime();
   // Through the time and date window's Accept: a leap day.
-  EXPECT_EQ(module1().instant.displayedDate, "02/29/2024");
-  EXPECT_EQ(module1().instant.displayedTime, "00:15:00");
-  EXPECT_EQ(TimeDateWindow().pickerDate(), "02/29/2024");
+  EXPECT_EQ(programState().instant.displayedDate, "02/29/2024");
+  EXPECT_EQ(programState().instant.displayedTime, "00:15:00");
+  EXPECT_EQ(timeDate().pickerDate(), "02/29/2024");
 
   windowRegistry().unload("brellAddTimefm");
-  EXPECT_EQ(BrellAddTimefm::Loaded(TimeDateWindow()), nullptr);
+  EXPECT_EQ(AddTimeWindow::Loaded(timeDate()), nullptr);
   EXPECT_NE(FindLoadedWindow("BrellTimedatefm"), nullptr) << "the time and date window stays";
 }
 
 TEST_F(SettingsWindowTogglesTest, AHiddenLoadShowsInTheWindowAndClosingTheProgramUnloadsIt) {
   ASSERT_TRUE(StartProgram());
-  TimeDateController& timeDate = TimeDateWindow();
-  timeDate.brelltimedateexitbut_Click("09/15/2023", "05:28:00");  // as a search moves it
-  ASSERT_EQ(module1().windows.timeDateWindowOpen, -1);
+  TimeDateController& controller = timeDate();
+  controller.showInstant("09/15/2023", "05:28:00");  // as a search moves it
+  ASSERT_EQ(programState().windows.timeDateWindowOpen, -1);
   EXPECT_EQ(FindLoadedWindow("BrellTimedatefm"), nullptr);
   Button(4)->trigger();
   ASSERT_NE(FindLoadedWindow("BrellTimedatefm"), nullptr);
-  EXPECT_EQ(timeDate.pickerDate(), "09/15/2023");
+  EXPECT_EQ(controller.pickerDate(), "09/15/2023");
   Button(4)->trigger();
 
-  timeDate.setPickers("01/02/2003", "04:05:06");  // loaded hidden again
-  ASSERT_EQ(module1().windows.timeDateWindowOpen, -1);
-  window->MDIForm_QueryUnload(0, 0);
-  EXPECT_EQ(module1().windows.timeDateWindowOpen, 0);
+  controller.setPickers("01/02/2003", "04:05:06");  // loaded hidden again
+  ASSERT_EQ(programState().windows.timeDateWindowOpen, -1);
+  window->shutDown(0, 0);
+  EXPECT_EQ(programState().windows.timeDateWindowOpen, 0);
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ TEST_F(SettingsWindowsTest, PickingTheMoladOfTishrey5784MovesTheDisplayedInstant
     const char* barTime;
   } rows[] = {{0, "time: 05:28:00"}, {-1, "time: 06:28:00"}};
   ASSERT_TRUE(Start());
-  ASSERT_EQ(module1().place1.timeZone, 2.0f);
+  ASSERT_EQ(programState().place1.timeZone, 2.0f);
   shellHooks().ephemerals = [this] {
     ++recomputes;
     cycle();
@@ -83,18 +83,18 @@ TEST_F(SettingsWindowsTest, PickingTheMoladOfTishrey5784MovesTheDisplayedInstant
   ASSERT_EQ(Line(moladim, 0), "Molad of Tishrey 5784: Friday Sep-15-2023  05:49:00 UT+2.35");
   for (const auto& [dstFlag, barTime] : rows) {
     SCOPED_TRACE(dstFlag);
-    module1().prefs.dstFlag = dstFlag;
-    module1().instant.displayedDate = "01/01/2000";
+    programState().prefs.dstFlag = dstFlag;
+    programState().instant.displayedDate = "01/01/2000";
     const QRect first = moladim->visualRect(moladim->model()->index(0, 0));
     QTest::mouseClick(moladim->viewport(), Qt::LeftButton, {}, first.center());
     recomputes = 0;
     Child<QPushButton>(timeDate, "cmdGoMolad")->click();
 
-    EXPECT_EQ(module1().instant.displayedDate, "09/15/2023");
-    EXPECT_EQ(module1().instant.displayedTime, "05:28:00");
+    EXPECT_EQ(programState().instant.displayedDate, "09/15/2023");
+    EXPECT_EQ(programState().instant.displayedTime, "05:28:00");
     EXPECT_EQ(recomputes, 1);
-    EXPECT_EQ(Child<QDateEdit>(timeDate, "DTPicker1")->text(), "09/15/2023");
-    EXPECT_EQ(Child<QTimeEdit>(timeDate, "DTPicker2")->text(), "05:28:00");
+    EXPECT_EQ(Child<QDateEdit>(timeDate, "datePicker")->text(), "09/15/2023");
+    EXPECT_EQ(Child<QTimeEdit>(timeDate, "timePicker")->text(), "05:28:00");
     const PanelStatusBar* firstPlaceBar = window->statusBarNumber(2);
     EXPECT_EQ(firstPlaceBar->panelText(5), "Friday   09/15/2023");
     EXPECT_EQ(firstPlaceBar->panelText(6), barTime);
@@ -104,28 +104,28 @@ TEST_F(SettingsWindowsTest, PickingTheMoladOfTishrey5784MovesTheDisplayedInstant
 
 TEST_F(SettingsWindowsTest, TheCyclesPickerServiceNeverLoadsTheClosedWindow) {
   ASSERT_TRUE(Start());
-  module1().instant.displayedDate = "03/01/2000";
-  module1().instant.displayedTime = "07:08:09";
+  programState().instant.displayedDate = "03/01/2000";
+  programState().instant.displayedTime = "07:08:09";
   ShowInstantInTimeDatePickers();
-  EXPECT_EQ(module1().windows.timeDateWindowOpen, 0);
+  EXPECT_EQ(programState().windows.timeDateWindowOpen, 0);
 
   QWidget* timeDate = Open(kTimeDateButton, "BrellTimedatefm");
-  module1().instant.displayedDate = "12/31/1999";
-  module1().instant.displayedTime = "23:59:59";
+  programState().instant.displayedDate = "12/31/1999";
+  programState().instant.displayedTime = "23:59:59";
   ShowInstantInTimeDatePickers();
-  EXPECT_EQ(Child<QDateEdit>(timeDate, "DTPicker1")->text(), "12/31/1999");
-  EXPECT_EQ(Child<QTimeEdit>(timeDate, "DTPicker2")->text(), "23:59:59");
-  EXPECT_EQ(module1().instant.displayedDate, "12/31/1999") << "no Accept";
+  EXPECT_EQ(Child<QDateEdit>(timeDate, "datePicker")->text(), "12/31/1999");
+  EXPECT_EQ(Child<QTimeEdit>(timeDate, "timePicker")->text(), "23:59:59");
+  EXPECT_EQ(programState().instant.displayedDate, "12/31/1999") << "no Accept";
 }
 
 TEST_F(SettingsWindowsTest, TheDailyPathScanRefillsTheOpenWindowsRiseAndSetList) {
   ASSERT_TRUE(Start());
   ASSERT_TRUE(window->isItemChecked("cmdSplitScreen"));
   Open(kTimeDateButton, "BrellTimedatefm");
-  TextListModel& riseSet = TimeDateWindow().riseSetList();
+  TextListModel& riseSet = timeDate().riseSetList();
   riseSet.clear();
-  module1().dailyPaths[0].pathDate = "06/21/2023";
-  module1().dailyPaths[1].pathDate = "06/21/2023";
+  programState().dailyPaths[0].pathDate = "06/21/2023";
+  programState().dailyPaths[1].pathDate = "06/21/2023";
   shellHooks().orbitCoord(1);
   ASSERT_EQ(riseSet.count(), 13) << "both places in split screen";
   // Jerusalem's sunrise at the solstice by the almanac's rule (upper limb at -0.833 degree,
@@ -167,7 +167,7 @@ TEST_F(SettingsWindowsTest, ClosingThePreferencesRenewsTheOpenTimeAndDateWindows
             "Jewish Calendar moladim fixed for changing synodic period and not using fixed "
             "synodic period of Hillel II");
   EXPECT_NE(Line(moladim, 0), hillelLine) << "the year's moladim computed again";
-  EXPECT_EQ(module1().toolbarStates[kPreferencesButton], 0);
+  EXPECT_EQ(programState().toolbarStates[kPreferencesButton], 0);
 }
 
 TEST_F(SettingsWindowsTest, FixedOnSunSetsTheFirstPlacesViewAndTheMainWindowFollows) {
@@ -175,7 +175,7 @@ TEST_F(SettingsWindowsTest, FixedOnSunSetsTheFirstPlacesViewAndTheMainWindowFoll
   QWidget* orientation = Open(kCompassButton, "BrellViewOrientfm");
   recomputes = 0;
   ClickIndicator(Child<QRadioButton>(orientation, "optFixedSun1"));
-  const PlaceView& view = module1().views[0];
+  const PlaceView& view = programState().views[0];
   EXPECT_EQ(view.fixedOnSun, -1);
   EXPECT_EQ(view.fixedOnMoon, 0);
   EXPECT_EQ(view.viewMode, 1);
@@ -209,8 +209,8 @@ TEST_F(SettingsWindowsTest, SplitScreenSwitchesTheOrientationWindowsSecondPlace)
 TEST_F(SettingsWindowsTest, RenewedPlacesNameTheOrientationWindowsColumnsForGood) {
   ASSERT_TRUE(Start());
   QWidget* orientation = Open(kCompassButton, "BrellViewOrientfm");
-  module1().place1.name = "Kolkata";
-  module1().place2.name = "Reykjavik";
+  programState().place1.name = "Kolkata";
+  programState().place2.name = "Reykjavik";
   RenewPlaces();
   auto* first = Child<QLabel>(orientation, "lblFirstPlace");
   EXPECT_EQ(first->text(), "Kolkata");
@@ -222,7 +222,7 @@ TEST_F(SettingsWindowsTest, RenewedPlacesNameTheOrientationWindowsColumnsForGood
 
 TEST_F(SettingsWindowsTest, HebrewNamesInThePreferencesRelabelTheReloadedOrientationWindow) {
   ASSERT_TRUE(Start());
-  Module1State& m = module1();
+  ProgramState& m = programState();
   m.views[0].fixedOnMoon = 0;
   m.views[0].followsBody = -1;
   m.views[0].bodyIndex = 12;  // Leo

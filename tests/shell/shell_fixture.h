@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "platform/settings_store.h"
 #include "shell/main_window.h"
 #include "shell/shell_hooks.h"
@@ -42,12 +42,12 @@ class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
     EnsureApplication();
-    module1() = Module1State{};
+    programState() = ProgramState{};
     shellHooks() = ShellHooks{};
     windowRegistry().clear();
     ASSERT_TRUE(settingsDir.isValid() && runtimeDir.isValid());
     SetSettingsFolder(settingsDir.path().toStdString());
-    window = std::make_unique<BrellQuarnetfm>();
+    window = std::make_unique<MainWindow>();
     window->setRuntimeFolder(runtimeDir.path());
     window->setSplashWait(0);
     window->setEndProgram([this] { ++programEnds; });
@@ -93,13 +93,13 @@ class ShellTest : public ::testing::Test {
   // answered No first.
   bool StartProgram() {
     messages->answers.push_back(MessageBoxes::Answer::No);
-    return window->MDIForm_Load();
+    return window->load();
   }
 
   TempProgramFolder programFolder;
   QTemporaryDir settingsDir, runtimeDir;
   ScopedMessageCollector messages;
-  std::unique_ptr<BrellQuarnetfm> window;
+  std::unique_ptr<MainWindow> window;
   std::map<std::string, std::shared_ptr<FakeWindow>> fakes;
   std::vector<std::string> unloaded;  // stand-in windows in the order they were unloaded
   int programEnds = 0, stallEnds = 0;
@@ -107,7 +107,7 @@ class ShellTest : public ::testing::Test {
 
 // The lines recorded in the script buffer so far.
 inline std::vector<std::string> RecordedLines() {
-  const ScriptState& script = module1().script;
+  const ScriptState& script = programState().script;
   return {script.scriptLines.begin(), script.scriptLines.begin() + script.numScriptLines};
 }
 

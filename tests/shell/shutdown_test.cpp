@@ -12,7 +12,7 @@ namespace {
 using ShutdownTest = ShellTest;
 
 TEST_F(ShutdownTest, ClosingKeepsThePlacementUnloadsTheWindowsAndClosesTheWorkFiles) {
-  Register("BrellSearchfm", &module1().windows.searchWindowOpen);
+  Register("BrellSearchfm", &programState().windows.searchWindowOpen);
   Register("brellplacefm");
   Register("BrellTimedatefm");
   Register("brellOrreryfm");  // not open: nothing to unload
@@ -27,7 +27,7 @@ TEST_F(ShutdownTest, ClosingKeepsThePlacementUnloadsTheWindowsAndClosesTheWorkFi
   window->menuItem("Exitfm")->trigger();
   EXPECT_EQ(unloaded, (std::vector<std::string>{"brellplacefm", "BrellTimedatefm",
                                                 "BrellSearchfm", "work files", "end"}));
-  EXPECT_EQ(module1().windows.appClosing, -1);
+  EXPECT_EQ(programState().windows.appClosing, -1);
   EXPECT_FALSE(window->shutdownTimer().isActive());
   EXPECT_EQ(GetSetting("BrellQuarnet", "Settings", "MainLeft"), "1500");
   EXPECT_EQ(GetSetting("BrellQuarnet", "Settings", "MainTop"), "750");
@@ -58,7 +58,7 @@ TEST_F(ShutdownTest, TheGuardEndsAStalledCloseAfterClosingTheWorkFiles) {
   window->setEndProgram([&] { order.push_back("closed normally"); });
   ASSERT_TRUE(StartProgram());
   window->shutdownTimer().setInterval(50);
-  window->Exitfm_Click();
+  window->exitProgram();
   ASSERT_GE(order.size(), 2u);
   EXPECT_EQ(order[0], "work files");
   EXPECT_EQ(order[1], "program ended");

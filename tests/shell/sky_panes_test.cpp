@@ -80,16 +80,16 @@ TEST(SkyPanes, PaneEdgesInSplitAndSingleScreen) {
   }
 }
 
-TEST(SkyPanes, LayoutOfTheControlsOnPicture1) {
+TEST(SkyPanes, LayoutOfTheSkyCanvasControls) {
   LayoutInput in;
   in.toolbarHeight = 600;
-  in.picture1Width = 15000;
-  in.picture1Height = 9000;
-  in.statusBar2Top = 9600;  // right under Picture1
-  in.statusBar4Height = 360;
-  in.list1Width = 4500;
-  in.label5Width = 1200;
-  in.label6Height = 300;
+  in.canvasWidth = 15000;
+  in.canvasHeight = 9000;
+  in.firstMoonBarTop = 9600;  // right under Picture1
+  in.secondSunBarHeight = 360;
+  in.commentListWidth = 4500;
+  in.secondLabelWidth = 1200;
+  in.firstLabelHeight = 300;
   in.splitScreen = true;
   const PaneLayout split = LayOutPanes(in);
   EXPECT_EQ(split.hud1Top, 7960);  // 60 twips above the surface's bottom
@@ -97,22 +97,22 @@ TEST(SkyPanes, LayoutOfTheControlsOnPicture1) {
   EXPECT_EQ(split.stripWidth, 15000);
   EXPECT_EQ(split.hud2Top, 3190);  // overlapping the strip by 30 twips
   EXPECT_EQ(split.listLeft, 10000);
-  EXPECT_EQ(split.list1Top, 5075);  // 200 below the strip
-  EXPECT_EQ(split.list2Top, 200);
-  EXPECT_EQ(split.label5Top, 1530);
-  EXPECT_EQ(split.label5Left, 1400);  // centred on the gap between the HUDs
-  EXPECT_EQ(split.label6Top, 6298);   // 6937.5 rounds to 6938
-  EXPECT_EQ(split.label6Left, 1400);
+  EXPECT_EQ(split.firstListTop, 5075);  // 200 below the strip
+  EXPECT_EQ(split.secondListTop, 200);
+  EXPECT_EQ(split.secondLabelTop, 1530);
+  EXPECT_EQ(split.secondLabelLeft, 1400);  // centred on the gap between the HUDs
+  EXPECT_EQ(split.firstLabelTop, 6298);   // 6937.5 rounds to 6938
+  EXPECT_EQ(split.firstLabelLeft, 1400);
 
   in.splitScreen = false;
-  in.picture1Width = 4000;  // too narrow for the lists' margin
-  in.label5Width = 5000;    // too wide to centre
+  in.canvasWidth = 4000;  // too narrow for the lists' margin
+  in.secondLabelWidth = 5000;    // too wide to centre
   const PaneLayout single = LayOutPanes(in);
-  EXPECT_EQ(single.list1Top, 200);
-  EXPECT_FALSE(single.list2Top);
+  EXPECT_EQ(single.firstListTop, 200);
+  EXPECT_FALSE(single.secondListTop);
   EXPECT_EQ(single.listLeft, 50);
-  EXPECT_EQ(single.label5Left, 100);
-  EXPECT_EQ(single.label6Left, 100);
+  EXPECT_EQ(single.secondLabelLeft, 100);
+  EXPECT_EQ(single.firstLabelLeft, 100);
   EXPECT_EQ(single.stripTop, split.stripTop);  // the same layout apart from the lists
 }
 

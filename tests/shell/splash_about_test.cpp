@@ -18,46 +18,46 @@ QString LabelText(QWidget* window, const char* name) {
 }
 
 TEST_F(SplashTest, ShowsTheProgramAndItsVersionOnTop) {
-  BrellfrmSplash* splash = ShowSplash();
-  EXPECT_EQ(module1().windows.splashWindowOpen, -1);
+  SplashWindow* splash = ShowSplash();
+  EXPECT_EQ(programState().windows.splashWindowOpen, -1);
   EXPECT_TRUE(splash->isVisible());
   EXPECT_TRUE(splash->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-  EXPECT_EQ(LabelText(splash, "Label1"), "Brell Quarnet");
+  EXPECT_EQ(LabelText(splash, "titleLabel"), "Brell Quarnet");
   EXPECT_EQ(LabelText(splash, "lblVersion"), "Version 1.0.0");
   EXPECT_TRUE(LabelText(splash, "lblCopyright").endsWith(QString::number(QDate::currentDate().year())));
-  EXPECT_FALSE(LabelText(splash, "Label3").isEmpty());
+  EXPECT_FALSE(LabelText(splash, "noticeLabel").isEmpty());
   EXPECT_TRUE(splash->findChild<QPushButton*>("cmdOK")->isVisible());
 }
 
 TEST_F(SplashTest, AKeyOrAClickClosesItAndTheNextShowLoadsAFreshOne) {
-  BrellfrmSplash* splash = ShowSplash();
+  SplashWindow* splash = ShowSplash();
   QTest::keyClick(splash->findChild<QPushButton*>("cmdOK"), Qt::Key_Space);
-  EXPECT_EQ(module1().windows.splashWindowOpen, 0);
+  EXPECT_EQ(programState().windows.splashWindowOpen, 0);
   EXPECT_EQ(CurrentSplash(), nullptr);
   splash = ShowSplash();  // as the preference reader brings it back
-  EXPECT_EQ(module1().windows.splashWindowOpen, -1);
-  QTest::mouseClick(splash->findChild<QWidget*>("Frame1"), Qt::LeftButton);
+  EXPECT_EQ(programState().windows.splashWindowOpen, -1);
+  QTest::mouseClick(splash->findChild<QWidget*>("backdrop"), Qt::LeftButton);
   EXPECT_EQ(CurrentSplash(), nullptr);
-  EXPECT_EQ(module1().windows.splashWindowOpen, 0);
+  EXPECT_EQ(programState().windows.splashWindowOpen, 0);
 }
 
 TEST_F(SplashTest, OkClosesTheUpdateWindowToo) {
-  FakeWindow& update = Register("VortaUpdatefrm", &module1().windows.updateWindowOpen);
+  FakeWindow& update = Register("VortaUpdatefrm", &programState().windows.updateWindowOpen);
   windowRegistry().load("VortaUpdatefrm");
-  BrellfrmSplash* splash = ShowSplash();
-  splash->cmdOK_Click();
+  SplashWindow* splash = ShowSplash();
+  splash->dismiss();
   EXPECT_FALSE(update.widget);
-  EXPECT_EQ(module1().windows.updateWindowOpen, 0);
+  EXPECT_EQ(programState().windows.updateWindowOpen, 0);
   EXPECT_EQ(CurrentSplash(), nullptr);
 }
 
 TEST_F(SplashTest, AboutBoxOpenedTwiceIsOneBox) {
   window->menuItem("aboutbrellquarnetfm")->trigger();
-  BrellAboutfrm* about = CurrentAboutBox();
+  AboutBox* about = CurrentAboutBox();
   ASSERT_TRUE(about);
-  window->aboutbrellquarnetfm_Click();
+  window->openAboutBox();
   EXPECT_EQ(CurrentAboutBox(), about);
-  EXPECT_EQ(window->findChildren<BrellAboutfrm*>().size(), 1);
+  EXPECT_EQ(window->findChildren<AboutBox*>().size(), 1);
   EXPECT_EQ(about->windowTitle(), "About Brell Quarnet");
   EXPECT_EQ(LabelText(about, "lblTitle"), "Brell Quarnet");
   EXPECT_EQ(LabelText(about, "lblVersion"), "Version 1.0.0");
@@ -69,7 +69,7 @@ TEST_F(SplashTest, AboutBoxOpenedTwiceIsOneBox) {
   EXPECT_FALSE(about->isModal());
   QTest::keyClick(about, Qt::Key_Escape);
   EXPECT_EQ(CurrentAboutBox(), nullptr);
-  window->aboutbrellquarnetfm_Click();
+  window->openAboutBox();
   QTest::keyClick(CurrentAboutBox(), Qt::Key_Return);
   EXPECT_EQ(CurrentAboutBox(), nullptr);
 }

@@ -21,22 +21,22 @@ using StartupTest = ShellTest;
 TEST_F(StartupTest, ASecondCopyIsRefusedAndLeavesTheFirstRunning) {
   SaveSetting("BrellQuarnet", "Settings", "MainLeft", "1500");
   ASSERT_TRUE(StartProgram());
-  BrellQuarnetfm second;
+  MainWindow second;
   second.setRuntimeFolder(runtimeDir.path());
   second.setSplashWait(0);
-  EXPECT_FALSE(second.MDIForm_Load());
+  EXPECT_FALSE(second.load());
   EXPECT_EQ(messages->texts.back(), "Brell Quarnet is already running!");
   // The refused copy wrote nothing, and the first copy still holds the lock.
   EXPECT_EQ(GetSetting("BrellQuarnet", "Settings", "MainLeft"), "1500");
-  BrellQuarnetfm third;
+  MainWindow third;
   third.setRuntimeFolder(runtimeDir.path());
-  EXPECT_FALSE(third.MDIForm_Load());
+  EXPECT_FALSE(third.load());
 }
 
 TEST_F(StartupTest, ASmallScreenAsksWhetherToEnd) {
-  ASSERT_LT(BrellQuarnetfm::GetScreenSize(0), 960);  // the offscreen screen is 800 by 800
+  ASSERT_LT(MainWindow::GetScreenSize(0), 960);  // the offscreen screen is 800 by 800
   messages->answers.push_back(MessageBoxes::Answer::Yes);
-  EXPECT_FALSE(window->MDIForm_Load());
+  EXPECT_FALSE(window->load());
   EXPECT_EQ(messages->texts.front(),
             "Warning, The BrellQuarnet program was designed for a minimum\n"
             "screen resolution of 960 horizontally, and 600 verticaly.\n"
@@ -49,37 +49,37 @@ TEST_F(StartupTest, ASmallScreenAsksWhetherToEnd) {
 }
 
 TEST_F(StartupTest, ScreenResolutionIsRecordedWhileRecording) {
-  module1().script.recordingScript = -1;
+  programState().script.recordingScript = -1;
   messages->answers.push_back(MessageBoxes::Answer::No);
   EXPECT_TRUE(window->CheckScreenResolution());
   EXPECT_EQ(RecordedLines(), (std::vector<std::string>{"[Screen Resolution]", " 800", " 800"}));
-  EXPECT_EQ(module1().shell.screenWidth, 800);
-  EXPECT_EQ(BrellQuarnetfm::GetScreenSize(2), 0);
+  EXPECT_EQ(programState().shell.screenWidth, 800);
+  EXPECT_EQ(MainWindow::GetScreenSize(2), 0);
 }
 
 TEST_F(StartupTest, StepsRunInTheirOrder) {
   std::vector<std::string> calls;
   auto note = [&](std::string what) {
-    calls.push_back(what + (module1().windows.startingUp ? "" : " (started)"));
+    calls.push_back(what + (programState().windows.startingUp ? "" : " (started)"));
   };
   ShellHooks& hooks = shellHooks();
   hooks.openConstData = [&] { note("constellations"); };
   windowRegistry().addMenuBuilder("MakeDemoMenu", [&](QMenu&) { note("demos"); });
   windowRegistry().addMenuBuilder("LoadRecentFiles", [&](QMenu&) { note("recent files"); });
   hooks.readSystemTimeZone = [&](std::int16_t&, std::int32_t&) -> std::int16_t {
-    note(module1().windows.splashWindowOpen ? "time zone, splash up" : "time zone");
+    note(programState().windows.splashWindowOpen ? "time zone, splash up" : "time zone");
     return 0;
   };
   hooks.readSavedPreferences = [&](std::int16_t mode) {
     note("preferences " + std::to_string(mode));
-    module1().prefs.refractionMethod = 0;  // as stored; the constants put back 1
+    programState().prefs.refractionMethod = 0;  // as stored; the constants put back 1
     window->menuItem("mnuUpdatesCheck")->setChecked(true);  // as the stored option says
   };
   hooks.runUpdateCheck = [&] { note("update check"); };
   hooks.renewDisplay = [&] { note("display preferences"); };
   hooks.ephemerals = [&] {
     // The panes were scaled to the sky surface before the first display.
-    note(module1().panes.pane1Bottom > 0 ? "first display" : "first display, no panes");
+    note(programState().panes.pane1Bottom > 0 ? "first display" : "first display, no panes");
   };
   ASSERT_TRUE(StartProgram());
   EXPECT_EQ(calls, (std::vector<std::string>{
@@ -87,13 +87,13 @@ TEST_F(StartupTest, StepsRunInTheirOrder) {
                        "preferences 0", "update check", "display preferences",
                        "first display (started)"}));
   EXPECT_TRUE(CurrentSplash());
-  EXPECT_EQ(module1().prefs.refractionMethod, 1);  // the constants were loaded after
+  EXPECT_EQ(programState().prefs.refractionMethod, 1);  // the constants were loaded after
 }
 
 TEST_F(StartupTest, AnUpdateCheckThatEndsTheProgramEndsStartUp) {
   int displays = 0;
   shellHooks().readSavedPreferences = [&](std::int16_t) {
-    module1().prefs.refractionMethod = 0;
+    programState().prefs.refractionMethod = 0;
     window->menuItem("mnuUpdatesCheck")->setChecked(true);
   };
   shellHooks().runUpdateCheck = [&] { window->close(); };  // an update is being installed
@@ -102,23 +102,23 @@ TEST_F(StartupTest, AnUpdateCheckThatEndsTheProgramEndsStartUp) {
   ASSERT_TRUE(StartProgram());
   EXPECT_EQ(programEnds, 1);
   EXPECT_EQ(displays, 0);
-  EXPECT_EQ(module1().prefs.refractionMethod, 0);  // no constants loaded
+  EXPECT_EQ(programState().prefs.refractionMethod, 0);  // no constants loaded
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(StartupTest, TheSplashWaitLetsStartUpGoOnLater) {
   window->setSplashWait(30);
   bool finished = false;
-  QObject::connect(window.get(), &BrellQuarnetfm::startupFinished, [&] { finished = true; });
+  QObject::connect(window.get(), &MainWindow::startupFinished, [&] { finished = true; });
   ASSERT_TRUE(StartProgram());
   EXPECT_FALSE(finished);
-  EXPECT_EQ(module1().windows.startingUp, -1);
+  EXPECT_EQ(programState().windows.startingUp, -1);
   EXPECT_TRUE(CurrentSplash());
   QElapsedTimer clock;
   clock.start();
   while (!finished && clock.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 10);
   EXPECT_TRUE(finished);
-  EXPECT_EQ(module1().windows.startingUp, 0);
+  EXPECT_EQ(programState().windows.startingUp, 0);
 }
 
 TEST_F(StartupTest, AFailingStepIsReportedOnceAndStartUpGoesOn) {
@@ -133,7 +133,7 @@ TEST_F(StartupTest, AFailingStepIsReportedOnceAndStartUpGoesOn) {
   ASSERT_GE(messages->texts.size(), 2u);
   EXPECT_EQ(std::vector<std::string>(messages->texts.end() - 2, messages->texts.end()), expected);
   EXPECT_EQ(displays, 1);
-  EXPECT_EQ(module1().windows.startingUp, 0);
+  EXPECT_EQ(programState().windows.startingUp, 0);
 }
 
 TEST_F(StartupTest, TheComputersTimeZoneAndDaylightState) {
@@ -151,20 +151,20 @@ TEST_F(StartupTest, TheComputersTimeZoneAndDaylightState) {
       {0, -1, -540, 0.0f, 0},    // unreadable: the zone stays, no daylight
   };
   for (const Case& c : cases) {
-    module1() = Module1State{};
-    BrellQuarnetfm form;
-    form.setRuntimeFolder(runtimeDir.path() + "/" + QString::number(c.bias));
-    form.setSplashWait(0);
+    programState() = ProgramState{};
+    MainWindow window;
+    window.setRuntimeFolder(runtimeDir.path() + "/" + QString::number(c.bias));
+    window.setSplashWait(0);
     shellHooks().readSystemTimeZone = [c](std::int16_t& daylight, std::int32_t& bias) {
       daylight = c.daylight;
       bias = c.bias;
       return c.read;
     };
     messages->answers.push_back(MessageBoxes::Answer::No);
-    ASSERT_TRUE(form.MDIForm_Load());
-    EXPECT_EQ(module1().pcTimeZone, c.zone) << c.bias;
-    EXPECT_EQ(module1().daylightSaving, c.daylightSaving) << c.bias;
-    EXPECT_EQ(module1().prefs.dstFlag, c.daylightSaving == -1) << c.bias;
+    ASSERT_TRUE(window.load());
+    EXPECT_EQ(programState().pcTimeZone, c.zone) << c.bias;
+    EXPECT_EQ(programState().daylightSaving, c.daylightSaving) << c.bias;
+    EXPECT_EQ(programState().prefs.dstFlag, c.daylightSaving == -1) << c.bias;
     UnloadSplash();
   }
 }
@@ -254,9 +254,9 @@ TEST_F(WiredStartupTest, StartUpTimeToTheFirstSky) {
   ASSERT_TRUE(StartProgram());
   QApplication::processEvents();  // the first sky on the screen
   const qint64 elapsed = clock.elapsed();
-  EXPECT_EQ(module1().constellations.constellationDataLoaded, -1);
+  EXPECT_EQ(programState().constellations.constellationDataLoaded, -1);
   EXPECT_EQ(window->statusBarNumber(2)->panelText(6),
-            "time: " + QString::fromStdString(module1().instant.displayedTime))
+            "time: " + QString::fromStdString(programState().instant.displayedTime))
       << "the first sky is drawn";
   std::cout << "start-up to the first sky: " << elapsed << " ms\n";
 }

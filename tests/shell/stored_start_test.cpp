@@ -28,7 +28,7 @@ class StoredStartTest : public WiredProgramTest {
     prefs.place1Hud = 0;
     SaveTheSettings(prefs);
 
-    Module1State& m = module1();
+    ProgramState& m = programState();
     m.recorded.recordedDate = "03/21/2024";
     m.recorded.recordedTime = "18:30:00";
     m.recorded.recordedPlace1ViewAzimuth = 200;
@@ -38,26 +38,26 @@ class StoredStartTest : public WiredProgramTest {
     m.place1 = {"Kolkata", 88.37, 22.57, 9, 5.5f, 2};
     m.place2 = {"Reykjavik", -21.94, 64.15, 20, 0.0f, 3};
     SaveOrient(0);
-    module1() = Module1State{};
+    programState() = ProgramState{};
   }
 };
 
 TEST_F(StoredStartTest, TheMainWindowOpensAsTheEarlierRunLeftIt) {
   StoreEarlierRun();
   ASSERT_TRUE(StartProgram());
-  const Module1State& m = module1();
+  const ProgramState& m = programState();
   ASSERT_EQ(messages->texts.size(), 1u);  // only the small screen's question
 
   EXPECT_EQ(window->cmbZoom()->currentText(), "  60%");
   EXPECT_EQ(m.panes.zoomFactor, 0.6f);
   EXPECT_EQ(m.panes.sunRadiusTwips, 180);
   EXPECT_FALSE(window->isItemChecked("cmdSplitScreen"));
-  EXPECT_FALSE(window->picture4()->isVisibleTo(window.get()));
+  EXPECT_FALSE(window->placeStrip()->isVisibleTo(window.get()));
   EXPECT_EQ(m.panes.pane1Top, 0);
   EXPECT_FALSE(window->isItemChecked("fmHUDfirst"));
-  EXPECT_FALSE(window->hudPictures().picture2->isVisibleTo(window.get()));
-  EXPECT_EQ(window->timer1().interval(), 250);
-  EXPECT_FALSE(window->timer1().isActive());
+  EXPECT_FALSE(window->hudPictures().firstSunHud->isVisibleTo(window.get()));
+  EXPECT_EQ(window->clockTimer().interval(), 250);
+  EXPECT_FALSE(window->clockTimer().isActive());
 
   EXPECT_EQ(m.instant.displayedDate, "03/21/2024");
   EXPECT_EQ(m.instant.displayedTime, "18:30:00");
@@ -69,7 +69,7 @@ TEST_F(StoredStartTest, TheMainWindowOpensAsTheEarlierRunLeftIt) {
   EXPECT_EQ(m.views[1].fixedOnSun, -1);
 
   EXPECT_EQ(m.place1.timeZone, 5.5f);
-  EXPECT_EQ(window->label6()->text(), "Kolkata");
+  EXPECT_EQ(window->firstPlaceLabel()->text(), "Kolkata");
   EXPECT_EQ(window->statusBarNumber(2)->panelText(8), "Kolkata");
   EXPECT_EQ(window->statusBarNumber(3)->panelText(8), "Reykjavik");
   EXPECT_EQ(m.windows.startingUp, 0);
@@ -80,13 +80,13 @@ TEST_F(StoredStartTest, DamagedConstellationFilesAreSkippedWithoutAMessage) {
   for (const char* file : {"Cnames.csv", "CnamesHebrew.csv", "Conlines.csv"})
     programFolder.write(file, "");  // ends inside its header lines
   bool started = false;
-  QObject::connect(window.get(), &BrellQuarnetfm::startupFinished, [&] { started = true; });
+  QObject::connect(window.get(), &MainWindow::startupFinished, [&] { started = true; });
   ASSERT_TRUE(StartProgram());
   EXPECT_TRUE(started);
   for (const std::string& text : messages->texts)
     EXPECT_EQ(text.find("MDIForm_Load"), std::string::npos) << text;
-  EXPECT_EQ(module1().constellations.constellationDataLoaded, 0);
-  EXPECT_EQ(module1().windows.startingUp, 0);
+  EXPECT_EQ(programState().constellations.constellationDataLoaded, 0);
+  EXPECT_EQ(programState().windows.startingUp, 0);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 namespace bq::test {
 namespace {
 
-std::int16_t& State(int index) { return module1().toolbarStates[std::size_t(index)]; }
+std::int16_t& State(int index) { return programState().toolbarStates[std::size_t(index)]; }
 
 class ToolbarTest : public ShellTest {
  protected:
@@ -71,9 +71,9 @@ TEST_F(ToolbarTest, ButtonsInTheirOrderWithKeysTooltipsAndSeparators) {
   }
   for (const int separator : {5, 15, 18, 22, 25, 35}) EXPECT_TRUE(Button(separator)->isSeparator());
   EXPECT_EQ(Button(kZoomButton)->data().toString(), "Zoom");
-  EXPECT_EQ(window->toolbar1()->widgetForAction(Button(kZoomButton)), window->cmbZoom());
+  EXPECT_EQ(window->toolbar()->widgetForAction(Button(kZoomButton)), window->cmbZoom());
   // The toolbar shows them in this order and holds nothing else.
-  const QList<QAction*> shown = window->toolbar1()->actions();
+  const QList<QAction*> shown = window->toolbar()->actions();
   ASSERT_EQ(shown.size(), kToolbarButtonCount);
   for (int i = 1; i <= kToolbarButtonCount; ++i) EXPECT_EQ(shown[i - 1], Button(i)) << i;
 }
@@ -87,7 +87,7 @@ TEST_F(ToolbarTest, AWindowButtonStaysDisabledUntilItsWindowIsRegistered) {
   EXPECT_TRUE(Button(3)->isEnabled());
   EXPECT_FALSE(Button(2)->isEnabled());
   // Clicked from code all the same, an unregistered window's button opens nothing.
-  window->Toolbar1_ButtonClick(Button(2));
+  window->toolbarButtonClicked(Button(2));
   EXPECT_EQ(State(2), 0);
   EXPECT_FALSE(Pressed(2));
 }
@@ -127,7 +127,7 @@ TEST_F(ToolbarTest, ButtonsWithoutAnActionNeverStayPressed) {
   for (const int index : {11, 14, 21, 30, 31, 32, 33, 34}) {
     SCOPED_TRACE(index);
     Button(index)->setChecked(true);  // as a click would leave it
-    window->Toolbar1_ButtonClick(Button(index));
+    window->toolbarButtonClicked(Button(index));
     EXPECT_FALSE(Pressed(index));
     EXPECT_TRUE(Pressed(7));
     EXPECT_FALSE(Pressed(9));
@@ -199,7 +199,7 @@ TEST_F(ToolbarTest, PlayButtonStopsResumesOrPlays) {
   ASSERT_TRUE(StartProgram());
   window->setToolbarButtonEnabled(36, true);
   window->setWindowTitle("Brell Quarnet");
-  module1().script.scriptPath = "/scripts/demo.sci";
+  programState().script.scriptPath = "/scripts/demo.sci";
 
   State(36) = 1;  // playing: the button stops it and leaves the toolbar as it is
   Button(36)->setChecked(false);
@@ -211,12 +211,12 @@ TEST_F(ToolbarTest, PlayButtonStopsResumesOrPlays) {
   EXPECT_FALSE(Pressed(36));
 
   State(37) = 0;
-  module1().script.numScriptLines = 12;
+  programState().script.numScriptLines = 12;
   Click(36);
   EXPECT_EQ(runs.back(), "mnuPlayScripts");
-  EXPECT_EQ(module1().script.numScriptLines, 0);
+  EXPECT_EQ(programState().script.numScriptLines, 0);
   EXPECT_EQ(window->windowTitle(), "Brell Quarnet -- running script: /scripts/demo.sci");
-  EXPECT_EQ(module1().shell.savedMainCaption, "Brell Quarnet");
+  EXPECT_EQ(programState().shell.savedMainCaption, "Brell Quarnet");
   for (int i = 1; i <= 35; ++i) EXPECT_FALSE(Button(i)->isEnabled()) << i;
   EXPECT_FALSE(window->cmbZoom()->isEnabled());
   for (const char* menu :
@@ -226,7 +226,7 @@ TEST_F(ToolbarTest, PlayButtonStopsResumesOrPlays) {
 }
 
 TEST_F(ToolbarTest, SearchButtonShowsTheSearchWindowAndRaisesAnOpenOne) {
-  FakeWindow& search = Register("BrellSearchfm", &module1().windows.searchWindowOpen);
+  FakeWindow& search = Register("BrellSearchfm", &programState().windows.searchWindowOpen);
   ASSERT_TRUE(StartProgram());
   Click(29);
   ASSERT_TRUE(search.widget);
@@ -241,7 +241,7 @@ TEST_F(ToolbarTest, SearchButtonShowsTheSearchWindowAndRaisesAnOpenOne) {
   // The menu shows it too, and leaves the toolbar alone.
   search.widget->close();
   delete search.widget.data();
-  module1().windows.searchWindowOpen = 0;
+  programState().windows.searchWindowOpen = 0;
   State(29) = 0;
   ApplyToolbarStates();
   window->menuItem("mnuSearch")->trigger();

@@ -32,12 +32,12 @@ TEST(CenteredPosition, CentresOnTheMainWindowIn32Bits) {
 
 class HelpersTest : public ShellTest {};
 
-TEST_F(HelpersTest, CenterOnMainFormMovesADialogOverTheMainWindow) {
+TEST_F(HelpersTest, CentreOnMainWindowMovesADialogOverTheMainWindow) {
   window->showNormal();
   window->setGeometry(300, 200, 600, 400);
   QWidget dialog(nullptr, Qt::Dialog);
   dialog.resize(200, 100);
-  CenterOnMainForm(dialog);
+  centreOnMainWindow(dialog);
   const QRect main = window->frameGeometry();
   EXPECT_EQ(dialog.pos(), QPoint(main.left() + main.width() / 2 - 100,
                                  main.top() + main.height() / 2 - 50));
@@ -47,15 +47,15 @@ TEST_F(HelpersTest, RenewPlacesShowsTheNamesEverywhereAndRedraws) {
   std::vector<std::string> calls;
   shellHooks().orbitCoord = [&](std::int16_t place) { calls.push_back("orbit" + std::to_string(place)); };
   shellHooks().ephemerals = [&] { calls.push_back("draw"); };
-  module1().place1.name = "Jerusalem";
-  module1().place2.name = "";
+  programState().place1.name = "Jerusalem";
+  programState().place2.name = "";
 
   RenewPlaces();
-  EXPECT_EQ(window->label6()->text(), "Jerusalem");
-  EXPECT_EQ(window->label5()->text(), "");
-  EXPECT_EQ(window->label5()->width(), 1);  // 20 twips
-  const int textPixels = window->label6()->fontMetrics().horizontalAdvance("Jerusalem");
-  EXPECT_EQ(window->label6()->width(), int(std::nearbyint((textPixels * 15 * 2.2 + 20) / 15)));
+  EXPECT_EQ(window->firstPlaceLabel()->text(), "Jerusalem");
+  EXPECT_EQ(window->secondPlaceLabel()->text(), "");
+  EXPECT_EQ(window->secondPlaceLabel()->width(), 1);  // 20 twips
+  const int textPixels = window->firstPlaceLabel()->fontMetrics().horizontalAdvance("Jerusalem");
+  EXPECT_EQ(window->firstPlaceLabel()->width(), int(std::nearbyint((textPixels * 15 * 2.2 + 20) / 15)));
   EXPECT_EQ(window->statusBarNumber(2)->panelText(8), "Jerusalem");
   EXPECT_EQ(window->statusBarNumber(3)->panelText(8), "");
   EXPECT_EQ(calls, (std::vector<std::string>{"orbit1", "orbit2", "draw"}));

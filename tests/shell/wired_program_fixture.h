@@ -43,9 +43,9 @@ class WiredProgramTest : public ShellTest {
     const QPointF at(x, y);
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, at, window->picture1()->mapToGlobal(at), button, held,
+    QMouseEvent event(type, at, window->skyCanvas()->mapToGlobal(at), button, held,
                       Qt::NoModifier);
-    QApplication::sendEvent(window->picture1(), &event);
+    QApplication::sendEvent(window->skyCanvas(), &event);
   }
 };
 

@@ -24,35 +24,35 @@ class ConstellationFiguresTest : public test::SkySceneTest {
  protected:
   void SetUp() override {
     SkySceneTest::SetUp();
-    module1().prefs.showMazzolos = -1;
-    module1().menuChecks.gridLines1 = -1;
+    programState().prefs.showMazzolos = -1;
+    programState().menuChecks.gridLines1 = -1;
     // The grid is drawn in the figures' test but its colour never matches theirs.
     AddSegment("ARI", 45, 55);
     AddLabel("Aries", "T'leh", 50);
   }
   // A figure segment on the meridian between two altitudes (degrees).
   static void AddSegment(const char* abbreviation, double fromAltitude, double toAltitude) {
-    ConstellationCatalogue& c = module1().constellations;
+    ConstellationCatalogue& c = programState().constellations;
     c.constellationDataLoaded = -1;
     c.constellationLines.push_back({float(kMeridianRa), float(DeclinationAt(fromAltitude)),
                                     float(kMeridianRa), float(DeclinationAt(toAltitude))});
     c.constellationLineAbbrevs.push_back(abbreviation);
   }
   static void AddLabel(const char* name, const char* hebrew, double altitude) {
-    ConstellationCatalogue& c = module1().constellations;
+    ConstellationCatalogue& c = programState().constellations;
     c.constellationLabelPositions.push_back(
         {float(kMeridianRa), float(DeclinationAt(altitude))});
     c.constellationNames.push_back(name);
     c.constellationNamesHebrew.push_back(hebrew);
   }
   void FollowAries() {
-    PlaceView& v = module1().views[0];
+    PlaceView& v = programState().views[0];
     v.fixedOnMoon = v.fixedOnSun = 0;
     v.followsBody = -1;
     v.bodyIndex = 8;
-    module1().bodies.bodyNames[8] = "Aries";
-    module1().bodies.bodyAzimuths[8] = 180;
-    module1().bodies.bodyAltitudes[8] = 50;
+    programState().bodies.bodyNames[8] = "Aries";
+    programState().bodies.bodyAzimuths[8] = 180;
+    programState().bodies.bodyAltitudes[8] = 50;
     centreAltitude = 50;
   }
   // The canvas pixel of a meridian point at a true altitude, refracted or not.
@@ -92,7 +92,7 @@ TEST_F(ConstellationFiguresTest, NameIsWrittenBesideItsLabelPosition) {
 }
 
 TEST_F(ConstellationFiguresTest, OtherConstellationsTakeTheirOwnColour) {
-  module1().constellations = ConstellationCatalogue{};
+  programState().constellations = ConstellationCatalogue{};
   AddSegment("ORI", 45, 55);
   Paint();
   EXPECT_TRUE(Find(kOtherNight, MeridianPixel(50, true), 3).has_value());
@@ -104,7 +104,7 @@ TEST_F(ConstellationFiguresTest, FollowedSignIsHighlightedAndItsPlaceStored) {
   Paint();
   EXPECT_TRUE(Find(kHighlight, MeridianPixel(50, true), 3).has_value());
   EXPECT_FALSE(Find(kZodiacNight, MeridianPixel(50, true), 3).has_value());
-  const BodyTable& b = module1().bodies;
+  const BodyTable& b = programState().bodies;
   EXPECT_NEAR(b.bodyAzimuths[8], 180, kAngleTolerance);
   EXPECT_NEAR(b.bodyAltitudes[8], 50, 1e-5);  // single-precision catalogue
   EXPECT_NEAR(b.bodyRightAscensions[8], kMeridianRa * 15 * kDeg, kAngleTolerance);
@@ -116,7 +116,7 @@ TEST_F(ConstellationFiguresTest, FollowedSignIsPrecessedToTheDisplayedDate) {
   // ascension is m + n tan(declination) (Meeus ch. 21 with T = 1.005) and in declination
   // n' cos(90 degrees) = 0.
   FollowAries();
-  module1().instant.displayedYear = 2100;
+  programState().instant.displayedYear = 2100;
   in.dayOfYear = 183;
   in.daysInYear = 365;
   Paint();
@@ -124,7 +124,7 @@ TEST_F(ConstellationFiguresTest, FollowedSignIsPrecessedToTheDisplayedDate) {
   const double perYear = (3.07496 + 0.00186 * t) +
                          (1.33621 - 0.00057 * t) * std::tan(DeclinationAt(50) * kDeg);
   constexpr double kSecondsOfTime = 0.05;
-  const BodyTable& b = module1().bodies;
+  const BodyTable& b = programState().bodies;
   EXPECT_NEAR(b.bodyRightAscensions[8] / kDeg / 15 * 3600, kMeridianRa * 3600 + years * perYear,
               kSecondsOfTime);
   EXPECT_NEAR(b.bodyDeclinations[8] / kDeg, DeclinationAt(50), 1e-5);
@@ -132,35 +132,35 @@ TEST_F(ConstellationFiguresTest, FollowedSignIsPrecessedToTheDisplayedDate) {
 
 TEST_F(ConstellationFiguresTest, FollowedSignIsPlacedWhateverTheDisplayToggles) {
   FollowAries();
-  module1().bodies.bodyAltitudes[8] = 0;
-  module1().menuChecks.gridLines1 = 0;
-  module1().prefs.showMazzolos = 0;
+  programState().bodies.bodyAltitudes[8] = 0;
+  programState().menuChecks.gridLines1 = 0;
+  programState().prefs.showMazzolos = 0;
   in.sunAltitude = 10;
   Paint();
-  EXPECT_NEAR(module1().bodies.bodyAltitudes[8], 50, 1e-5);
+  EXPECT_NEAR(programState().bodies.bodyAltitudes[8], 50, 1e-5);
 }
 
 TEST_F(ConstellationFiguresTest, HebrewNamesFollowTheHebrewTable) {
   FollowAries();
-  module1().prefs.useHebrewNames = -1;
-  module1().bodies.bodyNames[8] = "T'leh";
-  module1().bodies.bodyAltitudes[8] = 0;
+  programState().prefs.useHebrewNames = -1;
+  programState().bodies.bodyNames[8] = "T'leh";
+  programState().bodies.bodyAltitudes[8] = 0;
   Paint();
-  EXPECT_NEAR(module1().bodies.bodyAltitudes[8], 50, 1e-5);
+  EXPECT_NEAR(programState().bodies.bodyAltitudes[8], 50, 1e-5);
 }
 
 TEST_F(ConstellationFiguresTest, SecondPlaceFollowingAnUnplacedSignIsPaintedAgainAroundIt) {
   test::LayOutPanes(QSize(kWidth, kHeight), 0.4, true);
-  module1().menuChecks.gridLines2 = -1;
-  PlaceView& v = module1().views[1];
+  programState().menuChecks.gridLines2 = -1;
+  PlaceView& v = programState().views[1];
   v.fixedOnMoon = 0;
   v.followsBody = -1;
   v.bodyIndex = 8;
-  module1().bodies.bodyNames[8] = "Aries";  // its place still 0, 0
+  programState().bodies.bodyNames[8] = "Aries";  // its place still 0, 0
   in.place = 2;
   in.moonAzimuth = 180, in.moonAltitude = 50;  // the moon in front of the sign
   Paint();
-  const SkyPaneGeometry& g = module1().panes;
+  const SkyPaneGeometry& g = programState().panes;
   EXPECT_EQ(out.moonOutside, 0);
   EXPECT_NEAR(out.moonX, g.paneRight / 2.0, 1);
   EXPECT_NEAR(out.moonY, g.pane2Bottom / 2.0, 1);
@@ -173,7 +173,7 @@ TEST_F(ConstellationFiguresTest, NightFiguresEndingBelowTheHorizonAreLeftOut) {
     bool drawn;
   } cases[] = {{5, -5, false}, {-5, 5, true}};
   for (const auto& c : cases) {
-    module1().constellations = ConstellationCatalogue{};
+    programState().constellations = ConstellationCatalogue{};
     AddSegment("LEO", c.from, c.to);
     canvas.clear();
     Paint();
@@ -189,7 +189,7 @@ TEST_F(ConstellationFiguresTest, DaytimeDisplayDecidesWhetherFiguresShowWithTheS
     bool figure, dayName;
   } cases[] = {{0, false, false}, {-1, true, true}};
   for (const auto& c : cases) {
-    module1().prefs.showMazzolosInDay = c.inDay;
+    programState().prefs.showMazzolosInDay = c.inDay;
     canvas.clear();
     Paint();
     EXPECT_EQ(Find(kZodiacDay, MeridianPixel(47, true), 3).has_value(), c.figure);
@@ -199,23 +199,23 @@ TEST_F(ConstellationFiguresTest, DaytimeDisplayDecidesWhetherFiguresShowWithTheS
 }
 
 TEST_F(ConstellationFiguresTest, GridOffHidesFiguresWhileTheCatalogueIsLoaded) {
-  module1().menuChecks.gridLines1 = 0;
+  programState().menuChecks.gridLines1 = 0;
   Paint();
   EXPECT_FALSE(Find(kZodiacNight, MeridianPixel(50, true), 3).has_value());
 }
 
 TEST_F(ConstellationFiguresTest, EmptyCatalogueDrawsNothingAndRaisesNothing) {
-  module1().constellations = ConstellationCatalogue{};
-  module1().constellations.constellationDataLoaded = -1;
+  programState().constellations = ConstellationCatalogue{};
+  programState().constellations.constellationDataLoaded = -1;
   Paint();
   Paint();
   EXPECT_TRUE(messages->texts.empty());
 }
 
 TEST_F(ConstellationFiguresTest, ShortHebrewNameTableIsASubscriptError) {
-  module1().prefs.useHebrewNames = -1;
+  programState().prefs.useHebrewNames = -1;
   AddLabel("Taurus", "Shor", 48);
-  module1().constellations.constellationNamesHebrew.pop_back();
+  programState().constellations.constellationNamesHebrew.pop_back();
   Paint();
   ASSERT_EQ(messages->texts.size(), 1u);
   EXPECT_EQ(messages->texts[0],
@@ -232,7 +232,7 @@ TEST_F(ConstellationFiguresTest, CelestialPoleMarksStandAtTheLatitude) {
       {0, 0.05, 90, -20, true, true},         // on the equator both, on the horizon
   };
   for (const auto& c : cases) {
-    module1().place1.latitude = c.latitude;
+    programState().place1.latitude = c.latitude;
     test::LayOutPanes(QSize(kWidth, kHeight), c.zoom, false);
     test::FixView(1, c.viewAzimuth, c.bottomAltitude);
     canvas.clear();

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "common/astro_constants.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "support/sky_scene.h"
 
 namespace bq {
@@ -16,11 +16,11 @@ constexpr double kDirectionToleranceDeg = 20;
 class CrescentTiltTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    module1() = Module1State{};
+    programState() = ProgramState{};
     test::LayOutPanes(QSize(1200, 600), 0.4, false);
   }
   static PanelFrame FrameAround(double azimuth, double altitude) {
-    module1().views[0].fixedOnMoon = -1;
+    programState().views[0].fixedOnMoon = -1;
     return BuildPanelFrame(1, azimuth, altitude);
   }
 };

@@ -8,7 +8,7 @@
 #include <QSize>
 #include <string>
 
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "engine/constants.h"
 #include "engine/orbit_coord.h"
 #include "sky/recompute_cycle.h"
@@ -25,12 +25,12 @@ class CycleTest : public ::testing::Test {
   static void SetUpTestSuite() { EnsureQtApplication(); }
 
   void SetUp() override {
-    module1() = Module1State{};
+    programState() = ProgramState{};
     InitializeConstants();
     InitializeWeatherRegions();
     SetRiseSetTimesHook({});
     cycleHooks() = CycleHooks{};
-    Module1State& m = module1();
+    ProgramState& m = programState();
     m.place1.name = "Jerusalem";
     m.place2 = PlaceRecord{"New York", -74.006, 40.7128, 10, -5.0f, 0};
     m.instant.displayedDate = "03/15/2024";
@@ -42,7 +42,7 @@ class CycleTest : public ::testing::Test {
   void TearDown() override {
     SetCycleSurface(nullptr);
     cycleHooks() = CycleHooks{};
-    module1() = Module1State{};
+    programState() = ProgramState{};
   }
 
   HeadlessCycleSurface surface{QSize(960, 540)};

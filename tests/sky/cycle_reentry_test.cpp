@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "calendar/shift_date_time.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "sky/cycle_fixture.h"
 #include "sky/recompute_cycle.h"
 
@@ -18,8 +18,8 @@ namespace {
 class LoggingSurface : public test::HeadlessCycleSurface {
  public:
   using HeadlessCycleSurface::HeadlessCycleSurface;
-  void setTimer1Enabled(bool enabled) override {
-    HeadlessCycleSurface::setTimer1Enabled(enabled);
+  void setClockTimerEnabled(bool enabled) override {
+    HeadlessCycleSurface::setClockTimerEnabled(enabled);
     log.push_back(enabled ? "timer on" : "timer off");
   }
   void canvasPainted() override {
@@ -38,7 +38,7 @@ class CycleReentryTest : public test::CycleTest {
 
   // The clock tick: nothing while a run is busy, else one hour on and a run.
   void Tick() {
-    Module1State& m = module1();
+    ProgramState& m = programState();
     if (m.clock.redrawBusy == -1) {
       logged.log.push_back("tick skipped");
       return;
@@ -57,7 +57,7 @@ class CycleReentryTest : public test::CycleTest {
 // cycle nested as the time and date window's Accept does, and starts the clock again. The
 // outer run then does nothing more: no second place, no clock, no busy flag.
 TEST_F(CycleReentryTest, SearchCallBackNestsTheCycleAndTheOuterRunTouchesNothing) {
-  Module1State& m = module1();
+  ProgramState& m = programState();
   m.windows.moladSearchRunning = -1;
   m.prefs.moladDisplay = 1;
   m.searchParams.cells[0] = 0;
@@ -67,19 +67,19 @@ TEST_F(CycleReentryTest, SearchCallBackNestsTheCycleAndTheOuterRunTouchesNothing
                          std::to_string(depth) + " " + m.instant.displayedTime);
     Tick();  // the clock may not come in while a run goes on
     if (!(ticks == 3 && depth == 0 && place == 1)) return false;
-    logged.setTimer1Enabled(false);
+    logged.setClockTimerEnabled(false);
     m.clock.redrawBusy = 0;
     ++depth;
     m.instant.displayedDate = "03/16/2024";
     ephemerals();
     --depth;
     logged.log.push_back(std::string("nested run left the clock ") +
-                         (logged.timer1 ? "on" : "off") + ", busy " +
+                         (logged.clockTimer ? "on" : "off") + ", busy " +
                          std::to_string(m.clock.redrawBusy));
-    logged.setTimer1Enabled(true);
+    logged.setClockTimerEnabled(true);
     return true;
   };
-  logged.timer1 = true;
+  logged.clockTimer = true;
   for (ticks = 1; ticks <= 3; ++ticks) Tick();
 
   std::vector<std::string> expected;
@@ -95,7 +95,7 @@ TEST_F(CycleReentryTest, SearchCallBackNestsTheCycleAndTheOuterRunTouchesNothing
                    "painted", "step 2 at depth 1 15:00:00", "tick skipped",
                    "nested run left the clock off, busy 0", "timer on"});
   EXPECT_EQ(logged.log, expected);
-  EXPECT_TRUE(logged.timer1);
+  EXPECT_TRUE(logged.clockTimer);
   EXPECT_EQ(m.clock.redrawBusy, 0);
   EXPECT_EQ(logged.panel(3, 5), "Saturday   03/16/2024") << "the nested run's second place";
 }
@@ -125,7 +125,7 @@ TEST_F(CycleReentryTest, SearchTestsRunWhereTheSearchIsSwitchedOn) {
     steps.push_back("moon " + std::to_string(place));
     return false;
   };
-  Module1State& m = module1();
+  ProgramState& m = programState();
   m.searchProgress.candidatePlaces = {0, 1, 0};
   for (const auto& c : cases) {
     m.windows.moladSearchRunning = c.molad;
@@ -147,7 +147,7 @@ TEST_F(CycleReentryTest, DrawingGateDuringSearches) {
     std::int16_t moladDisplay, suppressed;
     bool drawn;
   } cases[] = {{0, 0, false}, {1, -1, false}, {1, 0, true}};
-  Module1State& m = module1();
+  ProgramState& m = programState();
   m.windows.moladSearchRunning = -1;
   m.searchParams.cells[0] = 1.0;
   int steps = 0;
@@ -168,14 +168,14 @@ TEST_F(CycleReentryTest, DrawingGateDuringSearches) {
 // An error while no search runs is shown once; the clock stays stopped and the busy flag
 // raised, so a running clock does not repeat it, until a run completes.
 TEST_F(CycleReentryTest, ErrorWithoutASearchIsShownOnceAndStopsTheClock) {
-  Module1State& m = module1();
+  ProgramState& m = programState();
   m.instant.displayedDate = "13/45/2024";
-  logged.timer1 = true;
+  logged.clockTimer = true;
   ephemerals();
   EXPECT_EQ(messages->texts, std::vector<std::string>{
                                  "Error 13 (Type mismatch) in procedure ephemerals of Module "
                                  "Module1"});
-  EXPECT_FALSE(logged.timer1);
+  EXPECT_FALSE(logged.clockTimer);
   EXPECT_EQ(m.clock.redrawBusy, -1);
   Tick();
   EXPECT_EQ(logged.log.back(), "tick skipped");
@@ -183,14 +183,14 @@ TEST_F(CycleReentryTest, ErrorWithoutASearchIsShownOnceAndStopsTheClock) {
   m.instant.displayedDate = "03/15/2024";
   ephemerals();  // a handler's run
   EXPECT_EQ(m.clock.redrawBusy, 0);
-  EXPECT_FALSE(logged.timer1) << "a run started with the clock stopped leaves it stopped";
+  EXPECT_FALSE(logged.clockTimer) << "a run started with the clock stopped leaves it stopped";
   EXPECT_EQ(messages->texts.size(), 1u);
 }
 
 // An error while a search runs stops the search; its StopandTidy redraws through a nested
 // run, then the search window is brought up.
 TEST_F(CycleReentryTest, ErrorDuringASearchStopsItAndRedraws) {
-  Module1State& m = module1();
+  ProgramState& m = programState();
   m.windows.moonSearchRunning = -1;
   m.searchParams.cells[0] = 1.0;
   m.searchProgress.candidatePlaces = {0};
@@ -199,23 +199,23 @@ TEST_F(CycleReentryTest, ErrorDuringASearchStopsItAndRedraws) {
   cycleHooks().stopAndTidy = [&] {
     calls.push_back("StopandTidy");
     m.windows.moonSearchRunning = 0;
-    logged.setTimer1Enabled(false);
+    logged.setClockTimerEnabled(false);
     ephemerals();
   };
   cycleHooks().bringSearchWindowToFront = [&] { calls.push_back("front"); };
-  logged.timer1 = true;
+  logged.clockTimer = true;
   ephemerals();
   EXPECT_EQ(messages->texts,
             std::vector<std::string>{
                 "Error 9 (Subscript out of range) in procedure ephemerals of Module Module1"});
   EXPECT_EQ(calls, (std::vector<std::string>{"StopandTidy", "front"}));
   EXPECT_EQ(m.clock.redrawBusy, 0) << "cleared by the nested run";
-  EXPECT_FALSE(logged.timer1);
+  EXPECT_FALSE(logged.clockTimer);
 }
 
 // A SunMoon result that is not complete is neither painted nor written, and is reported once.
 TEST_F(CycleReentryTest, IncompleteSunMoonResultIsNotShown) {
-  Module1State& m = module1();
+  ProgramState& m = programState();
   m.place1.latitude = NAN;
   logged.statusBar(1).setPanelText(2, "kept");
   ephemerals();

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/errors.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "sky/sky_panel.h"
 #include "support/qt_application.h"
 #include "support/sky_scene.h"
@@ -61,7 +61,7 @@ TEST(GridLabelTest, OneOrTwoDecimals) {
 
 class PanelFrameTest : public ::testing::Test {
  protected:
-  void SetUp() override { module1() = Module1State{}; }
+  void SetUp() override { programState() = ProgramState{}; }
 };
 
 TEST_F(PanelFrameTest, FixedViewPutsTheStoredAltitudeAtTheBottomEdge) {
@@ -79,12 +79,12 @@ TEST_F(PanelFrameTest, FixedViewPutsTheStoredAltitudeAtTheBottomEdge) {
 
 TEST_F(PanelFrameTest, CentredViewsPutTheCentreHalfTheSpanAboveTheBottom) {
   test::LayOutPanes(QSize(1200, 600), 0.4, true);
-  const double span1 = module1().panes.pane1VerticalSpan;
-  const double span2 = module1().panes.pane2VerticalSpan;
-  module1().views[0].fixedOnMoon = -1;
-  module1().views[1].fixedOnMoon = 0;
-  module1().views[1].followsBody = -1;
-  module1().views[1].bodyIndex = 3;
+  const double span1 = programState().panes.pane1VerticalSpan;
+  const double span2 = programState().panes.pane2VerticalSpan;
+  programState().views[0].fixedOnMoon = -1;
+  programState().views[1].fixedOnMoon = 0;
+  programState().views[1].followsBody = -1;
+  programState().views[1].bodyIndex = 3;
   EXPECT_NEAR(BuildPanelFrame(1, 250, 12).bottomAltitude, 12 - span1 / 2, kTight);
   EXPECT_NEAR(BuildPanelFrame(2, 250, 12).bottomAltitude, 12 - span2 / 2, kTight);
 }
@@ -92,9 +92,9 @@ TEST_F(PanelFrameTest, CentredViewsPutTheCentreHalfTheSpanAboveTheBottom) {
 TEST_F(PanelFrameTest, OnePaneTakesTheWholeCanvasHeight) {
   test::LayOutPanes(QSize(1200, 600), 0.4, true);
   const PanelFrame split = BuildPanelFrame(1, 180, 0);
-  module1().menuChecks.splitScreen = 0;
+  programState().menuChecks.splitScreen = 0;
   const PanelFrame whole = BuildPanelFrame(1, 180, 0);
-  EXPECT_EQ(split.top, module1().panes.pane1Top + 10);
+  EXPECT_EQ(split.top, programState().panes.pane1Top + 10);
   EXPECT_EQ(whole.top, 10);
   EXPECT_EQ(whole.bottom, split.bottom);
   // 9000 twips at 120 twips per solar semidiameter: 19.99 degrees, 9 rows of 2.22.
@@ -105,7 +105,7 @@ TEST_F(PanelFrameTest, MappingSpansTheFrameAndWrapsOnlyWhereAsked) {
   test::LayOutPanes(QSize(1200, 600), 0.4, false);
   test::FixView(1, 350, 0);
   const PanelFrame f = BuildPanelFrame(1, 350, 0);
-  const double span = module1().panes.horizontalSpan;  // below 85: 9 equal columns
+  const double span = programState().panes.horizontalSpan;  // below 85: 9 equal columns
   EXPECT_EQ(f.X(350 - span / 2), f.left);
   EXPECT_EQ(f.X(350 + span / 2), f.right);
   EXPECT_EQ(f.X(350), (f.left + f.right) / 2);

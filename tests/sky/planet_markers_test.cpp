@@ -49,12 +49,12 @@ class PlanetMarkersTest : public test::SkySceneTest {
  protected:
   void SetUp() override {
     SkySceneTest::SetUp();
-    module1().prefs.showMazzolos = -1;
-    module1().menuChecks.gridLines1 = -1;
+    programState().prefs.showMazzolos = -1;
+    programState().menuChecks.gridLines1 = -1;
     PlaceVenus(180, 50);  // the middle of the pane
   }
   static void PlaceVenus(double azimuth, double altitude) {
-    BodyTable& b = module1().bodies;
+    BodyTable& b = programState().bodies;
     b.bodyNames[1] = "Venus";
     b.bodyAzimuths[1] = azimuth;
     b.bodyAltitudes[1] = altitude;
@@ -85,7 +85,7 @@ TEST_F(PlanetMarkersTest, DiscAndNameStandAtThePlanetsPlace) {
     const PanelFrame f = Frame();
     // Over spans below 85 degrees the grid covers the pane exactly: azimuth and altitude
     // scale linearly from the frame's left and bottom edges.
-    const double span = module1().panes.horizontalSpan, height = module1().panes.pane1VerticalSpan;
+    const double span = programState().panes.horizontalSpan, height = programState().panes.pane1VerticalSpan;
     const QPointF at((f.left + f.width() * (c.azimuth - 180 + span / 2) / span) / 15,
                      (f.bottom - f.height() * (c.altitude - 40) / height) / 15);
     const auto disc = test::Centroid(canvas.image(), kWhite,
@@ -103,7 +103,7 @@ TEST_F(PlanetMarkersTest, DiscAndNameStandAtThePlanetsPlace) {
 TEST_F(PlanetMarkersTest, FollowedPlanetIsDrawnLarger) {
   Paint();
   const int plain = WhiteWidth(Middle());
-  PlaceView& v = module1().views[0];
+  PlaceView& v = programState().views[0];
   v.fixedOnMoon = 0;
   v.followsBody = -1;
   v.bodyIndex = 1;  // the view follows Venus, which stands at the centre
@@ -129,10 +129,10 @@ TEST_F(PlanetMarkersTest, TogglesDecideWhetherPlanetsAppear) {
       {"no values computed", 0, -1, -1, 0, -20, false},
   };
   for (const auto& c : cases) {
-    module1().constellations.constellationDataLoaded = c.catalogueLoaded;
-    module1().menuChecks.gridLines1 = c.grid;
-    module1().prefs.showMazzolos = c.showMazzolos;
-    module1().bodies.planetRowValid[1] = c.rowValid;
+    programState().constellations.constellationDataLoaded = c.catalogueLoaded;
+    programState().menuChecks.gridLines1 = c.grid;
+    programState().prefs.showMazzolos = c.showMazzolos;
+    programState().bodies.planetRowValid[1] = c.rowValid;
     in.sunAltitude = c.sun;
     canvas.clear();
     Paint();
@@ -143,7 +143,7 @@ TEST_F(PlanetMarkersTest, TogglesDecideWhetherPlanetsAppear) {
 TEST_F(PlanetMarkersTest, PlanetBeyondSixteenBitsOfTwipsIsDrawnInAWidePane) {
   TwipsCanvas wide(QSize(2400, 600));
   test::LayOutPanes(QSize(2400, 600), 0.4, false);
-  const double span = module1().panes.horizontalSpan;  // 79.96: the grid covers it
+  const double span = programState().panes.horizontalSpan;  // 79.96: the grid covers it
   PlaceVenus(180 + 0.45 * span, 50);
   Grids(wide, in, out);
   const PanelFrame f = Frame();

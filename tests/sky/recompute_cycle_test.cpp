@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/astro_constants.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "engine/sun_moon.h"
 #include "sky/cycle_fixture.h"
 #include "support/independent_sun.h"
@@ -65,7 +65,7 @@ class RecomputeCycleTest : public test::CycleTest {
   SunMoonResult OwnSunMoon(const PlaceRecord& place, double localHours, double jd) {
     ObserverInstant in;
     in.clockHours = localHours;
-    in.dayNumber = jd - 2451545.0 + (module1().prefs.calcMethod == 1 ? 1.5 : 0);
+    in.dayNumber = jd - 2451545.0 + (programState().prefs.calcMethod == 1 ? 1.5 : 0);
     in.timeZone = place.timeZone;
     in.longitude = place.longitude;
     in.latitude = place.latitude;
@@ -88,12 +88,12 @@ TEST_F(RecomputeCycleTest, StatusBarsOfBothPlacesAgreeWithValuesComputedApart) {
   };
   for (std::int16_t method : {0, 1, 4, 5}) {
     SCOPED_TRACE(method);
-    module1().prefs.calcMethod = method;
+    programState().prefs.calcMethod = method;
     ephemerals();
     EXPECT_EQ(surface.paintings, 2);
     surface.paintings = 0;
-    for (const Place& p : {Place{1, 2, &module1().place1, 12, "time: 12:00:00"},
-                           Place{4, 3, &module1().place2, 5, "time: 05:00:00"}}) {
+    for (const Place& p : {Place{1, 2, &programState().place1, 12, "time: 12:00:00"},
+                           Place{4, 3, &programState().place2, 5, "time: 05:00:00"}}) {
       SCOPED_TRACE(p.sunBar);
       const SunMoonResult own = OwnSunMoon(*p.place, p.localHours, jd);
       EXPECT_NEAR(NumberIn(surface.panel(p.sunBar, 2), "Alt. sun = ", " deg."), own.sunAltitude,
@@ -116,7 +116,7 @@ TEST_F(RecomputeCycleTest, StatusBarsOfBothPlacesAgreeWithValuesComputedApart) {
   // An outside check of the sun's altitude at the first place (refraction at 50 degrees is
   // under a minute of arc).
   const double alt = NumberIn(surface.panel(1, 2), "Alt. sun = ", " deg.");
-  const PlaceRecord& p1 = module1().place1;
+  const PlaceRecord& p1 = programState().place1;
   EXPECT_NEAR(alt, test::IndependentSun(jd, p1.latitude, p1.longitude).altitude, 0.03);
   EXPECT_TRUE(messages->texts.empty());
 }
@@ -144,7 +144,7 @@ TEST_F(RecomputeCycleTest, DatesAndTimesOfEachPlace) {
   cycleHooks().setPickers = [&](const std::string& date, const std::string& time) {
     pickers = {date, time};
   };
-  Module1State& m = module1();
+  ProgramState& m = programState();
   m.windows.timeDateWindowOpen = -1;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.time);
@@ -168,7 +168,7 @@ TEST_F(RecomputeCycleTest, DatesAndTimesOfEachPlace) {
 // The second place's sun and moon are those of the first place's instant, whatever the
 // zones: checked against the test's own call in the second place's clock.
 TEST_F(RecomputeCycleTest, SecondPlaceAcrossMidnightIsComputedForTheSameInstant) {
-  Module1State& m = module1();
+  ProgramState& m = programState();
   m.instant.displayedTime = "22:30:00";
   m.place2 = PlaceRecord{"Tashkent", 69.24, 41.3, 455, 5.0f, 0};
   const double jd = test::JulianDay0h(2024, 3, 15) + 20.5 / 24;
@@ -184,18 +184,18 @@ TEST_F(RecomputeCycleTest, SecondPlaceAcrossMidnightIsComputedForTheSameInstant)
 }
 
 TEST_F(RecomputeCycleTest, RunLeavesTheClockAsItFoundItAndGuardsWhileItRuns) {
-  Module1State& m = module1();
+  ProgramState& m = programState();
   m.windows.timeDateWindowOpen = -1;
   bool timerDuring = true;
   std::int16_t busyDuring = 0;
   cycleHooks().setPickers = [&](const std::string&, const std::string&) {
-    timerDuring = surface.timer1;
+    timerDuring = surface.clockTimer;
     busyDuring = m.clock.redrawBusy;
   };
   for (bool enabled : {true, false}) {
-    surface.timer1 = enabled;
+    surface.clockTimer = enabled;
     ephemerals();
-    EXPECT_EQ(surface.timer1, enabled);
+    EXPECT_EQ(surface.clockTimer, enabled);
     EXPECT_FALSE(timerDuring);
     EXPECT_EQ(busyDuring, -1);
     EXPECT_EQ(m.clock.redrawBusy, 0);
@@ -203,12 +203,12 @@ TEST_F(RecomputeCycleTest, RunLeavesTheClockAsItFoundItAndGuardsWhileItRuns) {
 }
 
 TEST_F(RecomputeCycleTest, DisplayedTimeIsRewrittenWithTwoDigitFields) {
-  module1().instant.displayedTime = "9:5:0";
+  programState().instant.displayedTime = "9:5:0";
   ephemerals();
-  EXPECT_EQ(module1().instant.displayedTime, "09:05:00");
-  EXPECT_DOUBLE_EQ(module1().instant.displayedHours, 9 + 5.0 / 60);
-  EXPECT_EQ(module1().instant.displayedYear, 2024);
-  EXPECT_EQ(module1().instant.displayedYearDays, 366);
+  EXPECT_EQ(programState().instant.displayedTime, "09:05:00");
+  EXPECT_DOUBLE_EQ(programState().instant.displayedHours, 9 + 5.0 / 60);
+  EXPECT_EQ(programState().instant.displayedYear, 2024);
+  EXPECT_EQ(programState().instant.displayedYearDays, 366);
 }
 
 // The daily paths are sampled only on a new date, only when shown or needed by the time and
@@ -222,7 +222,7 @@ TEST_F(RecomputeCycleTest, DailyPathsOnlyWhenDue) {
       {-1, 0, false, true}, {0, -1, false, true}, {0, 0, false, false},
       {-1, -1, true, false},
   };
-  Module1State& m = module1();
+  ProgramState& m = programState();
   m.menuChecks.splitScreen = 0;
   for (const auto& c : cases) {
     m.menuChecks.ephemerels = c.orbits;
@@ -246,7 +246,7 @@ TEST_F(RecomputeCycleTest, DailyPathsOnlyWhenDue) {
 // With the paths off and the orrery open, every run on a new date looks up the sun's transit
 // (rounded up to a whole minute) and hands the orrery the first place's values.
 TEST_F(RecomputeCycleTest, OrreryAloneGetsTheSunsTransitOnEveryRun) {
-  Module1State& m = module1();
+  ProgramState& m = programState();
   m.windows.orreryWindowOpen = -1;
   m.windows.mapLoaded = m.windows.terminatorOn = -1;
   std::vector<double> orrery, terminator;
@@ -276,10 +276,10 @@ TEST_F(RecomputeCycleTest, OrreryAloneGetsTheSunsTransitOnEveryRun) {
 
 TEST_F(RecomputeCycleTest, NothingHappensWithoutASurface) {
   SetCycleSurface(nullptr);
-  module1().instant.displayedTime = "9:5:0";
+  programState().instant.displayedTime = "9:5:0";
   ephemerals();
-  EXPECT_EQ(module1().instant.displayedTime, "9:5:0");
-  EXPECT_EQ(module1().clock.redrawBusy, 0);
+  EXPECT_EQ(programState().instant.displayedTime, "9:5:0");
+  EXPECT_EQ(programState().clock.redrawBusy, 0);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ class SkyPanelPaintingTest : public test::SkySceneTest {
   // Pixel row of altitude 0 from the spans alone: 10 of the ~20 degrees above the bottom.
   int HorizonPixel() const {
     const PanelFrame f = Frame();
-    const double span = module1().panes.pane1VerticalSpan;  // below 85: rows cover it
+    const double span = programState().panes.pane1VerticalSpan;  // below 85: rows cover it
     return Pixel(f.bottom - (f.bottom - f.top) * 10 / span);
   }
 };
@@ -68,7 +68,7 @@ TEST_F(SkyPanelPaintingTest, FirstPlaceGroundStopsAtItsOwnTopEdge) {
   test::LayOutPanes(QSize(kWidth, kHeight), 0.4, true);
   test::FixView(1, 180, -40);  // the horizon far above the lower pane
   const QImage& image = Paint();
-  const SkyPaneGeometry& g = module1().panes;
+  const SkyPaneGeometry& g = programState().panes;
   EXPECT_EQ(image.pixelColor(600, Pixel((g.pane1Top + g.pane1Bottom) / 2)), kGround);
   EXPECT_EQ(image.pixelColor(600, Pixel(g.pane1Top + 15)), kGround);
   EXPECT_EQ(image.pixelColor(600, Pixel(g.pane1Top - 100)), kBlack);  // the strip
@@ -85,7 +85,7 @@ int VerticalGridLines(const QImage& image, int row) {
 }
 
 TEST_F(SkyPanelPaintingTest, GridHasItsColumnsAndTheRightFrameLine) {
-  module1().menuChecks.gridLines1 = -1;
+  programState().menuChecks.gridLines1 = -1;
   // A 1200-pixel pane spans 15.99 / zoom degrees.
   const struct {
     double span;
@@ -104,9 +104,9 @@ TEST_F(SkyPanelPaintingTest, GridHasItsColumnsAndTheRightFrameLine) {
 
 TEST_F(SkyPanelPaintingTest, GridSwitchedOffLeavesNoGridColourAndTheSameSky) {
   in.sunAltitude = 10;
-  module1().menuChecks.gridLines1 = -1;
+  programState().menuChecks.gridLines1 = -1;
   const QImage withGrid = Paint().copy();
-  module1().menuChecks.gridLines1 = 0;
+  programState().menuChecks.gridLines1 = 0;
   canvas.clear();
   const QImage& without = Paint();
   EXPECT_FALSE(test::Centroid(without, kGrid, without.rect()).has_value());
@@ -118,8 +118,8 @@ TEST_F(SkyPanelPaintingTest, DailyPathIsDrawnWhereItsSamplesLieButNotAcrossNorth
   // The sun's path climbs steadily while its azimuth runs once round from 180 degrees, so
   // that it crosses north in the middle of the day; the view looks north.
   test::FixView(1, 0, -5);
-  module1().menuChecks.ephemerels = -1;
-  auto& sun = module1().dailyPaths[0].sunPathPoints;
+  programState().menuChecks.ephemerels = -1;
+  auto& sun = programState().dailyPaths[0].sunPathPoints;
   for (int i = 0; i <= 2879; ++i) {
     sun.push_back({std::fmod(180 + i * 0.125, 360), -10 + i * 30.0 / 2879});
   }
@@ -152,7 +152,7 @@ TEST_F(SkyPanelPaintingTest, PaneWiderThanSixteenBitsOfTwipsMapsItsFarSide) {
   TwipsCanvas wide(QSize(2400, 300));
   test::LayOutPanes(QSize(2400, 300), 0.4, false);
   test::FixView(1, 180, 0);
-  const double span = module1().panes.horizontalSpan;  // 79.96: 9 equal columns
+  const double span = programState().panes.horizontalSpan;  // 79.96: 9 equal columns
   in.sunAzimuth = 180 + 0.45 * span, in.sunAltitude = 5;
   Grids(wide, in, out);
   const PanelFrame f = Frame();
@@ -166,7 +166,7 @@ TEST_F(SkyPanelPaintingTest, SmallZoomsWriteInSixPoints) {
   const struct {
     double zoom, points;
   } cases[] = {{0.19, 6}, {0.2, 8}, {1, 8}};
-  module1().menuChecks.gridLines1 = -1;
+  programState().menuChecks.gridLines1 = -1;
   for (const auto& c : cases) {
     test::LayOutPanes(QSize(kWidth, kHeight), c.zoom, false);
     Paint();
@@ -175,8 +175,8 @@ TEST_F(SkyPanelPaintingTest, SmallZoomsWriteInSixPoints) {
 }
 
 TEST_F(SkyPanelPaintingTest, FollowedBodyOutsideTheTableIsReportedByGrids) {
-  module1().views[0].followsBody = -1;
-  module1().views[0].bodyIndex = 19;
+  programState().views[0].followsBody = -1;
+  programState().views[0].bodyIndex = 19;
   Paint();
   ASSERT_EQ(messages->texts.size(), 1u);
   EXPECT_EQ(messages->texts[0],
@@ -184,7 +184,7 @@ TEST_F(SkyPanelPaintingTest, FollowedBodyOutsideTheTableIsReportedByGrids) {
 }
 
 TEST_F(SkyPanelPaintingTest, PaintingErrorIsReportedByAxisAndSilentWhileStartingUp) {
-  module1().panes.horizontalSpan = 0;  // no pane yet
+  programState().panes.horizontalSpan = 0;  // no pane yet
   canvas.setFillStyle(FillStyle::Transparent);
   canvas.setFillColour(QColor(1, 2, 3));
   Paint();
@@ -192,7 +192,7 @@ TEST_F(SkyPanelPaintingTest, PaintingErrorIsReportedByAxisAndSilentWhileStarting
   EXPECT_EQ(messages->texts[0], "Error 6 (Overflow) in procedure Axis of Module Module1");
   EXPECT_EQ(canvas.fillStyle(), FillStyle::Transparent);
   EXPECT_EQ(canvas.fillColour(), QColor(1, 2, 3));
-  module1().windows.startingUp = -1;
+  programState().windows.startingUp = -1;
   Paint();
   EXPECT_EQ(messages->texts.size(), 1u);
 }

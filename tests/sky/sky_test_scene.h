@@ -7,7 +7,7 @@
 
 #include <QImage>
 
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "platform/twips_canvas.h"
 #include "sky/panel_frame.h"
 #include "sky/sky_panel.h"
@@ -25,9 +25,9 @@ class SkySceneTest : public ::testing::Test {
 
   static void SetUpTestSuite() { EnsureQtApplication(); }
   void SetUp() override {
-    module1() = Module1State{};
-    module1().instant.displayedYear = 2000;
-    module1().prefs.showMazzolos = 0;
+    programState() = ProgramState{};
+    programState().instant.displayedYear = 2000;
+    programState().prefs.showMazzolos = 0;
     LayOutPanes(QSize(kWidth, kHeight), 0.4, false);
     FixView(1, 180, 40);
     in.sunAltitude = -20, in.sunAzimuth = 330;
@@ -49,13 +49,13 @@ class SkySceneTest : public ::testing::Test {
   }
   // The frame of the first place's view: fixed, or centred at `centreAltitude`.
   PanelFrame Frame() const {
-    return BuildPanelFrame(1, module1().views[0].viewAzimuth, centreAltitude);
+    return BuildPanelFrame(1, programState().views[0].viewAzimuth, centreAltitude);
   }
   // Pixel column or row of a position in twips.
   static int Pixel(double twips) { return int(twips) / kTwipsPerPixel; }
   // Declination of a star on the meridian south of the zenith at altitude `altitude`.
   static double DeclinationAt(double altitude) {
-    return altitude - 90 + module1().place1.latitude;
+    return altitude - 90 + programState().place1.latitude;
   }
   // Pixels of exactly `colour` within `radius` pixels of `centre`.
   int CountNear(const QColor& colour, QPoint centre, int radius) {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "platform/twips_canvas.h"
 #include "support/collecting_message_boxes.h"
 #include "support/png_for_viewing.h"
@@ -18,8 +18,8 @@ const QColor kRed(128, 0, 0), kYellow(255, 255, 0), kWhite(255, 255, 255);
 class SunDiscTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { test::EnsureQtApplication(); }
-  void SetUp() override { module1() = Module1State{}; }
-  void TearDown() override { module1() = Module1State{}; }
+  void SetUp() override { programState() = ProgramState{}; }
+  void TearDown() override { programState() = ProgramState{}; }
 };
 
 TEST_F(SunDiscTest, ColourThresholds) {
@@ -55,7 +55,7 @@ TEST_F(SunDiscTest, FlatteningByRefractionOfTheLimbs) {
   EXPECT_EQ(SunDiscFor(0, 0).flattening, 1.0f);  // circular whatever the altitude
   // Banded refraction (the method the constants set): the setting sun looks about a fifth
   // lower than wide (about 26' by 32'); high up it is round.
-  module1().prefs.refractionMethod = 1;
+  programState().prefs.refractionMethod = 1;
   const float banded = SunDiscFor(0, 1).flattening;
   EXPECT_GT(banded, 0.75f);
   EXPECT_LT(banded, 0.9f);
@@ -65,7 +65,7 @@ TEST_F(SunDiscTest, FlatteningByRefractionOfTheLimbs) {
   // move apart: the ratio above 1 is drawn as a circle.
   EXPECT_EQ(SunDiscFor(-0.4, 1).flattening, 1.0f);
   // The low-altitude formula refracts less near the horizon, so it flattens less.
-  module1().prefs.refractionMethod = 0;
+  programState().prefs.refractionMethod = 0;
   const float lowAltitude = SunDiscFor(0, 1).flattening;
   EXPECT_GT(lowAltitude, banded);
   EXPECT_LT(lowAltitude, 1.0f);
@@ -74,7 +74,7 @@ TEST_F(SunDiscTest, FlatteningByRefractionOfTheLimbs) {
 
 // A disc of 600 twips (40 pixels) around pixel (100, 100): which pixels are red, yellow, white.
 TEST_F(SunDiscTest, DrawnDiscsFilledInTheirColours) {
-  module1().panes.sunRadiusTwips = 600;
+  programState().panes.sunRadiusTwips = 600;
   const struct {
     std::int16_t oblateness;
     double altitude;
@@ -88,7 +88,7 @@ TEST_F(SunDiscTest, DrawnDiscsFilledInTheirColours) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.oblateness << " at " << c.altitude);
-    module1().prefs.oblateness = c.oblateness;
+    programState().prefs.oblateness = c.oblateness;
     TwipsCanvas canvas(QSize(200, 200));
     canvas.setFillStyle(FillStyle::Solid);
     DrawSunSphere(canvas, 1507, 1507, c.altitude);
@@ -102,8 +102,8 @@ TEST_F(SunDiscTest, DrawnDiscsFilledInTheirColours) {
 
 TEST_F(SunDiscTest, AnErrorIsReportedEvenWhileAScriptPlays) {
   test::ScopedMessageCollector boxes;
-  module1().script.playingScript = -1;
-  module1().panes.sunRadiusTwips = -1;
+  programState().script.playingScript = -1;
+  programState().panes.sunRadiusTwips = -1;
   TwipsCanvas canvas(QSize(20, 20));
   DrawSunSphere(canvas, 150, 150, 10);
   ASSERT_EQ(boxes->texts.size(), 1u);

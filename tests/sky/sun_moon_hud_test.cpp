@@ -8,7 +8,7 @@
 
 #include "common/astro_constants.h"
 #include "common/errors.h"
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "platform/hud_pictures.h"
 #include "platform/panel_status_bar.h"
 #include "platform/twips_canvas.h"
@@ -31,17 +31,17 @@ class SunMoonHudTest : public ::testing::Test {
   static void SetUpTestSuite() { test::EnsureQtApplication(); }
 
   void SetUp() override {
-    module1() = Module1State{};
-    module1().panes.zoomFactor = 1;
-    module1().panes.sunRadiusTwips = 300;
-    module1().place1.name = "Jerusalem";
-    module1().place2.name = "New <b>York</b>";
+    programState() = ProgramState{};
+    programState().panes.zoomFactor = 1;
+    programState().panes.sunRadiusTwips = 300;
+    programState().place1.name = "Jerusalem";
+    programState().place2.name = "New <b>York</b>";
     pictures_ = CreateHudPictures(&host_);
-    label5_ = new QLabel("old 5", &host_);
-    label6_ = new QLabel("old 6", &host_);
-    bar2_ = new PanelStatusBar("StatusBar2", kMoonBarPanels, &host_);
-    bar3_ = new PanelStatusBar("StatusBar3", kMoonBarPanels, &host_);
-    controls_ = {&canvas_, pictures_.lines, label5_, label6_, bar2_, bar3_};
+    secondPlaceLabel_ = new QLabel("old 5", &host_);
+    firstPlaceLabel_ = new QLabel("old 6", &host_);
+    bar2_ = new PanelStatusBar("firstMoonBar", kMoonBarPanels, &host_);
+    bar3_ = new PanelStatusBar("secondMoonBar", kMoonBarPanels, &host_);
+    controls_ = {&canvas_, pictures_.lines, secondPlaceLabel_, firstPlaceLabel_, bar2_, bar3_};
     points_.sunX = 1507;
     points_.sunY = 1507;
     points_.moonX = 3007;
@@ -60,7 +60,7 @@ class SunMoonHudTest : public ::testing::Test {
     in_.dayOfYear = 100;
     in_.daysInYear = 366;
   }
-  void TearDown() override { module1() = Module1State{}; }
+  void TearDown() override { programState() = ProgramState{}; }
 
   // Runs the HUD with the pane painting above; the painting is recorded.
   void Draw() {
@@ -78,8 +78,8 @@ class SunMoonHudTest : public ::testing::Test {
   QWidget host_;
   TwipsCanvas canvas_{QSize(400, 300)};
   HudPictureSet pictures_;
-  QLabel* label5_ = nullptr;
-  QLabel* label6_ = nullptr;
+  QLabel* secondPlaceLabel_ = nullptr;
+  QLabel* firstPlaceLabel_ = nullptr;
   PanelStatusBar* bar2_ = nullptr;
   PanelStatusBar* bar3_ = nullptr;
   HudControls controls_;
@@ -90,8 +90,8 @@ class SunMoonHudTest : public ::testing::Test {
 };
 
 TEST_F(SunMoonHudTest, EachPlaceSetsItsFiveLinesAndTheSharedPoints) {
-  module1().views[1].fixedOnMoon = 0;
-  module1().views[1].viewAzimuth = 180;
+  programState().views[1].fixedOnMoon = 0;
+  programState().views[1].viewAzimuth = 180;
   // Sun at azimuth 250, altitude -10; moon at 90, 20; viewing azimuth: the moon's for the
   // first place (fixed on the moon), 180 for the second.
   const HudSegment sunNeedle{450, 497, float(450 + 350 * std::sin(250 * kDeg)),
@@ -116,7 +116,7 @@ TEST_F(SunMoonHudTest, EachPlaceSetsItsFiveLinesAndTheSharedPoints) {
     EXPECT_NEAR(line(p.moonBar)->y2(), moonBarY, kTwipTolerance);
     EXPECT_NEAR(line(p.viewNeedle)->x2(), p.viewX, kTwipTolerance);
     EXPECT_NEAR(line(p.viewNeedle)->y2(), p.viewY, kTwipTolerance);
-    const HudSegment& stored = module1().hudLinePoints[p.place - 1][kViewAzimuthNeedle];
+    const HudSegment& stored = programState().hudLinePoints[p.place - 1][kViewAzimuthNeedle];
     EXPECT_EQ(stored.x2, line(p.viewNeedle)->x2());
   }
 }
@@ -238,23 +238,23 @@ TEST_F(SunMoonHudTest, BodiesOutsideThePaneAreNotDrawn) {
   EXPECT_EQ(At(100, 100), kBlack);
   EXPECT_EQ(At(200, 150), kBlack);
   EXPECT_EQ(canvas_.fillStyle(), FillStyle::Solid);
-  EXPECT_EQ(label5_->text(), "old 5");  // names only with the moon in the pane
-  EXPECT_EQ(label6_->text(), "old 6");
+  EXPECT_EQ(secondPlaceLabel_->text(), "old 5");  // names only with the moon in the pane
+  EXPECT_EQ(firstPlaceLabel_->text(), "old 6");
 }
 
 TEST_F(SunMoonHudTest, SecondPlaceWritesBothNamesAsPlainText) {
   in_.place = 1;
   Draw();
-  EXPECT_EQ(label6_->text(), "old 6");  // the first place writes none
+  EXPECT_EQ(firstPlaceLabel_->text(), "old 6");  // the first place writes none
   in_.place = 2;
   Draw();
-  EXPECT_EQ(label6_->text(), "Jerusalem");
+  EXPECT_EQ(firstPlaceLabel_->text(), "Jerusalem");
   EXPECT_EQ(bar2_->panelText(8), "Jerusalem");
-  EXPECT_EQ(label5_->text(), "New <b>York</b>");
-  EXPECT_EQ(label5_->textFormat(), Qt::PlainText);
+  EXPECT_EQ(secondPlaceLabel_->text(), "New <b>York</b>");
+  EXPECT_EQ(secondPlaceLabel_->textFormat(), Qt::PlainText);
   EXPECT_EQ(bar3_->panelText(8), "New <b>York</b>");
   const double widthTwips = 2.2 * canvas_.textWidth("New <b>York</b>") + 20;
-  EXPECT_EQ(label5_->width(), int(std::nearbyint(widthTwips / kTwipsPerPixel)));
+  EXPECT_EQ(secondPlaceLabel_->width(), int(std::nearbyint(widthTwips / kTwipsPerPixel)));
 }
 
 TEST_F(SunMoonHudTest, ErrorsAreReportedUnlessAScriptPlays) {
@@ -265,7 +265,7 @@ TEST_F(SunMoonHudTest, ErrorsAreReportedUnlessAScriptPlays) {
   for (Flag playing : {Flag(0), Flag(-1)}) {
     SCOPED_TRACE(playing);
     test::ScopedMessageCollector boxes;
-    module1().script.playingScript = playing;
+    programState().script.playingScript = playing;
     DrawSunMoonHUD(in_, controls_, failingPane);
     if (playing == 0) {
       ASSERT_EQ(boxes->texts.size(), 1u);
@@ -279,8 +279,8 @@ TEST_F(SunMoonHudTest, ErrorsAreReportedUnlessAScriptPlays) {
 
 TEST_F(SunMoonHudTest, SunDiscErrorIsReportedAndTheMoonStillDrawn) {
   test::ScopedMessageCollector boxes;
-  module1().script.playingScript = -1;
-  module1().prefs.oblateness = 1;
+  programState().script.playingScript = -1;
+  programState().prefs.oblateness = 1;
   in_.place = 1;
   in_.sunAltitude = std::nan("");  // the flattening cannot be had
   Draw();

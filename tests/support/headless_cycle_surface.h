@@ -18,8 +18,8 @@ class HeadlessCycleSurface : public CycleSurface {
  public:
   explicit HeadlessCycleSurface(QSize pixels) : canvas(pixels) {
     pictures = CreateHudPictures(&host_);
-    label5 = new QLabel(&host_);
-    label6 = new QLabel(&host_);
+    secondPlaceLabel = new QLabel(&host_);
+    firstPlaceLabel = new QLabel(&host_);
     for (int n = 1; n <= 4; ++n) {
       const bool sunBar = n == 1 || n == 4;
       bars_[n - 1] = new PanelStatusBar(QString("StatusBar%1").arg(n),
@@ -28,11 +28,11 @@ class HeadlessCycleSurface : public CycleSurface {
   }
 
   HudControls hudControls() override {
-    return {&canvas, pictures.lines, label5, label6, bars_[1], bars_[2]};
+    return {&canvas, pictures.lines, secondPlaceLabel, firstPlaceLabel, bars_[1], bars_[2]};
   }
   PanelStatusBar& statusBar(int number) override { return *bars_.at(number - 1); }
-  bool timer1Enabled() const override { return timer1; }
-  void setTimer1Enabled(bool enabled) override { timer1 = enabled; }
+  bool clockTimerEnabled() const override { return clockTimer; }
+  void setClockTimerEnabled(bool enabled) override { clockTimer = enabled; }
   bool minimized() const override { return isMinimized; }
   void canvasPainted() override { ++paintings; }
 
@@ -43,9 +43,9 @@ class HeadlessCycleSurface : public CycleSurface {
 
   TwipsCanvas canvas;
   HudPictureSet pictures;
-  QLabel* label5 = nullptr;
-  QLabel* label6 = nullptr;
-  bool timer1 = false;
+  QLabel* secondPlaceLabel = nullptr;
+  QLabel* firstPlaceLabel = nullptr;
+  bool clockTimer = false;
   bool isMinimized = false;
   int paintings = 0;
 

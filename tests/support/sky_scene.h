@@ -10,18 +10,18 @@
 #include <cmath>
 #include <optional>
 
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "platform/twips_canvas.h"
 
 namespace bq::test {
 
 inline constexpr double kSemidiameterDeg = 0.266563888888888878;
 
-// module1().panes for a canvas of `pixels` at `zoom` (0.01..5): one pane over the whole
+// programState().panes for a canvas of `pixels` at `zoom` (0.01..5): one pane over the whole
 // height, or with `split` the second place's pane above a strip of `stripTwips` and the first
 // place's below it, the two panes of equal height. Sets the split-screen check to match.
 inline void LayOutPanes(QSize pixels, double zoom, bool split, int stripTwips = 600) {
-  SkyPaneGeometry& g = module1().panes;
+  SkyPaneGeometry& g = programState().panes;
   g.zoomFactor = zoom;
   g.sunRadiusTwips = zoom * 300;
   g.paneLeft = 0;
@@ -39,13 +39,13 @@ inline void LayOutPanes(QSize pixels, double zoom, bool split, int stripTwips = 
   g.pane1VerticalSpan = (g.pane1Bottom - g.pane1Top) * degreesPerTwip;
   g.pane2VerticalSpan = g.pane2Bottom * degreesPerTwip;
   g.horizontalSpan = (g.paneRight - g.paneLeft) * degreesPerTwip;
-  module1().menuChecks.splitScreen = split ? -1 : 0;
+  programState().menuChecks.splitScreen = split ? -1 : 0;
 }
 
 // A fixed azimuth/altitude view of `place` (1 or 2): azimuth of the pane's middle, altitude
 // of its bottom edge.
 inline void FixView(int place, double azimuth, double bottomAltitude) {
-  PlaceView& v = module1().views[place - 1];
+  PlaceView& v = programState().views[place - 1];
   v.fixedOnMoon = v.fixedOnSun = v.followsBody = 0;
   v.viewMode = 2;
   v.viewAzimuth = azimuth;

@@ -6,8 +6,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
-#include "update/frm_dnload.h"
-#include "update/kels_dl.h"
+#include "update/download_window.h"
+#include "update/file_download.h"
 #include "update/update_window.h"
 #include "update_fixture.h"
 
@@ -33,25 +33,25 @@ std::string FailureMessage(const char* number, const char* text) {
 class DownloadTest : public UpdateTest {
  protected:
   // The update window offering the newer version, with the installer's address on the server.
-  std::unique_ptr<VortaUpdatefrm> Offer(const QByteArray& address) {
+  std::unique_ptr<UpdateWindow> Offer(const QByteArray& address) {
     server.serve(LatestVersionNumberFile, kNewerVersion);
     server.serve(LatestVersionPathFile, address);
-    auto form = std::make_unique<VortaUpdatefrm>(nullptr, [this] { ++programEnds; });
-    form->Form_Load();
-    EXPECT_TRUE(WaitFor([&] { return form->isVisible(); }));
-    return form;
+    auto window = std::make_unique<UpdateWindow>(nullptr, [this] { ++programEnds; });
+    window->load();
+    EXPECT_TRUE(WaitFor([&] { return window->isVisible(); }));
+    return window;
   }
   // Presses "Download  Update" and waits until the update service is over.
-  void Download(VortaUpdatefrm& form) {
-    QSignalSpy ended(&form, &VortaUpdatefrm::ended);
-    QTest::mouseClick(form.cmdUpdate(), Qt::LeftButton);
+  void Download(UpdateWindow& window) {
+    QSignalSpy ended(&window, &UpdateWindow::ended);
+    QTest::mouseClick(window.cmdUpdate(), Qt::LeftButton);
     EXPECT_TRUE(WaitFor([&] { return ended.count() == 1; }));
   }
   // Downloads a list straight through the progress window; returns it when it has ended.
-  std::unique_ptr<FrmDnLoad> DownloadList(std::vector<DownloadTriple> list) {
-    auto window = std::make_unique<FrmDnLoad>([this] { ++programEnds; });
-    QSignalSpy ended(window.get(), &FrmDnLoad::ended);
-    window->ShowDownLoad(std::move(list), nullptr);
+  std::unique_ptr<DownloadWindow> DownloadList(std::vector<DownloadTriple> list) {
+    auto window = std::make_unique<DownloadWindow>([this] { ++programEnds; });
+    QSignalSpy ended(window.get(), &DownloadWindow::ended);
+    window->showDownload(std::move(list), nullptr);
     EXPECT_TRUE(WaitFor([&] { return ended.count() == 1; }));
     return window;
   }
@@ -64,24 +64,24 @@ class DownloadTest : public UpdateTest {
 TEST_F(DownloadTest, AnsweringNoKeepsTheInstallerInTheProgramFolder) {
   const QByteArray installer(200000, 'x');
   server.serve("/files/setup.exe", installer);
-  auto form = Offer(Address("/files/setup.exe") + "\r\n");
+  auto window = Offer(Address("/files/setup.exe") + "\r\n");
   ShowSplash();
   messages->answers.push_back(MessageBoxes::Answer::No);
-  Download(*form);
+  Download(*window);
   EXPECT_EQ(server.requests(), (QStringList{LatestVersionNumberFile, LatestVersionPathFile,
                                             "/files/setup.exe"}));
   EXPECT_TRUE(FileText(Installer()) == installer.toStdString());  // not printed: 200 kB
   EXPECT_EQ(ProgramFiles(), std::vector<std::string>{"BrellQuarnetpro_update.exe"});
   EXPECT_EQ(messages->texts, std::vector<std::string>{kQuestion});
   EXPECT_EQ(CurrentSplash(), nullptr);  // closed before the question
-  EXPECT_FALSE(form->loaded());
-  EXPECT_EQ(module1().windows.updateWindowOpen, 0);
-  FrmDnLoad* progress = form->downloadWindow();
+  EXPECT_FALSE(window->loaded());
+  EXPECT_EQ(programState().windows.updateWindowOpen, 0);
+  DownloadWindow* progress = window->downloadWindow();
   ASSERT_TRUE(progress);
   EXPECT_FALSE(progress->isVisible());
   EXPECT_EQ(progress->result(), true);
-  EXPECT_EQ(progress->progressBar1()->maximum(), installer.size());
-  EXPECT_EQ(progress->progressBar1()->value(), installer.size());
+  EXPECT_EQ(progress->progressBar()->maximum(), installer.size());
+  EXPECT_EQ(progress->progressBar()->value(), installer.size());
   EXPECT_EQ(programEnds, 0);
   EXPECT_TRUE(desktop.urls.empty());
 }
@@ -90,9 +90,9 @@ TEST_F(DownloadTest, AnsweringYesOpensTheFolderRunsNothingAndEndsTheProgram) {
   QTemporaryDir elsewhere;
   const QString marker = elsewhere.filePath("installer-ran");
   server.serve("/files/setup.exe", "#!/bin/sh\ntouch '" + marker.toUtf8() + "'\n");
-  auto form = Offer(Address("/files/setup.exe"));
+  auto window = Offer(Address("/files/setup.exe"));
   messages->answers.push_back(MessageBoxes::Answer::Yes);
-  Download(*form);
+  Download(*window);
   ASSERT_EQ(desktop.urls.size(), 1u);
   EXPECT_EQ(desktop.urls[0], QUrl::fromLocalFile(QString::fromStdString(programFolder.path().string())));
   ASSERT_EQ(messages->texts.size(), 2u);
@@ -111,9 +111,9 @@ TEST_F(DownloadTest, AnsweringYesOpensTheFolderRunsNothingAndEndsTheProgram) {
 
 TEST_F(DownloadTest, AnMsiAddressIsSavedAsTheMsiFile) {
   server.serve("/files/setup.msi", "msi");
-  auto form = Offer(Address("/files/setup.msi"));
+  auto window = Offer(Address("/files/setup.msi"));
   messages->answers.push_back(MessageBoxes::Answer::Cancel);
-  Download(*form);
+  Download(*window);
   EXPECT_EQ(FileText(Installer("BrellQuarnetpro_update.msi")), "msi");
   ASSERT_EQ(messages->texts.size(), 1u);
   EXPECT_NE(messages->texts[0].find("the update file: BrellQuarnetpro_update.msi\r\n"),
@@ -122,28 +122,28 @@ TEST_F(DownloadTest, AnMsiAddressIsSavedAsTheMsiFile) {
 }
 
 TEST_F(DownloadTest, AnAddressNamingNoInstallerDownloadsNothing) {
-  auto form = Offer(Address("/files/notes.txt"));
-  Download(*form);
+  auto window = Offer(Address("/files/notes.txt"));
+  Download(*window);
   EXPECT_EQ(server.requests(), (QStringList{LatestVersionNumberFile, LatestVersionPathFile}));
-  EXPECT_FALSE(form->loaded());
-  ASSERT_TRUE(form->downloadWindow());
-  EXPECT_FALSE(form->downloadWindow()->isVisible());
-  EXPECT_EQ(form->downloadWindow()->result(), std::nullopt);
+  EXPECT_FALSE(window->loaded());
+  ASSERT_TRUE(window->downloadWindow());
+  EXPECT_FALSE(window->downloadWindow()->isVisible());
+  EXPECT_EQ(window->downloadWindow()->result(), std::nullopt);
   EXPECT_TRUE(messages->texts.empty());
   EXPECT_TRUE(ProgramFiles().empty());
 }
 
 TEST_F(DownloadTest, AFailedAddressFetchLeavesTheOfferUp) {
   server.serve(LatestVersionNumberFile, kNewerVersion);  // no address text: 404
-  auto form = std::make_unique<VortaUpdatefrm>(nullptr, [] {});
-  form->Form_Load();
-  ASSERT_TRUE(WaitFor([&] { return form->isVisible(); }));
-  QTest::mouseClick(form->cmdUpdate(), Qt::LeftButton);
-  EXPECT_FALSE(form->cmdUpdate()->isEnabled());  // one fetch at a time
-  ASSERT_TRUE(WaitFor([&] { return form->cmdUpdate()->isEnabled(); }));
-  EXPECT_TRUE(form->isVisible());
-  EXPECT_EQ(module1().windows.updateWindowOpen, -1);
-  EXPECT_EQ(form->downloadWindow(), nullptr);
+  auto window = std::make_unique<UpdateWindow>(nullptr, [] {});
+  window->load();
+  ASSERT_TRUE(WaitFor([&] { return window->isVisible(); }));
+  QTest::mouseClick(window->cmdUpdate(), Qt::LeftButton);
+  EXPECT_FALSE(window->cmdUpdate()->isEnabled());  // one fetch at a time
+  ASSERT_TRUE(WaitFor([&] { return window->cmdUpdate()->isEnabled(); }));
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(programState().windows.updateWindowOpen, -1);
+  EXPECT_EQ(window->downloadWindow(), nullptr);
   EXPECT_TRUE(messages->texts.empty());
 }
 
@@ -177,24 +177,24 @@ TEST_F(DownloadTest, TheWindowFollowsTheProgressAndEscapeAbortsTheList) {
   const QByteArray installer(300000, 'y');
   server.serve("/files/slow.exe", LocalHttpServer::Answer{200, installer, true});
   server.serve("/files/next.exe", "next");
-  auto window = std::make_unique<FrmDnLoad>([this] { ++programEnds; });
-  QSignalSpy ended(window.get(), &FrmDnLoad::ended);
+  auto window = std::make_unique<DownloadWindow>([this] { ++programEnds; });
+  QSignalSpy ended(window.get(), &DownloadWindow::ended);
   std::vector<std::pair<qint64, qint64>> progress;
-  QObject::connect(window->mydl(), &KelsDL::KelDLProg,
+  QObject::connect(window->mydl(), &FileDownload::progressed,
                    [&](qint64 bytes, qint64 total) { progress.emplace_back(bytes, total); });
-  window->ShowDownLoad({{Address("/files/slow.exe"), Installer()},
+  window->showDownload({{Address("/files/slow.exe"), Installer()},
                         {Address("/files/next.exe"), Installer()}},
                        nullptr);
   EXPECT_TRUE(window->isVisible());
-  EXPECT_EQ(window->label1()->text(), Address("/files/slow.exe"));
+  EXPECT_EQ(window->progressLabel()->text(), Address("/files/slow.exe"));
   // Half the installer arrives, then the server holds.
-  ASSERT_TRUE(WaitFor([&] { return window->progressBar1()->value() == installer.size() / 2; }));
-  EXPECT_EQ(window->progressBar1()->maximum(), installer.size());
+  ASSERT_TRUE(WaitFor([&] { return window->progressBar()->value() == installer.size() / 2; }));
+  EXPECT_EQ(window->progressBar()->maximum(), installer.size());
   for (const auto& [bytes, total] : progress) EXPECT_EQ(total, installer.size());
-  EXPECT_FALSE(window->mydl()->StartTheStinkinDownLoad(Address("/files/next.exe"),
+  EXPECT_FALSE(window->mydl()->start(Address("/files/next.exe"),
                                                        QString::fromStdString(Installer().string())));
   QTest::keyClick(window.get(), Qt::Key_Escape);
-  EXPECT_EQ(window->label1()->text(), "Cancelling...");
+  EXPECT_EQ(window->progressLabel()->text(), "Cancelling...");
   ASSERT_TRUE(WaitFor([&] { return ended.count() == 1; }));
   EXPECT_EQ(window->result(), false);
   EXPECT_FALSE(window->isVisible());

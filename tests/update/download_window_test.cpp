@@ -8,7 +8,7 @@
 
 #include "support/qt_application.h"
 #include "update/download_window_paint.h"
-#include "update/frm_dnload.h"
+#include "update/download_window.h"
 
 namespace bq::test {
 namespace {
@@ -78,19 +78,19 @@ TEST(DownloadWindow, SitsInTheBottomRightCornerOfTheWorkArea) {
   EnsureQtApplication();
   EXPECT_EQ(BottomRightPlace(QRect(0, 0, 1024, 728), QSize(346, 97)), QPoint(678, 631));
   EXPECT_EQ(BottomRightPlace(QRect(100, 40, 800, 600), QSize(346, 97)), QPoint(554, 543));
-  FrmDnLoad window({});
-  window.ShowDownLoad({}, nullptr);  // no entry: shown, then closed
+  DownloadWindow window({});
+  window.showDownload({}, nullptr);  // no entry: shown, then closed
   EXPECT_EQ(window.frameGeometry().bottomRight(), GetWorkArea(window).bottomRight());
   EXPECT_EQ(window.size(), QSize(346, 97));
   EXPECT_EQ(window.result(), std::nullopt);
   EXPECT_FALSE(window.isVisible());
-  EXPECT_EQ(window.label1()->text(), "Checking For Cached Copy...");
+  EXPECT_EQ(window.progressLabel()->text(), "Checking For Cached Copy...");
 }
 
 TEST(DownloadWindow, TheBarTakesOnlyConsistentReports) {
   EnsureQtApplication();
-  FrmDnLoad window({});
-  QProgressBar& bar = *window.progressBar1();
+  DownloadWindow window({});
+  QProgressBar& bar = *window.progressBar();
   window.mydl_KelDLProg(5, 10);
   EXPECT_EQ(bar.maximum(), 10);
   EXPECT_EQ(bar.value(), 5);

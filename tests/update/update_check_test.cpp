@@ -29,11 +29,11 @@ class ShownUpdateWindows : public QObject {
 class UpdateCheckTest : public UpdateTest {
  protected:
   // Loads the update window as start-up does and waits until the check has its answer.
-  std::unique_ptr<VortaUpdatefrm> CheckInWindow() {
-    auto form = std::make_unique<VortaUpdatefrm>(nullptr, [this] { ++programEnds; });
-    form->Form_Load();
-    EXPECT_TRUE(WaitFor([&] { return form->isVisible() || !form->loaded(); }));
-    return form;
+  std::unique_ptr<UpdateWindow> CheckInWindow() {
+    auto window = std::make_unique<UpdateWindow>(nullptr, [this] { ++programEnds; });
+    window->load();
+    EXPECT_TRUE(WaitFor([&] { return window->isVisible() || !window->loaded(); }));
+    return window;
   }
 };
 
@@ -50,7 +50,7 @@ TEST_F(UpdateCheckTest, NotNewerOrMalformedClosesUnseen) {
     EXPECT_EQ(server.requests().size(), asked + 1);
     EXPECT_EQ(server.requests().back(), LatestVersionNumberFile);
     EXPECT_EQ(shown.count, 0);
-    EXPECT_EQ(module1().windows.updateWindowOpen, 0);
+    EXPECT_EQ(programState().windows.updateWindowOpen, 0);
     EXPECT_EQ(CurrentUpdateWindow(), nullptr);
   }
   EXPECT_TRUE(messages->texts.empty());
@@ -59,12 +59,12 @@ TEST_F(UpdateCheckTest, NotNewerOrMalformedClosesUnseen) {
 
 TEST_F(UpdateCheckTest, WithTheServerDownStartUpGoesOnSilentlyAndTheSplashIsPutBack) {
   UseServer(ClosedLocalAddress());
-  BrellfrmSplash* splash = ShowSplash();
+  SplashWindow* splash = ShowSplash();
   const QString own = splash->lblCopyright()->text();
-  auto form = CheckInWindow();
-  EXPECT_FALSE(form->loaded());
-  EXPECT_FALSE(form->isVisible());
-  EXPECT_EQ(module1().windows.updateWindowOpen, 0);
+  auto window = CheckInWindow();
+  EXPECT_FALSE(window->loaded());
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(programState().windows.updateWindowOpen, 0);
   EXPECT_EQ(splash->lblCopyright()->text(), own);
   EXPECT_TRUE(messages->texts.empty());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -76,34 +76,34 @@ TEST_F(UpdateCheckTest, NoServerInTheStoreMeansNoCheck) {
     ShownUpdateWindows shown;
     RunCheck();
     EXPECT_EQ(shown.count, 0);
-    EXPECT_EQ(module1().windows.updateWindowOpen, 0);
+    EXPECT_EQ(programState().windows.updateWindowOpen, 0);
   }
   EXPECT_TRUE(server.requests().isEmpty());
 }
 
 TEST_F(UpdateCheckTest, ANewerVersionIsOfferedInAModalWindowOnTop) {
   server.serve(LatestVersionNumberFile, " " + kNewerVersion + " ");
-  BrellfrmSplash* splash = ShowSplash();
+  SplashWindow* splash = ShowSplash();
   const QString own = splash->lblCopyright()->text();
-  auto form = CheckInWindow();
-  ASSERT_TRUE(form->isVisible());
-  EXPECT_EQ(module1().windows.updateWindowOpen, -1);
-  EXPECT_EQ(form->windowTitle(), "Updates available...");
+  auto window = CheckInWindow();
+  ASSERT_TRUE(window->isVisible());
+  EXPECT_EQ(programState().windows.updateWindowOpen, -1);
+  EXPECT_EQ(window->windowTitle(), "Updates available...");
   // The text as received, blanks and all.
-  EXPECT_EQ(form->lblUpdate()->text(), "An update to version  7.5.7  is available...");
-  EXPECT_TRUE(form->cmdUpdate()->isVisible());
-  EXPECT_TRUE(form->cmdCancel()->isVisible());
-  EXPECT_EQ(form->cmdUpdate()->text(), "Download  Update");
-  EXPECT_EQ(form->cmdCancel()->text(), "Cancel");
-  EXPECT_TRUE(form->isModal());
-  EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_EQ(window->lblUpdate()->text(), "An update to version  7.5.7  is available...");
+  EXPECT_TRUE(window->cmdUpdate()->isVisible());
+  EXPECT_TRUE(window->cmdCancel()->isVisible());
+  EXPECT_EQ(window->cmdUpdate()->text(), "Download  Update");
+  EXPECT_EQ(window->cmdCancel()->text(), "Cancel");
+  EXPECT_TRUE(window->isModal());
+  EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_EQ(splash->lblCopyright()->text(), own);
 
-  QSignalSpy ended(form.get(), &VortaUpdatefrm::ended);
-  QTest::mouseClick(form->cmdCancel(), Qt::LeftButton);
+  QSignalSpy ended(window.get(), &UpdateWindow::ended);
+  QTest::mouseClick(window->cmdCancel(), Qt::LeftButton);
   EXPECT_EQ(ended.count(), 1);
-  EXPECT_FALSE(form->isVisible());
-  EXPECT_EQ(module1().windows.updateWindowOpen, 0);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(programState().windows.updateWindowOpen, 0);
   EXPECT_TRUE(messages->texts.empty());
   EXPECT_EQ(server.requests(), QStringList{LatestVersionNumberFile});
 }
@@ -114,35 +114,35 @@ TEST_F(UpdateCheckTest, StartUpWaitsForTheOfferedWindow) {
   // The user closes the offer once it is up.
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
-    VortaUpdatefrm* form = CurrentUpdateWindow();
-    if (form && form->isVisible()) {
+    UpdateWindow* window = CurrentUpdateWindow();
+    if (window && window->isVisible()) {
       wasOffered = true;
-      form->close();
+      window->close();
     }
   });
   poll.start(10);
   RunCheck();
   EXPECT_TRUE(wasOffered);
-  EXPECT_EQ(module1().windows.updateWindowOpen, 0);
+  EXPECT_EQ(programState().windows.updateWindowOpen, 0);
   EXPECT_EQ(CurrentUpdateWindow(), nullptr);
 }
 
 TEST_F(UpdateCheckTest, TheSplashShowsTheHintAndItsOkAbortsTheCheck) {
   server.serve(LatestVersionNumberFile, kNewerVersion);
-  BrellfrmSplash* splash = ShowSplash();
-  auto form = std::make_unique<VortaUpdatefrm>(nullptr, [] {});
-  QSignalSpy ended(form.get(), &VortaUpdatefrm::ended);
-  form->Form_Load();
-  EXPECT_EQ(module1().windows.updateWindowOpen, -1);
+  SplashWindow* splash = ShowSplash();
+  auto window = std::make_unique<UpdateWindow>(nullptr, [] {});
+  QSignalSpy ended(window.get(), &UpdateWindow::ended);
+  window->load();
+  EXPECT_EQ(programState().windows.updateWindowOpen, -1);
   EXPECT_EQ(splash->lblCopyright()->text(), kHint);
-  splash->cmdOK_Click();  // within the 0.2-second wait
+  splash->dismiss();  // within the 0.2-second wait
   EXPECT_EQ(ended.count(), 1);
-  EXPECT_FALSE(form->loaded());
-  EXPECT_EQ(module1().windows.updateWindowOpen, 0);
+  EXPECT_FALSE(window->loaded());
+  EXPECT_EQ(programState().windows.updateWindowOpen, 0);
   EXPECT_EQ(CurrentSplash(), nullptr);
   QTest::qWait(400);
   EXPECT_TRUE(server.requests().isEmpty());
-  EXPECT_FALSE(form->isVisible());
+  EXPECT_FALSE(window->isVisible());
 }
 
 }  // namespace

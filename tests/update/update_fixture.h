@@ -13,7 +13,7 @@
 #include <sstream>
 #include <string>
 
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "local_http_server.h"
 #include "opened_urls.h"
 #include "platform/settings_store.h"
@@ -57,7 +57,7 @@ struct WithQtApplication {
 class UpdateTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    module1() = Module1State{};
+    programState() = ProgramState{};
     shellHooks() = ShellHooks{};
     windowRegistry().clear();
     WireUpdateService();

@@ -10,7 +10,7 @@
 #include "support/temp_program_folder.h"
 #include "support/temp_settings_folder.h"
 #include "update/download_list.h"
-#include "update/kels_dl.h"
+#include "update/file_download.h"
 #include "update/update_server.h"
 #include "update/version_check.h"
 

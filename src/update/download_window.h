@@ -1,5 +1,5 @@
 #pragma once
-// frmDnLoad: the small borderless window at the bottom right of the desktop that downloads
+// DownloadWindow: the small borderless window at the bottom right of the desktop that downloads
 // the installers of a list one after another, shows each transfer's progress, and offers the
 // installation of what arrived. Escape on the window aborts the transfer in progress.
 #include <QImage>
@@ -15,32 +15,32 @@ class QProgressBar;
 
 namespace bq {
 
-class KelsDL;
+class FileDownload;
 
-class FrmDnLoad : public QWidget {
+class DownloadWindow : public QWidget {
   Q_OBJECT
  public:
   // `endProgram` closes the main window, which ends the program; it runs when the user has
   // chosen to install a downloaded update.
-  explicit FrmDnLoad(std::function<void()> endProgram);
-  ~FrmDnLoad() override;
+  explicit DownloadWindow(std::function<void()> endProgram);
+  ~DownloadWindow() override;
 
-  // Closes `CallingForm`, shows the window and downloads every entry of `FileList` in order
+  // Closes `callingWindow`, shows the window and downloads every entry of `files` in order
   // until one is cancelled. After each successful download the user is asked whether to
   // install it; Yes hands the installer over (HandOverInstaller: its folder is opened, the file
   // is not run) and ends the program, No or Cancel leaves the file in the program folder and
   // goes on. Each failed download is reported ("Error Number: ..."). At the end the window
   // closes and ended() is raised; result() is then true when the last download succeeded,
   // false when it failed, and empty when the list held no entry.
-  void ShowDownLoad(std::vector<DownloadTriple> FileList, QWidget* CallingForm);
+  void showDownload(std::vector<DownloadTriple> files, QWidget* callingWindow);
   // Aborts the transfer in progress, which ends the list.
   void EchoCancelRequest();
   std::optional<bool> result() const { return result_; }
 
-  QProgressBar* progressBar1() const { return ProgressBar1_; }
-  QLabel* label1() const { return Label1_; }
+  QProgressBar* progressBar() const { return progressBar_; }
+  QLabel* progressLabel() const { return progressLabel_; }
   const QImage& picture() const { return picture_; }
-  KelsDL* mydl() const { return mydl_; }
+  FileDownload* mydl() const { return download_; }
 
   // The transfer's events.
   // Progress: ignored when bytes < 0 or total < bytes; otherwise the bar shows bytes of total.
@@ -66,9 +66,9 @@ class FrmDnLoad : public QWidget {
   void finish();
 
   std::function<void()> endProgram_;
-  KelsDL* mydl_ = nullptr;
-  QProgressBar* ProgressBar1_ = nullptr;
-  QLabel* Label1_ = nullptr;
+  FileDownload* download_ = nullptr;
+  QProgressBar* progressBar_ = nullptr;
+  QLabel* progressLabel_ = nullptr;
   QImage picture_;
   std::vector<DownloadTriple> list_;
   std::size_t next_ = 0;  // the entry after the one in progress

@@ -1,4 +1,4 @@
-#include "update/kels_dl.h"
+#include "update/file_download.h"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -81,9 +81,9 @@ QString BindErrorText(std::int32_t code) {
       "Unknown (check if the program is running with ''administrator'' privilege).");
 }
 
-KelsDL::KelsDL(QObject* parent) : QObject(parent) {}
+FileDownload::FileDownload(QObject* parent) : QObject(parent) {}
 
-KelsDL::~KelsDL() {
+FileDownload::~FileDownload() {
   if (QNetworkReply* reply = activeBinding_) {
     reply->disconnect(this);
     reply->abort();
@@ -91,12 +91,12 @@ KelsDL::~KelsDL() {
   }
 }
 
-bool KelsDL::StartTheStinkinDownLoad(const QString& File2DownLoad, const QString& File2Save) {
+bool FileDownload::start(const QString& url, const QString& target) {
   if (running_) return false;
   running_ = true;
   cancelled_ = false;
   writeError_ = 0;
-  const QUrl address(File2DownLoad.trimmed(), QUrl::StrictMode);
+  const QUrl address(url.trimmed(), QUrl::StrictMode);
   std::int32_t refused = 0;
   if (!address.isValid() || address.isRelative())
     refused = kBindInvalidUrl;
@@ -105,7 +105,7 @@ bool KelsDL::StartTheStinkinDownLoad(const QString& File2DownLoad, const QString
   else if (address.host().isEmpty())
     refused = kBindInvalidUrl;
   if (!refused) {
-    file_ = std::make_unique<QSaveFile>(File2Save);
+    file_ = std::make_unique<QSaveFile>(target);
     if (!file_->open(QIODevice::WriteOnly)) refused = kBindDownloadFailure;
   }
   if (refused) {
@@ -117,20 +117,20 @@ bool KelsDL::StartTheStinkinDownLoad(const QString& File2DownLoad, const QString
   request.setTransferTimeout(kDownloadStallTimeoutMs);
   activeBinding_ = manager_.get(request);
   received_ = 0;
-  connect(activeBinding_, &QNetworkReply::readyRead, this, &KelsDL::onReadyRead);
-  connect(activeBinding_, &QNetworkReply::finished, this, &KelsDL::onFinished);
-  emit KelDLStart();
+  connect(activeBinding_, &QNetworkReply::readyRead, this, &FileDownload::onReadyRead);
+  connect(activeBinding_, &QNetworkReply::finished, this, &FileDownload::onFinished);
+  emit started();
   return true;
 }
 
-void KelsDL::KillKel() {
+void FileDownload::abort() {
   if (!activeBinding_) return;
   cancelled_ = true;
-  emit KelDLCancelled();
+  emit cancelled();
   activeBinding_->abort();  // its end arrives at once as a cancelled crash
 }
 
-void KelsDL::onReadyRead() {
+void FileDownload::onReadyRead() {
   QNetworkReply* reply = activeBinding_;
   if (!reply || writeError_) return;
   const QByteArray data = reply->readAll();
@@ -143,10 +143,10 @@ void KelsDL::onReadyRead() {
   // Reported for every piece that arrives: the reply's own progress signal is rationed.
   received_ += data.size();
   const qint64 total = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-  if (total > 0) emit KelDLProg(received_, total);
+  if (total > 0) emit progressed(received_, total);
 }
 
-void KelsDL::onFinished() {
+void FileDownload::onFinished() {
   QNetworkReply* reply = activeBinding_;
   if (!reply) return;
   onReadyRead();
@@ -160,16 +160,16 @@ void KelsDL::onFinished() {
   if (!file_->commit()) return crash(kBindDownloadFailure, false);
   file_.reset();
   running_ = false;
-  emit KelDLDone();
+  emit finished();
 }
 
-void KelsDL::crash(std::int32_t code, bool cancelled) {
+void FileDownload::crash(std::int32_t code, bool cancelled) {
   if (file_) {
     file_->cancelWriting();
     file_.reset();
   }
   running_ = false;
-  emit KelDLCrash(code, BindErrorText(code), cancelled);
+  emit failed(code, BindErrorText(code), cancelled);
 }
 
 }  // namespace bq

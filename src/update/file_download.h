@@ -1,7 +1,7 @@
 #pragma once
-// KelsDL: the download of a URL to a file, one transfer at a time, with its progress, its end
+// FileDownload: the download of a URL to a file, one transfer at a time, with its progress, its end
 // and its failure as events. The transfer runs on the event loop: starting it returns at
-// once, and KelDLDone or KelDLCrash tells how it ended.
+// once, and finished or failed tells how it ended.
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QPointer>
@@ -32,37 +32,37 @@ inline constexpr std::int32_t kBindAborted = std::int32_t(0x80004004u);  // E_AB
 // give the "Unknown (...)" text.
 QString BindErrorText(std::int32_t code);
 
-class KelsDL : public QObject {
+class FileDownload : public QObject {
   Q_OBJECT
  public:
-  explicit KelsDL(QObject* parent = nullptr);
-  ~KelsDL() override;
+  explicit FileDownload(QObject* parent = nullptr);
+  ~FileDownload() override;
 
-  // Starts downloading `File2DownLoad` (an http or https address) into the file
-  // `File2Save`, which is written only when the whole transfer has succeeded (a failed or
+  // Starts downloading `url` (an http or https address) into the file
+  // `target`, which is written only when the whole transfer has succeeded (a failed or
   // aborted transfer leaves no file, and an older file of that name as it was). Returns false
   // and starts nothing when a transfer already runs on this object; otherwise true, and the
-  // events follow: KelDLStart, any KelDLProg, then KelDLDone or KelDLCrash.
-  bool StartTheStinkinDownLoad(const QString& File2DownLoad, const QString& File2Save);
-  // Aborts the running transfer: KelDLCancelled, then KelDLCrash with Cancelled set.
-  void KillKel();
+  // events follow: started, any progressed, then finished or failed.
+  bool start(const QString& url, const QString& target);
+  // Aborts the running transfer: cancelled, then failed with wasCancelled set.
+  void abort();
   bool running() const { return running_; }
 
  signals:
-  void KelDLStart();
-  void KelDLDone();
-  void KelDLCrash(qint32 KelErrNum, const QString& KelErrDescr, bool Cancelled);
-  void KelDLCancelled();
+  void started();
+  void finished();
+  void failed(qint32 code, const QString& description, bool wasCancelled);
+  void cancelled();
   // Bytes so far and the total (the announced length), for each piece that arrives while
   // the total is known (above 0).
-  void KelDLProg(qint64 KelBytesIn, qint64 KelTotalBytes);
+  void progressed(qint64 bytesIn, qint64 totalBytes);
 
  private:
   // Writes what has arrived to the file and reports the progress.
   void onReadyRead();
-  // The transfer's end: keeps the file and raises KelDLDone, or raises KelDLCrash.
+  // The transfer's end: keeps the file and raises finished, or raises failed.
   void onFinished();
-  // Ends the transfer (the object is free again before the event) and raises KelDLCrash.
+  // Ends the transfer (the object is free again before the event) and raises failed.
   void crash(std::int32_t code, bool cancelled);
 
   QNetworkAccessManager manager_;

@@ -1,4 +1,4 @@
-#include "update/frm_dnload.h"
+#include "update/download_window.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,94 +11,94 @@
 #include "shell/splash_window.h"
 #include "update/download_window_paint.h"
 #include "update/installer_offer.h"
-#include "update/kels_dl.h"
+#include "update/file_download.h"
 
 namespace bq {
 
-FrmDnLoad::FrmDnLoad(std::function<void()> endProgram)
+DownloadWindow::DownloadWindow(std::function<void()> endProgram)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), endProgram_(std::move(endProgram)) {
   setObjectName("frmDnLoad");
   setFixedSize(346, 97);  // 5190 by 1455 twips
-  Label1_ = new QLabel(this);
-  Label1_->setObjectName("Label1");
-  Label1_->setGeometry(8, 40, 329, 17);
-  Label1_->setTextFormat(Qt::PlainText);
-  Label1_->setAlignment(Qt::AlignCenter);
-  Label1_->setFrameShape(QFrame::Box);
+  progressLabel_ = new QLabel(this);
+  progressLabel_->setObjectName("progressLabel");
+  progressLabel_->setGeometry(8, 40, 329, 17);
+  progressLabel_->setTextFormat(Qt::PlainText);
+  progressLabel_->setAlignment(Qt::AlignCenter);
+  progressLabel_->setFrameShape(QFrame::Box);
   QFont arial(QStringLiteral("Arial"));
   arial.setPointSizeF(8.25);
-  Label1_->setFont(arial);
-  ProgressBar1_ = new QProgressBar(this);
-  ProgressBar1_->setObjectName("ProgressBar1");
-  ProgressBar1_->setGeometry(8, 64, 329, 25);
-  ProgressBar1_->setTextVisible(false);
-  ProgressBar1_->setRange(0, 100);
-  ProgressBar1_->setValue(0);
-  mydl_ = new KelsDL(this);
-  connect(mydl_, &KelsDL::KelDLProg, this, &FrmDnLoad::mydl_KelDLProg);
-  connect(mydl_, &KelsDL::KelDLCrash, this, &FrmDnLoad::mydl_KelDLCrash);
-  connect(mydl_, &KelsDL::KelDLCancelled, this, &FrmDnLoad::mydl_KelDLCancelled);
-  connect(mydl_, &KelsDL::KelDLDone, this, &FrmDnLoad::mydl_KelDLDone);
+  progressLabel_->setFont(arial);
+  progressBar_ = new QProgressBar(this);
+  progressBar_->setObjectName("progressBar");
+  progressBar_->setGeometry(8, 64, 329, 25);
+  progressBar_->setTextVisible(false);
+  progressBar_->setRange(0, 100);
+  progressBar_->setValue(0);
+  download_ = new FileDownload(this);
+  connect(download_, &FileDownload::progressed, this, &DownloadWindow::mydl_KelDLProg);
+  connect(download_, &FileDownload::failed, this, &DownloadWindow::mydl_KelDLCrash);
+  connect(download_, &FileDownload::cancelled, this, &DownloadWindow::mydl_KelDLCancelled);
+  connect(download_, &FileDownload::finished, this, &DownloadWindow::mydl_KelDLDone);
 }
 
-FrmDnLoad::~FrmDnLoad() = default;
+DownloadWindow::~DownloadWindow() = default;
 
-void FrmDnLoad::ShowDownLoad(std::vector<DownloadTriple> FileList, QWidget* CallingForm) {
+void DownloadWindow::showDownload(std::vector<DownloadTriple> files, QWidget* callingWindow) {
   result_.reset();
   cancelRequested_ = false;
   programEnding_ = false;
   paintWindow();
-  if (CallingForm) CallingForm->close();
+  if (callingWindow) callingWindow->close();
   show();
   raise();
   activateWindow();
   update();
-  list_ = std::move(FileList);
+  list_ = std::move(files);
   next_ = 0;
   running_ = true;
   nextEntry();
 }
 
-void FrmDnLoad::EchoCancelRequest() { mydl_->KillKel(); }
+void DownloadWindow::EchoCancelRequest() { download_->abort(); }
 
-void FrmDnLoad::paintWindow() {
+void DownloadWindow::paintWindow() {
   picture_ = QImage(size(), QImage::Format_RGB32);
   picture_.fill(palette().color(backgroundRole()));
   PaintDownloadWindow(picture_, font());
   setMask(RoundedWindowRegion(frameGeometry().size()));
   move(BottomRightPlace(GetWorkArea(*this), frameGeometry().size()));
-  Label1_->setText(QStringLiteral("Checking For Cached Copy..."));
+  progressLabel_->setText(QStringLiteral("Checking For Cached Copy..."));
 }
 
-void FrmDnLoad::nextEntry() {
+void DownloadWindow::nextEntry() {
   if (cancelRequested_ || programEnding_ || next_ >= list_.size()) return finish();
   const DownloadTriple& entry = list_[next_++];
-  ProgressBar1_->setValue(0);
-  Label1_->setText(entry.url);
-  if (!mydl_->StartTheStinkinDownLoad(entry.url, QString::fromStdString(entry.target.string()))) {
+  progressBar_->setValue(0);
+  progressLabel_->setText(entry.url);
+  if (!download_->start(entry.url, QString::fromStdString(entry.target.string()))) {
     result_ = false;
     nextEntry();
   }
 }
 
-void FrmDnLoad::finish() {
+void DownloadWindow::finish() {
   if (!running_) return;
   running_ = false;
   close();
   emit ended();
 }
 
-void FrmDnLoad::mydl_KelDLProg(qint64 bytes, qint64 total) {
+void DownloadWindow::mydl_KelDLProg(qint64 bytes, qint64 total) {
   if (bytes < 0 || total < bytes) return;
   while (total > INT_MAX) {  // the bar counts in int: keep the proportion
     total >>= 1;
     bytes >>= 1;
   }
-  ProgressBar1_->setMaximum(int(total));
-  ProgressBar1_->setValue(int(bytes));
+  progressBar_->setMaximum(int(total));
+  progressBar_->setValue(int(bytes));
 }
 
-void FrmDnLoad::mydl_KelDLCrash(qint32 number, const QString& text, bool cancelled) {
+void DownloadWindow::mydl_KelDLCrash(qint32 number, const QString& text, bool cancelled) {
   if (cancelled) {
     cancelRequested_ = true;
   } else {
@@ -112,9 +112,9 @@ void FrmDnLoad::mydl_KelDLCrash(qint32 number, const QString& text, bool cancell
   nextEntry();
 }
 
-void FrmDnLoad::mydl_KelDLCancelled() { Label1_->setText(QStringLiteral("Cancelling...")); }
+void DownloadWindow::mydl_KelDLCancelled() { progressLabel_->setText(QStringLiteral("Cancelling...")); }
 
-void FrmDnLoad::mydl_KelDLDone() {
+void DownloadWindow::mydl_KelDLDone() {
   result_ = true;
   UnloadSplash();
   const std::filesystem::path& installer = list_[next_ - 1].target;
@@ -126,12 +126,12 @@ void FrmDnLoad::mydl_KelDLDone() {
   nextEntry();
 }
 
-void FrmDnLoad::paintEvent(QPaintEvent*) {
+void DownloadWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawImage(0, 0, picture_);
 }
 
-void FrmDnLoad::keyPressEvent(QKeyEvent* event) {
+void DownloadWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape)
     EchoCancelRequest();
   else

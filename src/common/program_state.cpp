@@ -1,8 +1,8 @@
-#include "common/module1.h"
+#include "common/program_state.h"
 
 namespace bq {
-Module1State& module1() {
-  static Module1State state;
+ProgramState& programState() {
+  static ProgramState state;
   return state;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Module1: the state that more than one subsystem reads, one instance for the whole run.
-// Every window, engine routine and test reads and writes it through `module1()`.
+// ProgramState: the state that more than one subsystem reads, one instance for the whole run.
+// Every window, engine routine and test reads and writes it through `programState()`.
 // Flags are 16-bit integers, -1 for true and 0 for false, because some code does arithmetic
 // with them.
 #include <array>
@@ -102,7 +102,7 @@ struct ScriptState {
   Flag recordingScript = 0, playingScript = 0, scriptPaused = 0;
   Flag speakingComments = 0;   // a comment block is being read aloud
   Flag commentListClosed = 0;  // the user double-clicked a comment list
-  Flag timerWasRunning = 0;    // Timer1 is to be restarted after a pause or a comment
+  Flag timerWasRunning = 0;    // the clock timer is to be restarted after a pause or a comment
   Flag rereadScriptLine = 0;   // a short "[Display]" block read the next header already
   Flag addToScriptMode = 0;    // the next script loaded starts a recording after its lines
   Flag commentWindowOpen = 0;  // the comment and script editor window is loaded
@@ -145,7 +145,7 @@ struct MenuChecks {
   Flag ephemerels = 0;   // mnuEphemerels: daily paths shown
 };
 
-struct Module1State {
+struct ProgramState {
   PlaceRecord place1;
   PlaceRecord place2;
   PlaceList placeList;
@@ -180,7 +180,7 @@ struct Module1State {
   PlaceRecord& place(int index) { return index == 0 ? place1 : place2; }
 };
 
-// The one instance. Tests reset it with `module1() = Module1State{}`.
-Module1State& module1();
+// The one instance. Tests reset it with `programState() = ProgramState{}`.
+ProgramState& programState();
 
 }  // namespace bq
