@@ -22,7 +22,7 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
-#include "calendar/date_texts.h"
+#include "common/date_texts.h"
 #include "common/errors.h"
 #include "dialogs/add_time_dialog.h"
 #include "dialogs/time_date_controller.h"
