@@ -25,7 +25,7 @@ void ResultList::buildColumns() {
   setColumnCount(int(columns_.size()));
   for (int i = 0; i < int(columns_.size()); ++i) {
     setHeaderData(i, Qt::Horizontal, QString::fromUtf8(columns_[std::size_t(i)].title));
-    setHeaderData(i, Qt::Horizontal, int(columns_[std::size_t(i)].alignment),
+    setHeaderData(i, Qt::Horizontal, columns_[std::size_t(i)].alignment.toInt(),
                   Qt::TextAlignmentRole);
   }
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "calendar/shift_date_time.h"
@@ -88,10 +89,6 @@ std::map<std::string, SearchController::Control> DesignControls() {
   c["moonDaysText"].text = "3";
   c["moonHoursText"].text = "3";
   for (const std::string& name : kStepTwoControls) c[name].enabled = false;
-  for (const char* name : {"beginSearchButton", "openMoladimButton", "saveMoladimButton",
-                           "openMoonsButton", "saveMoonsButton", "printButton",
-                           "printSetupButton", "acceptButton", "recordButton"})
-    c[name];
   for (const char* name : {"progressBar", "stopButton", "reportButton", "moladimList",
                            "moonsList"})
     c[name].visible = false;
@@ -270,6 +267,7 @@ void SearchController::typeText(const std::string& name, const std::string& text
 }
 
 void SearchController::setCheckState(const std::string& name, int value) {
+  if (control(name).value == value) return;  // no change, no click
   setValue(name, value);
   clickCheckBox(name);
 }
@@ -439,8 +437,7 @@ void SearchController::loadSearchForms() {
   }
   for (const CriterionOptions& options : CriteriaOptions()) {
     const double cell = p[std::size_t(options.cell)];
-    for (int value = 0; value < 3; ++value)
-      if (cell == value) chooseOption(options.names[value]);
+    for (int value = 0; value < 3; ++value) setValue(options.names[value], cell == value);
   }
   if (moladim_.rowCount() == 0) moladim_.buildColumns();
   if (moons_.rowCount() == 0) moons_.buildColumns();

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -98,7 +99,8 @@ SearchWindow::SearchWindow(SearchController& controller, QWidget* parent)
   controller_.load();
   QApplication::restoreOverrideCursor();
   for (QWidget* widget : findChildren<QWidget*>())
-    if (!widget->objectName().isEmpty()) showControl(widget->objectName());
+    if (!widget->objectName().isEmpty() && !widget->objectName().startsWith("qt_"))
+      showControl(widget->objectName());
   for (int list = 0; list < 4; ++list) showDropDown(list);
   showLists();
   resize(Px(8910 - kBorderWidthTwips), Px(6000 - kBorderHeightTwips));
@@ -334,7 +336,7 @@ void SearchWindow::showControl(const QString& name) {
   if (!widget) return;
   const SearchController::Control& c = controller_.control(name.toStdString());
   widget->setEnabled(c.enabled);
-  if (widget->isVisibleTo(this) != c.visible) widget->setVisible(c.visible);
+  if (widget->isHidden() == c.visible) widget->setVisible(c.visible);
   if (auto* box = qobject_cast<QCheckBox*>(widget)) {
     box->setCheckState(Qt::CheckState(c.value));
   } else if (auto* button = qobject_cast<QRadioButton*>(widget)) {

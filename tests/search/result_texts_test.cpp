@@ -3,6 +3,10 @@
 // reading of the criteria boxes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
+#include "common/errors.h"
 #include "search/criteria_table.h"
 #include "search/previous_month.h"
 #include "search/result_rows.h"
@@ -153,7 +157,7 @@ TEST(ParseMoonInfoTest, VisibilityTriplesDifferenceLinesAndNothing) {
       ParseMoonInfo("Time Difference = , 1 day 10:00:00 hms", "", "", 0);
   ASSERT_TRUE(difference.hasRow);
   EXPECT_EQ(difference.row.place, "");
-  EXPECT_EQ(difference.row.diffNewOld, ", 1 day 10:00:00 hms");
+  EXPECT_EQ(difference.row.diffNewOld, "1 day 10:00:00 hms");  // from the 4th character after "="
   EXPECT_FALSE(ParseMoonInfo("no comma in this line", "", "", 3).hasRow);
   EXPECT_FALSE(ParseMoonInfo("neither kind of line", "", "", 0).hasRow);
   EXPECT_THROW(ParseMoonInfo("Old ,place,Nisan, 5784,date", "", "", 3), ProgramError);

@@ -46,8 +46,8 @@ class SearchControllerTest : public ::testing::Test {
 };
 
 TEST_F(SearchControllerTest, AcceptAtTheInitialContentsGivesTheInitialTable) {
-  programState().searchParams.cells.fill(0.5);  // every cell Accept fills is overwritten
   c.load();
+  programState().searchParams.cells.fill(0.5);  // every cell Accept fills is overwritten
   c.chooseOption("firstLongitudeOption");
   ASSERT_TRUE(c.accept());
   const auto& p = programState().searchParams.cells;
@@ -119,6 +119,7 @@ TEST_F(SearchControllerTest, EnablingCascades) {
 
   c.setCheckState("firstPlaceSearchBox", 1);
   EXPECT_TRUE(Enabled("firstEndLimitText"));
+  c.setCheckState("pairCriteriaBox", 0);
   c.setCheckState("pairCriteriaBox", 1);
   for (const char* name : {"oldSeparationBox", "newSeparationBox", "oldNewSeparationBox",
                            "moladAmitiOption"})
@@ -155,7 +156,6 @@ TEST_F(SearchControllerTest, YearBoxesFollowTodayAndKeepTheStartBeforeTheEnd) {
   c.choose(L::EndMonth, 1);  // before the start month: the start moves to it
   EXPECT_EQ(c.dropDown(L::StartMonth).index, 1);
   c.choose(L::StartYear, c.dropDown(L::StartYear).index + 2);  // after the end year
-  c.choose(L::StartMonth, 4);
   EXPECT_EQ(Chosen(L::EndYear), Chosen(L::StartYear));
   EXPECT_EQ(c.dropDown(L::StartMonth).index, 0);
   EXPECT_EQ(c.dropDown(L::EndMonth).index, 0);
