@@ -201,11 +201,11 @@ TEST_F(OrbitCoordTest, MoonEventsLieOnItsPath) {
 // rigorously from the engine's own geocentric moon and refracted, meets the horizon.
 TEST_F(OrbitCoordTest, MoonriseAndMoonsetAgreeWithTheRigorousTopocentricMoon) {
   constexpr double kSeconds60 = 60.0 / 3600;  // hours
-  module1().windows.timeDateWindowOpen = -1;
-  const PlaceRecord& p = module1().place1;
+  programState().windows.timeDateWindowOpen = -1;
+  const PlaceRecord& p = programState().place1;
   const Day days[] = {{2024, 6, 21}, {2024, 1, 15}, {2030, 3, 20}, {1700, 12, 21}, {2150, 9, 23}};
   for (std::int16_t method : {4, 5}) {
-    module1().prefs.calcMethod = method;
+    programState().prefs.calcMethod = method;
     for (const Day& day : days) {
       SCOPED_TRACE(testing::Message() << day.text() << " method " << method);
       run(day.text());

@@ -182,7 +182,7 @@ TEST_F(SunMoonTest, MoonsAzimuthAndAltitudeAreThoseOfItsTopocentricPlace) {
                                           << " " << hour << "h lat " << place.latitude
                                           << " method " << t.method);
           const ObserverInstant in = At(midnight + hour / 24, t.method, place);
-          module1().prefs.calcMethod = static_cast<std::int16_t>(t.method);
+          programState().prefs.calcMethod = static_cast<std::int16_t>(t.method);
           SunMoonResult r;
           ASSERT_TRUE(SunMoon(in, r, -1));
           const test::HorizonPlace sky = test::RigorousMoon(in, r, t.method);

@@ -8,7 +8,7 @@
 #include <QPointF>
 #include <cmath>
 
-#include "common/module1.h"
+#include "common/program_state.h"
 #include "engine/refraction.h"
 #include "engine/sun_moon.h"
 #include "sky/cycle_fixture.h"
@@ -29,7 +29,7 @@ class MoonDiscPlaceTest : public test::CycleTest {};
 // 2024 March 15, 20:00 at the default place (18:00 UT): a five-day crescent in the west,
 // 20 degrees up. The geocentric hour angle would put it about half a degree off.
 TEST_F(MoonDiscPlaceTest, DiscAndLitPartStandAtTheTopocentricPlace) {
-  Module1State& m = module1();
+  ProgramState& m = programState();
   m.prefs.calcMethod = 5;
   m.instant.displayedTime = "20:00:00";
   test::LayOutPanes(QSize(960, 540), 1.0, false);
