@@ -362,6 +362,7 @@ TEST_F(SunMoonTest, AMethodOutsideTheFourIsReported) {
 
 TEST_F(SunMoonTest, BrokenSeriesTablesAreReported) {
   module1().tables.moonSeries.moonTermCount = 61;
+  module1().tables.moonSeries.version = NewTablesVersion();
   module1().prefs.calcMethod = 5;
   SunMoonResult r;
   EXPECT_FALSE(SunMoon(At(kApril12th1992, 5), r, 0));
