@@ -116,16 +116,24 @@ class PairedSeries {
     for (std::size_t i = 0; i < anomalyLatitudePairs_.size(); ++i)
       anomalyLatitude[i] =
           a.anomalyLatitudePair(anomalyLatitudePairs_[i].first, anomalyLatitudePairs_[i].second);
+    const auto argument = [&](const Term& k) {
+      return AngleSum(sunMoon[k.sunMoon], anomalyLatitude[k.anomalyLatitude]);
+    };
+    // Longitude and latitude terms side by side, so that the two chains of additions
+    // overlap; each sum still takes its terms in the tables' order.
     SeriesSums s;
-    for (const Term& k : lr_) {
-      const SinCos arg = AngleSum(sunMoon[k.sunMoon], anomalyLatitude[k.anomalyLatitude]);
-      const double factor = a.factor(k.m);
-      s.longitude += k.sum * factor * arg.sin;
-      s.distance += k.sumR * factor * arg.cos;
-    }
-    for (const Term& k : b_) {
-      const SinCos arg = AngleSum(sunMoon[k.sunMoon], anomalyLatitude[k.anomalyLatitude]);
-      s.latitude += k.sum * a.factor(k.m) * arg.sin;
+    for (std::size_t i = 0; i < std::max(lr_.size(), b_.size()); ++i) {
+      if (i < lr_.size()) {
+        const Term& k = lr_[i];
+        const SinCos arg = argument(k);
+        const double factor = a.factor(k.m);
+        s.longitude += k.sum * factor * arg.sin;
+        s.distance += k.sumR * factor * arg.cos;
+      }
+      if (i < b_.size()) {
+        const Term& k = b_[i];
+        s.latitude += k.sum * a.factor(k.m) * argument(k).sin;
+      }
     }
     return s;
   }
