@@ -90,6 +90,7 @@ void InstallAlwaysLoaded(EngineTables& t) {
     m.moonBMultipliers.push_back({double(b.d), double(b.m), double(b.mp), double(b.f)});
     m.moonBTerms.push_back(double(b.sumB));
   }
+  m.version = NewTablesVersion();
 }
 
 // Reads numbers separated by commas, blanks or line ends from the lines of the file.
