@@ -147,6 +147,16 @@ bool NmeaInterpreter::Parse(std::string sentence) {
                         : id == "$GPRMC" ? &NmeaInterpreter::ParseGPRMC
                                          : nullptr;
   if (!parser) return false;
+  // A field that does not read drops the whole sentence, before any of its events is raised:
+  // a run over a silent copy finds it. The receiver's connection stays.
+  NmeaInterpreter silent(NmeaEvents{}, {});
+  silent.gsvMessageNumber_ = gsvMessageNumber_;
+  silent.satelliteIndex_ = satelliteIndex_;
+  try {
+    (silent.*parser)(fields);
+  } catch (const std::exception&) {
+    return false;
+  }
   try {
     (this->*parser)(fields);
     return true;

@@ -12,6 +12,7 @@
 namespace bq::test {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
@@ -225,47 +226,45 @@ INSTANTIATE_TEST_SUITE_P(
         SentenceCase{"TooShort", "*0", false, {}}, SentenceCase{"OnlyAChecksum", "*00", false, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A present field that does not read as it must: the events before it stay raised, the error
-// path runs once and the sentence is refused.
+// A present field that does not read as it must: the whole sentence is dropped (none of its
+// events is raised) and the connection stays (no error path).
 struct BadFieldCase {
   const char* name;
   std::string sentence;
-  std::vector<std::string> eventsBefore;
 };
 
 void PrintTo(const BadFieldCase& c, std::ostream* out) { *out << c.name; }
 
 class BadFieldTest : public ::testing::TestWithParam<BadFieldCase> {};
 
-TEST_P(BadFieldTest, RestartsAndRefusesTheSentence) {
+TEST_P(BadFieldTest, DropsTheSentenceAndKeepsTheConnection) {
   Recorder recorder;
   EXPECT_FALSE(recorder.Parse(GetParam().sentence));
-  EXPECT_THAT(recorder.events, ElementsAreArray(GetParam().eventsBefore));
-  EXPECT_EQ(recorder.restarts, 1);
+  EXPECT_THAT(recorder.events, IsEmpty());
+  EXPECT_EQ(recorder.restarts, 0);
+  // The next good sentence is read as ever.
+  EXPECT_TRUE(recorder.Parse(kRmc));
+  EXPECT_THAT(recorder.events, Contains("FixObtained"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Input, BadFieldTest,
     ::testing::Values(
         BadFieldCase{"SatellitesInUseNotANumber",
-                     WithChecksum("$GPGGA,123519,4807.038,N,01131.000,E,1,x,0.9,545.4,M,46.9,M,,"),
-                     {"TimeChanged 12:35:19 GMT", "PositionReceived 48.1173 11.51667",
-                      "PositionFixReceived Valid SPS"}},
-        BadFieldCase{"BlankNumber", WithChecksum("$GPRMC,,A,,,,, "), {"FixObtained"}},
-        BadFieldCase{"IntegerBeyondSixteenBits", WithChecksum("$GPGGA,,,,,,,32768"), {}},
+                     WithChecksum("$GPGGA,123519,4807.038,N,01131.000,E,1,x,0.9,545.4,M,46.9,M,,")},
+        BadFieldCase{"BlankNumber", WithChecksum("$GPRMC,,A,,,,, ")},
+        BadFieldCase{"IntegerBeyondSixteenBits", WithChecksum("$GPGGA,,,,,,,32768")},
         BadFieldCase{
-            "LatitudeShorterThanItsDegrees", WithChecksum("$GPGLL,4,N,01131.000,E,,A"), {}},
+            "LatitudeShorterThanItsDegrees", WithChecksum("$GPGLL,4,N,01131.000,E,,A")},
         BadFieldCase{
-            "LongitudeShorterThanItsDegrees", WithChecksum("$GPGLL,4807.038,N,01,E,,A"), {}},
+            "LongitudeShorterThanItsDegrees", WithChecksum("$GPGLL,4807.038,N,01,E,,A")},
         BadFieldCase{
-            "MinutesBeyondTheDoubleRange", WithChecksum("$GPGLL,481E308,N,01131.000,E,,A"), {}},
-        BadFieldCase{"DegreesNotDigits", WithChecksum("$GPGLL,-807.038,N,01131.000,E,,A"), {}},
+            "MinutesBeyondTheDoubleRange", WithChecksum("$GPGLL,481E308,N,01131.000,E,,A")},
+        BadFieldCase{"DegreesNotDigits", WithChecksum("$GPGLL,-807.038,N,01131.000,E,,A")},
         BadFieldCase{"GsaChannelNotANumber",
-                     WithChecksum("$GPGSA,M,2,07,?"),
-                     {"AutoManModeReceived Forced 2D/3D", "Mode3DReceived 2D", "Ch1SatReceived 7"}},
+                     WithChecksum("$GPGSA,M,2,07,?")},
         BadFieldCase{"SatelliteIndexBeyondSixteenBits",
-                     WithChecksum("$GPGSV,9,32767,1,01,02,003,04"),
-                     {"SatellitesInViewReceived 1"}}),
+                     WithChecksum("$GPGSV,9,32767,1,01,02,003,04")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NmeaInterpreterTest, AFailureInAnEventHandlerTakesTheErrorPath) {
