@@ -1,20 +1,36 @@
 #pragma once
-// What the recompute cycle reads of a running moon search besides its flags and criteria:
-// whether drawing is suppressed, and which place the crescent candidate under test belongs to.
-// The search writes them.
+// The shared state of a running moon search that the recompute cycle and the search window
+// read besides the flags and criteria: whether drawing is suppressed, the crescent
+// candidates with the one under test, the step-1 count and the month label in use.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace bq {
+
+// One candidate of the crescent search: an old or new moon looked for from one sunrise or
+// sunset at one place.
+struct MoonCandidate {
+  std::string date;  // "mm/dd/yyyy" of the start instant, first place's standard time
+  std::string time;  // "HH:mm:ss"
+  std::int16_t place = 0;        // 0 the first place, 1 the second
+  std::int16_t moladNumber = 0;  // i + 1 for an old moon of molad i, -(i + 1) for a new one
+  double amitiDay = 0;    // day count of the molad amiti
+  double emsoyeeDay = 0;  // day count of the mean molad
+  double eventDay = 0;    // day count of the sunrise or sunset
+};
 
 struct SearchProgress {
   // -1 while the crescent search runs with drawing during searches off; the cycle then
   // draws nothing.
   std::int16_t displaySuppressed = 0;
-  // For each crescent candidate its place: 0 the first place, 1 the second.
-  std::vector<std::int16_t> candidatePlaces;
-  // The candidate being tested, an index into candidatePlaces.
+  std::vector<MoonCandidate> candidates;
+  // The candidate being tested, an index into candidates.
   std::int32_t candidateIndex = 0;
+  // The true conjunctions found so far by step 1 (0: not started).
+  std::int32_t moladIndex = 0;
+  // The month under which a crescent of the current candidate is listed ("Tishrey, 5784").
+  std::string searchMonthLabel;
 };
 
 }  // namespace bq

@@ -262,6 +262,8 @@ void TimeDateController::applyDstBox(bool runAccept) {
 
 void TimeDateController::showPresentTime() {
   ProgramState& state = programState();
+  // A search left running here would keep the clock at its step and interval.
+  if (hooks.stopRunningSearch) hooks.stopRunningSearch();
   state.windows.moladSearchRunning = 0;
   state.windows.moonSearchRunning = 0;
   Guarded("brellplacpresentbut_Click", [&] {

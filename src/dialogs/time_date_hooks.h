@@ -39,6 +39,8 @@ struct TimeDateHooks {
   std::function<void(QWidget& window)> centreOnMainWindow;
   // Opens the help file at a topic number.
   std::function<void(int topic)> showHelp;
+  // Stops a running search or its preparation as the search window's stop button does.
+  std::function<void()> stopRunningSearch;
 };
 
 }  // namespace bq

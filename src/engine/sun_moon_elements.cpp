@@ -116,7 +116,8 @@ double SunEquatorialAndSiderealTime(const ObserverInstant& in, SunMoonResult& r)
 }
 
 // The moon's topocentric equatorial and horizontal coordinates from the record's ecliptic
-// place, distance and obliquity, at local sidereal time theta (degrees).
+// place, distance and obliquity, at local sidereal time theta (degrees, not reduced). The
+// parallax takes the geocentric hour angle, the horizon the topocentric one.
 void MoonTopocentric(const ObserverInstant& in, double theta, SunMoonResult& r) {
   const double cb = std::cos(r.moonLatitude), sb = std::sin(r.moonLatitude);
   const double cl = std::cos(r.moonLongitude), sl = std::sin(r.moonLongitude);
@@ -144,7 +145,10 @@ void MoonTopocentric(const ObserverInstant& in, double theta, SunMoonResult& r) 
     r.moonDeclination = delta - rho * parallax * std::sin(phi * kDeg) *
                                     std::sin((g - delta) * kDeg) / std::sin(g * kDeg);
   }
-  HorizontalCoordinates(h, r.moonDeclination, in.latitude, r.moonAzimuth, r.moonAltitude);
+  // The observer sees the moon at its topocentric place: the hour angle is that of the
+  // topocentric right ascension, which the parallax moves by up to a degree.
+  HorizontalCoordinates(Normalize360(theta - r.moonRightAscension), r.moonDeclination,
+                        in.latitude, r.moonAzimuth, r.moonAltitude);
 }
 
 }  // namespace

@@ -64,8 +64,10 @@ void SeriesMethodsSunMoon(const ObserverInstant& in, SunMoonResult& r, std::int1
                    rhoCosPhi, alphaTopo, deltaTopo);
   r.moonRightAscension = alphaTopo / kDeg;
   r.moonDeclination = deltaTopo / kDeg;
-  HorizontalCoordinates(moonHourAngle / kDeg, r.moonDeclination, in.latitude, r.moonAzimuth,
-                        r.moonAltitude);
+  // The horizon takes the hour angle of the topocentric right ascension, as the observer
+  // sees the moon; the geocentric one above only serves the parallax.
+  HorizontalCoordinates(Normalize2Pi(theta - alphaTopo) / kDeg, r.moonDeclination, in.latitude,
+                        r.moonAzimuth, r.moonAltitude);
 }
 
 }  // namespace bq

@@ -107,7 +107,7 @@ void MainWindow::enableSecondPlaceInWindows(bool on) {
       places->setSecondPlaceEnabled(on);
   if (windows.searchWindowOpen)
     if (QWidget* search = FindLoadedWindow("BrellSearchfm"))
-      for (const char* box : {"chkSearch2", "chkAdd"})
+      for (const char* box : {"secondPlaceSearchBox", "pairCriteriaBox"})
         if (QWidget* control = search->findChild<QWidget*>(box)) control->setEnabled(on);
 }
 

@@ -26,6 +26,7 @@
 #include "shell/orrery_map_wiring.h"
 #include "shell/saved_preferences.h"
 #include "shell/scripts_wiring.h"
+#include "shell/search_wiring.h"
 #include "shell/settings_hooks.h"
 #include "shell/shell_hooks.h"
 #include "shell/time_date_wiring.h"
@@ -161,6 +162,7 @@ void WireProgram() {
   WireDialogServices();
   RegisterWindowsAndCommands();
   WireTimeDateWindows();
+  WireSearch();
   WireDisplayDialogs();
   WireGps();
   WireOrreryAndMap();

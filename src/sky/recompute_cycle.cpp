@@ -130,10 +130,10 @@ void WriteStatusBars(PanelStatusBar& sunBar, PanelStatusBar& moonBar, const Stat
 // candidates raises error 9.
 int CandidatePlace() {
   const SearchProgress& p = programState().searchProgress;
-  if (p.candidateIndex < 0 || p.candidateIndex >= std::int32_t(p.candidatePlaces.size())) {
+  if (p.candidateIndex < 0 || p.candidateIndex >= std::int32_t(p.candidates.size())) {
     throw ProgramError(kErrSubscript, ErrorDescription(kErrSubscript));
   }
-  return p.candidatePlaces[p.candidateIndex];
+  return p.candidates[std::size_t(p.candidateIndex)].place;
 }
 
 // The search tests for place 1 or 2 after it was drawn.

@@ -12,6 +12,7 @@
 #include "engine/constants.h"
 #include "engine/sun_moon.h"
 #include "support/collecting_message_boxes.h"
+#include "support/engine_moon_on_sky.h"
 #include "support/independent_sun.h"
 #include "support/temp_program_folder.h"
 
@@ -194,6 +195,37 @@ TEST_F(OrbitCoordTest, MoonEventsLieOnItsPath) {
     }
   }
   EXPECT_GE(risesAndSets, 15);
+}
+
+// Moonrise and moonset at the default place: where the moon's upper limb, placed on the sky
+// rigorously from the engine's own geocentric moon and refracted, meets the horizon.
+TEST_F(OrbitCoordTest, MoonriseAndMoonsetAgreeWithTheRigorousTopocentricMoon) {
+  constexpr double kSeconds60 = 60.0 / 3600;  // hours
+  programState().windows.timeDateWindowOpen = -1;
+  const PlaceRecord& p = programState().place1;
+  const Day days[] = {{2024, 6, 21}, {2024, 1, 15}, {2030, 3, 20}, {1700, 12, 21}, {2150, 9, 23}};
+  for (std::int16_t method : {4, 5}) {
+    programState().prefs.calcMethod = method;
+    for (const Day& day : days) {
+      SCOPED_TRACE(testing::Message() << day.text() << " method " << method);
+      run(day.text());
+      const double midnight = test::JulianDay0h(day.year, day.month, day.day) - 2451545 -
+                              p.timeZone / 24.0;
+      const auto upperLimb = [&](double hours) {
+        const ObserverInstant in{hours, midnight + hours / 24, p.timeZone,
+                                 p.longitude, p.latitude,      p.height};
+        SunMoonResult r;
+        EXPECT_TRUE(SunMoon(in, r, -1));
+        return RefractAltitude(test::RigorousMoon(in, r, method).altitude) + r.moonDiameter / 2;
+      };
+      const std::optional<double> rise = test::FirstCrossing(upperLimb, 0, 24, true);
+      const std::optional<double> set = test::FirstCrossing(upperLimb, 0, 24, false);
+      ASSERT_TRUE(rise && set);
+      EXPECT_NEAR(events().moonrise, *rise, kSeconds60);
+      EXPECT_NEAR(events().moonset, *set, kSeconds60);
+    }
+  }
+  EXPECT_TRUE(messages_->texts.empty());
 }
 
 // Once a lunar month the moon's upper transit skips a local day: that day begins with the

@@ -12,6 +12,8 @@
 #include "engine/constants.h"
 #include "engine/nutation.h"
 #include "support/collecting_message_boxes.h"
+#include "support/engine_moon_on_sky.h"
+#include "support/independent_sun.h"
 #include "support/temp_program_folder.h"
 
 namespace bq {
@@ -146,6 +148,66 @@ TEST_F(SunMoonTest, EveryMethodPutsSunAndMoonInTheSamePlaceOfTheSky) {
       }
     }
   }
+}
+
+// Azimuth difference a - b in degrees, brought into -180..180.
+double AzimuthDifference(double a, double b) { return std::remainder(a - b, 360.0); }
+
+// The moon's azimuth and airless altitude against the engine's own geocentric moon turned
+// rigorously to the observer's horizon, at instants across 1601-2240 and at four places.
+TEST_F(SunMoonTest, MoonsAzimuthAndAltitudeAreThoseOfItsTopocentricPlace) {
+  constexpr double kArcsec = 1.0 / 3600;
+  struct Tolerance {
+    int method;
+    double degrees;
+  };
+  // The series methods take the rigorous parallax; the element methods a first-order one.
+  const Tolerance tolerances[] = {{0, 60 * kArcsec}, {1, 60 * kArcsec}, {4, 5 * kArcsec},
+                                  {5, 5 * kArcsec}};
+  const Place places[] = {kJerusalem,
+                          {18.95, 69.65, 100, 1.0f},     // far north
+                          {-70.91, -53.16, 30, -4.0f},   // far south
+                          {-157.86, 21.31, 0, -10.0f}};  // at sea level
+  const struct {
+    int year, month, day;
+  } dates[] = {{1601, 3, 4}, {1750, 8, 17}, {1899, 12, 30}, {2024, 6, 21},
+               {2030, 3, 20}, {2120, 10, 2}, {2239, 5, 11}};
+  int aboveHorizon = 0;
+  for (const auto& date : dates) {
+    const double midnight = test::JulianDay0h(date.year, date.month, date.day) - 2451545;
+    for (double hour = 0.7; hour < 24; hour += 2.3) {
+      for (const Place& place : places) {
+        for (const Tolerance& t : tolerances) {
+          SCOPED_TRACE(testing::Message() << date.year << "-" << date.month << "-" << date.day
+                                          << " " << hour << "h lat " << place.latitude
+                                          << " method " << t.method);
+          const ObserverInstant in = At(midnight + hour / 24, t.method, place);
+          programState().prefs.calcMethod = static_cast<std::int16_t>(t.method);
+          SunMoonResult r;
+          ASSERT_TRUE(SunMoon(in, r, -1));
+          const test::HorizonPlace sky = test::RigorousMoon(in, r, t.method);
+          const double altitude = test::AirlessAltitude(r.moonAltitude);
+          EXPECT_NEAR(altitude, sky.altitude, t.degrees);
+          // Along the almucantar, so that a moon near the zenith is not held to more.
+          EXPECT_NEAR(AzimuthDifference(r.moonAzimuth, sky.azimuth) * std::cos(altitude * kDeg),
+                      0, t.degrees);
+          aboveHorizon += altitude > 0;
+        }
+      }
+    }
+  }
+  EXPECT_GT(aboveHorizon, 100);  // both halves of the sky were checked
+}
+
+// Method 5 at the default place, 2030 March 20, 16:36:44.553 UT, near moonrise: an
+// independent ephemeris puts the moon at azimuth 99.288, airless altitude -3.849 degrees.
+// The geocentric hour angle would give 99.739 and -3.110.
+TEST_F(SunMoonTest, MoonNearRisingStandsWhereAnEphemerisPutsIt) {
+  constexpr double kArcmin = 1.0 / 60;
+  const double day = test::JulianDay0h(2030, 3, 20) - 2451545 + (16 + 36 / 60.0 + 44.553 / 3600) / 24;
+  const SunMoonResult r = compute(day, 5);
+  EXPECT_NEAR(r.moonAzimuth, 99.288, kArcmin);
+  EXPECT_NEAR(test::AirlessAltitude(r.moonAltitude), -3.849, kArcmin);
 }
 
 // Without the detail step the six detail fields keep what the record held, and every other

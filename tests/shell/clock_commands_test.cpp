@@ -207,8 +207,17 @@ TEST_F(ClockCommandsTest, AHeadlessRunForwardsAndBackwardsThroughTheButtons) {
   Show("12/31/2010", "21:00:00");
   programState().instant.displayedYear = 2010;
   ASSERT_TRUE(clock->setInterval(1));
+  // Counts the redraws that show a new instant: a redraw of an unchanged instant (a button's
+  // own redraw, a layout settling on a slow machine) is not a tick.
   int ticks = 0;
-  shellHooks().ephemerals = [&] { ++ticks; };
+  auto shownNow = [] {
+    return programState().instant.displayedDate + " " + programState().instant.displayedTime;
+  };
+  std::string lastShown = shownNow();
+  shellHooks().ephemerals = [&] {
+    if (shownNow() != lastShown) ++ticks;
+    lastShown = shownNow();
+  };
   const QDateTime start(QDate(2010, 12, 31), QTime(21, 0), Qt::UTC);
   auto runUntil = [&](int wanted) {
     QElapsedTimer waited;
@@ -224,9 +233,10 @@ TEST_F(ClockCommandsTest, AHeadlessRunForwardsAndBackwardsThroughTheButtons) {
 
   ClickButton(9);  // "playbut": one redraw, then the clock runs
   EXPECT_TRUE(window->toolbarButton(9)->isChecked());
-  runUntil(1 + 6);
+  ticks = 0;
+  runUntil(6);
   ClickButton(10);  // "stopbut"
-  const int forwardTicks = ticks - 1;
+  const int forwardTicks = ticks;
   ASSERT_GE(forwardTicks, 6);
   expectHoursFromStart(forwardTicks);
   EXPECT_EQ(programState().instant.displayedYear, 2011);
@@ -235,11 +245,11 @@ TEST_F(ClockCommandsTest, AHeadlessRunForwardsAndBackwardsThroughTheButtons) {
   ClickButton(7);  // "reversebut"
   EXPECT_TRUE(window->toolbarButton(7)->isChecked());
   EXPECT_FALSE(window->toolbarButton(9)->isChecked());
-  runUntil(1 + forwardTicks + 2);
+  runUntil(forwardTicks + 2);
   ClickButton(7);  // a second click stops
   EXPECT_FALSE(clock->timer().isActive());
   EXPECT_EQ(Checked(), std::vector<std::string>{"stopfm"});
-  const int backwardTicks = ticks - 1;
+  const int backwardTicks = ticks;
   ASSERT_GE(backwardTicks, forwardTicks + 2);
   expectHoursFromStart(forwardTicks - backwardTicks);
   EXPECT_EQ(programState().instant.displayedYear, 2010);

@@ -108,9 +108,9 @@ TEST_F(SettingsWindowTogglesTest, EachWindowItemShowsItsWindowAndLeavesTheButton
 // After start-up on the fresh settings (both places on the moon), every button whose window
 // or handler the program registers is enabled; those of windows still to come stay disabled.
 TEST_F(SettingsWindowTogglesTest, EveryButtonWithItsHandlerIsEnabled) {
-  // Disabled: turning a view on the moon, searches, their reports, and the script buttons
-  // that need a loaded or running script; recording can start.
-  const std::set<int> enabled = {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 26, 27, 28, 39};
+  // Disabled: turning a view on the moon, the search reports, and the script buttons that
+  // need a loaded or running script; recording can start, the search window opens.
+  const std::set<int> enabled = {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 26, 27, 28, 29, 39};
   const std::set<int> separators = {5, 15, 18, 22, 25, 35};
   ASSERT_TRUE(StartProgram());
   for (int i = 1; i <= kToolbarButtonCount; ++i) {

@@ -126,7 +126,8 @@ TEST_F(CycleReentryTest, SearchTestsRunWhereTheSearchIsSwitchedOn) {
     return false;
   };
   ProgramState& m = programState();
-  m.searchProgress.candidatePlaces = {0, 1, 0};
+  m.searchProgress.candidates = {MoonCandidate{}, MoonCandidate{}, MoonCandidate{}};
+  m.searchProgress.candidates[1].place = 1;
   for (const auto& c : cases) {
     m.windows.moladSearchRunning = c.molad;
     m.windows.moonSearchRunning = c.moon;
@@ -193,7 +194,7 @@ TEST_F(CycleReentryTest, ErrorDuringASearchStopsItAndRedraws) {
   ProgramState& m = programState();
   m.windows.moonSearchRunning = -1;
   m.searchParams.cells[0] = 1.0;
-  m.searchProgress.candidatePlaces = {0};
+  m.searchProgress.candidates = {MoonCandidate{}};
   m.searchProgress.candidateIndex = 3;  // past the candidates
   std::vector<std::string> calls;
   cycleHooks().stopAndTidy = [&] {

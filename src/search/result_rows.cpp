@@ -1,0 +1,197 @@
+#include "search/result_rows.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "common/errors.h"
+
+namespace bq {
+namespace {
+
+std::string Trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return char(std::tolower(c)); });
+  return text;
+}
+
+bool Holds(const std::string& text, const char* part) {
+  return text.find(part) != std::string::npos;
+}
+
+// `count` characters from 0-based `at`, "" past the end.
+std::string Piece(const std::string& text, std::size_t at, std::size_t count = std::string::npos) {
+  return at < text.size() ? text.substr(at, count) : std::string();
+}
+
+// The difference after the last comma of an emsoyee or amiti line, cut before `tail`.
+std::string DifferenceAfterLastComma(const std::string& line, const char* tail) {
+  const std::size_t comma = line.rfind(',');
+  std::string difference = Trimmed(comma == std::string::npos ? line : line.substr(comma + 1));
+  const std::size_t cut = difference.find(tail);
+  if (cut != std::string::npos) difference.erase(cut);
+  return difference;
+}
+
+// The place before " Old moon of "/" New moon of " and the month label from after
+// "moon of " to the phrase at `phrase` (0-based).
+void CutPlaceAndMonth(const std::string& line, std::size_t phrase, MoonListRow& row) {
+  std::size_t moon = line.find(" Old moon of ");
+  if (moon == std::string::npos) moon = line.find(" New moon of ");
+  if (moon == std::string::npos || moon > phrase) return;
+  row.place = Trimmed(line.substr(0, moon));
+  const std::size_t month = moon + std::string(" Old moon of ").size();
+  row.month = Trimmed(line.substr(month, phrase - month));
+}
+
+ParsedMoonInfo VisibilityTriple(const std::string& line, const std::string& emsoyeeLine,
+                                const std::string& amitiLine) {
+  ParsedMoonInfo parsed;
+  MoonListRow& row = parsed.row;
+  std::size_t phrase = std::string::npos;
+  if (Holds(line, "last visible")) {
+    row.moon = "Old";
+    phrase = line.find(" last visible");
+  } else if (Holds(line, "first visible")) {
+    row.moon = "New";
+    phrase = line.find(" first visible");
+  }
+  if (phrase == std::string::npos) phrase = line.size();
+  CutPlaceAndMonth(line, phrase, row);
+  row.date = Trimmed(Piece(line, phrase + 17, 11));
+  row.time = Trimmed(Piece(line, phrase + 28, 9));
+  row.zone = Trimmed(Piece(line, phrase + 37));
+  row.diffEmsoyee = DifferenceAfterLastComma(emsoyeeLine, " than the molad emsoyee");
+  row.diffAmiti = DifferenceAfterLastComma(amitiLine, " than the molad amiti");
+  parsed.hasRow = true;
+  parsed.monthLabel = row.month;
+  return parsed;
+}
+
+// A comma row read from the right: the last six pieces are date to the difference between
+// new and old moons, the month label before them (two pieces in a moon row), the place all
+// between the first comma and the label.
+ParsedMoonInfo CommaRow(const std::string& line) {
+  std::vector<std::size_t> starts{0}, ends;
+  for (std::size_t at = line.find(','); at != std::string::npos; at = line.find(',', at + 1)) {
+    ends.push_back(at);
+    starts.push_back(at + 1);
+  }
+  ends.push_back(line.size());
+  const std::size_t pieces = starts.size();
+  auto span = [&](std::size_t first, std::size_t last) {
+    return Trimmed(line.substr(starts[first], ends[last] - starts[first]));
+  };
+  ParsedMoonInfo parsed;
+  MoonListRow& row = parsed.row;
+  row.moon = span(0, 0);
+  const std::size_t labelPieces = row.moon.empty() ? 1 : 2;
+  if (pieces < 8 + labelPieces) throw ProgramError(kErrSubscript, ErrorDescription(kErrSubscript));
+  const std::size_t date = pieces - 6;
+  const std::size_t label = date - labelPieces;
+  row.place = span(1, label - 1);
+  row.month = span(label, date - 1);
+  row.date = span(date, date);
+  row.time = span(date + 1, date + 1);
+  row.zone = span(date + 2, date + 2);
+  row.diffEmsoyee = span(date + 3, date + 3);
+  row.diffAmiti = span(date + 4, date + 4);
+  row.diffNewOld = span(date + 5, date + 5);
+  parsed.hasRow = true;
+  parsed.monthLabel = row.month;
+  return parsed;
+}
+
+}  // namespace
+
+std::string ShownMoladDifference(const std::string& difference) {
+  const std::size_t comma = difference.find(',');
+  return comma == std::string::npos ? difference : Trimmed(difference.substr(comma + 1));
+}
+
+std::string CleanedDifference(const std::string& difference) {
+  const bool comma = Holds(difference, ",");
+  return Trimmed(comma ? difference.substr(1) : difference);
+}
+
+std::string MoladPictureKey(const std::string& label) {
+  const std::string l = Lower(label);
+  if (Holds(l, "tishrey")) return "honey";
+  if (Holds(l, "elul")) return "shofar";
+  if (Holds(l, "kislev")) return "dredel";
+  if (Holds(l, "nisan")) return "seder";
+  if (Holds(l, "sivan")) return "torah";
+  if (Holds(l, "adar ii")) return "humantaschen";
+  if (Holds(l, "adar")) return "mask";
+  if (Holds(l, "iyar")) return "flag";
+  if (Holds(l, "av")) return "book";
+  if (Holds(l, "shevat")) return "shevat";
+  if (Holds(l, "cheshvan") || Holds(l, "chesvan")) return "chesvan";
+  if (Holds(l, "tamuz")) return "tamuz";
+  if (Holds(l, "teves")) return "teves";
+  return {};
+}
+
+std::string MoonPictureKey(const std::string& moon) {
+  const std::string kind = Lower(Trimmed(moon));
+  if (kind == "old") return "Moon0";
+  if (kind == "new") return "Moon1";
+  return {};
+}
+
+void PrintAtTabStops(const std::vector<std::string>& fields, RowBreak rowBreak,
+                     const LineSink& sink) {
+  std::string line;
+  for (std::size_t i = 0; i < fields.size() && i < kResultTabStops.size(); ++i) {
+    const std::size_t column = std::size_t(kResultTabStops[i]);
+    if (line.size() >= column) {
+      if (rowBreak == RowBreak::NewLine) {
+        sink(line);
+        line.assign(column - 1, ' ');
+      } else {
+        line += ' ';
+      }
+    } else {
+      line.resize(column - 1, ' ');
+    }
+    line += fields[i];
+  }
+  sink(line);
+}
+
+void PrintMoonRow(const MoonListRow& row, int printMode, RowBreak rowBreak,
+                  const LineSink& sink) {
+  if (printMode == 1) {
+    PrintAtTabStops({row.moon, "," + Trimmed(row.place), "," + Trimmed(row.month),
+                     "," + Trimmed(row.date), "," + Trimmed(row.time), "," + Trimmed(row.zone),
+                     "," + CleanedDifference(row.diffEmsoyee),
+                     "," + CleanedDifference(row.diffAmiti), ","},
+                    rowBreak, sink);
+  } else if (printMode == 2) {
+    PrintAtTabStops({"", "," + Trimmed(row.place), ",", ",", ",", ",", ",", ",",
+                     "," + CleanedDifference(row.diffNewOld)},
+                    rowBreak, sink);
+  }
+}
+
+ParsedMoonInfo ParseMoonInfo(const std::string& line, const std::string& emsoyeeLine,
+                             const std::string& amitiLine, int mode) {
+  if (mode == 3) return Holds(line, ",") ? CommaRow(line) : ParsedMoonInfo{};
+  if (!line.empty() && !emsoyeeLine.empty() && !amitiLine.empty())
+    return VisibilityTriple(line, emsoyeeLine, amitiLine);
+  if (Holds(Lower(line), "difference")) {
+    ParsedMoonInfo parsed;
+    parsed.hasRow = true;
+    const std::size_t equals = line.find('=');
+    if (equals != std::string::npos) parsed.row.diffNewOld = Piece(line, equals + 4);
+    return parsed;
+  }
+  return {};
+}
+
+}  // namespace bq

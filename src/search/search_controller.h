@@ -1,0 +1,166 @@
+#pragma once
+// The work of the search window SearchWindow: its criteria controls and their enabling
+// rules, Accept (with Accept & Record), the span of Hebrew months, the two result lists with
+// moving the display to a clicked row and sorting, stopping a search and tidying up after
+// step 2, and the window's opening, activation and closing. It lives for the whole run; the
+// window is a view over it. Controls are kept here by their object names, so that tests and
+// the program drive them without a window on screen.
+#include <QObject>
+#include <QTimer>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "search/result_list.h"
+#include "search/result_rows.h"
+#include "search/search_services.h"
+
+namespace bq {
+
+class SearchController : public QObject {
+  Q_OBJECT
+ public:
+  // What a control shows: its text (boxes, labels), its value (check box 0..2, option 0/1,
+  // progress), and whether it is enabled and visible.
+  struct Control {
+    std::string text;
+    int value = 0;
+    bool enabled = true;
+    bool visible = true;
+  };
+  // A drop-down list: its items and the chosen one (-1 none).
+  struct DropDown {
+    std::vector<std::string> items;
+    int index = -1;
+    bool enabled = true;
+  };
+  // The window-level variables, all zero when the window loads.
+  struct WindowVariables {
+    std::int16_t recordRequested = 0;    // -1 for the one Accept that Accept & Record runs
+    std::int16_t moonsListShown = 0;     // 1 while the list frame shows the moons list
+    std::int16_t reportPausedSearch = 0;  // 1 when the summary report halted step 2
+    std::int32_t meanMoladCount = 0;     // mean moladim of the chosen span
+    std::int16_t candidatesPreparing = 0;  // -1 while step 2 builds its candidates
+  };
+  enum class ListId { StartYear, StartMonth, EndYear, EndMonth };
+
+  explicit SearchController(QObject* parent = nullptr);
+
+  SearchServices services;
+  WindowVariables vars;
+
+  // Whether the window is loaded (searchWindowOpen).
+  bool loaded() const;
+  // The window's loading: the year lists with today's Hebrew year (today from the
+  // services, clamped to 5362..6000), the second place's switches in split screen, the table
+  // into the controls. Does nothing while loaded.
+  void load();
+  // Closing: stops whatever runs and forgets the candidates, releases the toolbar button.
+  void unload();
+  // Activation (true) and deactivation or minimizing (false): toolbar button 29.
+  void setActive(bool active);
+
+  const Control& control(const std::string& name) const;
+  const DropDown& dropDown(ListId list) const;
+  const std::string& statusText() const { return statusText_; }
+  const std::string& listFrameCaption() const { return listFrameCaption_; }
+  int progressMaximum() const { return progressMaximum_; }
+
+  // The user's (or a script's) edits; each runs the control's handler.
+  void typeText(const std::string& name, const std::string& text);
+  void setCheckState(const std::string& name, int value);  // 0 unticked, 1 ticked, 2 grey
+  void chooseOption(const std::string& name);
+  // An up-down's new value: the end limits get value × 0.0001, the pair's limits the value.
+  void moveArrows(const std::string& name, int value);
+  void choose(ListId list, int index);
+  // A control enabled or disabled from outside (the split-screen command).
+  void setControlEnabled(const std::string& name, bool enabled);
+
+  // Accept: checks every box, then copies the controls into searchParams and resets each
+  // place's step-1 state; records the table when Accept & Record asked for it. False (after
+  // a message naming the box) when a box is refused; nothing changes then.
+  bool accept();
+  // Accept & Record.
+  bool acceptAndRecord();
+  // Puts every cell of searchParams into its control (the steps only when not 0) and gives
+  // empty lists their columns.
+  void loadSearchForms();
+
+  ResultList& moladimList() { return moladim_; }
+  ResultList& moonsList() { return moons_; }
+  // A row of the moladim list (mode 1 of the list procedure).
+  void addMoladRow(const MoladListRow& row);
+  // A row of the moons list; with print mode 1 or 2 also printed into `sink`.
+  void addMoonRow(const MoonListRow& row, int printMode, const LineSink& sink);
+  // ParseMoonInfo: the row found in result text, with its month label kept as
+  // searchMonthLabel; a failure is reported and the caller goes on.
+  void parseMoonInfo(const std::string& line, const std::string& emsoyeeLine,
+                     const std::string& amitiLine, int mode, const LineSink& sink);
+  // Switches the shared list frame between the moladim and the moons list.
+  void switchLists();
+  // Moves the display to a clicked row, in the first place's zone.
+  void goToMoladRow(int row);
+  void goToMoonRow(int row);
+  // Sorts a list by a column (from 0), ascending.
+  void sortMoladim(int column) { moladim_.sortByColumn(column); }
+  void sortMoons(int column) { moons_.sortByColumn(column); }
+
+  // The stop button: ends step 1, halts step 2 or abandons its preparation; in every case
+  // the user's clock step is restored and the display redrawn.
+  void stop();
+  // The end of step 2.
+  void stopAndTidy();
+  // Stops a running search, or its preparation, as the stop button does; nothing otherwise.
+  void stopRunningSearch();
+  // The label of the month before searchMonthLabel.
+  std::string previousHebMonth() const;
+  // F1: the help page of the search window.
+  void showHelp();
+  // The end of a 2-second status message (its timer runs it).
+  void finishNotice();
+
+ signals:
+  void controlChanged(const QString& name);
+  void dropDownChanged(int list);
+  void statusTextChanged();
+  void listsShownChanged();
+  void beeped();
+  void unloaded();
+
+ private:
+  Control& at(const std::string& name);
+  void set(const std::string& name, const std::string& text);
+  void setValue(const std::string& name, int value);
+  void enable(const std::string& name, bool enabled);
+  void show(const std::string& name, bool visible);
+  void enableAll(const std::vector<std::string>& names, bool enabled);
+  void clickCheckBox(const std::string& name);
+  void placeSwitchClicked(int place);
+  void pairSwitchClicked();
+  void oldNewClicked();
+  void separationClicked(const std::string& clicked, const std::string& other);
+  void yearChosen(ListId list);
+  void monthChosen(ListId clicked);
+  void setDropDownText(ListId list, const std::string& text);
+  void enableStepTwoControls(bool enabled);
+  void enableFileButtons();
+  void restoreClockStep();
+  void restoreClockInterval();
+  void goToRow(bool moons, int row);
+  bool refuseDuringSearch();
+  void setStatusText(const std::string& text);
+  void notice(const std::string& text, const std::string& after);
+  void beep();
+
+  std::map<std::string, Control> controls_;
+  DropDown lists_[4];
+  ResultList moladim_, moons_;
+  std::string statusText_;
+  std::string listFrameCaption_;
+  std::string afterNotice_;
+  int progressMaximum_ = 0;
+  QTimer noticeTimer_;
+};
+
+}  // namespace bq

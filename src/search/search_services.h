@@ -1,0 +1,28 @@
+#pragma once
+// What the search window calls in the main window and the rest of the program. The program
+// fills these when it wires the window; an empty one is skipped (a missing reader gives
+// false, or today's computer date).
+#include <QDate>
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace bq {
+
+struct SearchServices {
+  std::function<void()> stopClock;           // the clock's stop: timer off, user step back
+  std::function<void()> refresh;             // the main window's full redraw
+  std::function<void(int milliseconds)> setClockInterval;  // the clock timer's interval
+  std::function<void()> applyToolbarStates;
+  std::function<void(QWidget& window)> centreOnMainWindow;
+  std::function<bool()> splitScreenOn;       // the split-screen item's check mark
+  std::function<void(bool enabled)> enableSplitScreen;  // the split-screen item's enabled state
+  // Moves the displayed instant: "mm/dd/yyyy", "HH:mm:ss" in the first place's standard time.
+  std::function<void(const std::string& date, const std::string& time)> showInstant;
+  std::function<void()> saveOrient;          // the orientation file from the recorded state
+  std::function<void(int topic)> openHelp;
+  std::function<QDate()> today;              // the computer's date
+};
+
+}  // namespace bq
