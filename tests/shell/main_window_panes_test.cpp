@@ -56,7 +56,7 @@ TEST_F(MainWindowPanesTest, SplitZoomAndDragKeepTheGeometryAndTheViews) {
   int redraws = 0;
   shellHooks().ephemerals = [&] { ++redraws; };
   ASSERT_TRUE(StartProgram());
-  QTest::qWait(250);  // the maximised window settles and is laid out again
+  WaitUntilLaidOut();  // the maximised window settles and is laid out again
   // A first start: the built-in preferences split the screen at 40 %.
   ASSERT_TRUE(Checked("cmdSplitScreen"));
   EXPECT_EQ(window->cmbZoom()->currentText(), "  40%");
@@ -199,7 +199,7 @@ TEST_F(MainWindowPanesTest, ResizingLaysOutAndRescalesOnceTheWindowHasSettled) {
   window->showNormal();
   window->resize(700, 500);
   QApplication::processEvents();
-  QTest::qWait(250);
+  WaitUntilLaidOut();
   ExpectPanesFollowTheControls(true);
   EXPECT_EQ(programState().panes.paneRight, Twips(700));
 }
