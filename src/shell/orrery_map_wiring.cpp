@@ -10,6 +10,7 @@
 #include "orrery_map/orrery_map_services.h"
 #include "orrery_map/orrery_window.h"
 #include "platform/help_pages.h"
+#include "scripts/script_player.h"
 #include "shell/main_window.h"
 #include "shell/shell_hooks.h"
 #include "shell/tool_window.h"
@@ -46,6 +47,7 @@ void FillMainWindowServices(OrreryMapServices& s) {
   s.refresh = [] {
     if (MainWindow* main = mainWindow()) main->refreshDisplay();
   };
+  s.failScript = [] { scriptPlayer().failSoon(); };
   s.clearMapMenuChecks = [] {
     if (MainWindow* main = mainWindow())
       for (const char* item : {"mnuFirstPlace", "mnuSecondPlace", "mnuTerminator"})
