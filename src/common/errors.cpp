@@ -7,11 +7,12 @@ namespace {
 
 class StderrMessageBoxes : public MessageBoxes {
  public:
-  void inform(const std::string& text, const std::string& title) override {
+  void inform(const std::string& text, const std::string& title, Icon) override {
     std::cerr << title << ": " << text << '\n';
   }
-  Answer ask(const std::string& text, const std::string& title, Buttons buttons) override {
-    inform(text, title);
+  Answer ask(const std::string& text, const std::string& title, Buttons buttons, Icon,
+             std::optional<Answer>) override {
+    inform(text, title, Icon::None);
     return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
   }
 };

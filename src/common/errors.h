@@ -2,6 +2,7 @@
 // The failure convention: a trapped error becomes one message box,
 // "Error N (description) in procedure P of Module M" (or "of Form F").
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -43,13 +44,18 @@ std::string FormatErrorMessage(int number, const std::string& description,
                                const std::string& ownerName);
 
 // Message boxes go through this interface so tests can collect them and answer questions.
+// Each box carries its icon; a question may name its default button (the first otherwise).
 class MessageBoxes {
  public:
   enum class Answer { Ok, Yes, No, Cancel };
   enum class Buttons { Ok, YesNo, YesNoCancel, OkCancel };
+  enum class Icon { None, Question, Information, Exclamation, Stop };
   virtual ~MessageBoxes() = default;
-  virtual void inform(const std::string& text, const std::string& title) = 0;
-  virtual Answer ask(const std::string& text, const std::string& title, Buttons buttons) = 0;
+  virtual void inform(const std::string& text, const std::string& title,
+                      Icon icon = Icon::None) = 0;
+  virtual Answer ask(const std::string& text, const std::string& title, Buttons buttons,
+                     Icon icon = Icon::Question,
+                     std::optional<Answer> defaultButton = std::nullopt) = 0;
 };
 
 // The program's message boxes; until the GUI installs its own, messages go to stderr and

@@ -99,6 +99,7 @@ struct ScriptState {
   std::int32_t numScriptLines = 0;
   std::int32_t loadedScriptLength = 0;
   std::string scriptPath;
+  bool scriptInWindows1255 = false;  // the file loaded last was in that code page, not UTF-8
   Flag recordingScript = 0, playingScript = 0, scriptPaused = 0;
   Flag speakingComments = 0;   // a comment block is being read aloud
   Flag commentListClosed = 0;  // the user double-clicked a comment list

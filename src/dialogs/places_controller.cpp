@@ -131,7 +131,8 @@ bool PlacesController::append(int p) {
     return false;
   }
   if (messageBoxes().ask("Append this place to the place list?", kProgramName,
-                         MessageBoxes::Buttons::YesNo) != MessageBoxes::Answer::Yes)
+                         MessageBoxes::Buttons::YesNo, MessageBoxes::Icon::Question) !=
+      MessageBoxes::Answer::Yes)
     return false;
 
   int entry = 0;
@@ -146,7 +147,7 @@ bool PlacesController::append(int p) {
         messageBoxes().inform(std::string("Place with same name already recorded!\n") +
                                   (p == 0 ? "You must pick an unique name."
                                           : "You must pick an unique name?"),
-                              kProgramName);
+                              kProgramName, MessageBoxes::Icon::Information);
         return false;
       }
     }
@@ -154,7 +155,8 @@ bool PlacesController::append(int p) {
     for (std::size_t i = 0; i < saved.size(); ++i) {
       if (!SamePlace(saved[i], added)) continue;
       if (messageBoxes().ask("Same place recorded with different name!\nDo you want to overwrite?",
-                             kProgramName, MessageBoxes::Buttons::YesNoCancel) !=
+                             kProgramName, MessageBoxes::Buttons::YesNoCancel,
+                             MessageBoxes::Icon::Question) !=
           MessageBoxes::Answer::Yes)
         return false;
       entry = static_cast<int>(i);
@@ -248,7 +250,7 @@ bool PlacesController::accept() {
       positions[p] = longitude == list.placeListCoords[c.selected][0] ? c.selected + 1 : 0;
     } catch (const ProgramError&) {
       messageBoxes().inform("Something is wrong with the inputed values, try again!",
-                            kProgramName);
+                            kProgramName, MessageBoxes::Icon::Stop);
       return false;
     }
   }
@@ -302,9 +304,11 @@ void PlacesController::takeGpsFix(int p) {
   if (!gpsEnabled_[p] || !services_.gpsFix) return;
   const std::optional<GpsFixTexts> fix = services_.gpsFix();
   if (!fix) return;
-  const double zone = std::nearbyint(LeadingNumber(fix->longitude) / 15);
+  // The zone is written as the script and file forms write numbers: a blank before it when
+  // it is not negative.
+  const int zone = static_cast<int>(std::nearbyint(LeadingNumber(fix->longitude) / 15));
   columns_[p].boxes = {fix->longitude, fix->latitude, fix->altitude,
-                       std::to_string(static_cast<int>(zone))};
+                       ShortNumber(zone)};
 }
 
 bool PlacesController::mapEnabled(int p) const {

@@ -214,7 +214,8 @@ void TimeDateController::accept() {
     std::string time = pickerTime_.empty() ? TimeOf(now.time()) : TimeText(PickerTime(pickerTime_));
     const int year = ReadDateText(date).year;
     if (state.prefs.calcMethod < 3 && (year < 1950 || year > 2050) &&
-        messageBoxes().ask(kAccuracyWarning, "BrellQuarnet", MessageBoxes::Buttons::YesNo) !=
+        messageBoxes().ask(kAccuracyWarning, "BrellQuarnet", MessageBoxes::Buttons::YesNo,
+                           MessageBoxes::Icon::Exclamation, MessageBoxes::Answer::No) !=
             MessageBoxes::Answer::Yes)
       return;
     // The computer's clock runs an hour ahead while on daylight-saving time.
@@ -233,7 +234,7 @@ void TimeDateController::accept() {
     riseSetTimes();
     if (state.script.recordingScript == -1) RecordTimes();
   } catch (const std::exception&) {
-    messageBoxes().inform(kWrongValues, kProgramName);
+    messageBoxes().inform(kWrongValues, kProgramName, MessageBoxes::Icon::Stop);
   }
 }
 

@@ -68,12 +68,19 @@ void GpsReceiver::load() {
     }
     if (state.gpsSetupWindowOpen) CallHook(hooks_.closeSetup);
     if (state.gpsFixEverObtained) return;
-    if (messageBoxes().ask(kNotFoundQuestion, "GPS Serial Port",
-                           MessageBoxes::Buttons::YesNoCancel) == MessageBoxes::Answer::Yes) {
+    const MessageBoxes::Answer answer =
+        messageBoxes().ask(kNotFoundQuestion, "GPS Serial Port", MessageBoxes::Buttons::YesNoCancel,
+                           MessageBoxes::Icon::Question);
+    if (answer == MessageBoxes::Answer::Yes) {
       CallHook(hooks_.showSetup);
       return;
     }
-    // No or Cancel: the reader starts afresh and scans again.
+    if (answer == MessageBoxes::Answer::Cancel) {
+      // Cancel stops looking: the reader goes once its loading has returned.
+      CallHook(hooks_.later, 0, [hooks = &hooks_] { CallHook(hooks->closeReader); });
+      return;
+    }
+    // No: the reader starts afresh and scans again.
   }
 }
 

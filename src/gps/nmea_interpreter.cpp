@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <exception>
+#include <stdexcept>
 
 #include "common/call_hook.h"
 #include "common/errors.h"
@@ -14,7 +15,9 @@ namespace {
 
 // A field whose value no receiver can mean (a latitude of 100, a message number that numbers
 // satellites beyond 16 bits): the sentence is dropped as garbled, without a restart.
-struct OutOfRangeField {};
+struct OutOfRangeField : std::runtime_error {
+  OutOfRangeField() : std::runtime_error("field out of range") {}
+};
 
 // The NMEA 0183 checksum of `sentence`: the exclusive or of the 8-bit codes of its characters
 // up to the first "*", "$" left out, as two upper-case hexadecimal digits ("00", "0A", "6A").
@@ -169,11 +172,19 @@ bool NmeaInterpreter::Parse(std::string sentence) {
                         : id == "$GPRMC" ? &NmeaInterpreter::ParseGPRMC
                                          : nullptr;
   if (!parser) return false;
+  // A field that does not read drops the whole sentence, before any of its events is raised:
+  // a run over a silent copy finds it. The receiver's connection stays.
+  NmeaInterpreter silent(NmeaEvents{}, {});
+  silent.gsvMessageNumber_ = gsvMessageNumber_;
+  silent.satelliteIndex_ = satelliteIndex_;
+  try {
+    (silent.*parser)(fields);
+  } catch (const std::exception&) {
+    return false;
+  }
   try {
     (this->*parser)(fields);
     return true;
-  } catch (const OutOfRangeField&) {
-    return false;
   } catch (const std::exception&) {
     HandleParseError();
     return false;

@@ -86,7 +86,9 @@ bool MapController::mouseUp(bool leftButton) {
   try {
     longitude = ParseStrictNumber(longitudeText_);
   } catch (const ProgramError&) {
-    return false;  // no zone can be formed: the map stays up for another pick
+    // No zone can be formed: the map stays up for another pick.
+    messageBoxes().inform(kLongitudeNotANumber, kProgramName, MessageBoxes::Icon::Exclamation);
+    return false;
   }
   CallHook(services_.writePlacesBoxes, Mode() - 1, longitudeText_, latitudeText_,
            std::to_string(WholeHourZone(longitude)));

@@ -14,6 +14,8 @@
 namespace bq {
 
 inline constexpr int kMapHelpTopic = 1010;
+inline constexpr const char* kLongitudeNotANumber =
+    "The longitude must be a number of degrees, east positive (for example 35.21667).";
 // "Map of the world" followed by 148 blanks and "(press F1 for help)".
 std::string MapDesignCaption();
 
@@ -34,7 +36,7 @@ class MapController {
   void mouseMove(double x, double y);
   // Form_MouseUp: a left release in mode 1 or 2 writes the boxes' coordinates into the places
   // dialog. Returns whether the window closes: always, except after a left release in mode 1
-  // or 2 whose longitude text is not a number (nothing is written then).
+  // or 2 whose longitude text is not a number (a message says so; nothing is written).
   bool mouseUp(bool leftButton);
   // Enter in Text1 or Text2: the same as a left release.
   bool enterInBox() { return mouseUp(true); }

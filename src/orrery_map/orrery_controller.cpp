@@ -116,8 +116,14 @@ void OrreryController::drawOrrery(const OrreryInputs& in) {
       }
     }
     PaintOrrery(orrery_, frame);
+    drawFailureReported_ = false;
   } catch (const ProgramError& error) {
-    ReportError(error, "DrawOrrery", Owner::Module, "Module1");
+    if (m.script.playingScript) {
+      CallHook(services_.failScript);
+    } else if (!drawFailureReported_) {
+      drawFailureReported_ = true;
+      ReportError(error, "DrawOrrery", Owner::Module, "Module1");
+    }
   }
   notify();
 }

@@ -31,8 +31,10 @@ class OrreryController {
   void unload();
 
   // DrawOrrery: the captions and the picture for the first place's results; refills the
-  // orbit tables when they are shown and the displayed month changed. An error is reported
-  // ("... in procedure DrawOrrery of Module Module1") and leaves what was drawn.
+  // orbit tables when they are shown and the displayed month changed. An error leaves what was
+  // drawn; while a script plays it stops the script with the script error message, otherwise
+  // it is reported ("... in procedure DrawOrrery of Module Module1") once, not again at every
+  // redraw until a drawing succeeds.
   void drawOrrery(const OrreryInputs& in);
   // DrawEathMoonOrreryOrbit for the displayed day, and DrawOrreryAxes for the view angles.
   void fillOrbitTables();
@@ -89,6 +91,7 @@ class OrreryController {
   std::string tiltText_ = "0", rotationText_ = "0";
   int tiltSlider_ = 0, rotationSlider_ = 0;
   bool splitScreenWasOn_ = false;
+  bool drawFailureReported_ = false;
   bool axesDragging_ = false, orreryDragging_ = false;
   double dragStartX_ = 0, dragStartY_ = 0;
 };

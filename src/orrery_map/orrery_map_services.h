@@ -22,6 +22,10 @@ struct OrreryMapServices {
   std::function<void(std::int16_t place)> orbitCoord;   // daily paths and events of place 1 or 2
   std::function<void()> applyToolbarStates;
   std::function<void()> refresh;  // refreshDisplay: relayout, rescale, full redraw
+  // A drawing failure while a script plays: the script error message for the line being
+  // played, then the end of playback, soon after the drawing has returned (ending playback
+  // closes the orrery).
+  std::function<void()> failScript;
 
   // The world map window. Places are 0 (first) and 1 (second); boxes 0 longitude, 1 latitude,
   // 3 time zone, as the places dialog numbers them.

@@ -4,16 +4,41 @@
 #include <QMessageBox>
 
 namespace bq {
+namespace {
 
-void QtMessageBoxes::inform(const std::string& text, const std::string& title) {
-  QMessageBox box(QMessageBox::Information, QString::fromStdString(title),
-                  QString::fromStdString(text), QMessageBox::Ok, QApplication::activeWindow());
+QMessageBox::Icon QtIcon(MessageBoxes::Icon icon) {
+  switch (icon) {
+    case MessageBoxes::Icon::Question: return QMessageBox::Question;
+    case MessageBoxes::Icon::Information: return QMessageBox::Information;
+    case MessageBoxes::Icon::Exclamation: return QMessageBox::Warning;
+    case MessageBoxes::Icon::Stop: return QMessageBox::Critical;
+    case MessageBoxes::Icon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButton QtButton(MessageBoxes::Answer answer) {
+  switch (answer) {
+    case MessageBoxes::Answer::Yes: return QMessageBox::Yes;
+    case MessageBoxes::Answer::No: return QMessageBox::No;
+    case MessageBoxes::Answer::Cancel: return QMessageBox::Cancel;
+    case MessageBoxes::Answer::Ok: break;
+  }
+  return QMessageBox::Ok;
+}
+
+}  // namespace
+
+void QtMessageBoxes::inform(const std::string& text, const std::string& title, Icon icon) {
+  QMessageBox box(QtIcon(icon), QString::fromStdString(title), QString::fromStdString(text),
+                  QMessageBox::Ok, QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
   box.exec();
 }
 
 MessageBoxes::Answer QtMessageBoxes::ask(const std::string& text, const std::string& title,
-                                         Buttons buttons) {
+                                         Buttons buttons, Icon icon,
+                                         std::optional<Answer> defaultButton) {
   QMessageBox::StandardButtons standard = QMessageBox::Ok;
   switch (buttons) {
     case Buttons::Ok: standard = QMessageBox::Ok; break;
@@ -23,9 +48,10 @@ MessageBoxes::Answer QtMessageBoxes::ask(const std::string& text, const std::str
       break;
     case Buttons::OkCancel: standard = QMessageBox::Ok | QMessageBox::Cancel; break;
   }
-  QMessageBox box(QMessageBox::Question, QString::fromStdString(title),
-                  QString::fromStdString(text), standard, QApplication::activeWindow());
+  QMessageBox box(QtIcon(icon), QString::fromStdString(title), QString::fromStdString(text),
+                  standard, QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
+  if (defaultButton) box.setDefaultButton(QtButton(*defaultButton));
   switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;

@@ -5,7 +5,8 @@
 namespace bq {
 class QtMessageBoxes : public MessageBoxes {
  public:
-  void inform(const std::string& text, const std::string& title) override;
-  Answer ask(const std::string& text, const std::string& title, Buttons buttons) override;
+  void inform(const std::string& text, const std::string& title, Icon icon) override;
+  Answer ask(const std::string& text, const std::string& title, Buttons buttons, Icon icon,
+             std::optional<Answer> defaultButton) override;
 };
 }  // namespace bq

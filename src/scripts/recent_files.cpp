@@ -99,7 +99,8 @@ void RecentFiles::LoadRecentFiles(QMenu& fileMenu) {
 
 void RecentFiles::UpdateRecentFiles(const std::string& path) {
   if (!std::filesystem::exists(path)) {
-    messageBoxes().inform("Can't find the script file: " + path + "!", "BrellQuarnet");
+    messageBoxes().inform("Can't find the script file: " + path + "!", "BrellQuarnet",
+                          MessageBoxes::Icon::Exclamation);
     return;
   }
   if (captions_.empty()) createItem();
@@ -179,11 +180,12 @@ void RecentFiles::openRecentFile(int index) {
   if (index < 1 || std::size_t(index) > captions_.size()) return;
   const std::string path = captions_[std::size_t(index - 1)];
   if (path.empty()) return;  // the first run's empty item names no file
+  if (!RecordingEndedForLoad()) return;
   UpdateRecentFiles(path);
   if (LoadScriptFile(path) == -1)
     messageBoxes().inform(
         "Error detecting during loading of script!\nEdit the script or record it.",
-        "Brell Quarnet Scripts");
+        "Brell Quarnet Scripts", MessageBoxes::Icon::Exclamation);
 }
 
 RecentFiles& recentFiles() {

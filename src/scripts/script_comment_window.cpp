@@ -23,6 +23,7 @@
 #include "platform/guarded.h"
 #include "platform/help_pages.h"
 #include "platform/window_tools.h"
+#include "scripts/comment_lines.h"
 #include "scripts/script_file.h"
 #include "scripts/script_host.h"
 
@@ -31,7 +32,6 @@ namespace {
 
 constexpr const char* kForm = "brellScriptCommentfm";
 constexpr const char* kEditorTitle = "Brell Quarnet Script Editor";
-constexpr const char* kClosingLine = "(You can close this window by double clicking on a text line.)";
 constexpr int kMaxEditorLines = 7000;
 constexpr double kWidth = 10650, kDesignHeight = 2400, kRestoredHeight = 2775;
 constexpr double kEditFrameHeight = 1400;
@@ -46,9 +46,18 @@ void Place(QWidget* w, double left, double top, double width, double height) {
   w->setGeometry(Px(left), Px(top), Px(width), Px(height));
 }
 
-// The editor's text with CR LF line breaks, as the file holds it.
-std::string CrLfText(const QPlainTextEdit& edit) {
-  return edit.toPlainText().replace('\n', "\r\n").toStdString();
+// The editor's lines, in UTF-8.
+std::vector<std::string> TextLines(const QPlainTextEdit& edit) {
+  std::vector<std::string> lines;
+  for (const QString& line : edit.toPlainText().split('\n')) lines.push_back(line.toStdString());
+  return lines;
+}
+
+// `lines` joined by CR LF, as the file holds them.
+std::string CrLfText(const std::vector<std::string>& lines) {
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) text += (i ? "\r\n" : "") + lines[i];
+  return text;
 }
 
 // Selects `length` characters of `edit` from `start` and gives it the keyboard focus.
@@ -109,6 +118,7 @@ void ScriptCommentWindow::build() {
   Place(cmdMoveToLine_, 120, 200, 1170, 315);
   cmdMoveToLine_->setToolTip("Move to line number entered on right");
   txtLineNum_ = new QLineEdit("0", editGroup_);
+  txtLineNum_->setObjectName("txtLineNum");
   Place(txtLineNum_, 1320, 220, 480, 285);
   txtLineNum_->setAlignment(Qt::AlignCenter);
   txtLineNum_->setToolTip("Entert line number to move to");
@@ -147,7 +157,9 @@ bool ScriptCommentWindow::loadFile(const std::string& path) {
   repaint();
   std::vector<std::string> lines;
   try {
-    lines = ReadTextLines(path);
+    ScriptFileText file = ReadScriptText(path);
+    lines = ScriptCommentLines(std::move(file.lines), false);
+    editedEncoding_ = file.encoding;
   } catch (const ProgramError&) {
     close();  // an unreadable file ends the edit command without a message
     return false;
@@ -155,18 +167,28 @@ bool ScriptCommentWindow::loadFile(const std::string& path) {
   if (lines.size() > std::size_t(kMaxEditorLines)) {
     messageBoxes().inform(
         "Script file is too big for this editor!\nUse Notepad, or a similar application.",
-        kProgramName);
+        kProgramName, MessageBoxes::Icon::Exclamation);
     close();
     return false;
   }
   QStringList text;
-  for (const std::string& line : lines) text << QString::fromStdString(line);
+  for (std::size_t count = 1; count <= lines.size(); ++count) {
+    text << QString::fromStdString(lines[count - 1]);
+    showLoadingProgress(int(count));
+  }
   txtComments_->setPlainText(text.join('\n'));
   txtLineNum_->setText("1");
   txtLineNum_->setToolTip(QString::fromStdString("enter line number 1 - " +
                                                  ShortNumber(double(lines.size()))));
   setWindowTitle(caption);
   return true;
+}
+
+// The count of lines read, in txtLineNum for lines 2 to 500 and then every 100th line.
+void ScriptCommentWindow::showLoadingProgress(int count) {
+  if (count < 2 || (count > 500 && count % 100 != 0)) return;
+  txtLineNum_->setText(QString::number(count));
+  txtLineNum_->repaint();
 }
 
 void ScriptCommentWindow::save() {
@@ -177,7 +199,9 @@ void ScriptCommentWindow::save() {
 
 // Appends the comment, its closing line and its place code to the recorded script.
 void ScriptCommentWindow::saveComment() {
-  const std::string text = CrLfText(*txtComments_) + "\r\n" + kClosingLine;
+  std::vector<std::string> lines = TextLines(*txtComments_);
+  for (std::string& line : lines) line = EscapedCommentLine(line);
+  const std::string text = CrLfText(lines) + "\r\n" + kCommentClosingLine;
   RecordScriptLines({"[Comments]", ShortNumber(commentPlace_), text});
   close();
 }
@@ -185,10 +209,10 @@ void ScriptCommentWindow::saveComment() {
 // Keeps the text in "tmp.sci" in the program folder while the edited file is replaced
 // atomically, so a failed write leaves both the old file and the user's text on disk.
 void ScriptCommentWindow::saveEditedFile() {
-  const std::string text = CrLfText(*txtComments_) + "\r\n";
+  const std::string text = CrLfText(ScriptCommentLines(TextLines(*txtComments_), true)) + "\r\n";
   const std::filesystem::path temp = ProgramFile("tmp.sci");
-  WriteTextFile(temp.string(), text);
-  WriteTextFile(editedPath_, text);
+  WriteTextFile(temp.string(), text, editedEncoding_);
+  WriteTextFile(editedPath_, text, editedEncoding_);
   std::error_code ignored;
   std::filesystem::remove(temp, ignored);
   programState().script.scriptEditorSaved = 1;
@@ -200,7 +224,7 @@ void ScriptCommentWindow::findFrom(int position, const char* notFound, const cha
   const QString sought = txtFind_->text().trimmed();
   const int found = txtComments_->toPlainText().indexOf(sought, position, Qt::CaseSensitive);
   if (found < 0) {
-    messageBoxes().inform(notFound, title);
+    messageBoxes().inform(notFound, title, MessageBoxes::Icon::Information);
     return;
   }
   SelectAndFocus(*txtComments_, found, int(sought.size()));
@@ -223,7 +247,8 @@ void ScriptCommentWindow::moveToLine() {
     const double n = std::nearbyint(LeadingNumber(txtLineNum_->text().toStdString()));
     const int lines = txtComments_->document()->blockCount();
     if (n < 1 || n + 1 > lines) {
-      messageBoxes().inform("Can't move to requested line!", kEditorTitle);
+      messageBoxes().inform("Can't move to requested line!", kEditorTitle,
+                            MessageBoxes::Icon::Information);
       return;
     }
     const QTextBlock block = txtComments_->document()->findBlockByNumber(int(n));

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "scripts/script_file.h"
+
 class QGroupBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -22,9 +24,11 @@ class ScriptCommentWindow : public QWidget {
   // else in editor mode (scriptEditorSaved cleared).
   explicit ScriptCommentWindow(QWidget* parent = nullptr);
 
-  // Editor mode: shows the file's lines joined by line breaks and remembers `path` as the
-  // file to save. Returns false, with the window closed, when the file has more than 7000
-  // lines ("Script file is too big for this editor!") or cannot be read (silently).
+  // Editor mode: shows the file's lines joined by line breaks (comment lines without the "\"
+  // that marks a leading "[") and remembers `path` and its encoding for the save; the count of
+  // lines read shows in txtLineNum while it loads. Returns false, with the window closed, when
+  // the file has more than 7000 lines ("Script file is too big for this editor!") or cannot be
+  // read (silently).
   bool loadFile(const std::string& path);
 
   // The handlers (the buttons call them; tests call them directly).
@@ -47,6 +51,7 @@ class ScriptCommentWindow : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void showLoadingProgress(int count);
   void build();
   void layOut(double heightTwips);
   void findFrom(int position, const char* notFound, const char* title);
@@ -67,6 +72,7 @@ class ScriptCommentWindow : public QWidget {
   QPushButton* cmdSave_ = nullptr;
   std::int16_t commentPlace_ = 0;  // 0 first place, 1 second place
   std::string editedPath_;
+  ScriptEncoding editedEncoding_ = ScriptEncoding::Utf8;  // the file is written back in it
 };
 
 }  // namespace bq

@@ -28,13 +28,14 @@ void AfterEditing(const std::string& path) {
   using Answer = MessageBoxes::Answer;
   using Buttons = MessageBoxes::Buttons;
   if (messageBoxes().ask("Do you want to reload the edited script?", kProgramName,
-                         Buttons::YesNoCancel) != Answer::Yes)
+                         Buttons::YesNoCancel, MessageBoxes::Icon::Question) != Answer::Yes)
     return;
   UpdateRecentFiles(path);
   if (LoadScriptFile(path) == -1 &&
       messageBoxes().ask("Edited file has wrong format!  It is probably corrupted!\n"
                          "Do you want to reedit it?",
-                         kProgramName, Buttons::YesNoCancel) == Answer::Yes) {
+                         kProgramName, Buttons::YesNoCancel,
+                         MessageBoxes::Icon::Exclamation) == Answer::Yes) {
     OpenEditor(path);
     return;
   }

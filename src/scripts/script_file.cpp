@@ -2,38 +2,77 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QStringList>
+#include <optional>
 
 #include "common/errors.h"
 
 namespace bq {
+namespace {
 
-void WriteTextFile(const std::string& path, const std::string& text) {
+constexpr const char* kHebrewCodePage = "windows-1255";
+
+// The UTF-8 text of `bytes`, nothing when they are not valid UTF-8.
+std::optional<QString> AsUtf8(const QByteArray& bytes) {
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QString text = utf8.decode(bytes);
+  if (utf8.hasError()) return std::nullopt;
+  return text;
+}
+
+// `text` in Windows-1255, nothing when a character does not fit that code page.
+std::optional<QByteArray> AsWindows1255(const QString& text) {
+  QStringEncoder encoder(kHebrewCodePage);
+  QStringDecoder decoder(kHebrewCodePage);
+  if (!encoder.isValid() || !decoder.isValid()) return std::nullopt;
+  QByteArray bytes = encoder.encode(text);
+  if (encoder.hasError() || decoder.decode(bytes) != text) return std::nullopt;
+  return bytes;
+}
+
+}  // namespace
+
+ScriptFileText ReadScriptText(const std::string& path) {
+  QFile file(QString::fromStdString(path));
+  if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    throw ProgramError(kErrFileNotFound, ErrorDescription(kErrFileNotFound));
+  QByteArray bytes = file.readAll();
+  if (bytes.isEmpty()) throw ProgramError(kErrPastEndOfFile, ErrorDescription(kErrPastEndOfFile));
+  if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
+  ScriptFileText result;
+  std::optional<QString> text = AsUtf8(bytes);
+  if (!text) {
+    QStringDecoder hebrew(kHebrewCodePage);
+    if (!hebrew.isValid()) throw ProgramError(kErrTypeMismatch, ErrorDescription(kErrTypeMismatch));
+    text = hebrew.decode(bytes);
+    result.encoding = ScriptEncoding::Windows1255;
+  }
+  QStringList lines = text->split('\n');
+  // A final line end closes the last line; it does not open another.
+  if (text->endsWith('\n')) lines.removeLast();
+  for (QString& line : lines) {
+    if (line.endsWith('\r')) line.chop(1);
+    result.lines.push_back(line.toStdString());
+  }
+  return result;
+}
+
+void WriteTextFile(const std::string& path, const std::string& text, ScriptEncoding encoding) {
+  QByteArray bytes = QByteArray::fromStdString(text);
+  if (encoding == ScriptEncoding::Windows1255)
+    bytes = AsWindows1255(QString::fromStdString(text)).value_or(bytes);
   QSaveFile file(QString::fromStdString(path));
-  const QByteArray bytes = QByteArray::fromStdString(text);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
     throw ProgramError(kErrPathFileAccess, ErrorDescription(kErrPathFileAccess));
 }
 
-void WriteScriptFile(const std::string& path, const std::vector<std::string>& lines) {
+void WriteScriptFile(const std::string& path, const std::vector<std::string>& lines,
+                     ScriptEncoding encoding) {
   std::string text = std::string(kScriptSignature) + "\r\n";
   for (const std::string& line : lines) text += line + "\r\n";
-  WriteTextFile(path, text);
-}
-
-std::vector<std::string> ReadTextLines(const std::string& path) {
-  QFile file(QString::fromStdString(path));
-  if (!file.exists() || !file.open(QIODevice::ReadOnly))
-    throw ProgramError(kErrFileNotFound, ErrorDescription(kErrFileNotFound));
-  const QByteArray bytes = file.readAll();
-  if (bytes.isEmpty()) throw ProgramError(kErrPastEndOfFile, ErrorDescription(kErrPastEndOfFile));
-  std::vector<std::string> lines;
-  for (QByteArray line : bytes.split('\n')) {
-    if (line.endsWith('\r')) line.chop(1);
-    lines.push_back(line.toStdString());
-  }
-  // A final line end closes the last line; it does not open another.
-  if (bytes.endsWith('\n')) lines.pop_back();
-  return lines;
+  WriteTextFile(path, text, encoding);
 }
 
 std::string TrimBlanks(const std::string& text) {

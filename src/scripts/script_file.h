@@ -1,6 +1,7 @@
 #pragma once
 // Script files on disk: the signature line, then one buffer line per file line, each ended by
-// CR LF. Bytes are written and read as they are (the single-byte code page of the texts).
+// CR LF. In memory every text is UTF-8; on disk a script is UTF-8 or, as older scripts with
+// Hebrew comments are, in the single-byte Hebrew code page Windows-1255.
 #include <string>
 #include <vector>
 
@@ -8,17 +9,30 @@ namespace bq {
 
 inline constexpr const char* kScriptSignature = "BrellQuarnet Script File";
 
-// Replaces `path` atomically with `text`, byte for byte: a failed write leaves the old file
-// whole. ProgramError 75 (path/file access error) when the file cannot be written.
-void WriteTextFile(const std::string& path, const std::string& text);
+enum class ScriptEncoding { Utf8, Windows1255 };
 
-// Replaces `path` atomically with the signature and `lines`. ProgramError 75 (path/file
-// access error) when the file cannot be written.
-void WriteScriptFile(const std::string& path, const std::vector<std::string>& lines);
+// The lines of a text file (without their CR LF or LF ends) as UTF-8, and the encoding the
+// file was read in: UTF-8 when its bytes are valid UTF-8 (a UTF-8 byte-order mark is dropped),
+// else Windows-1255.
+struct ScriptFileText {
+  std::vector<std::string> lines;
+  ScriptEncoding encoding = ScriptEncoding::Utf8;
+};
 
-// The lines of a text file without their line ends (CR LF or LF). ProgramError 53 when the
-// file does not exist or cannot be opened, 62 (input past end of file) when it is empty.
-std::vector<std::string> ReadTextLines(const std::string& path);
+// Reads `path` as above. ProgramError 53 when the file does not exist or cannot be opened,
+// 62 (input past end of file) when it is empty.
+ScriptFileText ReadScriptText(const std::string& path);
+
+// Replaces `path` atomically with the UTF-8 `text` written in `encoding`; Windows-1255 only
+// when every character of the text fits it, else UTF-8 (never with a byte-order mark). A
+// failed write leaves the old file whole. ProgramError 75 (path/file access error) when the
+// file cannot be written.
+void WriteTextFile(const std::string& path, const std::string& text, ScriptEncoding encoding);
+
+// Replaces `path` atomically with the signature and `lines`, each ended by CR LF, in
+// `encoding` as WriteTextFile writes it.
+void WriteScriptFile(const std::string& path, const std::vector<std::string>& lines,
+                     ScriptEncoding encoding);
 
 // `text` without the blanks and tabs before and after it.
 std::string TrimBlanks(const std::string& text);

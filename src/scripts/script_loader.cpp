@@ -13,6 +13,7 @@
 #include "scripts/script_controls.h"
 #include "scripts/script_file.h"
 #include "scripts/script_host.h"
+#include "scripts/script_recorder.h"
 #include "scripts/script_services.h"
 
 namespace bq {
@@ -48,14 +49,19 @@ void StartAddMode(const std::string& path) {
 }  // namespace
 
 std::int16_t LoadScriptFile(const std::string& path) {
+  return LoadScript(path) == LoadOutcome::TryAgain ? -1 : 0;
+}
+
+LoadOutcome LoadScript(const std::string& path) {
   ScriptState& s = programState().script;
   try {
-    const std::vector<std::string> lines = ReadTextLines(path);
+    const ScriptFileText file = ReadScriptText(path);
+    const std::vector<std::string>& lines = file.lines;
     if (lines.front() != kScriptSignature) {
       const auto answer = messageBoxes().ask(
           "The chosen file doesn't seem to have the appropriate format!\nTry again?",
-          "BrellQuarnet", MessageBoxes::Buttons::YesNoCancel);
-      return answer == MessageBoxes::Answer::Yes ? -1 : 0;
+          "BrellQuarnet", MessageBoxes::Buttons::YesNoCancel, MessageBoxes::Icon::Exclamation);
+      return answer == MessageBoxes::Answer::Yes ? LoadOutcome::TryAgain : LoadOutcome::NotLoaded;
     }
     const BusyPointer busy;
     ToolbarState(39) = 0;
@@ -72,25 +78,51 @@ std::int16_t LoadScriptFile(const std::string& path) {
       EnableItems({"mnuRunScript"}, true);
     }
     s.scriptPath = path;
+    s.scriptInWindows1255 = file.encoding == ScriptEncoding::Windows1255;
+    return LoadOutcome::Loaded;
   } catch (const ProgramError& error) {
     s.addToScriptMode = 0;
     ReportError(error, "LoadScriptFile", Owner::Module, "RUF");
   }
-  return 0;
+  return LoadOutcome::NotLoaded;
 }
 
-void openScript() {
+bool RecordingEndedForLoad() {
+  if (!programState().script.recordingScript) return true;
+  if (messageBoxes().ask(kEndRecordingQuestion, "BrellQuarnet Scripts",
+                         MessageBoxes::Buttons::YesNo, MessageBoxes::Icon::Question) !=
+      MessageBoxes::Answer::Yes)
+    return false;
+  StopRecording();
+  return true;
+}
+
+namespace {
+
+// The open dialog until a file loads or the user gives up; giving up withdraws add mode.
+void ChooseAndLoad() {
   for (;;) {
     const auto chosen = scriptFileDialogs().openFile(kOpenFilter, ProgramFile("*.sci").string());
-    if (!chosen || chosen->empty()) return;
+    if (!chosen || chosen->empty()) break;
     UpdateRecentFiles(*chosen);
-    if (LoadScriptFile(*chosen) != -1) return;
+    const LoadOutcome outcome = LoadScript(*chosen);
+    if (outcome == LoadOutcome::Loaded) return;
+    if (outcome == LoadOutcome::NotLoaded) break;
   }
+  programState().script.addToScriptMode = 0;
+}
+
+}  // namespace
+
+void openScript() {
+  if (!RecordingEndedForLoad()) return;
+  ChooseAndLoad();
 }
 
 void addToScript() {
+  if (!RecordingEndedForLoad()) return;
   programState().script.addToScriptMode = -1;
-  openScript();
+  ChooseAndLoad();
 }
 
 }  // namespace bq

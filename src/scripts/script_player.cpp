@@ -4,8 +4,12 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QScreen>
+#include <algorithm>
 #include <exception>
 
+#include "common/call_hook.h"
+#include "common/date_texts.h"
 #include "common/errors.h"
 #include "common/program_state.h"
 #include "common/text_numbers.h"
@@ -15,6 +19,7 @@
 #include "platform/preferences_store.h"
 #include "platform/window_registry.h"
 #include "platform/window_tools.h"
+#include "scripts/comment_lines.h"
 #include "scripts/script_controls.h"
 #include "scripts/script_file.h"
 #include "scripts/script_host.h"
@@ -24,13 +29,17 @@
 namespace bq {
 namespace {
 
-constexpr const char* kClosingLine =
-    "(You can close this window by double clicking on a text line.)";
 constexpr const char* kRule = "----------------------------------------";
 constexpr int kClockPollMs = 20;      // how often a "[Timer]" entry is looked at again
 constexpr int kMapPollMs = 100;       // how often the world map's closing is looked for
 constexpr int kMapWaitMs = 5000;      // the longest wait for the world map
 constexpr int kCommentPauseMs = 100;  // between spoken comment lines
+// The places a script may set: degrees east and north, metres, hours east of Greenwich.
+constexpr double kLongitudeLimit = 180;
+constexpr double kLatitudeLimit = 90;
+constexpr double kLowestHeight = -1000;
+constexpr double kHighestHeight = 100000;
+constexpr double kZoneLimit = 14;
 
 ScriptState& Script() { return programState().script; }
 
@@ -56,6 +65,41 @@ std::string NextLine() { return Line(++Script().numScriptLines); }
 std::int16_t NextInt16() { return ToInt16(LeadingNumber(NextLine())); }
 double NextNumber() { return LeadingNumber(NextLine()); }
 
+[[noreturn]] void BadValue() {
+  throw ProgramError(kErrInvalidPropertyValue, ErrorDescription(kErrInvalidPropertyValue));
+}
+
+// The next value line as a number from `low` to `high`; a value outside stops the script at
+// that line.
+double NextNumberIn(double low, double high) {
+  const double value = NextNumber();
+  if (!(value >= low && value <= high)) BadValue();
+  return value;
+}
+
+// Line k must be a real date "mm/dd/yyyy" with a four-digit year (any year: the clock can
+// record years beyond the typed range), else the script stops at that line.
+std::string CheckedDate(std::int32_t k) {
+  Script().numScriptLines = k;
+  const std::string text = Line(k);
+  const std::size_t slash = text.rfind('/');
+  const std::string year = slash == std::string::npos ? std::string() : text.substr(slash + 1);
+  if (year.size() != 4 || year.find_first_not_of("0123456789") != std::string::npos) BadValue();
+  ReadDateText(text);
+  return text;
+}
+
+// Line k must be a clock time "HH:mm:ss", else the script stops at that line.
+std::string CheckedTime(std::int32_t k) {
+  Script().numScriptLines = k;
+  const std::string text = Line(k);
+  ReadTimeText(text);
+  return text;
+}
+
+std::string NextDate() { return CheckedDate(Script().numScriptLines + 1); }
+std::string NextTime() { return CheckedTime(Script().numScriptLines + 1); }
+
 // The host, which must have its main window.
 ScriptHost& Main() {
   ScriptHost& host = scriptHost();
@@ -76,15 +120,20 @@ void ReadViews() {
 
 void ReadLocations() {
   ProgramState& m = programState();
-  m.place1.name = NextLine();
-  m.place2.name = NextLine();
-  for (PlaceRecord* p : {&m.place1, &m.place2}) {
-    p->longitude = NextNumber();
-    p->latitude = NextNumber();
-    p->height = NextNumber();
-    p->timeZone = ToSingle(NextNumber());
+  // Every value is checked before any of them is used.
+  PlaceRecord places[2] = {m.place1, m.place2};
+  places[0].name = NextLine();
+  places[1].name = NextLine();
+  for (PlaceRecord& p : places) {
+    p.longitude = NextNumberIn(-kLongitudeLimit, kLongitudeLimit);
+    p.latitude = NextNumberIn(-kLatitudeLimit, kLatitudeLimit);
+    p.height = NextNumberIn(kLowestHeight, kHighestHeight);
+    p.timeZone = ToSingle(NextNumberIn(-kZoneLimit, kZoneLimit));
   }
-  m.daylightSaving = NextInt16();
+  const std::int16_t daylight = ToInt16(NextNumberIn(-1, 0));
+  m.place1 = places[0];
+  m.place2 = places[1];
+  m.daylightSaving = daylight;
   scriptHost().renewPlaces();
 }
 
@@ -128,14 +177,25 @@ void ReadDisplay() {
 }
 
 void ReadDateTime() {
-  const std::string date = NextLine();
-  const std::string time = NextLine();
+  const std::string date = NextDate();
+  const std::string time = NextTime();
   const std::int16_t daylight = NextInt16();
   TimeDateController& window = scriptHost().timeDate();
   window.setPickers(date, time);
   programState().daylightSaving = daylight;
   if (daylight == -1 || daylight == 0) window.setDstBox(daylight == -1);
   window.acceptPickers();
+}
+
+// `wanted` moved (and, when larger, shrunk) into the available area of the window's screen.
+QRect OnScreen(QRect wanted, const QWidget& window) {
+  const QScreen* screen = window.screen();
+  if (!screen) return wanted;
+  const QRect area = screen->availableGeometry();
+  wanted.setSize(wanted.size().boundedTo(area.size()).expandedTo(QSize(1, 1)));
+  wanted.moveLeft(std::clamp(wanted.left(), area.left(), area.right() + 1 - wanted.width()));
+  wanted.moveTop(std::clamp(wanted.top(), area.top(), area.bottom() + 1 - wanted.height()));
+  return wanted;
 }
 
 }  // namespace
@@ -160,6 +220,8 @@ void ScriptPlayer::reset() {
   commentTimer_.stop();
   wait_ = Wait::None;
   commentList_ = nullptr;
+  speechFailureShown_ = false;
+  failPending_ = false;
 }
 
 void ScriptPlayer::mnuPlayScripts() {
@@ -176,8 +238,26 @@ void ScriptPlayer::mnuPlayScripts() {
   scheduleStep(0);
 }
 
+void ScriptPlayer::failSoon() {
+  if (!Script().playingScript || failPending_) return;
+  failPending_ = true;
+  failLine_ = Script().numScriptLines;
+  scheduleStep(0);
+}
+
+// A failure reported by failSoon ends playback here, at the line it happened on.
+bool ScriptPlayer::failedMeanwhile() {
+  if (!failPending_) return false;
+  failPending_ = false;
+  if (!Script().playingScript) return false;
+  Script().numScriptLines = failLine_;
+  fail();
+  return true;
+}
+
 void ScriptPlayer::step() {
   ScriptState& s = Script();
+  if (failedMeanwhile()) return;
   if (!s.playingScript || s.scriptPaused) return;
   try {
     if (wait_ == Wait::Map) {
@@ -195,6 +275,7 @@ void ScriptPlayer::step() {
       return;
     }
     ParseScript();
+    if (failedMeanwhile()) return;
     if (s.rereadScriptLine) {
       --s.numScriptLines;
       s.rereadScriptLine = 0;
@@ -213,11 +294,12 @@ void ScriptPlayer::ParseScript() {
   const std::string line = Line(s.numScriptLines);
   if (line.empty()) return;
   if (line == "[Begin Script]") {
-    programState().instant.displayedDate = NextLine();
-    programState().instant.displayedTime = NextLine();
+    const std::string date = NextDate();
+    programState().instant.displayedDate = date;
+    programState().instant.displayedTime = NextTime();
   } else if (line == "[Screen Resolution]") {
-    s.scriptScreenWidth = NextInt16();
-    s.scriptScreenHeight = NextInt16();
+    s.scriptScreenWidth = ToInt16(NextNumberIn(0, 32767));
+    s.scriptScreenHeight = ToInt16(NextNumberIn(0, 32767));
   } else if (line == "[Comments]") {
     comments();
   } else if (line == "[Locations]") {
@@ -303,8 +385,8 @@ void ScriptPlayer::orreryWord() {
   orrery->controller().setRotationText(std::to_string(rotation));
 }
 
-// The recorded sizes are scaled from the recording's screen to this one; the position by the
-// square of the ratio, as the recordings expect.
+// The recorded sizes and position are scaled by the ratio of this screen to the recording's,
+// and the window is kept on the screen it is shown on.
 void ScriptPlayer::windowState(const std::string& state) {
   QMainWindow& main = Main().window();
   if (state == "Minimized") {
@@ -322,10 +404,11 @@ void ScriptPlayer::windowState(const std::string& state) {
     main.showNormal();
     const double width = NextNumber() * rw;
     const double height = NextNumber() * rh;
-    const double top = NextNumber() * rh * rh;
-    const double left = NextNumber() * rw * rw;
-    main.setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
-                     TwipsToPixels(height));
+    const double top = NextNumber() * rh;
+    const double left = NextNumber() * rw;
+    main.setGeometry(OnScreen(QRect(TwipsToPixels(left), TwipsToPixels(top),
+                                    TwipsToPixels(width), TwipsToPixels(height)),
+                              main));
   }
 }
 
@@ -333,6 +416,9 @@ void ScriptPlayer::timerEntry() {
   ScriptState& s = Script();
   ScriptHost& main = Main();
   const std::int32_t n = s.numScriptLines;
+  CheckedDate(n + 1);
+  CheckedTime(n + 2);
+  s.numScriptLines = n;
   if (!main.clockTimer().isActive()) {
     if (!main.setClockInterval(ToInt32(LeadingNumber(Line(n + 3))))) {
       mnuStopScripts();  // the clock has said why it refused the interval
@@ -370,11 +456,11 @@ void ScriptPlayer::comments() {
   }
   commentList_ = &main.commentList(code == 0 ? 1 : 2);
   commentList_->clear();
-  commentList_->addItem(QString::fromStdString(NextLine()));
+  commentList_->addItem(QString::fromStdString(UnescapedCommentLine(NextLine())));
   while (s.numScriptLines < s.loadedScriptLength) {
     const std::string next = Line(s.numScriptLines + 1);
     if (!next.empty() && next.front() == '[') break;
-    commentList_->addItem(QString::fromStdString(next));
+    commentList_->addItem(QString::fromStdString(UnescapedCommentLine(next)));
     ++s.numScriptLines;
   }
   commentList_->show();
@@ -396,17 +482,40 @@ void ScriptPlayer::readCommentItem() {
   commentList_->setCurrentRow(commentItem_);
   commentList_->scrollToItem(commentList_->currentItem());
   const std::string text = TrimBlanks(commentList_->item(commentItem_)->text().toStdString());
-  if (text == kClosingLine) {
+  if (text == kCommentClosingLine) {
     endCommentBlock();
     return;
   }
-  const auto spoken = [this] {
-    if (wait_ == Wait::CommentReading) commentTimer_.start(kCommentPauseMs);
+  const auto done = [this](bool said) {
+    if (!said) {
+      speechFailed();
+    } else if (wait_ == Wait::CommentReading) {
+      commentTimer_.start(kCommentPauseMs);
+    }
   };
-  if (!text.empty() && text.find(kRule) == std::string::npos)
-    commentVoice().speak(text, spoken);
-  else
-    spoken();
+  if (text.empty() || text.find(kRule) != std::string::npos) {
+    done(true);
+    return;
+  }
+  try {
+    commentVoice().speak(text, done);
+  } catch (const ProgramError&) {
+    speechFailed();
+  }
+}
+
+// Without speech the comment stays shown until it is double-clicked, as when it is not to be
+// spoken, and the script goes on afterwards; the status line says so once in a run.
+void ScriptPlayer::speechFailed() {
+  if (wait_ != Wait::CommentReading) return;
+  commentVoice().release();
+  Script().speakingComments = 0;
+  if (!speechFailureShown_) {
+    speechFailureShown_ = true;
+    CallHook(scriptWindowServices().showStatusText, std::string(kSpeechUnavailable));
+  }
+  wait_ = Wait::CommentShown;
+  if (Script().commentListClosed) endCommentBlock();
 }
 
 // The 0.1 s after a line: a double-click ends the reading, a pause holds it.
@@ -512,6 +621,7 @@ void ScriptPlayer::stopPlayback() {
   ScriptState& s = Script();
   EnableItems({"mnuRecordScript"}, true);
   s.playingScript = 0;
+  failPending_ = false;
   s.scriptPaused = 0;
   stepTimer_.stop();
   commentTimer_.stop();
@@ -586,10 +696,11 @@ void ScriptPlayer::ShowScriptError() {
   const std::int32_t n = Script().numScriptLines;
   if (n < 0) return;
   if (n == 0) {
-    messageBoxes().inform("Unknown script error detected, numScriptLines& = 0!", "Brell Quarnet");
+    messageBoxes().inform("Unknown script error detected, numScriptLines& = 0!", "Brell Quarnet",
+                          MessageBoxes::Icon::Stop);
     return;
   }
-  messageBoxes().inform(ScriptErrorText(n), "Brell Quarnet Scripts");
+  messageBoxes().inform(ScriptErrorText(n), "Brell Quarnet Scripts", MessageBoxes::Icon::Stop);
 }
 
 ScriptPlayer& scriptPlayer() {

@@ -40,6 +40,11 @@ class ScriptPlayer : public QObject, public ScriptClockLink {
   // negative line number.
   static void ShowScriptError();
 
+  // A failure in a handler that cannot stop the script itself (ending playback would close
+  // the window it is drawing): the script error message for the line being played, then the
+  // end of playback, at the player's next turn. Nothing when no script plays.
+  void failSoon();
+
   // ScriptClockLink.
   std::optional<TimerEntry> takeTimerEntry() override;
   void failPlayback() override;
@@ -59,6 +64,8 @@ class ScriptPlayer : public QObject, public ScriptClockLink {
   void comments();
   void readCommentItem();
   void commentItemSpoken();
+  void speechFailed();
+  bool failedMeanwhile();
   void endCommentBlock();
   void stopPlayback();
   void fail();
@@ -69,7 +76,13 @@ class ScriptPlayer : public QObject, public ScriptClockLink {
   QElapsedTimer mapWait_;
   QListWidget* commentList_ = nullptr;
   int commentItem_ = 0;
+  bool speechFailureShown_ = false;
+  bool failPending_ = false;        // failSoon was called
+  std::int32_t failLine_ = 0;       // the line being played then
 };
+
+inline constexpr const char* kSpeechUnavailable =
+    "Speech is unavailable: comments are shown but not read aloud.";
 
 // The program's player (also the clock's script link).
 ScriptPlayer& scriptPlayer();

@@ -24,8 +24,9 @@ namespace {
 constexpr const char* kSaveFilter =
     "Script file (*.sci)|*.sci|Text Files (*.txt)|*.txt|All files (*.*)|*.*";
 
-bool AskedYes(const std::string& text, const std::string& title) {
-  return messageBoxes().ask(text, title, MessageBoxes::Buttons::YesNoCancel) ==
+bool AskedYes(const std::string& text, const std::string& title,
+              MessageBoxes::Icon icon = MessageBoxes::Icon::Question) {
+  return messageBoxes().ask(text, title, MessageBoxes::Buttons::YesNoCancel, icon) ==
          MessageBoxes::Answer::Yes;
 }
 
@@ -87,8 +88,11 @@ void OfferToSave() {
   const std::string path =
       ChooseSaveFile(addMode ? script.scriptPath : ProgramFile("*.sci").string());
   if (path.empty()) return;
+  // A script extended in add mode keeps the encoding it was read in; a new one is UTF-8.
+  const bool hebrewCodePage = addMode && script.scriptInWindows1255;
   WriteScriptFile(path,
-                  {script.scriptLines.begin(), script.scriptLines.begin() + script.numScriptLines});
+                  {script.scriptLines.begin(), script.scriptLines.begin() + script.numScriptLines},
+                  hebrewCodePage ? ScriptEncoding::Windows1255 : ScriptEncoding::Utf8);
 }
 
 }  // namespace
@@ -122,7 +126,7 @@ void mnuRecordScripts() {
       "then press the pause (the motion) button.  You will be prompted to add a comment.\r\n\r\n"
       "To stop recording, press the stop (recording) button.\r\n\r\n"
       "Begin recording?\r\n";
-  if (!AskedYes(intro, "BrellQuarnet Scripts")) return;
+  if (!AskedYes(intro, "BrellQuarnet Scripts", MessageBoxes::Icon::Information)) return;
   try {
     BeginRecording();
   } catch (const ProgramError& error) {

@@ -40,7 +40,7 @@ class QtScriptFileDialogs : public ScriptFileDialogs {
 
 class SpeechVoice : public CommentVoice {
  public:
-  void speak(const std::string& text, std::function<void()> spoken) override {
+  void speak(const std::string& text, std::function<void(bool said)> done) override {
     if (!speech_) {
       speech_ = std::make_unique<QTextToSpeech>();
       const QList<QVoice> voices = speech_->availableVoices();
@@ -50,11 +50,11 @@ class SpeechVoice : public CommentVoice {
       throw ProgramError(kErrInvalidCall, ErrorDescription(kErrInvalidCall));
     QObject::disconnect(said_);
     said_ = QObject::connect(speech_.get(), &QTextToSpeech::stateChanged, speech_.get(),
-                             [this, spoken](QTextToSpeech::State state) {
+                             [this, done](QTextToSpeech::State state) {
                                if (state != QTextToSpeech::Ready && state != QTextToSpeech::Error)
                                  return;
                                QObject::disconnect(said_);
-                               spoken();
+                               done(state == QTextToSpeech::Ready);
                              });
     speech_->say(QString::fromStdString(text));
   }
@@ -81,6 +81,11 @@ std::shared_ptr<CommentVoice>& VoiceSlot() {
 }  // namespace
 
 ScriptFileDialogs& scriptFileDialogs() { return *DialogsSlot(); }
+
+ScriptWindowServices& scriptWindowServices() {
+  static ScriptWindowServices services;
+  return services;
+}
 
 std::shared_ptr<ScriptFileDialogs> setScriptFileDialogs(
     std::shared_ptr<ScriptFileDialogs> dialogs) {

@@ -30,9 +30,9 @@ std::shared_ptr<ScriptFileDialogs> setScriptFileDialogs(std::shared_ptr<ScriptFi
 class CommentVoice {
  public:
   virtual ~CommentVoice() = default;
-  // Speaks `text` and calls `spoken` when it has been said. Raises ProgramError when no
-  // speech synthesis or voice is available.
-  virtual void speak(const std::string& text, std::function<void()> spoken) = 0;
+  // Speaks `text` and calls `done` when it has been said (true) or the speech engine reported
+  // an error (false). Raises ProgramError when no speech synthesis or voice is available.
+  virtual void speak(const std::string& text, std::function<void(bool said)> done) = 0;
   // Lets go of the synthesis at the end of a comment block; the next line creates it again.
   virtual void release() {}
 };
@@ -40,5 +40,12 @@ class CommentVoice {
 // The program's voice: the system's speech synthesis with the first voice it lists.
 CommentVoice& commentVoice();
 std::shared_ptr<CommentVoice> setCommentVoice(std::shared_ptr<CommentVoice> voice);
+
+// What the scripts show in the main window beyond its controls; the program fills it when it
+// wires the scripts, and an empty hook is skipped.
+struct ScriptWindowServices {
+  std::function<void(const std::string& text)> showStatusText;  // a passing note in the status line
+};
+ScriptWindowServices& scriptWindowServices();
 
 }  // namespace bq

@@ -271,8 +271,8 @@ void MainWindow::toggleGps() {
   } else if (!gps.gpsHasFix) {
     windowRegistry().load("GPStest");
   } else if (messageBoxes().ask("This will disconnect the GPS, proceed?...", "GPS connection",
-                                MessageBoxes::Buttons::YesNoCancel) ==
-             MessageBoxes::Answer::Yes) {
+                                MessageBoxes::Buttons::YesNoCancel,
+                                MessageBoxes::Icon::Question) == MessageBoxes::Answer::Yes) {
     windowRegistry().unload("GPStest");
     item->setChecked(false);
     gps.gpsHasFix = 0;

@@ -12,6 +12,7 @@
 #include "platform/help_pages.h"
 #include "platform/window_registry.h"
 #include "platform/window_tools.h"
+#include "scripts/script_player.h"
 #include "shell/main_window.h"
 #include "shell/shell_hooks.h"
 #include "shell/tool_window.h"
@@ -47,6 +48,7 @@ void FillMainWindowServices(OrreryMapServices& s) {
   s.refresh = [] {
     if (MainWindow* main = mainWindow()) main->refreshDisplay();
   };
+  s.failScript = [] { scriptPlayer().failSoon(); };
   s.clearMapMenuChecks = [] {
     if (MainWindow* main = mainWindow())
       for (const char* item : {"mnuFirstPlace", "mnuSecondPlace", "mnuTerminator"})

@@ -51,7 +51,8 @@ void MainWindow::applyZoomText() {
   SkyPaneGeometry& panes = programState().panes;
   const float zoom = ZoomOfText(cmbZoom_->currentText().toStdString());
   if (!ZoomAllowed(zoom)) {
-    messageBoxes().inform("Zoom can have values between 1% to 500% only!", kProgramName);
+    messageBoxes().inform("Zoom can have values between 1% to 500% only!", kProgramName,
+                          MessageBoxes::Icon::Exclamation);
     return;
   }
   if (zoom != panes.zoomFactor) {

@@ -168,7 +168,7 @@ void ProgramClock::askAboutYearRange() {
   {
     const QuestionOpen guard(yearQuestionOpen_);
     answer = messageBoxes().ask(kYearRangeQuestion, "BrellQuarnet",
-                                MessageBoxes::Buttons::YesNoCancel);
+                                MessageBoxes::Buttons::YesNoCancel, MessageBoxes::Icon::Information);
   }
   switch (answer) {
     case MessageBoxes::Answer::Yes:
@@ -297,7 +297,8 @@ void ProgramClock::pause() {
   RecordScriptLines({"[Toolbar]", "Pause_timelapse"});
   const auto answer = messageBoxes().ask("Do you wish to record comments for the current script?",
                                          "BrellQuarnet Scripts",
-                                         MessageBoxes::Buttons::YesNoCancel);
+                                         MessageBoxes::Buttons::YesNoCancel,
+                                         MessageBoxes::Icon::Question);
   if (answer == MessageBoxes::Answer::Yes && script_)
     script_->recordComments([this] { togglePause(); });
 }

@@ -2,6 +2,7 @@
 
 #include <QListWidget>
 #include <QPointer>
+#include <QStatusBar>
 #include <functional>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "scripts/script_host.h"
 #include "scripts/script_player.h"
 #include "scripts/script_recorder.h"
+#include "scripts/script_services.h"
 #include "shell/main_window.h"
 #include "shell/main_window_script_host.h"
 #include "shell/settings_hooks.h"
@@ -22,6 +24,8 @@
 
 namespace bq {
 namespace {
+
+constexpr int kStatusNoteMs = 10000;  // how long a note stays in the status line
 
 // Makes the player the clock's script link of the main window in force and connects its
 // comment lists, once per main window.
@@ -64,6 +68,10 @@ void WireScripts() {
   scriptPlayer().reset();
   recentFiles().reset();
   settingsHooks().recordDisplay = RecordDisplay;
+  scriptWindowServices().showStatusText = [](const std::string& text) {
+    if (MainWindow* main = mainWindow())
+      main->statusBar()->showMessage(QString::fromStdString(text), kStatusNoteMs);
+  };
 
   WindowRegistry& registry = windowRegistry();
   ScriptPlayer& player = scriptPlayer();

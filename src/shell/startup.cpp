@@ -40,7 +40,8 @@ bool MainWindow::load() {
   WindowFlags& windows = programState().windows;
   // A refused second copy ends before it has touched anything, the stored placement included.
   if (!instanceLock_.acquire(runtimeFolder_)) {
-    messageBoxes().inform("Brell Quarnet is already running!", kProgramName);
+    messageBoxes().inform("Brell Quarnet is already running!", kProgramName,
+                          MessageBoxes::Icon::Exclamation);
     return false;
   }
   windows.startingUp = -1;

@@ -1,12 +1,15 @@
 #include "update/download_list.h"
 
+#include <QUrl>
+
 #include "common/program_folder.h"
 
 namespace bq {
 
 QString InstallerFileName(const QString& address) {
-  if (address.contains(".exe")) return QStringLiteral("BrellQuarnetpro_update.exe");
-  if (address.contains(".msi")) return QStringLiteral("BrellQuarnetpro_update.msi");
+  const QString path = QUrl(address.trimmed()).path();
+  if (path.endsWith(".exe")) return QStringLiteral("BrellQuarnetpro_update.exe");
+  if (path.endsWith(".msi")) return QStringLiteral("BrellQuarnetpro_update.msi");
   return {};
 }
 

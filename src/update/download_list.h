@@ -13,8 +13,9 @@ struct DownloadTriple {
   std::filesystem::path target;       // the file written in the program folder
 };
 
-// The installer file name of an address: "BrellQuarnetpro_update.exe" when it contains ".exe",
-// else "BrellQuarnetpro_update.msi" when it contains ".msi" (case-sensitive), else empty.
+// The installer file name of an address, by the extension of the file its path names (not
+// its query or any other part): "BrellQuarnetpro_update.exe" for ".exe",
+// "BrellQuarnetpro_update.msi" for ".msi" (case-sensitive), else empty.
 QString InstallerFileName(const QString& address);
 
 // The list for the address text fetched from the server (blanks and line ends around it

@@ -107,7 +107,7 @@ void DownloadWindow::mydl_KelDLCrash(qint32 number, const QString& text, bool ca
                               text.toStdString() +
                               "\r\n\r\nPlease download the update manually from the link in "
                               "our website..",
-                          "Error occured in automatic download...");
+                          "Error occured in automatic download...", MessageBoxes::Icon::Exclamation);
   }
   result_ = false;
   nextEntry();
@@ -119,8 +119,7 @@ void DownloadWindow::mydl_KelDLDone() {
   result_ = true;
   CallHook(splashHooks().unloadSplash);
   const std::filesystem::path& installer = list_[next_ - 1].target;
-  if (AskToInstallUpdate(installer.filename().string())) {
-    HandOverInstaller(installer);
+  if (AskToInstallUpdate(installer.filename().string()) && HandOverInstaller(installer)) {
     programEnding_ = true;
     if (endProgram_) endProgram_();
   }

@@ -28,8 +28,8 @@ class DownloadWindow : public QWidget {
   // Closes `callingWindow`, shows the window and downloads every entry of `files` in order
   // until one is cancelled. After each successful download the user is asked whether to
   // install it; Yes hands the installer over (HandOverInstaller: its folder is opened, the file
-  // is not run) and ends the program, No or Cancel leaves the file in the program folder and
-  // goes on. Each failed download is reported ("Error Number: ..."). At the end the window
+  // is not run) and ends the program, unless the folder could not be opened; No or Cancel
+  // leaves the file in the program folder and goes on. Each failed download is reported ("Error Number: ..."). At the end the window
   // closes and ended() is raised; result() is then true when the last download succeeded,
   // false when it failed, and empty when the list held no entry.
   void showDownload(std::vector<DownloadTriple> files, QWidget* callingWindow);

@@ -104,6 +104,8 @@ bool FileDownload::start(const QString& url, const QString& target) {
     refused = kBindUnknownProtocol;  // never a local file or another scheme
   else if (address.host().isEmpty())
     refused = kBindInvalidUrl;
+  else if (!OnUpdateServer(address))
+    refused = kBindSecurityProblem;  // never from another host or over plain http
   if (!refused) {
     file_ = std::make_unique<QSaveFile>(target);
     if (!file_->open(QIODevice::WriteOnly)) refused = kBindDownloadFailure;
@@ -115,8 +117,19 @@ bool FileDownload::start(const QString& url, const QString& target) {
   }
   QNetworkRequest request(address);
   request.setTransferTimeout(kDownloadStallTimeoutMs);
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                       QNetworkRequest::UserVerifiedRedirectPolicy);
   activeBinding_ = manager_.get(request);
   received_ = 0;
+  QNetworkReply* reply = activeBinding_;
+  connect(reply, &QNetworkReply::redirected, this, [this, reply](const QUrl& to) {
+    if (OnUpdateServer(to)) {
+      emit reply->redirectAllowed();
+    } else {
+      writeError_ = kBindRedirectFailed;
+      reply->abort();
+    }
+  });
   connect(activeBinding_, &QNetworkReply::readyRead, this, &FileDownload::onReadyRead);
   connect(activeBinding_, &QNetworkReply::finished, this, &FileDownload::onFinished);
   emit started();
@@ -135,14 +148,15 @@ void FileDownload::onReadyRead() {
   if (!reply || writeError_) return;
   const QByteArray data = reply->readAll();
   if (data.isEmpty()) return;
-  if (file_->write(data) < 0) {
+  const qint64 total = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+  if (received_ + data.size() > kMaxInstallerBytes || total > kMaxInstallerBytes ||
+      file_->write(data) < 0) {
     writeError_ = kBindDownloadFailure;
     reply->abort();
     return;
   }
   // Reported for every piece that arrives: the reply's own progress signal is rationed.
   received_ += data.size();
-  const qint64 total = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
   if (total > 0) emit progressed(received_, total);
 }
 
@@ -157,6 +171,11 @@ void FileDownload::onFinished() {
   if (reply->error() != QNetworkReply::NoError) return crash(BindErrorCode(reply->error()), false);
   const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   if (status < 200 || status > 299) return crash(kBindDownloadFailure, false);
+  // Only a whole body counts: none (a 204, an empty reply) or fewer bytes than announced is a
+  // failed download.
+  const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+  if (received_ == 0 || (announced.isValid() && announced.toLongLong() != received_))
+    return crash(kBindDownloadFailure, false);
   if (!file_->commit()) return crash(kBindDownloadFailure, false);
   file_.reset();
   running_ = false;

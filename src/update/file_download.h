@@ -32,16 +32,21 @@ inline constexpr std::int32_t kBindAborted = std::int32_t(0x80004004u);  // E_AB
 // give the "Unknown (...)" text.
 QString BindErrorText(std::int32_t code);
 
+// The largest installer taken: 512 MB.
+inline constexpr qint64 kMaxInstallerBytes = qint64(512) * 1024 * 1024;
+
 class FileDownload : public QObject {
   Q_OBJECT
  public:
   explicit FileDownload(QObject* parent = nullptr);
   ~FileDownload() override;
 
-  // Starts downloading `url` (an http or https address) into the file
-  // `target`, which is written only when the whole transfer has succeeded (a failed or
-  // aborted transfer leaves no file, and an older file of that name as it was). Returns false
-  // and starts nothing when a transfer already runs on this object; otherwise true, and the
+  // Starts downloading `url`, an address on the update server (OnUpdateServer; every redirect
+  // must stay there too), into the file `target`, which is written only when the whole
+  // transfer has succeeded: a successful reply with a body of at most kMaxInstallerBytes and,
+  // where the server announced a length, exactly that many bytes. A failed or aborted
+  // transfer leaves no file, and an older file of that name as it was. Returns false and
+  // starts nothing when a transfer already runs on this object; otherwise true, and the
   // events follow: started, any progressed, then finished or failed.
   bool start(const QString& url, const QString& target);
   // Aborts the running transfer: cancelled, then failed with wasCancelled set.
@@ -70,7 +75,7 @@ class FileDownload : public QObject {
   std::unique_ptr<QSaveFile> file_;
   bool running_ = false;
   bool cancelled_ = false;
-  std::int32_t writeError_ = 0;  // set when the file could not be written
+  std::int32_t writeError_ = 0;  // set when the file could not be written or is too long
   qint64 received_ = 0;          // bytes written so far
 };
 

@@ -23,19 +23,32 @@ bool AskToInstallUpdate(const std::string& fileName) {
       fileName +
       "\r\n"
       "in your BrellQuarnet program directory.)";
-  return messageBoxes().ask(text, kTitle, MessageBoxes::Buttons::YesNoCancel) ==
+  return messageBoxes().ask(text, kTitle, MessageBoxes::Buttons::YesNoCancel,
+                            MessageBoxes::Icon::Information) ==
          MessageBoxes::Answer::Yes;
 }
 
-void HandOverInstaller(const std::filesystem::path& installer) {
+std::function<bool(const QUrl& folder)>& folderOpener() {
+  static std::function<bool(const QUrl&)> open = [](const QUrl& folder) {
+    return QDesktopServices::openUrl(folder);
+  };
+  return open;
+}
+
+bool HandOverInstaller(const std::filesystem::path& installer) {
   const std::filesystem::path folder = installer.parent_path();
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(folder.string())));
-  messageBoxes().inform("The update file " + installer.filename().string() +
-                            " was not started: nothing can check that it is the genuine "
-                            "installer.\r\n"
-                            "Run it yourself from its folder:\r\n" +
-                            folder.string(),
-                        kTitle);
+  if (!folderOpener()(QUrl::fromLocalFile(QString::fromStdString(folder.string())))) {
+    messageBoxes().inform("The folder that holds the update could not be opened:\r\n" +
+                              folder.string() + "\r\nThe update file is " +
+                              installer.string() + ".",
+                          kTitle, MessageBoxes::Icon::Exclamation);
+    return false;
+  }
+  messageBoxes().inform("The update file is " + installer.string() +
+                            ".\r\nIt was not started. Before you run it, make sure that it is "
+                            "the genuine installer of the program's maker.",
+                        kTitle, MessageBoxes::Icon::Information);
+  return true;
 }
 
 }  // namespace bq

@@ -3,7 +3,9 @@
 // Yes it is handed to the user, never run by the program. The update server's texts carry no
 // checksum or signature, so nothing can check that the file is the genuine installer (and a
 // Windows installer cannot run here in any case): its folder is opened instead.
+#include <QUrl>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace bq {
@@ -14,8 +16,12 @@ namespace bq {
 bool AskToInstallUpdate(const std::string& fileName);
 
 // Opens the folder holding `installer` with the desktop's file manager (the file itself is
-// neither opened nor started) and tells the user that the update was not started and where
-// the file is.
-void HandOverInstaller(const std::filesystem::path& installer);
+// neither opened nor started) and tells the user where the file is, that it was not started
+// and that it is to be checked before it is run. Returns false, having said so, when the
+// folder could not be opened (the program then stays open).
+bool HandOverInstaller(const std::filesystem::path& installer);
+
+// How the desktop opens a folder; tests replace it.
+std::function<bool(const QUrl& folder)>& folderOpener();
 
 }  // namespace bq

@@ -3,12 +3,17 @@
 #include <QEventLoop>
 #include <QPointer>
 
+#include "common/errors.h"
 #include "update/update_server.h"
 #include "update/update_window.h"
 
 namespace bq {
 
 void RunUpdateCheck(QWidget* owner, const std::function<void()>& endProgram) {
+  if (const QString refusal = PlainHttpServerRefusal(); !refusal.isEmpty()) {
+    messageBoxes().inform(refusal.toStdString(), kProgramName, MessageBoxes::Icon::Exclamation);
+    return;
+  }
   if (!UpdateServerUrl(LatestVersionNumberFile).isValid()) return;
   QPointer<UpdateWindow> window = new UpdateWindow(owner, endProgram);
   QEventLoop loop;

@@ -1,6 +1,7 @@
 #pragma once
 // The update server: where it is (a value of the settings store, so that it can be moved
 // without a new program) and the two texts it publishes.
+#include <QString>
 #include <QUrl>
 
 namespace bq {
@@ -11,8 +12,11 @@ inline constexpr const char* LatestVersionNumberFile = "/BrellLatestVersionNum.t
 inline constexpr const char* LatestVersionPathFile = "/BrellLatestVersionPath.txt";
 
 // The store value naming the server: "Update server" in section "Config" of the project
-// key. It holds "https://host" or "http://host", optionally with ":port"; a bare host name
-// means HTTPS. The program has no built-in server: an empty value means no update check.
+// key. It holds "https://host", optionally with ":port"; a bare host name means HTTPS. A
+// downloaded installer is handed to the user, so the server must be reached over HTTPS: an
+// "http://" address is refused, except on this computer's own loopback address (127.0.0.1,
+// ::1, localhost), where nothing travels over a network. The program has no built-in
+// server: an empty value means no update check.
 inline constexpr const char* kUpdateServerSection = "Config";
 inline constexpr const char* kUpdateServerValue = "Update server";
 
@@ -22,8 +26,17 @@ inline constexpr int kTextFetchTimeoutMs = 10000;
 inline constexpr int kDownloadStallTimeoutMs = 30000;
 
 // The address of `path` (one of the two above) on the stored server; an invalid QUrl when the
-// store names no server or names it in another form (a path, a query, user details or a
-// scheme other than http and https).
+// store names no server or names it in another form (a path, a query, user details, a scheme
+// other than https, or http away from the loopback address).
 QUrl UpdateServerUrl(const char* path);
+
+// The message for a stored server that is refused because it is a plain "http://" address;
+// empty for any other value.
+QString PlainHttpServerRefusal();
+
+// Whether `url` may be fetched from the stored server: https (or http on the loopback
+// address) and the same host name as the server. Used for the installer's address and for
+// every redirect on the way to it.
+bool OnUpdateServer(const QUrl& url);
 
 }  // namespace bq

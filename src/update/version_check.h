@@ -11,9 +11,11 @@ struct ProgramVersion {
   friend bool operator==(const ProgramVersion&, const ProgramVersion&) = default;
 };
 
-// The server's version text: exactly three whole numbers joined by points ("7.5.6"), each one
-// or more digits up to 32767; blanks and line ends around the text are allowed. Anything else
-// (a missing or fourth field, a sign, a letter, an empty text) is malformed: nothing.
+// The server's version text read field by field: the text without the blanks and line ends
+// around it, split at its points; fields 1 to 3 each by its leading number (0 when the field is
+// missing, empty or has none), rounded half to even. "7.6" reads 7.6.0, "8" 8.0.0, "7.5.7.1"
+// 7.5.7 (a fourth field is never read), "8.0.0 beta" 8.0.0. Nothing when a field's number lies
+// outside -32768..32767.
 std::optional<ProgramVersion> ParseVersionText(std::string_view text);
 
 // Whether `server` is a later version than `own`: a higher major, or the same major and a

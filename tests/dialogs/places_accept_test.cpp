@@ -212,7 +212,7 @@ TEST_F(PlacesAcceptTest, GpsFixGivesTheZoneFromTheLongitude) {
   loaded();
   ASSERT_TRUE(controller_.gpsEnabled(1));
   const std::pair<std::string, std::string> zones[] = {
-      {"37.5", "2"}, {"22.5", "2"}, {"-7.5", "0"}, {"-172.5", "-12"}};
+      {"37.5", " 2"}, {"22.5", " 2"}, {"-7.5", " 0"}, {"-172.5", "-12"}};
   for (const auto& [longitude, zone] : zones) {
     fix->longitude = longitude;
     controller_.takeGpsFix(1);

@@ -78,6 +78,8 @@ TEST_F(TimeDateControllerTest, MethodsZeroAndOneWarnOutside1950To2050) {
     EXPECT_EQ(asked, c.asks) << c.method << " " << c.date;
     if (asked) {
       EXPECT_EQ(messages->texts[0], kAccuracyQuestion);
+      EXPECT_EQ(messages->iconOf[kAccuracyQuestion], MessageBoxes::Icon::Exclamation);
+      EXPECT_EQ(messages->defaultButtonOf[kAccuracyQuestion], Answer::No) << "No is the default";
     }
     EXPECT_EQ(displayedDate(), c.asks ? "05/14/2008" : c.date) << "No stops Accept";
     messages->answers.clear();

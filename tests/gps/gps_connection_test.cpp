@@ -128,7 +128,7 @@ TEST_F(GpsConnectionTest, TheFirstFixTicksTheMenuStoresTheSettingsAndReachesTheP
   EXPECT_EQ(places->box(0, PlacesController::kLongitude)->text(), "11.51667");
   EXPECT_EQ(places->box(0, PlacesController::kLatitude)->text(), "48.1173");
   EXPECT_EQ(places->box(0, PlacesController::kHeight)->text(), "545.4");
-  EXPECT_EQ(places->box(0, PlacesController::kZone)->text(), "1");  // 11.5 / 15 rounded
+  EXPECT_EQ(places->box(0, PlacesController::kZone)->text(), " 1");  // 11.5 / 15 rounded
   windowRegistry().unload("brellplacefm");
 
   receiver.send(kNoFix);
@@ -168,7 +168,7 @@ TEST_F(GpsConnectionTest, TheRateChosenInTheSetupWindowIsScannedAndStoredAtTheFi
 TEST_F(GpsConnectionTest, WithoutAPortItAsksScansAgainOnNoAndShowsTheSetupOnYes) {
   SaveGpsConnectionText("56000,N,8,1");
   ports = {"/nonexistent/gps-port-1"};
-  messages->answers = {MessageBoxes::Answer::No, MessageBoxes::Answer::Cancel,
+  messages->answers = {MessageBoxes::Answer::No, MessageBoxes::Answer::No,
                        MessageBoxes::Answer::Yes};
   Item("mnuGPS")->trigger();
   EXPECT_THAT(messages->texts, ::testing::ElementsAre(kNotFound, kNotFound, kNotFound));
@@ -177,6 +177,20 @@ TEST_F(GpsConnectionTest, WithoutAPortItAsksScansAgainOnNoAndShowsTheSetupOnYes)
   GpsSetupWindow* setup = SetupWindow();
   ASSERT_TRUE(setup && setup->isVisible());
   EXPECT_EQ(setup->baudRates()->currentText(), "56000");
+}
+
+TEST_F(GpsConnectionTest, CancelToTheNotFoundQuestionStopsScanning) {
+  ports = {"/nonexistent/gps-port-1"};
+  messages->answers = {MessageBoxes::Answer::No, MessageBoxes::Answer::Cancel};
+  Item("mnuGPS")->trigger();
+  EXPECT_THAT(messages->texts, ::testing::ElementsAre(kNotFound, kNotFound));
+  EXPECT_EQ(messages->iconOf[kNotFound], MessageBoxes::Icon::Question);
+  EXPECT_EQ(scans, 2);
+  QTRY_COMPARE_WITH_TIMEOUT(programState().gps.gpsReaderWindowOpen, std::int16_t(0), kWaitMs);
+  QTest::qWait(200);
+  EXPECT_EQ(scans, 2) << "no scan after Cancel";
+  EXPECT_EQ(programState().gps.gpsSetupWindowOpen, 0);
+  EXPECT_FALSE(GpsTicked());
 }
 
 TEST_F(GpsConnectionTest, WithoutAPortAfterAnEarlierFixNothingIsAsked) {
@@ -188,17 +202,16 @@ TEST_F(GpsConnectionTest, WithoutAPortAfterAnEarlierFixNothingIsAsked) {
   EXPECT_EQ(programState().gps.gpsSetupWindowOpen, 0);
 }
 
-TEST_F(GpsConnectionTest, ABadSentenceRestartsTheReaderWhichFindsTheReceiverAgain) {
+TEST_F(GpsConnectionTest, ABadSentenceIsDroppedAndTheConnectionStays) {
   ConnectWithFix();
-  receiver.send(kBadSentence);
-  QTRY_COMPARE_WITH_TIMEOUT(programState().gps.gpsReaderWindowOpen, std::int16_t(0), kWaitMs);
-  QTRY_COMPARE_WITH_TIMEOUT(programState().gps.gpsReaderWindowOpen, std::int16_t(-1), kWaitMs);
-  EXPECT_EQ(scans, 2);
-  EXPECT_EQ(programState().gps.gpsHasFix, 0);
-  EXPECT_TRUE(GpsTicked());  // the restart leaves the check mark alone
-  EXPECT_THAT(messages->texts, ::testing::IsEmpty());
+  receiver.send(kBadSentence + kNoFix);
+  QTRY_COMPARE_WITH_TIMEOUT(programState().gps.gpsHasFix, std::int16_t(0), kWaitMs);
+  EXPECT_EQ(programState().gps.gpsReaderWindowOpen, -1);
+  EXPECT_EQ(scans, 1) << "no restart";
   receiver.send(kFix);
   QTRY_COMPARE_WITH_TIMEOUT(programState().gps.gpsHasFix, std::int16_t(-1), kWaitMs);
+  EXPECT_EQ(scans, 1);
+  EXPECT_THAT(messages->texts, ::testing::IsEmpty());
 }
 
 TEST_F(GpsConnectionTest, AFixWithTheStoredSettingsWritesNothing) {

@@ -63,6 +63,23 @@ TEST_F(MapPaintingTest, TheNightSideIsDarkenedAndTheSubSolarPointMarked) {
   }
 }
 
+// The night shows over the whole picture: every pixel of the night half differs from the
+// same pixel by day (no map pixel is so dark that the night fill leaves it as it is).
+TEST_F(MapPaintingTest, TheNightDiffersFromTheDayEverywhere) {
+  PaintTerminator(canvas, 180, 0, 0);  // the Sun over 180°: night from 90° W to 90° E
+  const QImage& map = WorldMapPicture();
+  int same = 0;
+  for (int y = 0; y < map.height(); ++y)
+    for (int x = 0; x < map.width(); ++x) {
+      const QRgb day = map.pixel(x, y) & RGB_MASK;
+      if (Night(day) == day) ++same;
+    }
+  EXPECT_EQ(same, 0) << "map pixels the night fill cannot darken";
+  for (double latitude = -85; latitude <= 85; latitude += 5)
+    for (double longitude = -85; longitude <= 85; longitude += 5)
+      EXPECT_NE(Shown(longitude, latitude), Map(longitude, latitude)) << longitude << " " << latitude;
+}
+
 // At an equinox the night is the band between two meridians; with the Sun over 10° E the
 // night reaches across the map's edges and each of its two parts is darkened.
 TEST_F(MapPaintingTest, AnEquinoxNightAcrossTheMapsEdgesIsDarkenedOnBothSides) {

@@ -169,6 +169,17 @@ TEST(OrreryGeometryTest, TheMoonsOrbitStartsNearWhereTheBookHasTheMoon) {
     EXPECT_LE(std::fabs(tables.moonOrbitPoints[k][2]), std::sin(5.1454 * kDeg) + 1e-12);
 }
 
+// The day count on show is counted from J2000.0 for every calculation method, so the tables
+// add the 1.5 days to their epoch for method 1 too: started at the day count itself, the Moon
+// would stand 1.5 days (about 20°) short of where the book has it.
+TEST(OrreryGeometryTest, WithoutTheEpochShiftTheMoonWouldLagByADayAndAHalf) {
+  OrreryOrbitTables tables;
+  FillForDay(tables, -2820.5 - 1.5);
+  const auto& moon = tables.moonOrbitPoints[0];
+  const double lag = Turn(133.162655 - std::atan2(moon[1], moon[0]) / kDeg);
+  EXPECT_NEAR(lag, 1.5 * 13.176, 2.5);  // the mean motion, 13.176° a day
+}
+
 TEST(OrreryGeometryTest, OrbitsFromEmptiedTablesAreAnError) {
   const OrreryOrbitTables emptied;  // as closing the window leaves them
   try {

@@ -90,6 +90,32 @@ TEST_F(OrreryMapWindowsTest, TheOrreryTakesSplitScreenAwayWhileOpenAndGivesItBac
   EXPECT_TRUE(messages->texts.empty());
 }
 
+TEST_F(OrreryMapWindowsTest, ADrawingFailureIsReportedOnceNotAtEveryRedraw) {
+  ASSERT_TRUE(Start());
+  window->toolbarButton(kOrreryButton)->trigger();
+  OrreryController& c = Orrery()->controller();
+  if (!window->isItemChecked("mnuEphemerels")) window->toggleOrbitLines();
+  const auto breakTables = [] {  // emptied, as closing the window leaves them
+    programState().orrery.orbits.earthOrbitPoints.assign(1, {0, 0});
+    programState().orrery.orbits.orbitPointsMonth =
+        std::int16_t(std::stoi(programState().instant.displayedDate.substr(0, 2)));
+  };
+  const OrreryInputs in{60, 1, 0, 0, 0, 0};
+  messages->texts.clear();
+  breakTables();
+  c.drawOrrery(in);
+  c.drawOrrery(in);
+  c.drawOrrery(in);
+  EXPECT_EQ(messages->texts,
+            std::vector<std::string>{
+                "Error 9 (Subscript out of range) in procedure DrawOrrery of Module Module1"});
+  c.fillOrbitTables();
+  c.drawOrrery(in);  // a good drawing: a later failure is news again
+  breakTables();
+  c.drawOrrery(in);
+  EXPECT_EQ(messages->texts.size(), 2u);
+}
+
 TEST_F(OrreryMapWindowsTest, TheViewBoxesKeepTheirRangesAndDraggingTurnsTheView) {
   ASSERT_TRUE(Start());
   window->toolbarButton(kOrreryButton)->trigger();
@@ -219,6 +245,7 @@ TEST_F(OrreryMapWindowsTest, EnterWithALongitudeThatIsNoNumberKeepsTheMapUp) {
   c.typeLongitude("east");
   EXPECT_FALSE(c.enterInBox());
   EXPECT_EQ(places->findChild<QLineEdit*>("MaskEdBox1")->text(), before);
+  EXPECT_EQ(messages->texts, std::vector<std::string>{kLongitudeNotANumber});
   c.typeLongitude("-44.3234");
   EXPECT_TRUE(c.enterInBox());
   EXPECT_EQ(places->findChild<QLineEdit*>("MaskEdBox4")->text(), "-3");

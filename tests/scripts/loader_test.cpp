@@ -1,6 +1,8 @@
 // Loading script files into the buffer, and the list of recent files in store and menu.
 #include <QAction>
 #include <QMenu>
+#include <deque>
+#include <optional>
 
 #include "platform/settings_store.h"
 #include "scripts/recent_files.h"
@@ -65,6 +67,7 @@ TEST_F(LoaderTest, ASignatureWithATrailingBlankIsRefusedAndYesShowsTheDialogAgai
   EXPECT_EQ(dialogs->startNames.size(), 2u);
   EXPECT_EQ(messages->texts.back(),
             "The chosen file doesn't seem to have the appropriate format!\nTry again?");
+  EXPECT_EQ(messages->iconOf[messages->texts.back()], MessageBoxes::Icon::Exclamation);
   EXPECT_EQ(programState().script.loadedScriptLength, 0);
   EXPECT_TRUE(programState().script.scriptPath.empty());
 }
@@ -97,6 +100,57 @@ TEST_F(LoaderTest, AddModeStartsARecordingAfterTheLoadedLines) {
                                       "[Toolbar]", "stop_timelapse"}));
   EXPECT_EQ(s.addToScriptMode, 0);
   EXPECT_EQ(window->windowTitle(), caption);
+}
+
+TEST_F(LoaderTest, LoadingWhileRecordingAsksFirst) {
+  const std::string path = Script("other.sci", {"[Toolbar]", "SplitScreen"});
+  messages->answers = {Answer::Yes, Answer::Yes, Answer::No};  // record; small screen: No
+  Run("mnuRecordScripts");
+  ASSERT_EQ(programState().script.recordingScript, -1);
+  const std::size_t recorded = RecordedLines().size();
+
+  // No: the recording goes on and nothing is loaded.
+  messages->texts.clear();
+  messages->answers = {Answer::No};
+  Open(path);
+  EXPECT_EQ(messages->texts, std::vector<std::string>{kEndRecordingQuestion});
+  EXPECT_EQ(messages->iconOf[kEndRecordingQuestion], MessageBoxes::Icon::Question);
+  EXPECT_TRUE(dialogs->startNames.empty()) << "no dialog";
+  EXPECT_EQ(programState().script.recordingScript, -1);
+  EXPECT_EQ(RecordedLines().size(), recorded);
+
+  // Yes: the normal stop with its offer to save (declined here), then the load.
+  messages->texts.clear();
+  messages->answers = {Answer::Yes, Answer::No};
+  Open(path);
+  EXPECT_EQ(messages->texts, (std::vector<std::string>{kEndRecordingQuestion, "Save the script?"}));
+  EXPECT_EQ(programState().script.recordingScript, 0);
+  EXPECT_EQ(programState().script.scriptPath, path);
+  EXPECT_EQ(RecordedLines(), (std::vector<std::string>{"[Toolbar]", "SplitScreen"}));
+}
+
+TEST_F(LoaderTest, GivingUpInAddModeWithdrawsIt) {
+  const std::string bad = WriteLines("bad.sci", {"not a script"});
+  struct Case {
+    std::deque<std::optional<std::string>> files;
+    std::deque<Answer> answers;
+  };
+  const Case cases[] = {
+      {{std::nullopt}, {}},     // Cancel in the dialog
+      {{bad}, {Answer::No}},    // No to "Try again?"
+      {{bad}, {Answer::Cancel}},
+  };
+  for (const Case& c : cases) {
+    dialogs->answers = c.files;
+    messages->answers = c.answers;
+    Run("mnuAddtoScript_Click");
+    EXPECT_EQ(programState().script.addToScriptMode, 0);
+    EXPECT_EQ(programState().script.recordingScript, 0);
+  }
+  // The next script opened is played, not added to.
+  Open(Script("play.sci", {"[Toolbar]", "SplitScreen"}));
+  EXPECT_EQ(programState().script.recordingScript, 0);
+  EXPECT_EQ(programState().script.loadedScriptLength, 2);
 }
 
 TEST_F(LoaderTest, TheFirstRunShowsOneEmptyItemThatTheFirstScriptFills) {

@@ -3,9 +3,12 @@
 #include <QAction>
 #include <QComboBox>
 #include <QListWidget>
+#include <QScreen>
+#include <QStatusBar>
 
 #include "scripts/script_loader.h"
 #include "scripts/script_player.h"
+#include "scripts/script_services.h"
 #include "scripts_fixture.h"
 
 namespace bq::test {
@@ -162,17 +165,99 @@ TEST_F(PlayerTest, AnUnknownLineStopsTheScriptWithItsNeighbours) {
   }
 }
 
-TEST_F(PlayerTest, ANormalWindowIsScaledFromTheRecordedScreen) {
+// Values the player cannot use stop the script at their line; years beyond the typed range
+// are not refused (the clock can record them).
+TEST_F(PlayerTest, ABadValueStopsTheScriptAtItsLine) {
+  const std::vector<std::string> places = {"[Locations]", "Here", "There", " 35.2", " 31.7",
+                                           " 762", " 2", "-74", " 40.7", " 10", "-5", " 0"};
+  const auto with = [&](std::size_t index, const std::string& value) {
+    std::vector<std::string> lines = places;
+    lines[index] = value;
+    return lines;
+  };
+  struct Case {
+    std::vector<std::string> lines;
+    int badLine;  // 0: plays to its end
+  };
+  const Case cases[] = {
+      {places, 0},
+      {with(3, " 200"), 4},     // longitude beyond 180°
+      {with(8, "-90.5"), 9},    // latitude beyond the pole
+      {with(6, " 15"), 7},      // zone beyond 14 hours
+      {with(11, " 1"), 12},     // daylight saving neither 0 nor -1
+      {{"[Begin Script]", "13/01/2024", "12:00:00"}, 2},
+      {{"[Begin Script]", "02/30/2024", "12:00:00"}, 2},
+      {{"[Begin Script]", "01/01/24", "12:00:00"}, 2},
+      {{"[Begin Script]", "01/01/2024", "12:61:00"}, 3},
+      {{"[Begin Script]", "01/01/2500", "23:59:59"}, 0},
+      {{"[DateTime]", "1/1/202", "10:00:00", "0"}, 2},
+      {{"[Timer]", "01/01/2024", "noon", " 1000"}, 3},
+      {{"[Screen Resolution]", "-1", " 768"}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines[1] + " / " + std::to_string(c.badLine));
+    messages->texts.clear();
+    Play(c.lines);
+    ASSERT_TRUE(WaitUntil(Ended));
+    if (c.badLine == 0) {
+      EXPECT_TRUE(messages->texts.empty());
+      continue;
+    }
+    ASSERT_EQ(messages->texts.size(), 1u);
+    const std::string head = "Unexpected command at line number " + std::to_string(c.badLine) + "\n";
+    EXPECT_EQ(messages->texts[0].rfind(head, 0), 0u) << messages->texts[0];
+    EXPECT_EQ(messages->iconOf[messages->texts[0]], MessageBoxes::Icon::Stop);
+  }
+}
+
+// A drawing failure of the orrery while a script plays takes the script error path.
+TEST_F(PlayerTest, AnOrreryDrawingFailureStopsTheScript) {
+  if (!window->isItemChecked("mnuEphemerels")) window->toggleOrbitLines();
+  ASSERT_NE(programState().menuChecks.ephemerels, 0);
+  // A day of the month on show, so that the orbit tables are not filled again for it.
+  const std::string date = programState().instant.displayedDate;
+  const std::string sameMonth = date.substr(0, 3) + (date.substr(3, 2) == "15" ? "16" : "15") +
+                                date.substr(5);
+  Play({"[Toolbar]", "Orrery", "Load", " 30", " 0", "[Comments]", " 0", "hold", kClosing,
+        "[DateTime]", sameMonth, "10:00:00", "0", "[Toolbar]", "Grids_1st_place"});
+  ASSERT_TRUE(WaitUntil([&] { return Shown(1); }));
+  // The orbit tables emptied as closing the window leaves them.
+  programState().orrery.orbits.earthOrbitPoints.assign(1, {0, 0});
+  messages->texts.clear();
+  DoubleClick(1);
+  ASSERT_TRUE(WaitUntil(Ended));
+  ASSERT_EQ(messages->texts.size(), 1u);
+  // The message names the line being played when the drawing failed (the next redraw).
+  EXPECT_EQ(messages->texts[0].rfind("Unexpected command at line number ", 0), 0u)
+      << messages->texts[0];
+  EXPECT_EQ(programState().windows.orreryWindowOpen, 0);
+}
+
+TEST_F(PlayerTest, ANormalWindowIsScaledFromTheRecordedScreenAndStaysOnThisOne) {
   UseScrolling(false);
   programState().shell.screenWidth = 1920;
   programState().shell.screenHeight = 1080;
-  Play(Join({"[Screen Resolution]", " 1280", " 1024", "[Window State]", "Normal", " 9600", " 7680",
+  const QRect area = window->screen()->availableGeometry();
+  ASSERT_GE(area.width(), 800);
+  ASSERT_GE(area.height(), 600);
+  Play(Join({"[Screen Resolution]", " 1280", " 1024", "[Window State]", "Normal", " 6400", " 5120",
              " 1024", " 1500"},
             Hold()));
   ASSERT_TRUE(WaitUntil([&] { return Shown(1); }));
-  // 9600 x 1.5 = 14400 twips, 7680 x 1080/1024 = 8100, 1024 x (1080/1024)^2 = 1139.06,
-  // 1500 x 2.25 = 3375; 15 twips to a pixel.
-  EXPECT_EQ(window->geometry(), QRect(225, 76, 960, 540));
+  // Width 6400 x 1.5 = 9600 twips, height 5120 x 1080/1024 = 5400, top 1024 x 1080/1024 = 1080,
+  // left 1500 x 1.5 = 2250; 15 twips to a pixel. (Scaling the position by the square of the
+  // ratio would put a window recorded near the right edge of a small screen off a large one.)
+  ASSERT_TRUE(area.contains(QRect(150, 72, 640, 360)));
+  EXPECT_EQ(window->geometry(), QRect(150, 72, 640, 360));
+  DoubleClick(1);
+  ASSERT_TRUE(WaitUntil(Ended));
+
+  // A position beyond this screen's right and bottom edges is moved back onto it.
+  Play(Join({"[Screen Resolution]", " 1920", " 1080", "[Window State]", "Normal", " 9000", " 6000",
+             " 90000", " 90000"},
+            Hold()));
+  ASSERT_TRUE(WaitUntil([&] { return Shown(1); }));
+  EXPECT_EQ(window->geometry(), QRect(area.right() + 1 - 600, area.bottom() + 1 - 400, 600, 400));
   DoubleClick(1);
   ASSERT_TRUE(WaitUntil(Ended));
 }
@@ -232,21 +317,43 @@ TEST_F(PlayerTest, AnOrreryOpenedByTheScriptIsTurnedAndClosedAtTheEnd) {
   EXPECT_EQ(programState().windows.orreryWindowOpen, 0);
 }
 
-TEST_F(PlayerTest, ASpeechFailureStopsTheScriptWithTheScriptErrorMessage) {
-  struct MuteVoice : CommentVoice {
-    void speak(const std::string&, std::function<void()>) override {
+TEST_F(PlayerTest, WithoutSpeechCommentsStayShownAndTheScriptGoesOn) {
+  struct MissingVoice : CommentVoice {  // no synthesis at all
+    void speak(const std::string&, std::function<void(bool)>) override {
       throw ProgramError(kErrInvalidCall, "no voice");
     }
   };
-  setCommentVoice(std::make_shared<MuteVoice>());
-  UseScrolling(true);
-  Play({"[Comments]", " 0", "One", kClosing});
-  ASSERT_TRUE(WaitUntil(Ended));
-  // The block's lines have been read when the reading starts: the cursor is on its last.
-  EXPECT_EQ(messages->texts.back().rfind("Unexpected command at line number 4\n", 0), 0u)
-      << messages->texts.back();
-  EXPECT_FALSE(Shown(1));
-  EXPECT_EQ(programState().script.speakingComments, 0);
+  struct FailingVoice : CommentVoice {  // the engine reports an error (no sound server)
+    void speak(const std::string&, std::function<void(bool)> done) override { done(false); }
+  };
+  const std::shared_ptr<CommentVoice> voices[] = {std::make_shared<MissingVoice>(),
+                                                  std::make_shared<FailingVoice>()};
+  int notes = 0;
+  auto& show = scriptWindowServices().showStatusText;
+  show = [&notes, shown = show](const std::string& text) {
+    ++notes;
+    shown(text);
+  };
+  for (const auto& failing : voices) {
+    scriptPlayer().reset();  // a new run of the program, as far as the note goes
+    notes = 0;
+    messages->texts.clear();
+    setCommentVoice(failing);
+    UseScrolling(true);
+    Play({"[Comments]", " 0", "One", kClosing, "[Comments]", " 1", "Two", kClosing, "[Toolbar]",
+          "Grids_1st_place"});
+    ASSERT_TRUE(WaitUntil([&] { return Shown(1); }));
+    WaitUntil([] { return false; }, 100);
+    EXPECT_FALSE(Ended()) << "the comment waits for the user";
+    EXPECT_EQ(window->statusBar()->currentMessage().toStdString(), kSpeechUnavailable);
+    DoubleClick(1);
+    ASSERT_TRUE(WaitUntil([&] { return Shown(2); }));
+    DoubleClick(2);
+    ASSERT_TRUE(WaitUntil(Ended));
+    EXPECT_EQ(notes, 1) << "said once";
+    EXPECT_TRUE(messages->texts.empty()) << "no script error";
+    EXPECT_EQ(programState().script.speakingComments, 0);
+  }
 }
 
 TEST_F(PlayerTest, AMapThatStaysOpenIsClosedAfterFiveSeconds) {

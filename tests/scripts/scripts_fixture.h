@@ -35,9 +35,9 @@ struct AnsweredDialogs : ScriptFileDialogs {
 
 struct NotingVoice : CommentVoice {
   std::vector<std::string> spoken;
-  void speak(const std::string& text, std::function<void()> done) override {
+  void speak(const std::string& text, std::function<void(bool)> done) override {
     spoken.push_back(text);
-    done();
+    done(true);
   }
 };
 

@@ -207,10 +207,11 @@ TEST_F(ClockTickTest, CancelSilencesTheQuestionAbove2240OnlyAndTheInstantStays) 
 TEST_F(ClockTickTest, NoQuestionIsStackedOnAnOpenOne) {
   struct TickingBoxes : CollectingMessageBoxes {
     ProgramClock* clock = nullptr;
-    Answer ask(const std::string& text, const std::string& title, Buttons buttons) override {
+    Answer ask(const std::string& text, const std::string& title, Buttons buttons, Icon icon,
+               std::optional<Answer> defaultButton) override {
       clock->tick();
       clock->tick();
-      return CollectingMessageBoxes::ask(text, title, buttons);
+      return CollectingMessageBoxes::ask(text, title, buttons, icon, defaultButton);
     }
   };
   auto boxes = std::make_shared<TickingBoxes>();

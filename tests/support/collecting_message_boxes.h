@@ -1,7 +1,9 @@
 #pragma once
 // Test stand-in for the message boxes: keeps every text and answers questions from a queue.
 #include <deque>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,11 +14,21 @@ namespace bq::test {
 class CollectingMessageBoxes : public MessageBoxes {
  public:
   std::vector<std::string> texts;
+  // The icon and default button each text was last shown with (nothing: the first button).
+  std::map<std::string, Icon> iconOf;
+  std::map<std::string, std::optional<Answer>> defaultButtonOf;
   std::deque<Answer> answers;  // next answers to questions; Yes/Ok when empty
 
-  void inform(const std::string& text, const std::string&) override { texts.push_back(text); }
-  Answer ask(const std::string& text, const std::string&, Buttons buttons) override {
+  void inform(const std::string& text, const std::string&, Icon icon) override {
     texts.push_back(text);
+    iconOf[text] = icon;
+    defaultButtonOf[text] = std::nullopt;
+  }
+  Answer ask(const std::string& text, const std::string&, Buttons buttons, Icon icon,
+             std::optional<Answer> defaultButton) override {
+    texts.push_back(text);
+    iconOf[text] = icon;
+    defaultButtonOf[text] = defaultButton;
     if (!answers.empty()) {
       const Answer a = answers.front();
       answers.pop_front();

@@ -6,8 +6,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include "update/download_list.h"
 #include "update/download_window.h"
 #include "update/file_download.h"
+#include "update/installer_offer.h"
 #include "update/update_window.h"
 #include "update_fixture.h"
 
@@ -98,15 +100,86 @@ TEST_F(DownloadTest, AnsweringYesOpensTheFolderRunsNothingAndEndsTheProgram) {
   ASSERT_EQ(messages->texts.size(), 2u);
   EXPECT_EQ(messages->texts[0], kQuestion);
   EXPECT_EQ(messages->texts[1],
-            "The update file BrellQuarnetpro_update.exe was not started: nothing can check that "
-            "it is the genuine installer.\r\nRun it yourself from its folder:\r\n" +
-                programFolder.path().string());
+            "The update file is " + Installer().string() +
+                ".\r\nIt was not started. Before you run it, make sure that it is the genuine "
+                "installer of the program's maker.");
   EXPECT_EQ(programEnds, 1);
   QTest::qWait(200);
   EXPECT_FALSE(QFile::exists(marker));
   using std::filesystem::perms;
   const perms mode = std::filesystem::status(Installer()).permissions();
   EXPECT_EQ(mode & (perms::owner_exec | perms::group_exec | perms::others_exec), perms::none);
+}
+
+TEST_F(DownloadTest, AFolderThatCannotBeOpenedIsReportedAndTheProgramStays) {
+  server.serve("/files/setup.exe", "exe");
+  const auto opener = folderOpener();
+  folderOpener() = [](const QUrl&) { return false; };
+  auto window = Offer(Address("/files/setup.exe"));
+  messages->answers.push_back(MessageBoxes::Answer::Yes);
+  Download(*window);
+  folderOpener() = opener;
+  ASSERT_EQ(messages->texts.size(), 2u);
+  EXPECT_EQ(messages->texts[1], "The folder that holds the update could not be opened:\r\n" +
+                                    programFolder.path().string() + "\r\nThe update file is " +
+                                    Installer().string() + ".");
+  EXPECT_EQ(programEnds, 0);
+  EXPECT_EQ(FileText(Installer()), "exe");
+}
+
+TEST_F(DownloadTest, APlainHttpServerIsRefusedWithoutARequest) {
+  UseServer("http://updates.example.org");
+  RunCheck();
+  ASSERT_EQ(messages->texts.size(), 1u);
+  EXPECT_EQ(messages->texts[0],
+            "The update server http://updates.example.org is not an https address, so no "
+            "update was looked for.\r\nSet \"Update server\" to the https address of the "
+            "server.");
+  EXPECT_EQ(messages->iconOf[messages->texts[0]], MessageBoxes::Icon::Exclamation);
+  EXPECT_TRUE(server.requests().isEmpty());
+  EXPECT_EQ(CurrentUpdateWindow(), nullptr);
+}
+
+// Only a whole installer from the update server's own host is kept.
+TEST_F(DownloadTest, OnlyAWholeBodyFromTheServersHostCounts) {
+  const QByteArray body(1000, 'i');
+  const QByteArray elsewhere =
+      QStringLiteral("http://localhost:%1/files/setup.exe").arg(QUrl(server.base()).port()).toUtf8();
+  server.serve("/files/setup.exe", body);
+  server.serve("/moved.exe", LocalHttpServer::Answer{302, {}, false, Address("/files/setup.exe")});
+  server.serve("/away.exe", LocalHttpServer::Answer{302, {}, false, elsewhere});
+  server.serve("/empty.exe", LocalHttpServer::Answer{204, {}});
+  server.serve("/short.exe", LocalHttpServer::Answer{200, body, false, {}, 2000});
+  server.serve("/huge.exe", LocalHttpServer::Answer{200, body, false, {}, kMaxInstallerBytes + 1});
+  struct Case {
+    QByteArray address;
+    const char* message;  // nothing: downloaded
+  };
+  const Case cases[] = {
+      {Address("/moved.exe"), nullptr},  // a redirect on the same host is followed
+      {Address("/away.exe"), "Redirect Failed."},
+      {elsewhere, "Security Problem."},
+      {Address("/empty.exe"), "Download Failure."},
+      {Address("/short.exe"), "Download Failure."},  // announced 2000, sent 1000
+      {Address("/huge.exe"), "Download Failure."},   // announced beyond 512 MB
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.address.toStdString());
+    std::filesystem::remove(Installer());
+    messages->texts.clear();
+    messages->answers.push_back(MessageBoxes::Answer::No);
+    auto window = DownloadList(BuildDownloadList(c.address));
+    if (!c.message) {
+      EXPECT_EQ(window->result(), true);
+      EXPECT_TRUE(FileText(Installer()) == body.toStdString());
+      continue;
+    }
+    ASSERT_EQ(messages->texts.size(), 1u);
+    EXPECT_NE(messages->texts[0].find(c.message), std::string::npos) << messages->texts[0];
+    EXPECT_EQ(window->result(), false);
+    EXPECT_TRUE(ProgramFiles().empty());
+    messages->answers.clear();
+  }
 }
 
 TEST_F(DownloadTest, AnMsiAddressIsSavedAsTheMsiFile) {

@@ -22,6 +22,8 @@ class LocalHttpServer {
     QByteArray body;
     // Sends the head and the first half of the body, then holds the connection open.
     bool stall = false;
+    QByteArray location{};       // a "Location" header (with a 3xx status: a redirect)
+    qint64 announcedLength = -1;  // the "Content-Length" sent, when not the body's own
   };
 
   LocalHttpServer() {
@@ -60,9 +62,13 @@ class LocalHttpServer {
     const auto found = answers_.find(path);
     const Answer answer = found == answers_.end() ? Answer{404, "Not found"} : found->second;
     const QByteArray reason = answer.status == 200 ? "OK" : "Error";
+    const qint64 length =
+        answer.announcedLength >= 0 ? answer.announcedLength : answer.body.size();
+    const QByteArray location =
+        answer.location.isEmpty() ? QByteArray() : "Location: " + answer.location + "\r\n";
     socket.write("HTTP/1.1 " + QByteArray::number(answer.status) + " " + reason +
                  "\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
-                 QByteArray::number(answer.body.size()) + "\r\nConnection: close\r\n\r\n");
+                 QByteArray::number(length) + "\r\n" + location + "Connection: close\r\n\r\n");
     if (answer.stall) {
       socket.write(answer.body.left(answer.body.size() / 2));
       return;

@@ -38,7 +38,8 @@ class UpdateCheckTest : public UpdateTest {
 };
 
 TEST_F(UpdateCheckTest, NotNewerOrMalformedClosesUnseen) {
-  const QByteArray texts[] = {BQ_VERSION, "0.0.0", "", "no version", "7.6", "7.5.7.1",
+  const QByteArray texts[] = {BQ_VERSION, "0.0.0", "", "no version", "1", "1.0.0.1", "1.0.0 beta",
+                              "7.5.32768",
                               // a newer version in a text far longer than a version text
                               kNewerVersion + QByteArray(5000, ' ')};
   for (const QByteArray& text : texts) {

@@ -29,12 +29,14 @@ TEST(VersionText, ComparedWithTheProgramAt756) {
       {"7.05.6", kNotNewer},    {"7.5.7", kNewer},     {"7.6.0", kNewer},
       {"8.0.0", kNewer},        {" 7.5.7 ", kNewer},   {"7.5.7\r\n", kNewer},
       {"32767.0.0", kNewer},
-      // Anything but three whole numbers fails the check.
-      {"", kMalformed},         {"new", kMalformed},   {"7.5", kMalformed},
-      {"7.6", kMalformed},      {"7.5.6.1", kMalformed}, {"7..6", kMalformed},
-      {"7.5.", kMalformed},     {".5.6", kMalformed},  {"7.5.-1", kMalformed},
-      {"+7.5.7", kMalformed},   {"7.5.7x", kMalformed}, {"7.5 .7", kMalformed},
-      {"7.5.32768", kMalformed}, {"7.5.1e3", kMalformed},
+      // Each field by its leading number, 0 when it has none; a fourth field is never read.
+      {"7.5", kNotNewer},       {"7.6", kNewer},       {"8", kNewer},
+      {"7.5.6.1", kNotNewer},   {"7.5.7.1", kNewer},   {"8.0.0 beta", kNewer},
+      {"", kNotNewer},          {"new", kNotNewer},    {"7..6", kNotNewer},
+      {"7.5.", kNotNewer},      {".5.6", kNotNewer},   {"7.5.-1", kNotNewer},
+      {"7.5.7x", kNewer},       {"7.5 .7", kNewer},
+      // A field beyond the 16-bit range fails the check.
+      {"7.5.32768", kMalformed}, {"7.5.1e5", kMalformed},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -45,6 +47,9 @@ TEST(VersionText, ComparedWithTheProgramAt756) {
     }
   }
   EXPECT_EQ(ParseVersionText("7.05.6"), (ProgramVersion{7, 5, 6}));
+  EXPECT_EQ(ParseVersionText("7.6"), (ProgramVersion{7, 6, 0}));
+  EXPECT_EQ(ParseVersionText("8.0.0 beta"), (ProgramVersion{8, 0, 0}));
+  EXPECT_EQ(ParseVersionText("7..6"), (ProgramVersion{7, 0, 6}));
 }
 
 TEST(VersionText, TheProgramsOwnVersionIsItsBuildVersion) {
@@ -63,6 +68,8 @@ TEST(UpdateServer, TheStoreNamesTheServer) {
       {"updates.example.org", "https://updates.example.org/BrellLatestVersionNum.txt"},
       {"https://updates.example.org/", "https://updates.example.org/BrellLatestVersionNum.txt"},
       {"http://127.0.0.1:8080", "http://127.0.0.1:8080/BrellLatestVersionNum.txt"},
+      {"http://localhost", "http://localhost/BrellLatestVersionNum.txt"},
+      {"http://updates.example.org", ""},  // plain http only on this computer
       {"ftp://updates.example.org", ""},
       {"file:///tmp", ""},
       {"https://updates.example.org/latest", ""},
@@ -73,6 +80,7 @@ TEST(UpdateServer, TheStoreNamesTheServer) {
     SCOPED_TRACE(c.stored);
     SaveSetting(kProjectSettings, "Config", "Update server", c.stored);
     EXPECT_EQ(UpdateServerUrl(LatestVersionNumberFile).toString(), c.versionAddress);
+    EXPECT_EQ(PlainHttpServerRefusal().isEmpty(), std::string(c.stored) != "http://updates.example.org");
   }
   SaveSetting(kProjectSettings, "config", "UPDATE SERVER", "updates.example.org");
   EXPECT_EQ(UpdateServerUrl(LatestVersionPathFile).toString(),
@@ -88,7 +96,9 @@ TEST(DownloadList, TheAddressNamesTheInstallerFile) {
   const Case cases[] = {
       {"http://h/setup.exe", "BrellQuarnetpro_update.exe"},
       {"http://h/setup.msi\r\n", "BrellQuarnetpro_update.msi"},
-      {"http://h/setup.msi?from=old.exe", "BrellQuarnetpro_update.exe"},  // .exe wins
+      {"http://h/setup.msi?from=old.exe", "BrellQuarnetpro_update.msi"},  // the path's file
+      {"http://h/setup.exe.txt", ""},
+      {"http://h/setup.exe/notes.txt", ""},
       {"http://h/SETUP.EXE", ""},                                          // case counts
       {"http://h/notes.txt", ""},
       {"", ""},
