@@ -401,6 +401,10 @@ void SearchController::setDropDownText(ListId list, const std::string& text) {
 
 bool SearchController::accept() {
   ProgramState& state = programState();
+  for (MoladPlaceState& place : state.searchProgress.molad.places) {
+    place.found = 0;
+    place.minimumValue = place.criterionValue = 400;
+  }
   const CriteriaReading reading = ReadCriteria(
       state.searchParams, [this](const char* name) { return control(name).text; },
       [this](const char* name) { return control(name).value; });
@@ -505,7 +509,7 @@ void SearchController::goToRow(bool moons, int row) {
     std::int16_t dayOfYear = 0;
     double hours = 0;
     ShiftDateTime(double(programState().place1.timeZone) - *zone, date, time, dayOfYear, hours);
-    CallHook(services.showInstant, date, time);
+    CallHook(services.showInstant, date, time, false);
   } catch (const ProgramError& error) {
     ReportError(error, moons ? "lvwMoons_ItemClick" : "lvwMoladim_ItemClick", Owner::Form,
                 kWindowName);
