@@ -3,6 +3,7 @@
 #include <QTimeZone>
 #include <fstream>
 
+#include "calendar/day_counts.h"
 #include "common/program_folder.h"
 #include "dialogs/time_date_controller.h"
 #include "shell/time_date_wiring.h"
@@ -107,6 +108,28 @@ TEST_F(StepOneSearch, TheWorkFileReadsBackAndTheZoneDoesNotShiftTheDifference) {
   EXPECT_NEAR(differences[0], differences[1], 5);
 }
 
+TEST_F(StepOneSearch, ARecordTellsItsMethodFamily) {
+  Search().setCheckState("firstPlaceSearchBox", 1);
+  std::vector<MoladRecord> records;
+  for (std::int16_t method : {1, 4}) {
+    programState().prefs.calcMethod = method;
+    SearchMonth(5784, "Tishrey");
+    if (HasFailure()) return;
+    std::ifstream file(ProgramFolder() / "Search.txt", std::ios::binary);
+    std::string line;
+    ASSERT_TRUE(std::getline(file, line));
+    records.push_back(*ParseMoladRecord(line));
+  }
+  // Read under method 4: the method-1 record runs 1.5 days ahead.
+  for (std::size_t i = 0; i < 2; ++i) {
+    std::string date = records[i].date, time = records[i].time;
+    double days = 0;
+    std::int16_t dayOfYear = 0;
+    DaysSinceJ2000Text(date, time, *RecordZone(records[i]), days, dayOfYear);
+    EXPECT_EQ(RecordMethodShift(records[i], days), i == 0 ? 1.5 : 0.0);
+  }
+}
+
 TEST_F(StepOneSearch, StopThenContinueNewOrCancel) {
   Search().setCheckState("firstPlaceSearchBox", 1);
   ChooseSpan(5784, "Tishrey", 5784, "Cheshvan");
@@ -159,6 +182,20 @@ TEST_F(StepOneSearch, RefusesAStartNoPlaceCanSearch) {
   EXPECT_FALSE(window->clockTimer().isActive());
   ASSERT_EQ(messages->texts.size(), 1u);
   EXPECT_TRUE(Search().control("beginSearchButton").enabled);
+}
+
+TEST_F(StepOneSearch, ARefusedAcceptUndoesTheStart) {
+  Search().setCheckState("firstPlaceSearchBox", 1);
+  Search().typeText("firstEndLimitText", "none");
+  ChooseSpan(5784, "Tishrey", 5784, "Tishrey");
+  Search().beginSearch();
+  EXPECT_EQ(programState().windows.moladSearchRunning, 0);
+  EXPECT_FALSE(window->clockTimer().isActive());
+  EXPECT_EQ(messages->texts.size(), 1u);
+  EXPECT_TRUE(Search().control("beginSearchButton").enabled);
+  EXPECT_TRUE(Search().control("openMoonsButton").enabled);
+  EXPECT_FALSE(Search().control("searchMoonsButton").enabled) << "as before the start";
+  EXPECT_EQ(Search().moladimList().rowCount(), 0);
 }
 
 TEST_F(StepOneSearch, AccuracyNoStopsTheStepAndAYesIsAskedOnce) {
