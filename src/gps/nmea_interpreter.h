@@ -48,9 +48,12 @@ struct NmeaEvents {
 class NmeaInterpreter {
  public:
   // `handleParseError` is called when handling a sentence fails (a present field that does not
-  // read as a number, an integer outside 16 bits, a short position field, or a failure thrown
-  // by an event's callback); the reader restarts its connection there. It may ask for this
-  // object to go, but must not destroy it before Parse has returned.
+  // read as a number, a short position field, or a failure thrown by an event's callback); the
+  // reader restarts its connection there. It may ask for this object to go, but must not
+  // destroy it before Parse has returned. A field out of range (an integer outside 16 bits, a
+  // latitude beyond 90 or a longitude beyond 180 degrees, a GSV message number whose
+  // satellites cannot be numbered in 16 bits) marks a garbled sentence: it is dropped, Parse
+  // returns false and the connection stays.
   NmeaInterpreter(NmeaEvents events, std::function<void()> handleParseError);
 
   // One sentence without its line end. True when its checksum holds, it is one of the five

@@ -252,21 +252,60 @@ INSTANTIATE_TEST_SUITE_P(
                      {"TimeChanged 12:35:19 GMT", "PositionReceived 48.1173 11.51667",
                       "PositionFixReceived Valid SPS"}},
         BadFieldCase{"BlankNumber", WithChecksum("$GPRMC,,A,,,,, "), {"FixObtained"}},
-        BadFieldCase{"IntegerBeyondSixteenBits", WithChecksum("$GPGGA,,,,,,,32768"), {}},
         BadFieldCase{
             "LatitudeShorterThanItsDegrees", WithChecksum("$GPGLL,4,N,01131.000,E,,A"), {}},
         BadFieldCase{
             "LongitudeShorterThanItsDegrees", WithChecksum("$GPGLL,4807.038,N,01,E,,A"), {}},
-        BadFieldCase{
-            "MinutesBeyondTheDoubleRange", WithChecksum("$GPGLL,481E308,N,01131.000,E,,A"), {}},
         BadFieldCase{"DegreesNotDigits", WithChecksum("$GPGLL,-807.038,N,01131.000,E,,A"), {}},
         BadFieldCase{"GsaChannelNotANumber",
                      WithChecksum("$GPGSA,M,2,07,?"),
-                     {"AutoManModeReceived Forced 2D/3D", "Mode3DReceived 2D", "Ch1SatReceived 7"}},
-        BadFieldCase{"SatelliteIndexBeyondSixteenBits",
-                     WithChecksum("$GPGSV,9,32767,1,01,02,003,04"),
-                     {"SatellitesInViewReceived 1"}}),
+                     {"AutoManModeReceived Forced 2D/3D", "Mode3DReceived 2D", "Ch1SatReceived 7"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A field out of range marks a garbled sentence: it is refused with the events before the
+// field, and the connection stays (no restart).
+class OutOfRangeFieldTest : public ::testing::TestWithParam<BadFieldCase> {};
+
+TEST_P(OutOfRangeFieldTest, RefusesTheSentenceWithoutARestart) {
+  Recorder recorder;
+  EXPECT_FALSE(recorder.Parse(GetParam().sentence));
+  EXPECT_THAT(recorder.events, ElementsAreArray(GetParam().eventsBefore));
+  EXPECT_EQ(recorder.restarts, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Input, OutOfRangeFieldTest,
+    ::testing::Values(
+        BadFieldCase{"IntegerBeyondSixteenBits", WithChecksum("$GPGGA,,,,,,,32768"), {}},
+        BadFieldCase{
+            "MinutesBeyondTheDoubleRange", WithChecksum("$GPGLL,481E308,N,01131.000,E,,A"), {}},
+        BadFieldCase{
+            "MinutesTooLargeForADouble", WithChecksum("$GPGLL,481E400,N,01131.000,E,,A"), {}},
+        BadFieldCase{"LatitudeAndLongitudeBeyondTheEarth",
+                     WithChecksum("$GPGGA,123519,9960.000,N,99999.000,E,1,08,0.9,545.4,M,46.9,M,,"),
+                     {"TimeChanged 12:35:19 GMT"}},
+        BadFieldCase{"LatitudeJustBeyondTheNorthPole",
+                     WithChecksum("$GPGLL,9000.001,N,01131.000,E,,A"), {}},
+        BadFieldCase{"LongitudeJustBeyondTheDateLine",
+                     WithChecksum("$GPRMC,,A,4807.038,S,18000.001,W"), {"FixObtained"}},
+        BadFieldCase{"SatelliteIndexBeyondSixteenBits",
+                     WithChecksum("$GPGSV,9,32767,1,01,02,003,04"), {}},
+        BadFieldCase{"MessageNumber8193", WithChecksum("$GPGSV,3,8193,11,14,25,170,00"), {}},
+        BadFieldCase{"MessageNumberFarBelowZero", WithChecksum("$GPGSV,3,-8192,11,14,25,170,00"),
+                     {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The poles and the date line themselves are positions, as is the last message number whose
+// satellites still fit 16 bits.
+TEST(NmeaInterpreterTest, EdgesOfTheRangesAreAccepted) {
+  Recorder recorder;
+  EXPECT_TRUE(recorder.Parse(WithChecksum("$GPGLL,9000.000,S,18000.000,W,,")));
+  EXPECT_TRUE(recorder.Parse(WithChecksum("$GPGSV,3,8191,11,14,25,170,00")));
+  EXPECT_THAT(recorder.events, ElementsAre("PositionReceived -90.0 -180.0",
+                                           "SatellitesInViewReceived 11",
+                                           "SatelliteReceived 32761 14 170 25 0"));
+  EXPECT_EQ(recorder.restarts, 0);
+}
 
 TEST(NmeaInterpreterTest, AFailureInAnEventHandlerTakesTheErrorPath) {
   Recorder recorder;

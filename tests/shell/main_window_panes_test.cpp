@@ -56,7 +56,7 @@ TEST_F(MainWindowPanesTest, SplitZoomAndDragKeepTheGeometryAndTheViews) {
   int redraws = 0;
   shellHooks().ephemerals = [&] { ++redraws; };
   ASSERT_TRUE(StartProgram());
-  QTest::qWait(250);  // the maximised window settles and is laid out again
+  WaitUntilLaidOut();  // the maximised window settles and is laid out again
   // A first start: the built-in preferences split the screen at 40 %.
   ASSERT_TRUE(Checked("cmdSplitScreen"));
   EXPECT_EQ(window->cmbZoom()->currentText(), "  40%");
@@ -199,9 +199,29 @@ TEST_F(MainWindowPanesTest, ResizingLaysOutAndRescalesOnceTheWindowHasSettled) {
   window->showNormal();
   window->resize(700, 500);
   QApplication::processEvents();
-  QTest::qWait(250);
+  WaitUntilLaidOut();
   ExpectPanesFollowTheControls(true);
   EXPECT_EQ(programState().panes.paneRight, Twips(700));
+}
+
+// A window shrunk below drawing size leaves its panes blank and says nothing, split or not;
+// growing again draws them as before.
+TEST_F(MainWindowPanesTest, ATinyWindowLeavesItsPanesBlankWithoutAMessage) {
+  ASSERT_TRUE(StartProgram());
+  window->showNormal();
+  for (const bool split : {true, false}) {
+    if (Checked("cmdSplitScreen") != split) Item("cmdSplitScreen")->trigger();
+    for (const int height : {120, 40}) {
+      window->resize(300, height);
+      QTest::qWait(250);
+      shellHooks().ephemerals();
+    }
+  }
+  for (const std::string& text : messages->texts)
+    EXPECT_EQ(text.find("Error"), std::string::npos) << text;
+  window->resize(700, 500);
+  QTest::qWait(250);
+  ExpectPanesFollowTheControls(false);
 }
 
 }  // namespace

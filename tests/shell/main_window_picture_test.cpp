@@ -80,7 +80,7 @@ class MainWindowPictureTest : public WiredProgramTest {
 TEST_F(MainWindowPictureTest, TwoPanesWithSkyHorizonHudsAndStatusBars) {
   InstallShippedFiles();
   ASSERT_TRUE(StartProgram());
-  QTest::qWait(250);  // the maximised window settles and is laid out again
+  WaitUntilLaidOut();  // the maximised window settles and is laid out again
   ASSERT_TRUE(window->isItemChecked("cmdSplitScreen"));
   ProgramState& m = programState();
   m.prefs.dstFlag = 0;

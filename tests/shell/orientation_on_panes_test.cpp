@@ -84,7 +84,7 @@ class OrientationOnPanesTest : public WiredProgramTest {
 
 TEST_F(OrientationOnPanesTest, FixedOnSunAndFollowingLeoCentreThePanesAndHebrewNamesRelabel) {
   ASSERT_TRUE(StartProgram());
-  QTest::qWait(250);  // the maximised window settles and is laid out again
+  WaitUntilLaidOut();  // the maximised window settles and is laid out again
   ASSERT_TRUE(window->isItemChecked("cmdSplitScreen"));
   ASSERT_TRUE(window->isItemChecked("mnuMazzolos"));
   ASSERT_TRUE(window->isItemChecked("mnuGridLines2"));

@@ -2,6 +2,7 @@
 // The main window with the program's own wiring: the real start-up hooks, dialogs and pane
 // commands, over the fresh state, folders and message boxes of ShellTest.
 #include <QMouseEvent>
+#include <QTest>
 #include <filesystem>
 
 #include "dialogs/dialog_services.h"
@@ -38,7 +39,18 @@ class WiredProgramTest : public ShellTest {
       fs::copy_file(file.path(), programFolder.path() / file.path().filename());
   }
 
-  // A mouse event on Picture1 at (x, y) pixels with the left button held from a press.
+  // Lets the window settle after a start or a resize: the settling delay, then (on a slow
+  // machine, up to 5 s) until the panes are laid out for the sky canvas's size.
+  void WaitUntilLaidOut() {
+    QTest::qWait(250);
+    EXPECT_TRUE(QTest::qWaitFor([this] {
+      const SkyPaneGeometry& g = programState().panes;
+      const QWidget* canvas = window->skyCanvas();
+      return g.paneRight == canvas->width() * 15 && g.pane1Bottom == canvas->height() * 15;
+    }, 5000)) << "the panes were not laid out for the sky canvas's size";
+  }
+
+  // A mouse event on the sky canvas at (x, y) pixels with the left button held from a press.
   void Mouse(QEvent::Type type, int x, int y) {
     const QPointF at(x, y);
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
