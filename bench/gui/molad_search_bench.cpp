@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
 #include <memory>
 
 #include "common/program_state.h"
@@ -41,14 +43,23 @@ void BM_StepOneYear5785(benchmark::State& state) {
   search.choose(L::EndMonth, int(search.dropDown(L::EndMonth).items.size()) - 1);
   search.setCheckState("firstPlaceSearchBox", 1);
   std::int64_t ticks = 0;
+  double longestTick = 0;  // milliseconds; the search's interval is 5
+  std::int64_t slowTicks = 0;
   for (auto _ : state) {
     search.beginSearch();
     while (window->clockTimer().isActive()) {
+      const auto start = std::chrono::steady_clock::now();
       window->programClock().tick();
+      const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+      longestTick = std::max(longestTick, took.count());
+      slowTicks += took.count() > 5 ? 1 : 0;
       ++ticks;
     }
   }
   if (search.moladimList().rowCount() != 12) state.SkipWithError("not 12 moladim");
+  state.counters["longest_tick_ms"] = longestTick;
+  state.counters["ticks_over_5ms"] =
+      benchmark::Counter(double(slowTicks), benchmark::Counter::kAvgIterations);
   state.counters["ticks"] = benchmark::Counter(double(ticks), benchmark::Counter::kAvgIterations);
   window.reset();
   bq::SetSettingsFolder({});

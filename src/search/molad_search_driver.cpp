@@ -15,12 +15,11 @@
 #include "search/molad_record.h"
 #include "search/molad_scan.h"
 #include "search/search_controller.h"
+#include "search/search_texts.h"
 
 namespace bq {
 namespace {
 
-constexpr const char* kWindowName = "BrellSearchfm";
-constexpr const char* kMoveToMolad = "Double click on a molad amiti to move to there";
 constexpr const char* kWorkFile = "Search.txt";
 const std::vector<std::string> kStepOneButtons{"beginSearchButton", "openMoladimButton",
                                                "saveMoladimButton"};
@@ -118,7 +117,7 @@ bool SearchController::freshStart() {
     started = accept() && listSpan();
   } catch (const ProgramError& error) {
     QApplication::restoreOverrideCursor();
-    ReportError(error, "cmdBeginSearch_Click", Owner::Form, kWindowName);
+    ReportError(error, "cmdBeginSearch_Click", Owner::Form, kSearchWindowName);
     undoStart();
     return false;
   }
@@ -296,7 +295,7 @@ void SearchController::recordMolad(int place) {
   const bool firstOfSearch = progress.moladIndex == 0;
   if (firstOfSearch) {
     moladim_.buildColumns();
-    listFrameCaption_ = "Molad Amiti (M.A.)";
+    listFrameCaption_ = kMoladimCaption;
     show("moonsList", false);
     vars.moonsListShown = 0;
     emit listsShownChanged();

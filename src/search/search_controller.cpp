@@ -16,6 +16,7 @@
 #include "search/criteria_table.h"
 #include "search/previous_month.h"
 #include "search/search_numbers.h"
+#include "search/search_texts.h"
 
 namespace bq {
 namespace {
@@ -25,10 +26,7 @@ constexpr int kLastYear = 6000;
 constexpr int kSearchButton = 29;
 constexpr int kHelpTopic = 1060;
 constexpr int kNoticeMilliseconds = 2000;
-constexpr const char* kWindowName = "BrellSearchfm";
-constexpr const char* kMoladimCaption = "Molad Amiti (M.A.)";
 constexpr const char* kMoonsCaption = "Old/New Moons";
-constexpr const char* kMoveToMolad = "Double click on a molad amiti to move to there";
 constexpr const char* kMoveToMoon = "Click on an entry (with a date) to move to there";
 
 const char* const kPlaces[2] = {"first", "second"};
@@ -186,7 +184,7 @@ void SearchController::load() {
     choose(ListId::EndYear, index);
     loadSearchForms();
   } catch (const ProgramError& error) {
-    ReportError(error, "Form_Load", Owner::Form, kWindowName);
+    ReportError(error, "Form_Load", Owner::Form, kSearchWindowName);
   }
   state.windows.moonSearchRunning = 0;
   state.windows.moladSearchRunning = 0;
@@ -512,7 +510,7 @@ void SearchController::goToRow(bool moons, int row) {
     CallHook(services.showInstant, date, time, false);
   } catch (const ProgramError& error) {
     ReportError(error, moons ? "lvwMoons_ItemClick" : "lvwMoladim_ItemClick", Owner::Form,
-                kWindowName);
+                kSearchWindowName);
   }
 }
 
