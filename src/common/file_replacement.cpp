@@ -1,6 +1,7 @@
 #include "common/file_replacement.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -49,13 +50,24 @@ bool IsLeftover(const std::string& name) {
   return false;
 }
 
+// The mode the replaced file keeps, or for a new file what any new file gets (0666 less the
+// umask): the temporary file starts at 0600, and the user's other programs read these files.
+mode_t ReplacementMode(const std::filesystem::path& file) {
+  struct stat status {};
+  if (::stat(file.c_str(), &status) == 0) return status.st_mode & 07777;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
 }  // namespace
 
 void ReplaceFileContents(const std::filesystem::path& file, const std::string& bytes) {
   std::string temp = file.string() + ".XXXXXX";
   const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) FailToWrite();
-  const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  const bool written = ::fchmod(fd, ReplacementMode(file)) == 0 && WriteAll(fd, bytes) &&
+                       ::fsync(fd) == 0;
   const bool closed = ::close(fd) == 0;
   std::error_code error;
   if (written && closed) std::filesystem::rename(temp, file, error);

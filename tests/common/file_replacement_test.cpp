@@ -1,6 +1,7 @@
 #include "common/file_replacement.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <iterator>
@@ -28,6 +29,22 @@ class FileReplacementTest : public ::testing::Test {
  protected:
   test::TempProgramFolder folder_;
 };
+
+// A new file is as readable as any new file; a replaced one keeps its own permissions.
+TEST_F(FileReplacementTest, PermissionsAreThoseOfANewFileOrOfTheFileReplaced) {
+  namespace fs = std::filesystem;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  const auto created = folder_.path() / "Moladim.txt";
+  ReplaceFileContents(created, "new\r\n");
+  EXPECT_EQ(fs::status(created).permissions(), fs::perms(0666 & ~mask));
+
+  const auto kept = folder_.path() / "orient.sav";
+  folder_.write("orient.sav", "old\r\n");
+  fs::permissions(kept, fs::perms(0640));
+  ReplaceFileContents(kept, "new\r\n");
+  EXPECT_EQ(fs::status(kept).permissions(), fs::perms(0640));
+}
 
 // The file is never written in place: a reader that opened the old file still reads all of
 // it, the name then holds all of the new one, and no temporary file stays behind.
