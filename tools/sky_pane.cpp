@@ -12,12 +12,12 @@
 #include <cstdio>
 #include <string>
 
-#include "calendar/date_texts.h"
 #include "common/angles.h"
+#include "common/date_texts.h"
+#include "common/day_counts.h"
 #include "common/errors.h"
-#include "common/program_state.h"
 #include "common/program_folder.h"
-#include "calendar/day_counts.h"
+#include "common/program_state.h"
 #include "engine/constants.h"
 #include "engine/constellation_files.h"
 #include "engine/planet_apparent.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "calendar/date_texts.h"
+#include "common/date_texts.h"
 
 namespace bq {
 

@@ -1,7 +1,7 @@
 #include "calendar/hebrew_year.h"
 
-#include "calendar/floor_division.h"
 #include "common/angles.h"
+#include "common/floor_division.h"
 #include "common/program_state.h"
 
 namespace bq {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "calendar/civil_days.h"
 #include "calendar/molad.h"
+#include "common/civil_days.h"
 
 namespace bq {
 

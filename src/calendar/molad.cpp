@@ -3,8 +3,8 @@
 #include <array>
 #include <cmath>
 
-#include "calendar/date_texts.h"
-#include "calendar/floor_division.h"
+#include "common/date_texts.h"
+#include "common/floor_division.h"
 #include "common/program_state.h"
 
 namespace bq {

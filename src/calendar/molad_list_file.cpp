@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "calendar/date_texts.h"
+#include "common/date_texts.h"
 #include "common/errors.h"
 #include "common/file_replacement.h"
 #include "common/program_folder.h"

@@ -2,11 +2,11 @@
 #include <cmath>
 #include <optional>
 
-#include "calendar/day_counts.h"
 #include "calendar/event_time_texts.h"
 #include "calendar/sun_event_steps.h"
 #include "common/angles.h"
 #include "common/astro_constants.h"
+#include "common/day_counts.h"
 #include "common/errors.h"
 #include "engine/sun_coordinates.h"
 

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <optional>
 
-#include "calendar/date_texts.h"
 #include "calendar/event_time_texts.h"
 #include "calendar/shift_date_time.h"
 #include "common/angles.h"
 #include "common/astro_constants.h"
+#include "common/date_texts.h"
 #include "common/errors.h"
 #include "common/program_state.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "calendar/date_texts.h"
+#include "common/date_texts.h"
 #include "common/errors.h"
 
 namespace bq {

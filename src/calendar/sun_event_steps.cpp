@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "calendar/date_texts.h"
 #include "calendar/event_time_texts.h"
 #include "calendar/horizon_model.h"
 #include "common/astro_constants.h"
+#include "common/date_texts.h"
 #include "common/errors.h"
 #include "common/program_state.h"
 

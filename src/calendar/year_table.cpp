@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "calendar/date_texts.h"
 #include "calendar/hebrew_year.h"
 #include "calendar/shift_date_time.h"
 #include "calendar/zone_label.h"
+#include "common/date_texts.h"
 #include "common/errors.h"
 
 namespace bq {

@@ -2,12 +2,12 @@
 #include <cmath>
 #include <optional>
 
-#include "calendar/civil_days.h"
-#include "calendar/date_texts.h"
 #include "calendar/event_time_texts.h"
 #include "calendar/sun_event_steps.h"
 #include "common/angles.h"
 #include "common/astro_constants.h"
+#include "common/civil_days.h"
+#include "common/date_texts.h"
 #include "common/errors.h"
 #include "common/program_state.h"
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "calendar/civil_days.h"
-#include "calendar/date_texts.h"
+#include "common/civil_days.h"
+#include "common/date_texts.h"
 #include "common/errors.h"
 
 namespace bq {

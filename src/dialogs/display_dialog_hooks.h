@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "shell/display_applier.h"
+#include "dialogs/display_applier.h"
 
 class QWidget;
 

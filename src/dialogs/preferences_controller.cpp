@@ -7,8 +7,8 @@
 #include "common/text_numbers.h"
 #include "dialogs/display_dialog_hooks.h"
 #include "engine/calc_method.h"
+#include "platform/preferences_store.h"
 #include "platform/settings_store.h"
-#include "shell/preferences_store.h"
 
 namespace bq {
 namespace {

@@ -7,13 +7,13 @@
 #include <exception>
 #include <optional>
 
-#include "calendar/date_texts.h"
 #include "calendar/hebrew_year.h"
 #include "calendar/molad_list_file.h"
 #include "calendar/rise_set_list.h"
 #include "calendar/shift_date_time.h"
 #include "calendar/year_table.h"
 #include "calendar/zone_label.h"
+#include "common/date_texts.h"
 #include "common/errors.h"
 #include "common/program_state.h"
 #include "dialogs/list_printout.h"

@@ -24,7 +24,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "calendar/date_texts.h"
+#include "common/date_texts.h"
 #include "common/errors.h"
 #include "dialogs/add_time_dialog.h"
 #include "dialogs/time_date_controller.h"

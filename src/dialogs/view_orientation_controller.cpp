@@ -9,7 +9,7 @@
 #include "dialogs/compass_geometry.h"
 #include "dialogs/display_dialog_hooks.h"
 #include "dialogs/followable_bodies.h"
-#include "shell/orientation_file.h"
+#include "platform/orientation_file.h"
 
 namespace bq {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "calendar/day_counts.h"
 #include "common/astro_constants.h"
+#include "common/day_counts.h"
 #include "common/errors.h"
 #include "common/program_state.h"
 #include "engine/sun_moon.h"

@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <optional>
 
-#include "calendar/date_texts.h"
 #include "common/angles.h"
 #include "common/call_hook.h"
+#include "common/date_texts.h"
 #include "common/errors.h"
-#include "common/program_state.h"
 #include "common/program_folder.h"
+#include "common/program_state.h"
 #include "common/script_buffer.h"
 #include "common/text_numbers.h"
 #include "orrery_map/number_text.h"

@@ -16,16 +16,16 @@
 #include <vector>
 
 #include "common/errors.h"
-#include "common/program_state.h"
 #include "common/program_folder.h"
+#include "common/program_state.h"
 #include "common/script_buffer.h"
 #include "common/text_numbers.h"
+#include "platform/guarded.h"
 #include "platform/help_pages.h"
+#include "platform/window_tools.h"
 #include "scripts/comment_lines.h"
 #include "scripts/script_file.h"
-#include "shell/guarded.h"
-#include "shell/main_window.h"
-#include "shell/window_helpers.h"
+#include "scripts/script_host.h"
 
 namespace bq {
 namespace {
@@ -78,12 +78,12 @@ ScriptCommentWindow::ScriptCommentWindow(QWidget* parent) : QWidget(parent, Qt::
   programState().script.commentWindowOpen = -1;
   build();
   RunGuarded("Form_Load", [this] {
-    centreOnMainWindow(*this);
+    scriptHost().centreOnMainWindow(*this);
     ScriptState& s = programState().script;
     if (s.recordingScript) {
       editGroup_->hide();
-      const MainWindow* main = mainWindow();
-      const bool split = main && main->isItemChecked("cmdSplitScreen") &&
+      const ScriptHost& host = scriptHost();
+      const bool split = host.hasMainWindow() && host.isItemChecked("cmdSplitScreen") &&
                          programState().prefs.splitScreen != 0;
       if (!split) {
         optSecondPlace_->setEnabled(false);
@@ -268,7 +268,7 @@ void ScriptCommentWindow::toggleMaximized() {
     } else {
       cmdMaximize_->setText(kMaximize);
       layOut(height);
-      centreOnMainWindow(*this);
+      scriptHost().centreOnMainWindow(*this);
     }
   }, kForm);
 }

@@ -4,14 +4,14 @@
 #include <string>
 
 #include "common/errors.h"
-#include "common/program_state.h"
 #include "common/program_folder.h"
+#include "common/program_state.h"
+#include "platform/window_registry.h"
+#include "platform/window_tools.h"
 #include "scripts/recent_files.h"
 #include "scripts/script_comment_window.h"
 #include "scripts/script_loader.h"
 #include "scripts/script_services.h"
-#include "shell/window_helpers.h"
-#include "shell/window_registry.h"
 
 namespace bq {
 namespace {

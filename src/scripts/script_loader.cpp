@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <vector>
 
 #include "common/errors.h"
@@ -11,10 +12,9 @@
 #include "scripts/recent_files.h"
 #include "scripts/script_controls.h"
 #include "scripts/script_file.h"
+#include "scripts/script_host.h"
 #include "scripts/script_recorder.h"
 #include "scripts/script_services.h"
-#include "shell/main_window.h"
-#include "shell/window_helpers.h"
 
 namespace bq {
 namespace {
@@ -37,11 +37,12 @@ void StartAddMode(const std::string& path) {
   s.playingScript = 0;
   EnableButtons({38, 39}, true);
   ToolbarState(39) = 1;
-  ApplyToolbarStates();
-  if (MainWindow* main = mainWindow()) {
-    programState().shell.savedMainCaption = main->windowTitle().toStdString();
-    main->setWindowTitle(main->windowTitle() +
-                         " -- adding to script: " + QString::fromStdString(path));
+  scriptHost().applyToolbarStates();
+  if (ScriptHost& host = scriptHost(); host.hasMainWindow()) {
+    QMainWindow& main = host.window();
+    programState().shell.savedMainCaption = main.windowTitle().toStdString();
+    main.setWindowTitle(main.windowTitle() +
+                        " -- adding to script: " + QString::fromStdString(path));
   }
 }
 
@@ -64,7 +65,7 @@ LoadOutcome LoadScript(const std::string& path) {
     }
     const BusyPointer busy;
     ToolbarState(39) = 0;
-    ApplyToolbarStates();
+    scriptHost().applyToolbarStates();
     s.numScriptLines = 0;
     s.scriptLines.assign(1, std::string());
     s.loadedScriptLength = 0;

@@ -3,30 +3,28 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QScreen>
 #include <algorithm>
 #include <exception>
 
-#include "calendar/date_texts.h"
 #include "common/call_hook.h"
+#include "common/date_texts.h"
 #include "common/errors.h"
 #include "common/program_state.h"
 #include "common/text_numbers.h"
 #include "dialogs/time_date_controller.h"
 #include "orrery_map/orrery_window.h"
+#include "platform/guarded.h"
+#include "platform/preferences_store.h"
+#include "platform/window_registry.h"
+#include "platform/window_tools.h"
 #include "scripts/comment_lines.h"
 #include "scripts/script_controls.h"
 #include "scripts/script_file.h"
+#include "scripts/script_host.h"
 #include "scripts/script_recorder.h"
 #include "scripts/script_services.h"
-#include "shell/display_preferences.h"
-#include "shell/guarded.h"
-#include "shell/main_window.h"
-#include "shell/preferences_store.h"
-#include "shell/shell_hooks.h"
-#include "shell/time_date_wiring.h"
-#include "shell/window_helpers.h"
-#include "shell/window_registry.h"
 
 namespace bq {
 namespace {
@@ -102,10 +100,12 @@ std::string CheckedTime(std::int32_t k) {
 std::string NextDate() { return CheckedDate(Script().numScriptLines + 1); }
 std::string NextTime() { return CheckedTime(Script().numScriptLines + 1); }
 
-MainWindow& Main() {
-  MainWindow* main = mainWindow();
-  if (!main) throw ProgramError(kErrInvalidCall, ErrorDescription(kErrInvalidCall));
-  return *main;
+// The host, which must have its main window.
+ScriptHost& Main() {
+  ScriptHost& host = scriptHost();
+  if (!host.hasMainWindow())
+    throw ProgramError(kErrInvalidCall, ErrorDescription(kErrInvalidCall));
+  return host;
 }
 
 // The six values of "[View]", then the views are applied and drawn.
@@ -114,8 +114,8 @@ void ReadViews() {
   for (PlaceView& v : views) v.viewAzimuth = NextInt16();
   for (PlaceView& v : views) v.viewMode = NextInt16();
   for (PlaceView& v : views) v.viewAltitude = NextInt16();
-  RenewOrient(Main());
-  CallHook(shellHooks().ephemerals);
+  Main().renewOrient();
+  scriptHost().recomputeAndShow();
 }
 
 void ReadLocations() {
@@ -134,7 +134,7 @@ void ReadLocations() {
   m.place1 = places[0];
   m.place2 = places[1];
   m.daylightSaving = daylight;
-  RenewPlaces();
+  scriptHost().renewPlaces();
 }
 
 // A "[Display]" block of 19 values, or an older one of 14 or 16.
@@ -172,15 +172,15 @@ void ReadDisplay() {
     }
   }
   if (shortBlock) p.mazzolosVisibility = p.mazzolosVisibilityInDay = p.hebrewMazzolos = 0;
-  CallHook(shellHooks().renewDisplay);
-  CallHook(shellHooks().ephemerals);
+  scriptHost().applyDisplayPreferences();
+  scriptHost().recomputeAndShow();
 }
 
 void ReadDateTime() {
   const std::string date = NextDate();
   const std::string time = NextTime();
   const std::int16_t daylight = NextInt16();
-  TimeDateController& window = timeDate();
+  TimeDateController& window = scriptHost().timeDate();
   window.setPickers(date, time);
   programState().daylightSaving = daylight;
   if (daylight == -1 || daylight == 0) window.setDstBox(daylight == -1);
@@ -227,12 +227,12 @@ void ScriptPlayer::reset() {
 void ScriptPlayer::mnuPlayScripts() {
   ScriptState& s = Script();
   ToolbarState(36) = 1;
-  ApplyToolbarStates();
+  scriptHost().applyToolbarStates();
   EnableButtons({39}, false);
   EnableItems({"mnuRecordScript", "mnuEditScript"}, false);
   EnableButtons({37, 38}, true);
   EnableItems({"mnuPauseScript", "mnuStopScript"}, true);
-  RecordWindowState();
+  scriptHost().recordWindowState();
   s.playingScript = -1;
   s.rereadScriptLine = 0;
   scheduleStep(0);
@@ -324,42 +324,22 @@ void ScriptPlayer::ParseScript() {
 }
 
 void ScriptPlayer::toolbarWord(const std::string& word) {
-  MainWindow& main = Main();
-  ProgramClock& clock = main.programClock();
-  using Member = void (MainWindow::*)();
-  static const std::pair<const char*, Member> kMainWords[] = {
-      {"SplitScreen", &MainWindow::toggleSplitScreen},
-      {"Azimuth_view_1st_place", &MainWindow::fixFirstPlaceAzimuth},
-      {"Azimuth_view_2nd_place", &MainWindow::fixSecondPlaceAzimuth},
-      {"Moon_view_1st_place", &MainWindow::centreFirstPlaceOnMoon},
-      {"Moon_view_2nd_place", &MainWindow::centreSecondPlaceOnMoon},
-      {"Sun_view_1st_place", &MainWindow::centreFirstPlaceOnSun},
-      {"Sun_view_2nd_place", &MainWindow::centreSecondPlaceOnSun},
-      {"HUD_1st_place", &MainWindow::toggleFirstPlaceHud},
-      {"HUD_2nd_place", &MainWindow::toggleSecondPlaceHud},
-      {"Orbit_lines", &MainWindow::toggleOrbitLines},
-      {"Grids_1st_place", &MainWindow::toggleFirstPlaceGrid},
-      {"Grids_2nd_place", &MainWindow::toggleSecondPlaceGrid},
-  };
-  for (const auto& [name, member] : kMainWords)
-    if (word == name) {
-      (main.*member)();
-      return;
-    }
+  ScriptHost& main = Main();
+  if (main.runViewWord(word)) return;
   if (word == "Zoom") {
     const auto entry = ZoomListEntryOfFactor(NextNumber());
     if (!entry)
       throw ProgramError(kErrInvalidPropertyValue, ErrorDescription(kErrInvalidPropertyValue));
     main.selectZoomEntry(*entry);
-    main.cmbZoom()->update();
+    main.zoomBox().update();
   } else if (word == "FollowClock" || word == "forward_timelapse") {
-    clock.runForward();
+    main.runClockForward();
   } else if (word == "backward_timelapse") {
-    clock.runBackward();
+    main.runClockBackward();
   } else if (word == "Pause_timelapse") {
-    clock.pause();
+    main.pauseClock();
   } else if (word == "stop_timelapse") {
-    clock.stop();
+    main.stopClock();
   } else if (word == "Mazzolos") {
     ++Script().numScriptLines;
     main.toggleZodiac();
@@ -408,7 +388,7 @@ void ScriptPlayer::orreryWord() {
 // The recorded sizes and position are scaled by the ratio of this screen to the recording's,
 // and the window is kept on the screen it is shown on.
 void ScriptPlayer::windowState(const std::string& state) {
-  MainWindow& main = Main();
+  QMainWindow& main = Main().window();
   if (state == "Minimized") {
     main.showMinimized();
   } else if (state == "Maximized") {
@@ -434,13 +414,13 @@ void ScriptPlayer::windowState(const std::string& state) {
 
 void ScriptPlayer::timerEntry() {
   ScriptState& s = Script();
-  MainWindow& main = Main();
+  ScriptHost& main = Main();
   const std::int32_t n = s.numScriptLines;
   CheckedDate(n + 1);
   CheckedTime(n + 2);
   s.numScriptLines = n;
   if (!main.clockTimer().isActive()) {
-    if (!main.programClock().setInterval(ToInt32(LeadingNumber(Line(n + 3))))) {
+    if (!main.setClockInterval(ToInt32(LeadingNumber(Line(n + 3))))) {
       mnuStopScripts();  // the clock has said why it refused the interval
       return;
     }
@@ -462,7 +442,7 @@ std::optional<ScriptClockLink::TimerEntry> ScriptPlayer::takeTimerEntry() {
 
 void ScriptPlayer::comments() {
   ScriptState& s = Script();
-  MainWindow& main = Main();
+  ScriptHost& main = Main();
   if (main.clockTimer().isActive()) {
     main.clockTimer().stop();
     s.timerWasRunning = -1;
@@ -474,7 +454,7 @@ void ScriptPlayer::comments() {
     endCommentBlock();
     return;
   }
-  commentList_ = main.list(code == 0 ? 1 : 2);
+  commentList_ = &main.commentList(code == 0 ? 1 : 2);
   commentList_->clear();
   commentList_->addItem(QString::fromStdString(UnescapedCommentLine(NextLine())));
   while (s.numScriptLines < s.loadedScriptLength) {
@@ -559,21 +539,21 @@ void ScriptPlayer::endCommentBlock() {
   s.speakingComments = 0;
   wait_ = Wait::None;
   commentList_ = nullptr;
-  MainWindow& main = Main();
-  main.list(1)->hide();
-  main.list(2)->hide();
+  ScriptHost& main = Main();
+  main.commentList(1).hide();
+  main.commentList(2).hide();
   s.commentListClosed = 0;
   if (s.timerWasRunning) {
     s.timerWasRunning = 0;
     main.clockTimer().start();
     ToolbarState(8) = 0;
-    ApplyToolbarStates();
+    main.applyToolbarStates();
   }
   if (s.playingScript && !s.scriptPaused) scheduleStep(0);
 }
 
 void ScriptPlayer::commentListDoubleClicked(int list) {
-  if (MainWindow* main = mainWindow()) main->list(list)->hide();
+  if (ScriptHost& host = scriptHost(); host.hasMainWindow()) host.commentList(list).hide();
   Script().commentListClosed = -1;
   if (wait_ == Wait::CommentShown) RunGuarded("List_DblClick", [this] { endCommentBlock(); });
 }
@@ -582,7 +562,7 @@ void ScriptPlayer::mnuPauseScripts() {
   ScriptState& s = Script();
   if (!s.playingScript) return;
   try {
-    MainWindow& main = Main();
+    ScriptHost& main = Main();
     if (!s.scriptPaused) {
       if (main.clockTimer().isActive()) {
         main.clockTimer().stop();
@@ -606,7 +586,7 @@ void ScriptPlayer::mnuPauseScripts() {
         mnuPlayScripts();
       }
     }
-    ApplyToolbarStates();
+    main.applyToolbarStates();
   } catch (const ProgramError& error) {
     ReportError(error, "mnuPauseScripts", Owner::Form, "BrellQuarnetfm");
   }
@@ -617,15 +597,15 @@ void ScriptPlayer::runScript() {
     mnuStopScripts();
     return;
   }
-  MainWindow* main = mainWindow();
-  if (!main) return;
-  for (int i = 1; i <= 35; ++i) main->setToolbarButtonEnabled(i, false);
-  main->cmbZoom()->setEnabled(false);
+  ScriptHost& main = scriptHost();
+  if (!main.hasMainWindow()) return;
+  for (int i = 1; i <= 35; ++i) main.setToolbarButtonEnabled(i, false);
+  main.zoomBox().setEnabled(false);
   EnableItems({"mnuFile", "mnuLocations", "mnuTimeLapse", "mnuView", "mnuSearch", "mnuGemoraDemos"},
               false);
   EnableItems({"mnuScriptS"}, true);
   // The end of playback puts this caption back; Run leaves the caption as it is.
-  programState().shell.savedMainCaption = main->windowTitle().toStdString();
+  programState().shell.savedMainCaption = main.window().windowTitle().toStdString();
   Script().numScriptLines = 0;
   mnuPlayScripts();
 }
@@ -650,29 +630,29 @@ void ScriptPlayer::stopPlayback() {
   commentList_ = nullptr;
   s.speakingComments = 0;
   s.timerWasRunning = 0;
-  MainWindow* main = mainWindow();
-  if (!main) return;
-  main->programClock().stop();
-  main->clockTimer().stop();
+  ScriptHost& main = scriptHost();
+  if (!main.hasMainWindow()) return;
+  main.stopClock();
+  main.clockTimer().stop();
   if (programState().windows.orreryWindowOpen) windowRegistry().unload("brellOrreryfm");
-  RestoreWindowState();
-  main->setWindowTitle(QString::fromStdString(programState().shell.savedMainCaption));
+  main.restoreWindowState();
+  main.window().setWindowTitle(QString::fromStdString(programState().shell.savedMainCaption));
   ToolbarState(36) = 0;
   ToolbarState(37) = 0;
-  ApplyToolbarStates();
+  main.applyToolbarStates();
   EnableButtons({39, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, true);
-  for (int i = 25; i <= 35; ++i) main->setToolbarButtonEnabled(i, true);
-  main->cmbZoom()->setEnabled(true);
+  for (int i = 25; i <= 35; ++i) main.setToolbarButtonEnabled(i, true);
+  main.zoomBox().setEnabled(true);
   EnableItems({"mnuFile", "mnuLocations", "mnuTimeLapse", "mnuView", "mnuSearch", "mnuGemoraDemos",
                "mnuScriptS", "mnuEditScript"},
               true);
   EnableButtons({37, 38}, false);
   EnableItems({"mnuPauseScript", "mnuStopScript"}, false);
   s.numScriptLines = 0;
-  main->list(1)->hide();
-  main->list(2)->hide();
-  CallHook(shellHooks().readSavedPreferences, std::int16_t{1});
-  main->ProgramDisplay();
+  main.commentList(1).hide();
+  main.commentList(2).hide();
+  main.readSavedPreferences(1);
+  main.programDisplay();
 }
 
 void ScriptPlayer::fail() {

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/script_clock_link.h"
+#include "scripts/script_clock_link.h"
 
 class QListWidget;
 

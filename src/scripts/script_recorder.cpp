@@ -1,6 +1,7 @@
 #include "scripts/script_recorder.h"
 
 #include <QComboBox>
+#include <QMainWindow>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,10 +14,9 @@
 #include "common/text_numbers.h"
 #include "scripts/script_controls.h"
 #include "scripts/script_file.h"
+#include "scripts/script_host.h"
 #include "scripts/script_player.h"
 #include "scripts/script_services.h"
-#include "shell/main_window.h"
-#include "shell/window_helpers.h"
 
 namespace bq {
 namespace {
@@ -35,7 +35,7 @@ void BeginRecording() {
   ToolbarState(39) = 1;
   ToolbarState(37) = 0;
   ToolbarState(36) = 0;
-  ApplyToolbarStates();
+  scriptHost().applyToolbarStates();
   EnableButtons({38}, true);
   EnableButtons({36, 37}, false);
   EnableItems({"mnuRunScript", "mnuPauseScript", "mnuEditScript"}, false);
@@ -56,9 +56,9 @@ void BeginRecording() {
     AppendScriptLine(ShortNumber(m.orrery.orreryRotation));
   }
   m.script.recordingScript = -1;
-  RecordWindowState();
-  MainWindow* main = mainWindow();
-  if (main && !main->CheckScreenResolution()) main->exitProgram();
+  ScriptHost& host = scriptHost();
+  host.recordWindowState();
+  if (host.hasMainWindow() && !host.checkScreenResolution()) host.exitProgram();
 }
 
 // The save dialog until a file is chosen and may be written; empty on Cancel.
@@ -76,8 +76,8 @@ void EndAddMode() {
   ScriptState& script = programState().script;
   if (!script.addToScriptMode) return;
   script.addToScriptMode = 0;
-  if (MainWindow* main = mainWindow())
-    main->setWindowTitle(QString::fromStdString(programState().shell.savedMainCaption));
+  if (ScriptHost& host = scriptHost(); host.hasMainWindow())
+    host.window().setWindowTitle(QString::fromStdString(programState().shell.savedMainCaption));
 }
 
 void OfferToSave() {
@@ -99,9 +99,10 @@ void OfferToSave() {
 
 void RecordDisplay() {
   const Preferences& p = programState().prefs;
-  const MainWindow* main = mainWindow();
+  ScriptHost& host = scriptHost();
   AppendScriptLine("[Display]");
-  AppendScriptLine(main ? main->cmbZoom()->currentText().toStdString() : p.defaultZoom);
+  AppendScriptLine(host.hasMainWindow() ? host.zoomBox().currentText().toStdString()
+                                        : p.defaultZoom);
   for (const std::int16_t value : {p.splitScreen, p.place1Grids, p.place2Grids, p.orbitLines,
                                    p.place1Hud, p.place2Hud, p.synodicChazal})
     AppendScriptLine(ShortNumber(value));
@@ -149,7 +150,7 @@ void StopRecording() {
   const bool played = !save && ToolbarState(36) == 1;
   if (save) ToolbarState(39) = 0;
   if (played) ToolbarState(36) = 0;
-  ApplyToolbarStates();
+  scriptHost().applyToolbarStates();
   EnableButtons({37, 38}, false);
   EnableItems({"mnuPauseScript", "mnuStopScript"}, false);
   EnableItems({"mnuEditScript"}, true);

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "calendar/date_texts.h"
-#include "calendar/day_counts.h"
 #include "calendar/shift_date_time.h"
 #include "common/call_hook.h"
+#include "common/date_texts.h"
+#include "common/day_counts.h"
 #include "common/errors.h"
 #include "common/program_folder.h"
 #include "common/program_state.h"

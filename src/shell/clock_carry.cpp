@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "calendar/date_texts.h"
 #include "common/angles.h"
+#include "common/date_texts.h"
 #include "common/errors.h"
 
 namespace bq {

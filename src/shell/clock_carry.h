@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "calendar/civil_days.h"
+#include "common/civil_days.h"
 
 namespace bq {
 

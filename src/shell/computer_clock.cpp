@@ -1,7 +1,7 @@
 #include "shell/computer_clock.h"
 
-#include "calendar/date_texts.h"
 #include "calendar/shift_date_time.h"
+#include "common/date_texts.h"
 #include "common/program_state.h"
 
 namespace bq {

@@ -10,13 +10,14 @@
 #include "dialogs/time_date_controller.h"
 #include "dialogs/view_orientation_window.h"
 #include "platform/help_pages.h"
+#include "platform/window_registry.h"
+#include "platform/window_tools.h"
 #include "shell/display_preferences.h"
 #include "shell/main_window.h"
 #include "shell/shell_hooks.h"
 #include "shell/time_date_wiring.h"
 #include "shell/tool_window.h"
 #include "shell/window_helpers.h"
-#include "shell/window_registry.h"
 
 namespace bq {
 namespace {

@@ -2,7 +2,7 @@
 // Bringing the main window into line with the preferences and the places' view codes.
 #include <QDateTime>
 
-#include "shell/display_applier.h"
+#include "dialogs/display_applier.h"
 
 namespace bq {
 

@@ -10,10 +10,11 @@
 #include "gps/gps_setup_window.h"
 #include "gps/serial_ports.h"
 #include "platform/help_pages.h"
+#include "platform/window_registry.h"
+#include "platform/window_tools.h"
 #include "shell/main_window.h"
 #include "shell/tool_window.h"
 #include "shell/window_helpers.h"
-#include "shell/window_registry.h"
 
 namespace bq {
 namespace {

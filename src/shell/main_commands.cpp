@@ -9,13 +9,14 @@
 #include "common/script_buffer.h"
 #include "platform/help_pages.h"
 #include "platform/settings_store.h"
+#include "platform/window_registry.h"
+#include "platform/window_tools.h"
 #include "shell/about_box.h"
 #include "shell/main_window.h"
 #include "shell/shell_hooks.h"
 #include "shell/sky_panes.h"
 #include "shell/toolbar_buttons.h"
 #include "shell/window_helpers.h"
-#include "shell/window_registry.h"
 
 namespace bq {
 

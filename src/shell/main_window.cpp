@@ -15,15 +15,15 @@
 #include <cstdlib>
 #include <map>
 
+#include "platform/guarded.h"
 #include "platform/panel_status_bar.h"
 #include "platform/sky_canvas.h"
+#include "platform/window_registry.h"
+#include "platform/window_tools.h"
 #include "shell/artwork.h"
-#include "shell/guarded.h"
 #include "shell/main_menus.h"
 #include "shell/sky_panes.h"
 #include "shell/toolbar_buttons.h"
-#include "shell/window_helpers.h"
-#include "shell/window_registry.h"
 
 namespace bq {
 

@@ -19,10 +19,10 @@
 #include <functional>
 #include <string_view>
 
+#include "dialogs/display_applier.h"
 #include "platform/hud_pictures.h"
-#include "shell/display_applier.h"
-#include "shell/program_clock.h"
 #include "shell/instance_lock.h"
+#include "shell/program_clock.h"
 
 class QAction;
 class QComboBox;

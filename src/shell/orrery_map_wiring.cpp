@@ -10,12 +10,13 @@
 #include "orrery_map/orrery_map_services.h"
 #include "orrery_map/orrery_window.h"
 #include "platform/help_pages.h"
+#include "platform/window_registry.h"
+#include "platform/window_tools.h"
 #include "scripts/script_player.h"
 #include "shell/main_window.h"
 #include "shell/shell_hooks.h"
 #include "shell/tool_window.h"
 #include "shell/window_helpers.h"
-#include "shell/window_registry.h"
 #include "sky/recompute_cycle.h"
 
 namespace bq {

@@ -17,6 +17,7 @@
 #include "dialogs/view_orientation_window.h"
 #include "platform/panel_status_bar.h"
 #include "platform/sky_canvas.h"
+#include "platform/window_tools.h"
 #include "shell/main_window.h"
 #include "shell/shell_hooks.h"
 #include "shell/sky_panes.h"

@@ -4,19 +4,20 @@
 #include <cstring>
 #include <string>
 
-#include "calendar/date_texts.h"
 #include "common/clock_step.h"
+#include "common/date_texts.h"
 #include "common/errors.h"
 #include "common/program_state.h"
 #include "common/script_buffer.h"
+#include "platform/guarded.h"
+#include "platform/window_registry.h"
+#include "platform/window_tools.h"
+#include "scripts/script_clock_link.h"
 #include "shell/clock_carry.h"
 #include "shell/computer_clock.h"
-#include "shell/guarded.h"
 #include "shell/main_window.h"
-#include "shell/script_clock_link.h"
 #include "shell/shell_hooks.h"
 #include "shell/window_helpers.h"
-#include "shell/window_registry.h"
 
 namespace bq {
 namespace {

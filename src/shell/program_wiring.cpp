@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "common/errors.h"
-#include "common/program_state.h"
 #include "common/place_list.h"
+#include "common/program_state.h"
 #include "dialogs/dialog_services.h"
 #include "dialogs/followable_bodies.h"
 #include "dialogs/places_dialog.h"
@@ -15,14 +15,15 @@
 #include "engine/constellation_files.h"
 #include "engine/orbit_coord.h"
 #include "platform/help_pages.h"
+#include "platform/orientation_file.h"
 #include "platform/panel_status_bar.h"
 #include "platform/system_time_zone.h"
+#include "platform/window_registry.h"
 #include "shell/cycle_wiring.h"
 #include "shell/display_dialogs_wiring.h"
 #include "shell/display_preferences.h"
 #include "shell/gps_wiring.h"
 #include "shell/main_window.h"
-#include "shell/orientation_file.h"
 #include "shell/orrery_map_wiring.h"
 #include "shell/saved_preferences.h"
 #include "shell/scripts_wiring.h"
@@ -32,7 +33,6 @@
 #include "shell/time_date_wiring.h"
 #include "shell/update_wiring.h"
 #include "shell/window_helpers.h"
-#include "shell/window_registry.h"
 
 namespace bq {
 namespace {

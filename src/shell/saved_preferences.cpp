@@ -6,11 +6,11 @@
 
 #include "common/clock_step.h"
 #include "common/errors.h"
-#include "common/program_state.h"
 #include "common/program_folder.h"
+#include "common/program_state.h"
+#include "platform/orientation_file.h"
+#include "platform/preferences_store.h"
 #include "shell/display_preferences.h"
-#include "shell/orientation_file.h"
-#include "shell/preferences_store.h"
 #include "shell/settings_hooks.h"
 
 namespace bq {

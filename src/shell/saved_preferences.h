@@ -2,7 +2,7 @@
 // Restoring the saved state: at start-up (mode 0) and after a played script (mode 1).
 #include <cstdint>
 
-#include "shell/display_applier.h"
+#include "dialogs/display_applier.h"
 
 namespace bq {
 

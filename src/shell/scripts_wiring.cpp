@@ -7,18 +7,20 @@
 #include <string>
 
 #include "common/program_state.h"
+#include "platform/guarded.h"
+#include "platform/window_registry.h"
 #include "scripts/recent_files.h"
 #include "scripts/script_comment_window.h"
 #include "scripts/script_edit_command.h"
 #include "scripts/script_loader.h"
+#include "scripts/script_host.h"
 #include "scripts/script_player.h"
 #include "scripts/script_recorder.h"
 #include "scripts/script_services.h"
-#include "shell/guarded.h"
 #include "shell/main_window.h"
+#include "shell/main_window_script_host.h"
 #include "shell/settings_hooks.h"
 #include "shell/tool_window.h"
-#include "shell/window_registry.h"
 
 namespace bq {
 namespace {
@@ -62,6 +64,7 @@ void ToggleScroll(bool yesClicked) {
 }  // namespace
 
 void WireScripts() {
+  setScriptHost(&mainWindowScriptHost());
   scriptPlayer().reset();
   recentFiles().reset();
   settingsHooks().recordDisplay = RecordDisplay;

@@ -7,15 +7,16 @@
 #include "common/program_state.h"
 #include "dialogs/time_date_controller.h"
 #include "platform/help_pages.h"
+#include "platform/orientation_file.h"
+#include "platform/window_registry.h"
+#include "platform/window_tools.h"
 #include "search/search_controller.h"
 #include "search/search_window.h"
 #include "shell/main_window.h"
-#include "shell/orientation_file.h"
 #include "shell/shell_hooks.h"
 #include "shell/time_date_wiring.h"
 #include "shell/tool_window.h"
 #include "shell/window_helpers.h"
-#include "shell/window_registry.h"
 #include "sky/recompute_cycle.h"
 
 namespace bq {

@@ -3,12 +3,12 @@
 #include <QCloseEvent>
 
 #include "common/program_state.h"
+#include "platform/window_registry.h"
 #include "shell/about_box.h"
 #include "shell/main_window.h"
 #include "shell/shell_hooks.h"
 #include "shell/splash_window.h"
 #include "shell/window_placement.h"
-#include "shell/window_registry.h"
 
 namespace bq {
 

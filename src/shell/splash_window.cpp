@@ -9,11 +9,11 @@
 #include <QVBoxLayout>
 
 #include "common/program_state.h"
+#include "platform/window_registry.h"
 #include "shell/artwork.h"
 #include "shell/main_window.h"
 #include "shell/program_texts.h"
 #include "shell/window_helpers.h"
-#include "shell/window_registry.h"
 
 namespace bq {
 

@@ -12,15 +12,15 @@
 #include "common/program_state.h"
 #include "common/script_buffer.h"
 #include "engine/constants.h"
+#include "platform/guarded.h"
 #include "platform/termination_signal.h"
-#include "shell/guarded.h"
+#include "platform/window_registry.h"
+#include "platform/window_tools.h"
 #include "shell/main_window.h"
 #include "shell/shell_hooks.h"
 #include "shell/sky_panes.h"
 #include "shell/splash_window.h"
-#include "shell/window_helpers.h"
 #include "shell/window_placement.h"
-#include "shell/window_registry.h"
 
 namespace bq {
 

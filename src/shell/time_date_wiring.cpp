@@ -11,12 +11,12 @@
 #include "dialogs/time_date_dialog.h"
 #include "engine/orbit_coord.h"
 #include "platform/help_pages.h"
+#include "platform/orientation_file.h"
+#include "platform/window_registry.h"
 #include "shell/main_window.h"
-#include "shell/orientation_file.h"
 #include "shell/shell_hooks.h"
 #include "shell/tool_window.h"
 #include "shell/window_helpers.h"
-#include "shell/window_registry.h"
 
 namespace bq {
 namespace {

@@ -3,7 +3,7 @@
 // builds it afresh, and closing it (by its close box, by code or by the registry) releases it.
 #include <functional>
 
-#include "shell/window_registry.h"
+#include "platform/window_registry.h"
 
 class QWidget;
 

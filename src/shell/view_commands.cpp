@@ -10,9 +10,9 @@
 #include "common/script_buffer.h"
 #include "common/script_recorders.h"
 #include "dialogs/view_orientation_window.h"
+#include "platform/window_tools.h"
 #include "shell/main_window.h"
 #include "shell/view_navigation.h"
-#include "shell/window_helpers.h"
 
 namespace bq {
 namespace {

@@ -1,29 +1,22 @@
 #include "shell/window_helpers.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QToolBar>
-#include <cmath>
 
-#include "common/errors.h"
 #include "common/program_state.h"
 #include "common/script_buffer.h"
 #include "common/text_numbers.h"
 #include "dialogs/view_orientation_window.h"
-#include "platform/sky_canvas.h"
-#include "shell/main_window.h"
 #include "platform/panel_status_bar.h"
+#include "platform/sky_canvas.h"
+#include "platform/window_tools.h"
+#include "shell/main_window.h"
 #include "shell/shell_hooks.h"
 #include "shell/toolbar_buttons.h"
-#include "shell/window_registry.h"
 
 namespace bq {
-
-double PixelsToTwips(int pixels) { return double(pixels) * kTwipsPerPixel; }
-
-int TwipsToPixels(double twips) { return ToInt32(twips / kTwipsPerPixel); }
 
 void ApplyToolbarStates() {
   MainWindow* main = mainWindow();
@@ -34,16 +27,6 @@ void ApplyToolbarStates() {
     if (button && button->isCheckable()) button->setChecked(states[std::size_t(i)] == 1);
   }
   main->toolbar()->update();
-}
-
-std::optional<QPoint> CenteredPosition(const TwipsRect& main, double width, double height) {
-  try {
-    const std::int32_t left = ToInt32(main.width * 0.5 + main.left - width * 0.5);
-    const std::int32_t top = ToInt32(main.height * 0.5 + main.top - height * 0.5);
-    return QPoint(left, top);
-  } catch (const ProgramError&) {
-    return std::nullopt;
-  }
 }
 
 void centreOnMainWindow(QWidget& frm) {
@@ -125,43 +108,6 @@ void RestoreWindowState() {
     default: break;
   }
   main->refreshDisplay();
-}
-
-QWidget* ShowWindow(const std::string& name) {
-  QWidget* window = windowRegistry().load(name);
-  if (!window) return nullptr;
-  window->show();
-  window->raise();
-  window->activateWindow();
-  return window;
-}
-
-void KeepOnTop(QWidget& window, bool onTop) {
-  if (window.windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop) return;
-  // Changing the flags re-creates the native window, hidden; keep where and whether it was.
-  const bool wasVisible = window.isVisible();
-  const QRect where = window.geometry();
-  window.setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-  if (wasVisible) {
-    window.setGeometry(where);
-    window.show();
-  }
-}
-
-QWidget* ShowWindowOnTop(const std::string& name) {
-  QWidget* window = windowRegistry().load(name);
-  if (!window) return nullptr;
-  KeepOnTop(*window, true);
-  window->show();
-  window->raise();
-  window->activateWindow();
-  return window;
-}
-
-QWidget* FindLoadedWindow(const QString& objectName) {
-  for (QWidget* widget : QApplication::topLevelWidgets())
-    if (widget->objectName() == objectName) return widget;
-  return nullptr;
 }
 
 }  // namespace bq

@@ -8,7 +8,7 @@
 
 #include "common/text_numbers.h"
 #include "platform/settings_store.h"
-#include "shell/window_helpers.h"
+#include "platform/window_tools.h"
 
 namespace bq {
 

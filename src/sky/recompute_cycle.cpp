@@ -2,13 +2,13 @@
 
 #include <QString>
 
-#include "calendar/civil_days.h"
-#include "calendar/date_texts.h"
-#include "calendar/day_counts.h"
 #include "calendar/shift_date_time.h"
 #include "calendar/sun_event_times.h"
 #include "common/angles.h"
 #include "common/astro_constants.h"
+#include "common/civil_days.h"
+#include "common/date_texts.h"
+#include "common/day_counts.h"
 #include "common/errors.h"
 #include "common/program_state.h"
 #include "engine/orbit_coord.h"

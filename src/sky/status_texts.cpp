@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdint>
 
-#include "calendar/civil_days.h"
-#include "calendar/date_texts.h"
 #include "calendar/shift_date_time.h"
 #include "common/astro_constants.h"
+#include "common/civil_days.h"
+#include "common/date_texts.h"
 #include "common/errors.h"
 #include "common/text_numbers.h"
 

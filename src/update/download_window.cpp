@@ -7,10 +7,11 @@
 #include <climits>
 #include <utility>
 
+#include "common/call_hook.h"
 #include "common/errors.h"
-#include "shell/splash_window.h"
 #include "update/download_window_paint.h"
 #include "update/installer_offer.h"
+#include "update/splash_hooks.h"
 #include "update/file_download.h"
 
 namespace bq {
@@ -116,7 +117,7 @@ void DownloadWindow::mydl_KelDLCancelled() { progressLabel_->setText(QStringLite
 
 void DownloadWindow::mydl_KelDLDone() {
   result_ = true;
-  UnloadSplash();
+  CallHook(splashHooks().unloadSplash);
   const std::filesystem::path& installer = list_[next_ - 1].target;
   if (AskToInstallUpdate(installer.filename().string()) && HandOverInstaller(installer)) {
     programEnding_ = true;

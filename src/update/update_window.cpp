@@ -8,10 +8,10 @@
 #include <utility>
 
 #include "common/program_state.h"
-#include "shell/splash_window.h"
-#include "shell/window_helpers.h"
+#include "platform/window_tools.h"
 #include "update/download_list.h"
 #include "update/download_window.h"
+#include "update/splash_hooks.h"
 #include "update/update_server.h"
 #include "update/version_check.h"
 
@@ -167,9 +167,9 @@ void UpdateWindow::addressFetched(bool ok, const QString& text) {
 }
 
 void UpdateWindow::hintOnSplash() {
-  SplashWindow* splash = CurrentSplash();
-  if (!programState().windows.splashWindowOpen || !splash) return;
-  splashLabel_ = splash->lblCopyright();
+  QLabel* label = splashHooks().copyrightLabel ? splashHooks().copyrightLabel() : nullptr;
+  if (!programState().windows.splashWindowOpen || !label) return;
+  splashLabel_ = label;
   splashText_ = splashLabel_->text();
   splashLabel_->setText("Checking for updates, press ''OK'' to abort...");
 }

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "calendar/date_texts.h"
-#include "calendar/day_counts.h"
 #include "calendar/fake_text_list.h"
+#include "common/date_texts.h"
+#include "common/day_counts.h"
 #include "common/program_state.h"
 #include "support/collecting_message_boxes.h"
 

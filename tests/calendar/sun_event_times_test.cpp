@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "calendar/day_counts.h"
 #include "calendar/horizon_model.h"
+#include "common/day_counts.h"
 #include "common/program_state.h"
 #include "engine/constants.h"
 #include "support/collecting_message_boxes.h"

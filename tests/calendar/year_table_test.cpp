@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "calendar/date_texts.h"
 #include "calendar/zone_label.h"
+#include "common/date_texts.h"
 #include "common/program_state.h"
 #include "fake_text_list.h"
 #include "support/collecting_message_boxes.h"

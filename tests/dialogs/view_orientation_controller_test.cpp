@@ -9,7 +9,7 @@
 #include "common/program_state.h"
 #include "dialogs/compass_geometry.h"
 #include "display_dialog_hook_recorder.h"
-#include "shell/orientation_file.h"
+#include "platform/orientation_file.h"
 #include "support/collecting_message_boxes.h"
 #include "support/temp_program_folder.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "calendar/day_counts.h"
+#include "common/day_counts.h"
 #include "common/program_state.h"
 #include "engine/constants.h"
 #include "engine/sun_moon.h"

@@ -17,7 +17,7 @@
 #include "gps/gps_hooks.h"
 #include "gps/gps_setup_window.h"
 #include "platform/settings_store.h"
-#include "shell/window_helpers.h"
+#include "platform/window_tools.h"
 #include "shell/wired_program_fixture.h"
 
 namespace bq::test {

@@ -10,7 +10,7 @@
 #include "orrery_map/map_geometry.h"
 #include "orrery_map/map_window.h"
 #include "orrery_map/orrery_window.h"
-#include "shell/window_helpers.h"
+#include "platform/window_tools.h"
 #include "shell/wired_program_fixture.h"
 
 namespace bq::test {

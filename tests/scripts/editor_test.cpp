@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "common/program_folder.h"
+#include "platform/window_tools.h"
 #include "scripts/script_comment_window.h"
 #include "scripts_fixture.h"
-#include "shell/window_helpers.h"
 
 namespace bq::test {
 namespace {

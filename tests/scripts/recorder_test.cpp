@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "common/program_folder.h"
+#include "platform/window_tools.h"
 #include "scripts/script_comment_window.h"
-#include "shell/window_helpers.h"
 #include "scripts_fixture.h"
 
 namespace bq::test {

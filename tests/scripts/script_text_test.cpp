@@ -5,12 +5,12 @@
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 
+#include "platform/window_tools.h"
 #include "scripts/comment_lines.h"
 #include "scripts/script_comment_window.h"
 #include "scripts/script_file.h"
 #include "scripts/script_loader.h"
 #include "scripts_fixture.h"
-#include "shell/window_helpers.h"
 
 namespace bq::test {
 namespace {

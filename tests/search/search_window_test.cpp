@@ -10,9 +10,9 @@
 #include "search/search_window.h"
 #include "shell/main_window.h"
 #include "dialogs/time_date_controller.h"
+#include "platform/window_tools.h"
 #include "shell/search_wiring.h"
 #include "shell/time_date_wiring.h"
-#include "shell/window_helpers.h"
 #include "shell/wired_program_fixture.h"
 
 namespace bq::test {

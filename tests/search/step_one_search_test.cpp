@@ -3,7 +3,7 @@
 #include <QTimeZone>
 #include <fstream>
 
-#include "calendar/day_counts.h"
+#include "common/day_counts.h"
 #include "common/program_folder.h"
 #include "dialogs/time_date_controller.h"
 #include "shell/time_date_wiring.h"

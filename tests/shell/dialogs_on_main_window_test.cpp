@@ -9,7 +9,7 @@
 #include "dialogs/places_dialog.h"
 #include "dialogs/time_lapse_dialog.h"
 #include "platform/panel_status_bar.h"
-#include "shell/window_helpers.h"
+#include "platform/window_tools.h"
 #include "wired_program_fixture.h"
 
 namespace bq::test {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "common/program_state.h"
+#include "platform/preferences_store.h"
 #include "shell/fake_display_applier.h"
-#include "shell/preferences_store.h"
 #include "shell/settings_hooks.h"
 #include "support/collecting_message_boxes.h"
 

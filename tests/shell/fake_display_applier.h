@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/display_applier.h"
+#include "dialogs/display_applier.h"
 
 namespace bq::test {
 

@@ -4,7 +4,7 @@
 #include <deque>
 #include <functional>
 
-#include "shell/script_clock_link.h"
+#include "scripts/script_clock_link.h"
 
 namespace bq::test {
 

@@ -9,8 +9,8 @@
 
 #include "common/text_numbers.h"
 #include "platform/panel_status_bar.h"
+#include "platform/preferences_store.h"
 #include "platform/sky_canvas.h"
-#include "shell/preferences_store.h"
 #include "support/png_for_viewing.h"
 #include "wired_program_fixture.h"
 

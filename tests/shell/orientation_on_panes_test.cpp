@@ -15,11 +15,11 @@
 
 #include "platform/panel_status_bar.h"
 #include "platform/sky_canvas.h"
-#include "shell/window_helpers.h"
+#include "platform/window_tools.h"
 #include "support/png_for_viewing.h"
 #include "support/sky_scene.h"
-#include "wired_program_fixture.h"
 #include "support/widget_clicks.h"
+#include "wired_program_fixture.h"
 
 namespace bq::test {
 namespace {

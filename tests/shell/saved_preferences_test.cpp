@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "common/program_state.h"
+#include "platform/orientation_file.h"
+#include "platform/preferences_store.h"
 #include "platform/settings_store.h"
 #include "shell/display_preferences.h"
 #include "shell/fake_display_applier.h"
-#include "shell/orientation_file.h"
-#include "shell/preferences_store.h"
 #include "shell/settings_hooks.h"
 #include "shell/window_placement.h"
 #include "support/collecting_message_boxes.h"

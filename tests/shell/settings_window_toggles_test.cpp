@@ -9,9 +9,9 @@
 
 #include "dialogs/add_time_dialog.h"
 #include "dialogs/time_date_controller.h"
+#include "platform/window_tools.h"
 #include "shell/time_date_wiring.h"
 #include "shell/toolbar_buttons.h"
-#include "shell/window_helpers.h"
 #include "wired_program_fixture.h"
 
 namespace bq::test {

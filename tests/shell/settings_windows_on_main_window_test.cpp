@@ -18,10 +18,11 @@
 #include "dialogs/time_date_controller.h"
 #include "dialogs/view_orientation_window.h"
 #include "platform/panel_status_bar.h"
+#include "platform/window_tools.h"
 #include "shell/time_date_wiring.h"
 #include "shell/window_helpers.h"
-#include "wired_program_fixture.h"
 #include "support/widget_clicks.h"
+#include "wired_program_fixture.h"
 
 namespace bq::test {
 namespace {

@@ -15,9 +15,9 @@
 
 #include "common/program_state.h"
 #include "platform/settings_store.h"
+#include "platform/window_registry.h"
 #include "shell/main_window.h"
 #include "shell/shell_hooks.h"
-#include "shell/window_registry.h"
 #include "support/collecting_message_boxes.h"
 #include "support/temp_program_folder.h"
 

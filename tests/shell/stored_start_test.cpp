@@ -5,9 +5,9 @@
 
 #include "common/place_list.h"
 #include "common/program_folder.h"
+#include "platform/orientation_file.h"
 #include "platform/panel_status_bar.h"
-#include "shell/orientation_file.h"
-#include "shell/preferences_store.h"
+#include "platform/preferences_store.h"
 #include "wired_program_fixture.h"
 
 namespace bq::test {

@@ -2,8 +2,9 @@
 // window too: see the settings windows' tests).
 #include <QLabel>
 
-#include "platform/sky_canvas.h"
 #include "platform/panel_status_bar.h"
+#include "platform/sky_canvas.h"
+#include "platform/window_tools.h"
 #include "shell/window_helpers.h"
 #include "shell_fixture.h"
 

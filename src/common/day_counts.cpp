@@ -1,9 +1,9 @@
-#include "calendar/day_counts.h"
+#include "common/day_counts.h"
 
 #include <cmath>
 
-#include "calendar/date_texts.h"
 #include "common/angles.h"
+#include "common/date_texts.h"
 #include "common/program_state.h"
 
 namespace bq {

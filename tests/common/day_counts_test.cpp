@@ -1,4 +1,4 @@
-#include "calendar/day_counts.h"
+#include "common/day_counts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/preferences_store.h"
+#include "platform/preferences_store.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "shell/orientation_file.h"
+#include "platform/orientation_file.h"
 
 #include <QDate>
 #include <QSaveFile>
@@ -17,8 +17,8 @@
 #include "common/clock_step.h"
 #include "common/errors.h"
 #include "common/place_ranges.h"
-#include "common/program_state.h"
 #include "common/program_folder.h"
+#include "common/program_state.h"
 #include "common/text_numbers.h"
 
 namespace bq {

@@ -1,4 +1,4 @@
-#include "shell/orientation_file.h"
+#include "platform/orientation_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "calendar/civil_days.h"
+#include "common/civil_days.h"
 
-#include "calendar/floor_division.h"
 #include "common/angles.h"
+#include "common/floor_division.h"
 
 namespace bq {
 namespace {

@@ -1,4 +1,4 @@
-#include "calendar/date_texts.h"
+#include "common/date_texts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/guarded.h"
+#include "platform/guarded.h"
 
 #include <exception>
 #include <new>

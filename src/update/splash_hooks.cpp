@@ -1,0 +1,10 @@
+#include "update/splash_hooks.h"
+
+namespace bq {
+
+SplashHooks& splashHooks() {
+  static SplashHooks hooks;
+  return hooks;
+}
+
+}  // namespace bq
