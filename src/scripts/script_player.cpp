@@ -612,7 +612,7 @@ void ScriptPlayer::mnuPauseScripts() {
   }
 }
 
-void ScriptPlayer::runScript() {
+void ScriptPlayer::runScript(const std::string& captionTail) {
   if (ToolbarState(36) == 1) {
     mnuStopScripts();
     return;
@@ -626,6 +626,8 @@ void ScriptPlayer::runScript() {
   EnableItems({"mnuScriptS"}, true);
   // The end of playback puts this caption back; Run leaves the caption as it is.
   programState().shell.savedMainCaption = main->windowTitle().toStdString();
+  if (!captionTail.empty())
+    main->setWindowTitle(QString::fromStdString(programState().shell.savedMainCaption + captionTail));
   Script().numScriptLines = 0;
   mnuPlayScripts();
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/program_state.h"
+#include "scripts/demo_menu.h"
 #include "scripts/recent_files.h"
 #include "scripts/script_comment_window.h"
 #include "scripts/script_edit_command.h"
@@ -64,10 +65,14 @@ void ToggleScroll(bool yesClicked) {
 void WireScripts() {
   scriptPlayer().reset();
   recentFiles().reset();
+  demoMenu().reset();
   settingsHooks().recordDisplay = RecordDisplay;
   scriptWindowServices().showStatusText = [](const std::string& text) {
     if (MainWindow* main = mainWindow())
       main->statusBar()->showMessage(QString::fromStdString(text), kStatusNoteMs);
+  };
+  scriptWindowServices().playDemonstration = [](const std::string& captionTail) {
+    scriptPlayer().runScript(captionTail);
   };
 
   WindowRegistry& registry = windowRegistry();
@@ -93,6 +98,10 @@ void WireScripts() {
   registry.addMenuBuilder("LoadRecentFiles", [](QMenu& fileMenu) {
     attachToMainWindow();
     recentFiles().LoadRecentFiles(fileMenu);
+  });
+  registry.addMenuBuilder("MakeDemoMenu", [](QMenu& demosMenu) {
+    attachToMainWindow();
+    demoMenu().MakeDemoMenu(demosMenu);
   });
 }
 

@@ -4,9 +4,9 @@
 // script link.
 namespace bq {
 
-// Registers the script commands, the comment and script editor window and "LoadRecentFiles", installs the "[Display]" recorder, and
-// forgets any playback and recent-file items of an earlier main window. The player becomes
-// the clock's script link, and the comment lists answer double-clicks, as soon as a script
+// Registers the script commands, the comment and script editor window, "LoadRecentFiles" and
+// "MakeDemoMenu", installs the "[Display]" recorder, and forgets any playback, recent-file and
+// demonstration items of an earlier main window. The player becomes the clock's script link, and the comment lists answer double-clicks, as soon as a script
 // command or the builder runs with a main window.
 void WireScripts();
 
