@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/program_state.h"
+#include "scripts/demo_editor_window.h"
 #include "scripts/demo_menu.h"
 #include "scripts/recent_files.h"
 #include "scripts/script_comment_window.h"
@@ -60,6 +61,15 @@ void ToggleScroll(bool yesClicked) {
   programState().prefs.scrolling = yes ? 1 : 0;
 }
 
+// Import / Edit: the demonstration list editor, loaded when needed, shown without waiting.
+void ShowDemoEditor() {
+  if (QWidget* editor = windowRegistry().load("brellAddDemosfm")) {
+    editor->show();
+    editor->raise();
+    editor->activateWindow();
+  }
+}
+
 }  // namespace
 
 void WireScripts() {
@@ -91,8 +101,11 @@ void WireScripts() {
       {"mnuOpen_Click", openScript},
       {"mnuAddtoScript_Click", addToScript},
       {"mnuEditScript_Click", editScript},
+      {"mnuAddDemo_Click", ShowDemoEditor},
   };
   for (const auto& [name, handler] : commands) registry.addCommand(name, Attached(name, handler));
+  registry.addWindow("brellAddDemosfm",
+                     ToolWindow([] { return new DemoEditorWindow(mainWindow()); }));
   registry.addWindow("brellScriptCommentfm",
                      ToolWindow([] { return new ScriptCommentWindow(mainWindow()); }));
   registry.addMenuBuilder("LoadRecentFiles", [](QMenu& fileMenu) {
