@@ -80,8 +80,8 @@ void DemoEditorWindow::build() {
   txtAddDemo_ = new QLineEdit(importFrame);
   txtAddDemo_->setObjectName("txtAddDemo");
   Place(txtAddDemo_, 900, 600, 6600, 315);
-  cmdSaveDemo_ = PictureButton(importFrame, QStyle::SP_DialogSaveButton, "Save Demo",
-                               "cmdSaveDemo");
+  cmdSaveDemo_ =
+      PictureButton(importFrame, QStyle::SP_DialogSaveButton, "Save Demo", "cmdSaveDemo");
   Place(cmdSaveDemo_, 7800, 480, 615, 495);
   hideCaptionBox();
 
@@ -102,8 +102,8 @@ void DemoEditorWindow::build() {
   bold.setBold(true);
   txtNumDemoFiles_->setFont(bold);
   Place(txtNumDemoFiles_, 7440, 600, 1215, 315);
-  auto* cmdUp = PictureButton(listFrame, QStyle::SP_ArrowUp,
-                              "Move selected menu item up a level", "cmdUp");
+  auto* cmdUp =
+      PictureButton(listFrame, QStyle::SP_ArrowUp, "Move selected menu item up a level", "cmdUp");
   Place(cmdUp, 7440, 1080, 555, 435);
   auto* cmdDown = PictureButton(listFrame, QStyle::SP_ArrowDown,
                                 "Move selected menu item down a level", "cmdDown");
@@ -111,8 +111,8 @@ void DemoEditorWindow::build() {
   auto* cmdEdit = PictureButton(listFrame, QStyle::SP_FileDialogDetailedView,
                                 "Edit the selected item", "cmdEdit");
   Place(cmdEdit, 7440, 1680, 555, 435);
-  auto* cmdErase = PictureButton(listFrame, QStyle::SP_TrashIcon, "Delete selected item",
-                                 "cmdErase");
+  auto* cmdErase =
+      PictureButton(listFrame, QStyle::SP_TrashIcon, "Delete selected item", "cmdErase");
   Place(cmdErase, 8100, 1680, 555, 435);
   auto* cmdSave = PictureButton(listFrame, QStyle::SP_DialogSaveButton,
                                 "Save the list and use it for the gemorah script menu", "cmdSave");
@@ -239,8 +239,8 @@ void DemoEditorWindow::editLine() {
   const int p = selectedLine();
   if (p == 0) return;
   if (messageBoxes().ask("Edit menu item number:  " + std::to_string(p) + "?", "Brell Quarnet",
-                         MessageBoxes::Buttons::YesNoCancel, MessageBoxes::Icon::Question) !=
-      MessageBoxes::Answer::Yes)
+                         MessageBoxes::Buttons::YesNoCancel,
+                         MessageBoxes::Icon::Question) != MessageBoxes::Answer::Yes)
     return;
   showCaptionBox(kEditLabel);
   editedLine_ = p;
@@ -261,10 +261,9 @@ void DemoEditorWindow::swapLines(int a, int b) {
 void DemoEditorWindow::eraseLine() {
   const int p = selectedLine();
   if (p == 0) return;
-  const bool yes =
-      messageBoxes().ask("Delete selected menu item?", "Brell Quarnet",
-                         MessageBoxes::Buttons::YesNoCancel, MessageBoxes::Icon::Question) ==
-      MessageBoxes::Answer::Yes;
+  const bool yes = messageBoxes().ask("Delete selected menu item?", "Brell Quarnet",
+                                      MessageBoxes::Buttons::YesNoCancel,
+                                      MessageBoxes::Icon::Question) == MessageBoxes::Answer::Yes;
   if (yes) {
     const int n = lstDemos_->count();
     for (int k = p; k < n; ++k) swapLines(k, k + 1);
@@ -342,8 +341,10 @@ void DemoEditorWindow::closeEvent(QCloseEvent* event) {
 }
 
 void DemoEditorWindow::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) ShowHelpTopic(kHelpTopic);
-  else QWidget::keyPressEvent(event);
+  if (event->key() == Qt::Key_F1)
+    ShowHelpTopic(kHelpTopic);
+  else
+    QWidget::keyPressEvent(event);
 }
 
 }  // namespace bq

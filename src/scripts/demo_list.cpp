@@ -95,7 +95,8 @@ bool StoredDemoList(std::vector<DemoEntry>& entries) {
   const int count = CountOf(store.value(kCount, "1"));
   if (count < 0) throw ProgramError(kErrTypeMismatch, ErrorDescription(kErrTypeMismatch));
   for (int i = 1; i <= count; ++i)
-    entries.push_back({store.value(kNames, std::to_string(i)), store.value(kPaths, std::to_string(i))});
+    entries.push_back(
+        {store.value(kNames, std::to_string(i)), store.value(kPaths, std::to_string(i))});
   return true;
 }
 

@@ -1,4 +1,6 @@
 // The demonstration list and menu: where the list comes from, the items, and running one.
+#include "scripts/demo_menu.h"
+
 #include <QAction>
 #include <QMenu>
 #include <algorithm>
@@ -6,7 +8,6 @@
 
 #include "platform/settings_store.h"
 #include "scripts/demo_list.h"
-#include "scripts/demo_menu.h"
 #include "scripts/recent_files.h"
 #include "scripts/script_loader.h"
 #include "scripts_fixture.h"
@@ -82,9 +83,10 @@ TEST_F(DemoMenuTest, WithoutFileOrStoredListTheBuiltInFilesPresentAreTaken) {
   EXPECT_EQ(Stored("Demos_Names", "1"), "Rosh Hashono 20b - 6 hours for them of the new - Tavrin");
   EXPECT_EQ(Stored("Demos_Paths", "1"), "Tavrin_20b_2a.sci");
   EXPECT_EQ(Stored("NumDemos", "1"), "1");
-  EXPECT_EQ(ReadAll(PathOf("Demos.txt")),
-            std::string(kHeader) +
-                "\r\nRosh Hashono 20b - 6 hours for them of the new - Tavrin, Tavrin_20b_2a.sci\r\n");
+  EXPECT_EQ(
+      ReadAll(PathOf("Demos.txt")),
+      std::string(kHeader) +
+          "\r\nRosh Hashono 20b - 6 hours for them of the new - Tavrin, Tavrin_20b_2a.sci\r\n");
 }
 
 TEST_F(DemoMenuTest, AStoredListRewritesTheFile) {
