@@ -1,8 +1,14 @@
 // One run of the recompute cycle for both places on a 1920 by 1080 canvas with every layer
 // on: grids, daily paths, planets with the zodiac figures and names, both HUDs and discs and
-// the four status bars; the date unchanged, so no daily paths are sampled. Goal: below 8 ms.
+// the four status bars. Goal: below 8 ms, also when the date changes and both places' daily
+// paths are sampled again, as every tick of a one-day time lapse does.
 #include <benchmark/benchmark.h>
 
+#include <QLabel>
+#include <QPixmap>
+#include <string>
+
+#include "calendar/shift_date_time.h"
 #include "common/program_state.h"
 #include "common/program_folder.h"
 #include "engine/constants.h"
@@ -47,5 +53,30 @@ void BM_CycleBothPlaces(benchmark::State& state) {
   state.counters["paintings"] = surface.paintings;
 }
 BENCHMARK(BM_CycleBothPlaces)->Unit(benchmark::kMillisecond);
+
+// The cycle as a time lapse of one day per tick drives it: the date moves on every run, so
+// both places' daily paths (2880 SunMoon each) are sampled again. Before timing, a window
+// shows the canvas and is painted, as the user's program has done by then. Argument: the
+// calculation method.
+void BM_CycleDateChange(benchmark::State& state) {
+  bq::test::HeadlessCycleSurface surface(QSize(1920, 1080));
+  SetUpNight(surface);
+  bq::programState().prefs.calcMethod = static_cast<std::int16_t>(state.range(0));
+  QLabel window;
+  window.setPixmap(QPixmap::fromImage(surface.canvas.image()));
+  window.show();
+  benchmark::DoNotOptimize(window.grab());
+  bq::ProgramState& m = bq::programState();
+  std::int16_t dayOfYear = 0;
+  double hours = 0;
+  for (auto _ : state) {
+    bq::ShiftDateTime(24, m.instant.displayedDate, m.instant.displayedTime, dayOfYear, hours);
+    bq::ephemerals();
+  }
+  benchmark::DoNotOptimize(surface.canvas.image().pixel(960, 800));
+  bq::SetCycleSurface(nullptr);
+  state.counters["paintings"] = surface.paintings;
+}
+BENCHMARK(BM_CycleDateChange)->ArgName("method")->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

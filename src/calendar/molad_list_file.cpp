@@ -4,6 +4,7 @@
 
 #include "calendar/date_texts.h"
 #include "common/errors.h"
+#include "common/file_replacement.h"
 #include "common/program_folder.h"
 
 namespace bq {
@@ -34,11 +35,10 @@ void Complain(const std::string& text) { messageBoxes().inform(text, kProgramNam
 }  // namespace
 
 void WriteMoladListFile(const std::vector<MoladListRecord>& records) {
-  std::ofstream file(ProgramFile(kMoladListFileName), std::ios::binary | std::ios::trunc);
+  std::string text;
   for (const MoladListRecord& record : records)
-    file << '"' << record.date << "\",\"" << record.time << "\"\r\n";
-  file.close();
-  if (!file) throw ProgramError(kErrPathFileAccess, ErrorDescription(kErrPathFileAccess));
+    text += '"' + record.date + "\",\"" + record.time + "\"\r\n";
+  ReplaceFileContents(ProgramFile(kMoladListFileName), text);
 }
 
 std::optional<MoladListRecord> ReadMoladListRecord(std::size_t index) {

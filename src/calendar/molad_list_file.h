@@ -18,8 +18,8 @@ struct MoladListRecord {
   std::string time;  // "HH:MM:SS"
 };
 
-// Rewrites the file from the start with the records, lines ending in CR LF. Raises
-// ProgramError 75 (path/file access error) when it cannot be written.
+// Replaces the file in one step with the records, lines ending in CR LF. Raises
+// ProgramError 75 (path/file access error) when it cannot be written; the old file stays.
 void WriteMoladListFile(const std::vector<MoladListRecord>& records);
 
 // Record `index` (from 0) of the file. When the file is missing, holds fewer records, or a

@@ -35,6 +35,9 @@ struct WorldZone {
 
 // Periodic terms of the full lunar series (Meeus tables 47.A and 47.B).
 struct MoonSeriesTables {
+  // Whoever fills or changes the tables gives them a new version (NewTablesVersion), by
+  // which the series knows that the terms it prepared from them still hold; 0 is none.
+  std::uint64_t version = 0;
   std::int16_t moonTermCount = 0;
   std::vector<std::array<double, 4>> moonLRMultipliers;  // D, M, M', F
   std::vector<std::array<double, 4>> moonBMultipliers;
@@ -42,6 +45,12 @@ struct MoonSeriesTables {
   std::vector<double> moonRTerms;  // 0.001 km
   std::vector<double> moonBTerms;  // 1e-6 degree
 };
+
+// A version number never handed out before in this run: 1, 2, 3, ...
+inline std::uint64_t NewTablesVersion() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
 
 struct EngineTables {
   SunElementSets sun;

@@ -17,9 +17,10 @@ void PlaceList::clear() {
 }
 
 void PlaceList::append(const PlaceListRecord& r) {
+  const float zone = ToSingle(r.zone);  // first, so that a refused record leaves no trace
   placeListNames.push_back(r.name);
   placeListCoords.push_back({r.longitude, r.latitude, r.height});
-  placeListZones.push_back(ToSingle(r.zone));
+  placeListZones.push_back(zone);
   placeListLast = static_cast<std::int32_t>(placeListNames.size()) - 1;
 }
 
@@ -50,31 +51,75 @@ std::string FormatPlaceListRecord(const PlaceListRecord& r) {
          PlainNumber(r.height) + ',' + PlainNumber(r.zone);
 }
 
-std::vector<std::string> ReadPlaceListLines(const std::filesystem::path& file) {
-  std::vector<std::string> lines;
+namespace {
+
+// A line that is not blank, with its number in the file (from 1).
+struct NumberedLine {
+  int number;
+  std::string text;
+};
+
+std::vector<NumberedLine> ReadNumberedLines(const std::filesystem::path& file) {
+  std::vector<NumberedLine> lines;
   if (!std::filesystem::exists(file)) return lines;
   std::ifstream in(file, std::ios::binary);
   if (!in) throw ProgramError(kErrFileNotFound, ErrorDescription(kErrFileNotFound));
   std::string line;
-  while (std::getline(in, line)) {
+  for (int number = 1; std::getline(in, line); ++number) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.find_first_not_of(" \t") != std::string::npos) lines.push_back(line);
+    if (line.find_first_not_of(" \t") != std::string::npos) lines.push_back({number, line});
   }
+  return lines;
+}
+
+// The record of a numbered line of `file`, its zone within single precision (else
+// ProgramError 6); a bad line's error names the line and the file.
+PlaceListRecord ParseNumberedLine(const NumberedLine& line, const std::filesystem::path& file) {
+  try {
+    const PlaceListRecord record = ParsePlaceListRecord(line.text);
+    ToSingle(record.zone);
+    return record;
+  } catch (const ProgramError& e) {
+    throw ProgramError(e.number(), e.description() + " at line " + std::to_string(line.number) +
+                                       " of " + file.filename().string());
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> ReadPlaceListLines(const std::filesystem::path& file) {
+  std::vector<std::string> lines;
+  for (NumberedLine& line : ReadNumberedLines(file)) lines.push_back(std::move(line.text));
   return lines;
 }
 
 std::vector<PlaceListRecord> ReadPlaceListRecords(const std::filesystem::path& file) {
   std::vector<PlaceListRecord> records;
-  for (const std::string& line : ReadPlaceListLines(file))
-    records.push_back(ParsePlaceListRecord(line));
+  for (const NumberedLine& line : ReadNumberedLines(file))
+    records.push_back(ParseNumberedLine(line, file));
   return records;
 }
 
 void LoadPlaceList() {
   PlaceList& list = programState().placeList;
   list.clear();
-  for (const PlaceListRecord& record : ReadPlaceListRecords(ProgramFile(kPlaceListFile)))
-    list.append(record);
+  const std::filesystem::path file = ProgramFile(kPlaceListFile);
+  std::vector<NumberedLine> lines;
+  try {
+    lines = ReadNumberedLines(file);
+  } catch (const ProgramError& e) {
+    ReportError(e, "LoadPlaceList", Owner::Module, "Module1");
+    return;
+  }
+  bool reported = false;
+  for (const NumberedLine& line : lines) {
+    try {
+      list.append(ParseNumberedLine(line, file));
+    } catch (const ProgramError& e) {
+      if (!reported) ReportError(e, "LoadPlaceList", Owner::Module, "Module1");
+      reported = true;
+    }
+  }
 }
 
 }  // namespace bq

@@ -34,6 +34,7 @@ struct PlaceList {
   std::int32_t placeListLast = -1;                     // index of the last entry
 
   void clear();
+  // Adds a record; a zone beyond single precision raises ProgramError 6 and adds nothing.
   void append(const PlaceListRecord& record);
 };
 
@@ -47,11 +48,13 @@ std::string FormatPlaceListRecord(const PlaceListRecord& record);
 // The lines of a place list file as they stand, in file order, without line ends; blank
 // lines are skipped. A missing file gives none, an unreadable one ProgramError 53.
 std::vector<std::string> ReadPlaceListLines(const std::filesystem::path& file);
-// The same lines as records; a bad line raises ProgramError 13.
+// The same lines as records; a bad line raises its error, its description naming the line
+// and the file ("Type mismatch at line 7 of brellworl.sav").
 std::vector<PlaceListRecord> ReadPlaceListRecords(const std::filesystem::path& file);
 
-// Fills programState().placeList from the program folder's place list file; a missing file
-// gives an empty list. On a bad line the list keeps no entry and ProgramError is raised.
+// Fills programState().placeList from the program folder's place list file with every good
+// record, in file order; a missing file gives an empty list. Bad lines are left out, and the
+// first of them is reported once, naming its line and the file.
 void LoadPlaceList();
 
 }  // namespace bq

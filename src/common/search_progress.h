@@ -2,6 +2,7 @@
 // The shared state of a running moon search that the recompute cycle and the search window
 // read besides the flags and criteria: whether drawing is suppressed, the crescent
 // candidates with the one under test, the step-1 count and the month label in use.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,6 +21,27 @@ struct MoonCandidate {
   double eventDay = 0;    // day count of the sunrise or sunset
 };
 
+// Step 1's scan of one place for the month being searched.
+struct MoladPlaceState {
+  double criterionValue = 400;  // the quantity at the last test; 400: none yet
+  double minimumValue = 400;    // the running minimum; 400: none yet
+  std::string minimumDate, minimumTime;  // of the minimum, the place's standard time
+  double minimumDayNumber = 0;  // the day value SunMoon was given at the minimum
+  std::int16_t found = 0;       // -1 once this month's molad amiti is recorded
+  double meanMoladDays = 0;     // day count of the month's mean molad (zone +2)
+};
+
+// Step 1 (the true conjunctions) besides moladIndex.
+struct MoladSearchState {
+  std::array<MoladPlaceState, 2> places{};
+  std::int16_t stage = 0;       // 0 far, 1 medium, 2 near, 3 or more the 5-second steps
+  std::int16_t finalStage = 0;  // -1 from the 5-second stage on: the next rise ends the month
+  // The months listed: label ("Tishrey, 5784"), mean molad date and time texts.
+  std::vector<std::string> meanMoladLabels, meanMoladDates, meanMoladTimes;
+  // The moladim amitiim found, in the zone their work-file records name.
+  std::vector<std::string> moladAmitiDates, moladAmitiTimes;
+};
+
 struct SearchProgress {
   // -1 while the crescent search runs with drawing during searches off; the cycle then
   // draws nothing.
@@ -29,6 +51,7 @@ struct SearchProgress {
   std::int32_t candidateIndex = 0;
   // The true conjunctions found so far by step 1 (0: not started).
   std::int32_t moladIndex = 0;
+  MoladSearchState molad;
   // The month under which a crescent of the current candidate is listed ("Tishrey, 5784").
   std::string searchMonthLabel;
 };

@@ -1,5 +1,6 @@
 #include "common/text_numbers.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -33,11 +34,47 @@ std::size_t NumberPrefixLength(const std::string& s, std::size_t from) {
   return i - from;
 }
 
+// Whether a number text (as NumberPrefixLength finds it) is 1 or more in magnitude, judged by
+// its decimal exponent: digits before the point after leading zeros, or minus the zeros after
+// it, plus the written exponent (clamped, so that a long exponent cannot overflow).
+bool AtLeastOne(const char* first, const char* last) {
+  if (first < last && (*first == '+' || *first == '-')) ++first;
+  long scale = 0;
+  bool seenPoint = false, seenDigit = false;
+  for (; first < last && *first != 'e' && *first != 'E'; ++first) {
+    if (*first == '.') {
+      seenPoint = true;
+    } else if (*first != '0' || seenDigit) {
+      if (!seenDigit && seenPoint) break;  // first digit after the point: scale is set
+      seenDigit = true;
+      if (!seenPoint) ++scale;
+    } else if (seenPoint) {
+      --scale;  // a zero after the point before any other digit
+    }
+  }
+  const char* e = std::find_if(first, last, [](char c) { return c == 'e' || c == 'E'; });
+  long exponent = 0;
+  if (e < last) {
+    const bool negative = e + 1 < last && e[1] == '-';
+    for (const char* d = e + 1; d < last; ++d)
+      if (std::isdigit(static_cast<unsigned char>(*d)) && exponent < 100000)
+        exponent = exponent * 10 + (*d - '0');
+    if (negative) exponent = -exponent;
+  }
+  return scale + exponent > 0;
+}
+
+// The number of the text's prefix. One too large for a double raises ProgramError 6
+// (overflow); one too small for it reads as 0.
 double ConvertPrefix(const std::string& s, std::size_t from, std::size_t length) {
   std::size_t start = from;
   if (s[start] == '+') ++start;
+  const char* last = s.data() + from + length;
   double value = 0;
-  std::from_chars(s.data() + start, s.data() + from + length, value);
+  if (std::from_chars(s.data() + start, last, value).ec == std::errc::result_out_of_range) {
+    if (AtLeastOne(s.data() + start, last)) Fail(kErrOverflow);
+    return s[start] == '-' ? -0.0 : 0.0;
+  }
   return value;
 }
 
@@ -49,9 +86,7 @@ double ParseStrictNumber(const std::string& text) {
   const std::size_t length = NumberPrefixLength(text, first);
   if (length == 0 || text.find_first_not_of(" \t", first + length) != std::string::npos)
     Fail(kErrTypeMismatch);
-  const double value = ConvertPrefix(text, first, length);
-  if (!std::isfinite(value)) Fail(kErrOverflow);
-  return value;
+  return ConvertPrefix(text, first, length);
 }
 
 double LeadingNumber(const std::string& text) {

@@ -6,9 +6,11 @@
 namespace bq {
 
 // The whole text (blanks around it allowed) as a number, such as "12", "-3.5", ".5",
-// "1.2E-09"; anything else raises ProgramError 13 (type mismatch).
+// "1.2E-09"; anything else raises ProgramError 13 (type mismatch), a number beyond the double
+// range ("1e400") ProgramError 6 (overflow). One too small for it ("1e-400") reads as 0.
 double ParseStrictNumber(const std::string& text);
 // The longest leading number of a typed text (leading blanks skipped); 0 when there is none.
+// A number beyond the double range raises ProgramError 6 (overflow), as above.
 double LeadingNumber(const std::string& text);
 
 // Rounded half to even into the type's range, else ProgramError 6 (overflow).

@@ -37,7 +37,8 @@ void WritePlaceListLines(const std::vector<std::string>& lines,
 std::vector<int> ResortPlaceListFile() {
   const std::vector<std::string> lines = ReadPlaceListLines(ProgramFile(kPlaceListFile));
   std::vector<std::string> names;
-  for (const std::string& line : lines) names.push_back(ParsePlaceListRecord(line).name);
+  for (const PlaceListRecord& record : ReadPlaceListRecords(ProgramFile(kPlaceListFile)))
+    names.push_back(record.name);
   std::vector<int> order(lines.size());
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(),

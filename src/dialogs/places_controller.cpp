@@ -9,6 +9,7 @@
 #include "calendar/shift_date_time.h"
 #include "common/errors.h"
 #include "common/place_list.h"
+#include "common/place_ranges.h"
 #include "common/program_folder.h"
 #include "common/script_recorders.h"
 #include "common/text_numbers.h"
@@ -43,6 +44,34 @@ class BusyCursor {
     if (qGuiApp) QGuiApplication::restoreOverrideCursor();
   }
 };
+
+// The first of a column's number boxes that holds no number in its range, as a message naming
+// the box; none when all four are usable. A box is read by its leading number, as Accept
+// takes it; a number beyond the double range is out of range too.
+std::optional<std::string> BadBox(int place, const PlacesController::Column& column) {
+  const struct {
+    const char* name;
+    ValueRange range;
+    const char* unit;
+  } boxes[] = {{"Longitude", kLongitudeRange, "degrees"},
+               {"Latitude", kLatitudeRange, "degrees"},
+               {"Height", kHeightRange, "m"},
+               {"Time difference", kZoneRange, "hours"}};
+  for (int box = 0; box < 4; ++box) {
+    bool usable = false;
+    try {
+      usable = boxes[box].range.holds(LeadingNumber(column.boxes[box]));
+    } catch (const ProgramError&) {
+    }
+    if (usable) continue;
+    return std::string(place == 0 ? "First Place" : "Second Place") + ": the " +
+           boxes[box].name + " box must hold a number from " +
+           DecimalText(boxes[box].range.low, 0, 0) + " to " +
+           DecimalText(boxes[box].range.high, 0, 0) + " " + boxes[box].unit +
+           ".\nPlease correct it; nothing has been changed.";
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -97,6 +126,10 @@ bool PlacesController::append(int p) {
                           "without it.", kProgramName);
     return false;
   }
+  if (const auto bad = BadBox(p, c)) {
+    messageBoxes().inform(*bad, kProgramName);
+    return false;
+  }
   if (messageBoxes().ask("Append this place to the place list?", kProgramName,
                          MessageBoxes::Buttons::YesNo, MessageBoxes::Icon::Question) !=
       MessageBoxes::Answer::Yes)
@@ -108,8 +141,7 @@ bool PlacesController::append(int p) {
                                 LeadingNumber(c.boxes[kLatitude]), LeadingNumber(c.boxes[kHeight]),
                                 LeadingNumber(c.boxes[kZone])};
     std::vector<std::string> lines = ReadPlaceListLines(ProgramFile(kPlaceListFile));
-    std::vector<PlaceListRecord> saved;
-    for (const std::string& line : lines) saved.push_back(ParsePlaceListRecord(line));
+    const std::vector<PlaceListRecord> saved = ReadPlaceListRecords(ProgramFile(kPlaceListFile));
     for (const PlaceListRecord& record : saved) {
       if (record.name == added.name) {
         messageBoxes().inform(std::string("Place with same name already recorded!\n") +
@@ -196,6 +228,12 @@ void PlacesController::resortPlaces() {
 }
 
 bool PlacesController::accept() {
+  for (int p = 0; p < 2; ++p) {
+    if (const auto bad = BadBox(p, columns_[p])) {
+      messageBoxes().inform(*bad, kProgramName);
+      return false;
+    }
+  }
   const PlaceList& list = programState().placeList;
   // List positions first: a selected place whose longitude is no number stops Accept
   // before anything changes.

@@ -205,8 +205,12 @@ Preferences PreferencesController::takenPreferences() const {
   }
   t.autoRun = box(PrefCheck::AutoRun);
   t.moladDisplay = box(PrefCheck::MoladDisplay);
-  const double meridian = LeadingNumber(meridianText_);
-  if (std::fabs(meridian) <= kMeridianLimit) t.meridian = meridian;
+  try {
+    const double meridian = LeadingNumber(meridianText_);
+    if (std::fabs(meridian) <= kMeridianLimit) t.meridian = meridian;
+  } catch (const ProgramError&) {
+    // Beyond the double range: the meridian stays.
+  }
   t.scrolling = box(PrefCheck::Scroll);
   t.strictFormat = box(PrefCheck::Strict);
   t.oblateness = box(PrefCheck::Oblateness);

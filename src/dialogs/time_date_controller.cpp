@@ -198,13 +198,13 @@ void TimeDateController::acceptPickers() {
   accept();
 }
 
-void TimeDateController::showInstant(const std::string& date,
-                                                    const std::string& time) {
+bool TimeDateController::showInstant(const std::string& date, const std::string& time,
+                                     bool accuracyAccepted) {
   setPickers(date, time);
-  accept();
+  return accept(accuracyAccepted);
 }
 
-void TimeDateController::accept() {
+bool TimeDateController::accept(bool accuracyAccepted) {
   ProgramState& state = programState();
   try {
     // Both pickers are read before anything changes, so that a wrong value leaves the
@@ -213,11 +213,11 @@ void TimeDateController::accept() {
     std::string date = pickerDate_.empty() ? DateOf(now.date()) : DateText(PickerDate(pickerDate_));
     std::string time = pickerTime_.empty() ? TimeOf(now.time()) : TimeText(PickerTime(pickerTime_));
     const int year = ReadDateText(date).year;
-    if (state.prefs.calcMethod < 3 && (year < 1950 || year > 2050) &&
+    if (!accuracyAccepted && state.prefs.calcMethod < 3 && (year < 1950 || year > 2050) &&
         messageBoxes().ask(kAccuracyWarning, "BrellQuarnet", MessageBoxes::Buttons::YesNo,
                            MessageBoxes::Icon::Exclamation, MessageBoxes::Answer::No) !=
             MessageBoxes::Answer::Yes)
-      return;
+      return false;
     // The computer's clock runs an hour ahead while on daylight-saving time.
     if (pickerTime_.empty() && state.daylightSaving == -1) Shift(-1, date, time);
     state.instant.displayedDate = date;
@@ -233,8 +233,10 @@ void TimeDateController::accept() {
     if (state.views[0].followsBody != 0 || state.views[1].followsBody != 0) ephemerals();
     riseSetTimes();
     if (state.script.recordingScript == -1) RecordTimes();
+    return true;
   } catch (const std::exception&) {
     messageBoxes().inform(kWrongValues, kProgramName, MessageBoxes::Icon::Stop);
+    return false;
   }
 }
 

@@ -56,8 +56,11 @@ class TimeDateController : public QObject {
   // when it is not loaded.
   void acceptPickers();
   // The service that moves the displayed instant: the pickers receive `date` and `time`,
-  // then Accept (the window is loaded hidden first when it is not loaded).
-  void showInstant(const std::string& date, const std::string& time);
+  // then Accept (the window is loaded hidden first when it is not loaded). With
+  // `accuracyAccepted` the accuracy question counts as answered Yes. False when the instant
+  // was not moved (the question answered No, or values it cannot read).
+  bool showInstant(const std::string& date, const std::string& time,
+                   bool accuracyAccepted = false);
   // Accept that also stores the instant as the recorded one and writes the orientation file
   // (while a script is recorded, a plain Accept).
   void acceptAndRecord();
@@ -122,7 +125,7 @@ class TimeDateController : public QObject {
  private:
   void ensureLoaded();
   void storePickers(const std::string& date, const std::string& time);
-  void accept();
+  bool accept(bool accuracyAccepted = false);
   void applyDstBox(bool runAccept);
   void setStatusText(const std::string& text);
   void showNothingSelected();

@@ -15,12 +15,14 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimeEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "calendar/date_texts.h"
 #include "common/errors.h"
@@ -261,6 +263,15 @@ void TimeDateWindow::showLists() {
   moladim_->setVisible(!controller_.monthDetailsShown());
   yearInfo_->setVisible(controller_.monthDetailsShown());
   riseSetFrame_->setVisible(controller_.riseSetListShown());
+  keepOnScreen();
+}
+
+void TimeDateWindow::keepOnScreen() {
+  if (!isVisible() || !screen()) return;
+  layout()->activate();  // the new height, now rather than at the next event
+  const QRect free = screen()->availableGeometry();
+  const int overflow = frameGeometry().bottom() - free.bottom();
+  if (overflow > 0) move(x(), std::max(free.top(), y() - overflow));
 }
 
 void TimeDateWindow::showMoladimCaption() {

@@ -35,6 +35,9 @@ class TimeDateWindow : public QDialog {
   void showRecordedLabels();
   void showStatusText();
   void showLists();
+  // Moves the window up so that its bottom stays on its screen's free area once the lists
+  // have changed its height; never above the free area's top.
+  void keepOnScreen();
   void showMoladimCaption();
   void showYearIndex();
   void printList();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/errors.h"
 #include "common/text_numbers.h"
 
 namespace bq {
@@ -27,7 +28,12 @@ UpDownArrows::UpDownArrows(QLineEdit* buddy, int minimum, int maximum, QWidget* 
 }
 
 void UpDownArrows::step(int by) {
-  const double typed = std::nearbyint(LeadingNumber(buddy_->text().toStdString()));
+  double typed = 0;
+  try {
+    typed = std::nearbyint(LeadingNumber(buddy_->text().toStdString()));
+  } catch (const ProgramError&) {
+    return;  // beyond the double range: nothing to step from
+  }
   const double clamped = std::clamp(typed + by, double(minimum_), double(maximum_));
   buddy_->setText(QString::number(static_cast<int>(clamped)));
 }

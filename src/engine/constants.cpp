@@ -90,6 +90,7 @@ void InstallAlwaysLoaded(EngineTables& t) {
     m.moonBMultipliers.push_back({double(b.d), double(b.m), double(b.mp), double(b.f)});
     m.moonBTerms.push_back(double(b.sumB));
   }
+  m.version = NewTablesVersion();
 }
 
 // Reads numbers separated by commas, blanks or line ends from the lines of the file.
@@ -98,6 +99,8 @@ class ValueReader {
   explicit ValueReader(std::vector<std::string> lines) : lines_(std::move(lines)) {}
 
   bool atEnd() const { return next_ >= lines_.size(); }
+  // The line read last, from 1; 0 before the first.
+  std::size_t lineNumber() const { return next_; }
   std::string nextLine() {
     if (atEnd()) throw ProgramError(kErrPastEndOfFile, ErrorDescription(kErrPastEndOfFile));
     rest_.clear();
@@ -208,11 +211,18 @@ void LoadConstantsFile(const std::filesystem::path& path, EngineTables& t) {
   std::ifstream file(path, std::ios::binary);
   if (!file) throw ProgramError(kErrFileNotFound, ErrorDescription(kErrFileNotFound));
   ValueReader in(ReadLines(file));
-  in.nextLine();
-  const std::string line2 = in.nextLine();
-  const auto colon = line2.find(':');
-  ToInt16(ParseStrictNumber(colon == std::string::npos ? line2 : line2.substr(colon + 1)));
-  ReadSections(in, t);
+  try {
+    in.nextLine();
+    const std::string line2 = in.nextLine();
+    const auto colon = line2.find(':');
+    ToInt16(ParseStrictNumber(colon == std::string::npos ? line2 : line2.substr(colon + 1)));
+    ReadSections(in, t);
+  } catch (const ProgramError& e) {
+    // The message names the line, so that the user can mend the file.
+    throw ProgramError(e.number(), e.description() + " at line " +
+                                       std::to_string(in.lineNumber()) + " of " +
+                                       kConstantsFileName);
+  }
 }
 
 }  // namespace

@@ -7,7 +7,8 @@ namespace bq {
 // set 0 and almanac moon constants, then overrides them from "BrellQuarnet_Constants.txt"
 // in the program folder when it exists; finally installs sun set 1, the moon's orbit
 // elements and the 60-term lunar series whatever the file held. A bad file stops reading
-// with the error message of procedure InitializeConstants; what was read before stays.
+// with the error message of procedure InitializeConstants, naming the file's line; what was
+// read before stays.
 void InitializeConstants();
 
 // Gives each place the season days of the world zone its |latitude| lies in; a place

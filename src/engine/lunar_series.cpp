@@ -1,9 +1,11 @@
 #include "engine/lunar_series.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <cstring>
+#include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "common/angles.h"
@@ -51,10 +53,9 @@ class SeriesArguments {
   SinCos mp() const { return mp_(1); }
   SinCos f() const { return f_(1); }
 
-  // sin and cos of d·D + m·M + mp·M' + f·F; every multiplier within -kMax..kMax.
-  SinCos term(int d, int m, int mp, int f) const {
-    return AngleSum(AngleSum(d_(d), m_(m)), AngleSum(mp_(mp), f_(f)));
-  }
+  // sin and cos of d·D + m·M and of mp·M' + f·F; every multiplier within -kMax..kMax.
+  SinCos sunMoonPair(int d, int m) const { return AngleSum(d_(d), m_(m)); }
+  SinCos anomalyLatitudePair(int mp, int f) const { return AngleSum(mp_(mp), f_(f)); }
   // E to the power |m|, for |m| <= kMaxSunMultiple.
   double factor(int m) const { return factors_[m < 0 ? -m : m]; }
 
@@ -88,92 +89,130 @@ int Multiplier(double value, int limit) {
   return static_cast<int>(value);
 }
 
-// Terms with whole multipliers of D, M, M', F; the field names are those of the book tables
-// (moon_series_47.h) so that one summation serves both.
-struct LongitudeTerm {
-  int d, m, mp, f;
-  double sumL, sumR;
-};
-struct LatitudeTerm {
-  int d, m, mp, f;
-  double sumB;
-};
+// The most distinct pairs (d, m) and (mp, f) that the multipliers' ranges allow.
+constexpr int kMaxSunMoonPairs = (2 * kMaxMultiple + 1) * (2 * kMaxSunMultiple + 1);
+constexpr int kMaxAnomalyLatitudePairs = (2 * kMaxMultiple + 1) * (2 * kMaxMultiple + 1);
 
-// The sums of the series over the given terms.
-template <class LongitudeTerms, class LatitudeTerms>
-SeriesSums SumTerms(const SeriesArguments& a, const LongitudeTerms& lr, const LatitudeTerms& b) {
-  SeriesSums s;
-  for (const auto& k : lr) {
-    const SinCos arg = a.term(k.d, k.m, k.mp, k.f);
-    const double factor = a.factor(k.m);
-    s.longitude += k.sumL * factor * arg.sin;
-    s.distance += k.sumR * factor * arg.cos;
+// A series' terms, each argument d·D + m·M + mp·M' + f·F split into its pairs (d, m) and
+// (mp, f). Terms share pairs, so a call takes the sines and cosines of each distinct pair
+// once and composes every term from two of them.
+class PairedSeries {
+ public:
+  // Appends a term of longitude and distance (sumL in 1e-6 degree, sumR in 0.001 km) or of
+  // latitude (sumB in 1e-6 degree); the multipliers must lie within their ranges.
+  void addLongitudeTerm(int d, int m, int mp, int f, double sumL, double sumR) {
+    lr_.push_back({pairOf(sunMoonPairs_, d, m), pairOf(anomalyLatitudePairs_, mp, f), m, sumL,
+                   sumR});
   }
-  for (const auto& k : b) s.latitude += k.sumB * a.factor(k.m) * a.term(k.d, k.m, k.mp, k.f).sin;
-  return s;
+  void addLatitudeTerm(int d, int m, int mp, int f, double sumB) {
+    b_.push_back({pairOf(sunMoonPairs_, d, m), pairOf(anomalyLatitudePairs_, mp, f), m, sumB, 0});
+  }
+
+  // The sums of the series at the arguments `a`, term by term in the tables' order.
+  SeriesSums sum(const SeriesArguments& a) const {
+    SinCos sunMoon[kMaxSunMoonPairs], anomalyLatitude[kMaxAnomalyLatitudePairs];
+    for (std::size_t i = 0; i < sunMoonPairs_.size(); ++i)
+      sunMoon[i] = a.sunMoonPair(sunMoonPairs_[i].first, sunMoonPairs_[i].second);
+    for (std::size_t i = 0; i < anomalyLatitudePairs_.size(); ++i)
+      anomalyLatitude[i] =
+          a.anomalyLatitudePair(anomalyLatitudePairs_[i].first, anomalyLatitudePairs_[i].second);
+    const auto argument = [&](const Term& k) {
+      return AngleSum(sunMoon[k.sunMoon], anomalyLatitude[k.anomalyLatitude]);
+    };
+    // Longitude and latitude terms side by side, so that the two chains of additions
+    // overlap; each sum still takes its terms in the tables' order.
+    SeriesSums s;
+    for (std::size_t i = 0; i < std::max(lr_.size(), b_.size()); ++i) {
+      if (i < lr_.size()) {
+        const Term& k = lr_[i];
+        const SinCos arg = argument(k);
+        const double factor = a.factor(k.m);
+        s.longitude += k.sum * factor * arg.sin;
+        s.distance += k.sumR * factor * arg.cos;
+      }
+      if (i < b_.size()) {
+        const Term& k = b_[i];
+        s.latitude += k.sum * a.factor(k.m) * argument(k).sin;
+      }
+    }
+    return s;
+  }
+
+ private:
+  using Pair = std::pair<int, int>;
+  struct Term {
+    int sunMoon, anomalyLatitude;  // indices of the term's pairs
+    int m;                         // multiplier of M, for the eccentricity factor
+    double sum, sumR;              // sumL or sumB; sumR for longitude terms
+  };
+  static int pairOf(std::vector<Pair>& pairs, int a, int b) {
+    const auto found = std::find(pairs.begin(), pairs.end(), Pair{a, b});
+    if (found != pairs.end()) return static_cast<int>(found - pairs.begin());
+    pairs.push_back({a, b});
+    return static_cast<int>(pairs.size() - 1);
+  }
+
+  std::vector<Pair> sunMoonPairs_, anomalyLatitudePairs_;
+  std::vector<Term> lr_, b_;
+};
+
+// Method 4's terms: the first rows of the book tables.
+const PairedSeries& ShortSeries() {
+  static const PairedSeries series = [] {
+    PairedSeries s;
+    for (const MoonLRTerm& k : std::span(kMoonTable47A).first<kShortLongitudeTerms>())
+      s.addLongitudeTerm(k.d, k.m, k.mp, k.f, double(k.sumL), double(k.sumR));
+    for (const MoonBTerm& k : std::span(kMoonTable47B).first<kShortLatitudeTerms>())
+      s.addLatitudeTerm(k.d, k.m, k.mp, k.f, double(k.sumB));
+    return s;
+  }();
+  return series;
 }
 
-template <class T>
-bool SameBits(const std::vector<T>& a, const std::vector<T>& b) {
-  return a.size() == b.size() &&
-         (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
-}
-
-// The full series' tables with their multipliers checked and made whole numbers once, and
-// kept until the tables change: comparing them bit for bit costs far less than checking
-// every multiplier at every call.
+// Method 5's terms, from the series tables with their multipliers checked and made whole
+// numbers once, and kept while the tables keep their version.
 class PreparedSeries {
  public:
   // Brings the terms up to date with `tables`; throws ProgramError 9 for tables that the
-  // series cannot index, keeping the terms it had.
+  // series cannot index, keeping the terms it had. Tables of version 0 (never given one)
+  // are prepared at every call.
   void update(const MoonSeriesTables& tables) {
-    if (valid_ && sameAsSource(tables)) return;
+    if (valid_ && tables.version != 0 && tables.version == version_) return;
     const std::size_t n = tables.moonTermCount > 0 ? std::size_t(tables.moonTermCount) : 0;
     if (n > tables.moonLRMultipliers.size() || n > tables.moonLTerms.size() ||
         n > tables.moonRTerms.size() || n > tables.moonBMultipliers.size() ||
         n > tables.moonBTerms.size())
       throw ProgramError(kErrSubscript, ErrorDescription(kErrSubscript));
-    std::vector<LongitudeTerm> lr(n);
-    std::vector<LatitudeTerm> b(n);
+    PairedSeries series;
     for (std::size_t i = 0; i < n; ++i) {
       const auto& x = tables.moonLRMultipliers[i];
-      lr[i] = {Multiplier(x[0], kMaxMultiple), Multiplier(x[1], kMaxSunMultiple),
-               Multiplier(x[2], kMaxMultiple), Multiplier(x[3], kMaxMultiple),
-               tables.moonLTerms[i],           tables.moonRTerms[i]};
-      const auto& y = tables.moonBMultipliers[i];
-      b[i] = {Multiplier(y[0], kMaxMultiple), Multiplier(y[1], kMaxSunMultiple),
-              Multiplier(y[2], kMaxMultiple), Multiplier(y[3], kMaxMultiple), tables.moonBTerms[i]};
+      series.addLongitudeTerm(Multiplier(x[0], kMaxMultiple), Multiplier(x[1], kMaxSunMultiple),
+                              Multiplier(x[2], kMaxMultiple), Multiplier(x[3], kMaxMultiple),
+                              tables.moonLTerms[i], tables.moonRTerms[i]);
     }
-    longitudeTerms_ = std::move(lr);
-    latitudeTerms_ = std::move(b);
-    source_ = tables;
+    for (std::size_t i = 0; i < n; ++i) {
+      const auto& y = tables.moonBMultipliers[i];
+      series.addLatitudeTerm(Multiplier(y[0], kMaxMultiple), Multiplier(y[1], kMaxSunMultiple),
+                             Multiplier(y[2], kMaxMultiple), Multiplier(y[3], kMaxMultiple),
+                             tables.moonBTerms[i]);
+    }
+    series_ = std::move(series);
+    version_ = tables.version;
     valid_ = true;
   }
-  std::span<const LongitudeTerm> longitudeTerms() const { return longitudeTerms_; }
-  std::span<const LatitudeTerm> latitudeTerms() const { return latitudeTerms_; }
+  const PairedSeries& series() const { return series_; }
 
  private:
-  bool sameAsSource(const MoonSeriesTables& t) const {
-    return t.moonTermCount == source_.moonTermCount &&
-           SameBits(t.moonLRMultipliers, source_.moonLRMultipliers) &&
-           SameBits(t.moonBMultipliers, source_.moonBMultipliers) &&
-           SameBits(t.moonLTerms, source_.moonLTerms) &&
-           SameBits(t.moonRTerms, source_.moonRTerms) && SameBits(t.moonBTerms, source_.moonBTerms);
-  }
-
   bool valid_ = false;
-  MoonSeriesTables source_;
-  std::vector<LongitudeTerm> longitudeTerms_;
-  std::vector<LatitudeTerm> latitudeTerms_;
+  std::uint64_t version_ = 0;
+  PairedSeries series_;
 };
 
 }  // namespace
 
 MoonSeriesPosition MoonPositionShortSeries(double jd) {
   const SeriesArguments a(JulianCenturies(jd));
-  const SeriesSums s = SumTerms(a, std::span(kMoonTable47A).first<kShortLongitudeTerms>(),
-                                std::span(kMoonTable47B).first<kShortLatitudeTerms>());
-  return PositionFromSums(a, s);
+  return PositionFromSums(a, ShortSeries().sum(a));
 }
 
 MoonSeriesPosition MoonPositionFullSeries(double jd) {
@@ -181,7 +220,7 @@ MoonSeriesPosition MoonPositionFullSeries(double jd) {
   prepared.update(programState().tables.moonSeries);
   const double t = JulianCenturies(jd);
   const SeriesArguments a(t);
-  SeriesSums s = SumTerms(a, prepared.longitudeTerms(), prepared.latitudeTerms());
+  SeriesSums s = prepared.series().sum(a);
 
   // The additive terms: Venus (A1), Jupiter (A2) and the flattening of the Earth (L').
   const SinCos a1 = SinCosOf(Reduced(119.75 + 131.849 * t));

@@ -16,9 +16,10 @@ struct MoonSeriesPosition {
 MoonSeriesPosition MoonPositionShortSeries(double jd);
 
 // Method 5: every term of the series tables in programState().tables.moonSeries with the
-// additive terms. Throws ProgramError 9 (subscript out of range) when the term count
-// exceeds the tables' rows, or a multiplier is not a whole number within -4..4 (within
-// -2..2 for the sun's mean anomaly), as every multiplier of the book's tables is.
+// additive terms, prepared once for each version of the tables. Throws ProgramError 9
+// (subscript out of range) when the term count exceeds the tables' rows, or a multiplier is
+// not a whole number within -4..4 (within -2..2 for the sun's mean anomaly), as every
+// multiplier of the book's tables is.
 MoonSeriesPosition MoonPositionFullSeries(double jd);
 
 }  // namespace bq

@@ -10,6 +10,7 @@
 #include "common/astro_constants.h"
 #include "common/errors.h"
 #include "common/program_state.h"
+#include "common/upper_vector_state.h"
 #include "engine/planet_positions.h"
 #include "engine/refraction.h"
 
@@ -120,6 +121,7 @@ void StoreRow(BodyTable& table, int p, const PlanetRow& row, bool hebrewNames) {
 }  // namespace
 
 void ephemPlanets(const SunMoonResult& sunMoon, double dayNumber, double latitudeDeg) {
+  ClearUpperVectorState();
   ProgramState& state = programState();
   BodyTable& table = state.bodies;
   const PositionMethod method = PositionMethodFor(state.prefs.calcMethod);

@@ -32,10 +32,16 @@ double RefractAltitude(double h) {
 
 void HorizontalCoordinates(double hourAngleDeg, double declinationDeg, double latitudeDeg,
                            double& azimuthDeg, double& altitudeDeg) {
+  HorizontalCoordinates(hourAngleDeg, declinationDeg, SinCosOf(latitudeDeg * kDeg), azimuthDeg,
+                        altitudeDeg);
+}
+
+void HorizontalCoordinates(double hourAngleDeg, double declinationDeg, SinCos latitude,
+                           double& azimuthDeg, double& altitudeDeg) {
   const double d = declinationDeg * kDeg;
   double trueAltitude = 0;
-  TrueHorizontal(hourAngleDeg * kDeg, std::cos(d), std::sin(d), latitudeDeg * kDeg,
-                 azimuthDeg, trueAltitude);
+  TrueHorizontal(hourAngleDeg * kDeg, std::cos(d), std::sin(d), latitude, azimuthDeg,
+                 trueAltitude);
   altitudeDeg = RefractAltitude(trueAltitude);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Atmospheric refraction of a true (airless) altitude, in degrees, and the horizontal
 // coordinates of a body from its hour angle.
+#include "engine/multiple_angles.h"
 
 namespace bq {
 
@@ -18,6 +19,9 @@ double RefractAltitude(double h);
 // Azimuth (from north through east, above 0 up to 360) and refracted altitude in degrees
 // from hour angle H and declination dec (degrees) at latitude (degrees).
 void HorizontalCoordinates(double hourAngleDeg, double declinationDeg, double latitudeDeg,
+                           double& azimuthDeg, double& altitudeDeg);
+// The same from the sine and cosine of the latitude.
+void HorizontalCoordinates(double hourAngleDeg, double declinationDeg, SinCos latitude,
                            double& azimuthDeg, double& altitudeDeg);
 
 }  // namespace bq

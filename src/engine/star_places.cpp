@@ -20,10 +20,15 @@ void PrecessStar(double raHours, double decDeg, double years, double& raOutHours
 
 void TrueHorizontal(double hourAngleRad, double cosDec, double sinDec, double latitudeRad,
                     double& azimuthDeg, double& altitudeDeg) {
+  TrueHorizontal(hourAngleRad, cosDec, sinDec, SinCosOf(latitudeRad), azimuthDeg, altitudeDeg);
+}
+
+void TrueHorizontal(double hourAngleRad, double cosDec, double sinDec, SinCos latitude,
+                    double& azimuthDeg, double& altitudeDeg) {
   const double x0 = std::cos(hourAngleRad) * cosDec;
   const double y = std::sin(hourAngleRad) * cosDec;
-  const double x = std::sin(latitudeRad) * x0 - std::cos(latitudeRad) * sinDec;
-  const double z = std::cos(latitudeRad) * x0 + std::sin(latitudeRad) * sinDec;
+  const double x = latitude.sin * x0 - latitude.cos * sinDec;
+  const double z = latitude.cos * x0 + latitude.sin * sinDec;
   azimuthDeg = ATan2Deg(y, x) + 180;
   altitudeDeg = ATan2Deg(z, std::sqrt(x * x + y * y));
 }

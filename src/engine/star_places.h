@@ -1,6 +1,7 @@
 #pragma once
 // Places of fixed stars: precession of a J2000 catalogue place to a date, and azimuth and
 // altitude above a place.
+#include "engine/multiple_angles.h"
 
 namespace bq {
 
@@ -16,6 +17,9 @@ void PrecessStar(double raHours, double decDeg, double years, double& raOutHours
 // degrees of a direction given by its hour angle (radians) and the cosine and sine of its
 // declination, seen from latitude `latitudeRad` (radians).
 void TrueHorizontal(double hourAngleRad, double cosDec, double sinDec, double latitudeRad,
+                    double& azimuthDeg, double& altitudeDeg);
+// The same from the sine and cosine of the latitude.
+void TrueHorizontal(double hourAngleRad, double cosDec, double sinDec, SinCos latitude,
                     double& azimuthDeg, double& altitudeDeg);
 
 // Azimuth and true altitude (degrees) of a star at right ascension `raHours` and

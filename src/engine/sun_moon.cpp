@@ -7,6 +7,7 @@
 #include "common/astro_constants.h"
 #include "common/errors.h"
 #include "common/program_state.h"
+#include "common/upper_vector_state.h"
 #include "engine/sun_moon_methods.h"
 
 namespace bq {
@@ -29,6 +30,7 @@ bool IsComplete(const SunMoonResult& r) {
 }  // namespace
 
 bool SunMoon(const ObserverInstant& in, SunMoonResult& result, std::int16_t detailMode) {
+  ClearUpperVectorState();
   try {
     std::int16_t& method = programState().prefs.calcMethod;
     if (method == 0 || method == 1)

@@ -7,6 +7,7 @@
 #include "engine/moon_apparent_place.h"
 #include "engine/multiple_angles.h"
 #include "engine/nutation.h"
+#include "engine/place_terms.h"
 #include "engine/refraction.h"
 #include "engine/sidereal_time.h"
 #include "engine/sun_coordinates.h"
@@ -17,8 +18,8 @@
 namespace bq {
 
 void SeriesMethodsSunMoon(const ObserverInstant& in, SunMoonResult& r, std::int16_t& calcMethod) {
-  double rhoSinPhi = 0, rhoCosPhi = 0;
-  ObserverGeocentricRho(in.latitude, in.height, rhoSinPhi, rhoCosPhi);
+  const PlaceTerms& place = TermsOfPlace(in.latitude, in.height);
+  const double rhoSinPhi = place.rhoSinPhi, rhoCosPhi = place.rhoCosPhi;
   const double jd = in.dayNumber + 2451545;
 
   SunPlace sun;
@@ -48,7 +49,8 @@ void SeriesMethodsSunMoon(const ObserverInstant& in, SunMoonResult& r, std::int1
   r.sunHourAngle = hourAngle / kDeg;
   r.sunRightAscension = ra / kDeg;
   r.sunDeclination = dec / kDeg;
-  HorizontalCoordinates(r.sunHourAngle, r.sunDeclination, in.latitude, r.sunAzimuth, r.sunAltitude);
+  HorizontalCoordinates(r.sunHourAngle, r.sunDeclination, place.latitude, r.sunAzimuth,
+                        r.sunAltitude);
 
   const MoonApparentPlace moon =
       mooncool(jd, r.obliquity, nut.deltaPsi, nut.deltaEpsilon, calcMethod);
@@ -66,8 +68,8 @@ void SeriesMethodsSunMoon(const ObserverInstant& in, SunMoonResult& r, std::int1
   r.moonDeclination = deltaTopo / kDeg;
   // The horizon takes the hour angle of the topocentric right ascension, as the observer
   // sees the moon; the geocentric one above only serves the parallax.
-  HorizontalCoordinates(Normalize2Pi(theta - alphaTopo) / kDeg, r.moonDeclination, in.latitude,
-                        r.moonAzimuth, r.moonAltitude);
+  HorizontalCoordinates(Normalize2Pi(theta - alphaTopo) / kDeg, r.moonDeclination,
+                        place.latitude, r.moonAzimuth, r.moonAltitude);
 }
 
 }  // namespace bq

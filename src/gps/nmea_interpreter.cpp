@@ -3,13 +3,21 @@
 #include <cctype>
 #include <cmath>
 #include <exception>
+#include <stdexcept>
 
 #include "common/call_hook.h"
 #include "common/errors.h"
+#include "common/place_ranges.h"
 #include "common/text_numbers.h"
 
 namespace bq {
 namespace {
+
+// A field whose value no receiver can mean (a latitude of 100, a message number that numbers
+// satellites beyond 16 bits): the sentence is dropped as garbled, without a restart.
+struct OutOfRangeField : std::runtime_error {
+  OutOfRangeField() : std::runtime_error("field out of range") {}
+};
 
 // The NMEA 0183 checksum of `sentence`: the exclusive or of the 8-bit codes of its characters
 // up to the first "*", "$" left out, as two upper-case hexadecimal digits ("00", "0A", "6A").
@@ -61,8 +69,12 @@ std::string Mid(const std::string& text, std::size_t start,
 double ReadDouble(const std::string& field) { return ParseStrictNumber(field); }
 
 // An integer field: a decimal number rounded half to even; ProgramError 13 when it does not
-// read as a number, 6 outside -32768 to 32767.
-std::int16_t ReadInteger(const std::string& field) { return ToInt16(ParseStrictNumber(field)); }
+// read as a number, OutOfRangeField outside -32768 to 32767.
+std::int16_t ReadInteger(const std::string& field) {
+  const double value = std::nearbyint(ParseStrictNumber(field));
+  if (!(value >= -32768 && value <= 32767)) throw OutOfRangeField{};
+  return static_cast<std::int16_t>(value);
+}
 
 // "hhmmss" with an optional fraction as "hh:mm:ss" plus the fraction, then " GMT".
 std::string ParseUtcTime(const std::string& field) {
@@ -79,18 +91,31 @@ std::string ParseUtcDate(const std::string& field) {
 // A latitude ("ddmm.mmmm", `degreeDigits` 2) or longitude ("dddmm.mmmm", 3) field as decimal
 // degrees rounded to five decimals. The degrees must be digits (ProgramError 13 otherwise, 5
 // when the field is too short); the minutes are the number at the start of the rest, 0 when
-// there is none; a value beyond the double range is ProgramError 6.
-double ParseAngle(const std::string& field, std::size_t degreeDigits) {
+// there is none; a value beyond the double range, or one outside `range`, is OutOfRangeField.
+double ParseAngle(const std::string& field, std::size_t degreeDigits, ValueRange range) {
   if (field.size() < degreeDigits)
     throw ProgramError(kErrInvalidCall, ErrorDescription(kErrInvalidCall));
   for (std::size_t i = 0; i < degreeDigits; ++i)
     if (!std::isdigit(static_cast<unsigned char>(field[i])))
       throw ProgramError(kErrTypeMismatch, ErrorDescription(kErrTypeMismatch));
   const double degrees = std::stoi(field.substr(0, degreeDigits));
-  const double minutes = LeadingNumber(field.substr(degreeDigits));
+  double minutes = 0;
+  try {
+    minutes = LeadingNumber(field.substr(degreeDigits));
+  } catch (const ProgramError&) {
+    throw OutOfRangeField{};
+  }
   const double rounded = std::nearbyint((degrees + minutes / 60) * 1e5) / 1e5;
-  if (!std::isfinite(rounded)) throw ProgramError(kErrOverflow, ErrorDescription(kErrOverflow));
+  if (!range.holds(rounded)) throw OutOfRangeField{};
   return rounded;
+}
+
+// The index of the i-th satellite of GSV message `message`; OutOfRangeField when it does not
+// fit 16 bits (message numbers beyond -8191 to 8191 give some that do not).
+std::int16_t ReadSatelliteIndex(int i, std::int16_t message) {
+  const double index = i + 4.0 * (message - 1);
+  if (!(index >= -32768 && index <= 32767)) throw OutOfRangeField{};
+  return static_cast<std::int16_t>(index);
 }
 
 // Decimal degrees with one to five decimals ("48.1173", "-123.18533", "49.0"); a zero is
@@ -202,11 +227,14 @@ void NmeaInterpreter::ParseGPGSA(const Fields& f) {
 // messages from 1 (message 2 gives 5 to 8).
 void NmeaInterpreter::ParseGPGSV(const Fields& f) {
   if (const std::string& count = Field(f, 1); !count.empty()) ReadInteger(count);  // checked only
-  if (const std::string& number = Field(f, 2); !number.empty())
-    gsvMessageNumber_ = ReadInteger(number);
+  if (const std::string& number = Field(f, 2); !number.empty()) {
+    const std::int16_t read = ReadInteger(number);
+    ReadSatelliteIndex(1, read), ReadSatelliteIndex(4, read);  // every index must fit
+    gsvMessageNumber_ = read;
+  }
   RaiseIfPresent(f, 3, events_.SatellitesInViewReceived, ReadInteger);
   for (int i = 1; i <= 4; ++i) {
-    if (gsvMessageNumber_ != 0) satelliteIndex_ = ToInt16(i + 4.0 * (gsvMessageNumber_ - 1));
+    if (gsvMessageNumber_ != 0) satelliteIndex_ = ReadSatelliteIndex(i, gsvMessageNumber_);
     const std::size_t first = std::size_t(4 * i);
     bool complete = true;
     for (std::size_t k = first; k < first + 4; ++k) complete = complete && !Field(f, k).empty();
@@ -234,8 +262,8 @@ void NmeaInterpreter::ParsePosition(const Fields& f, std::size_t first) {
   const std::string& lon = Field(f, first + 2);
   const std::string& ew = Field(f, first + 3);
   if (lat.empty() || ns.empty() || lon.empty() || ew.empty()) return;
-  const double latitude = ParseAngle(lat, 2);
-  const double longitude = ParseAngle(lon, 3);
+  const double latitude = ParseAngle(lat, 2, {0, kLatitudeRange.high});
+  const double longitude = ParseAngle(lon, 3, {0, kLongitudeRange.high});
   const std::string latitudeText =
       AngleText(ns.find('N') != std::string::npos ? latitude : -latitude);
   const std::string longitudeText =

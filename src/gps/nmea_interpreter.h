@@ -55,7 +55,9 @@ class NmeaInterpreter {
   // One sentence without its line end. True when its checksum holds, it is one of the five
   // sentences and its handling ran to the end; false otherwise, raising nothing when the
   // checksum, the form or the identifier fails, or when a present field does not read (a
-  // number that is none, an integer outside 16 bits, a short position field). Events raised
+  // number that is none, an integer outside 16 bits, a short position field, a latitude beyond
+  // 90 or a longitude beyond 180 degrees, a GSV message number whose satellites cannot be
+  // numbered in 16 bits). Events raised
   // before a failing callback stay raised.
   bool Parse(std::string sentence);
 

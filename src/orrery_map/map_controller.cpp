@@ -139,8 +139,13 @@ void MapController::linesChanged() {
 void MapController::renewLines() {
   const ProgramState& m = programState();
   double x = 0, y = 0;
+  // A box being typed marks 0 until it holds a number, whether it is empty or too large.
   const auto boxNumber = [&](int place, int box) {
-    return services_.placesBoxText ? LeadingNumber(services_.placesBoxText(place, box)) : 0.0;
+    try {
+      return services_.placesBoxText ? LeadingNumber(services_.placesBoxText(place, box)) : 0.0;
+    } catch (const ProgramError&) {
+      return 0.0;
+    }
   };
   if (Locating()) {
     const int place = Mode() - 1;

@@ -36,9 +36,13 @@ void StorePath(int k, const std::string& path) { Store(kList, std::to_string(k),
 std::int16_t StoredInt16(const std::string& name, std::int16_t fallback) {
   const std::string text = Stored(kConfig, name);
   if (text.empty()) return fallback;
-  const double value = LeadingNumber(text);
-  if (value < -32768 || value > 32767) return fallback;
-  return ToInt16(value);
+  try {
+    const double value = LeadingNumber(text);
+    if (value < -32768 || value > 32767) return fallback;
+    return ToInt16(value);
+  } catch (const ProgramError&) {
+    return fallback;  // beyond the double range
+  }
 }
 
 }  // namespace

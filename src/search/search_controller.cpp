@@ -16,6 +16,7 @@
 #include "search/criteria_table.h"
 #include "search/previous_month.h"
 #include "search/search_numbers.h"
+#include "search/search_texts.h"
 
 namespace bq {
 namespace {
@@ -25,10 +26,7 @@ constexpr int kLastYear = 6000;
 constexpr int kSearchButton = 29;
 constexpr int kHelpTopic = 1060;
 constexpr int kNoticeMilliseconds = 2000;
-constexpr const char* kWindowName = "BrellSearchfm";
-constexpr const char* kMoladimCaption = "Molad Amiti (M.A.)";
 constexpr const char* kMoonsCaption = "Old/New Moons";
-constexpr const char* kMoveToMolad = "Double click on a molad amiti to move to there";
 constexpr const char* kMoveToMoon = "Click on an entry (with a date) to move to there";
 
 const char* const kPlaces[2] = {"first", "second"};
@@ -186,7 +184,7 @@ void SearchController::load() {
     choose(ListId::EndYear, index);
     loadSearchForms();
   } catch (const ProgramError& error) {
-    ReportError(error, "Form_Load", Owner::Form, kWindowName);
+    ReportError(error, "Form_Load", Owner::Form, kSearchWindowName);
   }
   state.windows.moonSearchRunning = 0;
   state.windows.moladSearchRunning = 0;
@@ -401,6 +399,10 @@ void SearchController::setDropDownText(ListId list, const std::string& text) {
 
 bool SearchController::accept() {
   ProgramState& state = programState();
+  for (MoladPlaceState& place : state.searchProgress.molad.places) {
+    place.found = 0;
+    place.minimumValue = place.criterionValue = 400;
+  }
   const CriteriaReading reading = ReadCriteria(
       state.searchParams, [this](const char* name) { return control(name).text; },
       [this](const char* name) { return control(name).value; });
@@ -505,10 +507,10 @@ void SearchController::goToRow(bool moons, int row) {
     std::int16_t dayOfYear = 0;
     double hours = 0;
     ShiftDateTime(double(programState().place1.timeZone) - *zone, date, time, dayOfYear, hours);
-    CallHook(services.showInstant, date, time);
+    CallHook(services.showInstant, date, time, false);
   } catch (const ProgramError& error) {
     ReportError(error, moons ? "lvwMoons_ItemClick" : "lvwMoladim_ItemClick", Owner::Form,
-                kWindowName);
+                kSearchWindowName);
   }
 }
 

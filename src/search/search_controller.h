@@ -8,10 +8,12 @@
 #include <QObject>
 #include <QTimer>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/sun_moon_types.h"
 #include "search/result_list.h"
 #include "search/result_rows.h"
 #include "search/search_services.h"
@@ -106,6 +108,18 @@ class SearchController : public QObject {
   void sortMoladim(int column) { moladim_.sortByColumn(column); }
   void sortMoons(int column) { moons_.sortByColumn(column); }
 
+  // Step 1's button and its call-back after each molad amiti: asks whether to continue an
+  // interrupted search, or lists the span and starts its first month, or starts the next
+  // month, or ends the step (then step 2 when auto-run is on).
+  void beginSearch();
+  // Step 1's test of place 0 or 1 at an instant: its sun and moon `r`, the day value `t`
+  // SunMoon was given and the instant's texts in the place's standard time. True when it
+  // recorded the month's molad amiti and called beginSearch (the cycle must end at once).
+  bool moladSearchStep(int place, const SunMoonResult& r, double t, const std::string& date,
+                       const std::string& time);
+  // Step 2's driver, pressed from code by auto-run at the end of step 1.
+  std::function<void()> runStepTwo;
+
   // The stop button: ends step 1, halts step 2 or abandons its preparation; in every case
   // the user's clock step is restored and the display redrawn.
   void stop();
@@ -146,6 +160,14 @@ class SearchController : public QObject {
   void enableStepTwoControls(bool enabled);
   void enableFileButtons();
   void restoreClockStep();
+  bool freshStart();
+  bool listSpan();
+  bool askAccuracy(const std::string& date);
+  void undoStart();
+  void startMonth();
+  void endStepOne();
+  void recordMolad(int place);
+  std::string percentDone() const;
   void restoreClockInterval();
   void goToRow(bool moons, int row);
   bool refuseDuringSearch();
@@ -160,6 +182,8 @@ class SearchController : public QObject {
   std::string listFrameCaption_;
   std::string afterNotice_;
   int progressMaximum_ = 0;
+  bool accuracyAccepted_ = false;      // a Yes to the accuracy question, for this search
+  std::map<std::string, bool> enabledBeforeStart_;
   QTimer noticeTimer_;
 };
 

@@ -16,10 +16,17 @@ struct SearchServices {
   std::function<void(int milliseconds)> setClockInterval;  // the clock timer's interval
   std::function<void()> applyToolbarStates;
   std::function<void(QWidget& window)> centreOnMainWindow;
+  std::function<void()> bringToFront;        // the search window to the top of the others
   std::function<bool()> splitScreenOn;       // the split-screen item's check mark
   std::function<void(bool enabled)> enableSplitScreen;  // the split-screen item's enabled state
   // Moves the displayed instant: "mm/dd/yyyy", "HH:mm:ss" in the first place's standard time.
-  std::function<void(const std::string& date, const std::string& time)> showInstant;
+  // `accuracyAccepted`: the user already said Yes to the accuracy question of methods 0 and
+  // 1, which is then not asked again. False when the instant was not moved.
+  std::function<bool(const std::string& date, const std::string& time, bool accuracyAccepted)>
+      showInstant;
+  // The clock timer: whether it runs, and starting or halting it (the step stays).
+  std::function<bool()> clockRunning;
+  std::function<void(bool running)> setClockRunning;
   std::function<void()> saveOrient;          // the orientation file from the recorded state
   std::function<void(int topic)> openHelp;
   std::function<QDate()> today;              // the computer's date

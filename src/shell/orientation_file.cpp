@@ -16,6 +16,7 @@
 
 #include "common/clock_step.h"
 #include "common/errors.h"
+#include "common/place_ranges.h"
 #include "common/program_state.h"
 #include "common/program_folder.h"
 #include "common/text_numbers.h"
@@ -205,10 +206,10 @@ class OrientationReader {
 
   void readPlace(int line, std::int16_t& viewAzimuth, PlaceRecord& place) {
     readNumber(viewAzimuth, line, 0, 0, 360);
-    readNumber(place.longitude, line, 1, -180, 180);
-    readNumber(place.latitude, line, 2, -90, 90);
-    readNumber(place.height, line, 3, -1000, 100000);
-    readNumber(place.timeZone, line, 4, -14, 14);
+    readNumber(place.longitude, line, 1, kLongitudeRange.low, kLongitudeRange.high);
+    readNumber(place.latitude, line, 2, kLatitudeRange.low, kLatitudeRange.high);
+    readNumber(place.height, line, 3, kHeightRange.low, kHeightRange.high);
+    readNumber(place.timeZone, line, 4, kZoneRange.low, kZoneRange.high);
     readNumber(place.listIndex, line, 5, 0, std::numeric_limits<std::int32_t>::max());
   }
 

@@ -87,7 +87,9 @@ void ReadPreferences(DisplayApplier& window) {
 }
 
 // Rebuilds the place list and shows the names of the places taken from it. A list position
-// beyond the list is reported, and that place is then no longer taken as from the list.
+// beyond the list is reported, and that place is then no longer taken as from the list; an
+// empty list (no file, or none of its lines good) reports nothing more: the places keep
+// their coordinates.
 void RenewPlaceNames(DisplayApplier& window) {
   if (!settingsHooks().loadPlaceList) return;
   const std::vector<std::string> names = settingsHooks().loadPlaceList();
@@ -96,7 +98,8 @@ void RenewPlaceNames(DisplayApplier& window) {
     PlaceRecord& place = programState().place(index);
     if (place.listIndex <= 0) continue;
     if (place.listIndex > static_cast<std::int32_t>(names.size())) {
-      if (!reported) ReportReadError(kErrSubscript, ErrorDescription(kErrSubscript));
+      if (!reported && !names.empty())
+        ReportReadError(kErrSubscript, ErrorDescription(kErrSubscript));
       reported = true;
       place.listIndex = 0;
       continue;

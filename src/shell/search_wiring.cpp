@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "common/call_hook.h"
+#include "common/program_state.h"
 #include "dialogs/time_date_controller.h"
 #include "platform/help_pages.h"
 #include "search/search_controller.h"
@@ -28,6 +29,13 @@ QPointer<SearchController>& Controller() {
   return controller;
 }
 
+void BringSearchWindowToFront() {
+  if (QWidget* search = FindLoadedWindow(kSearch)) {
+    search->raise();
+    search->activateWindow();
+  }
+}
+
 void FillServices(SearchServices& s) {
   s.stopClock = [] {
     if (MainWindow* main = mainWindow()) main->programClock().stop();
@@ -47,9 +55,20 @@ void FillServices(SearchServices& s) {
   s.enableSplitScreen = [](bool enabled) {
     if (MainWindow* main = mainWindow()) main->setMenuItemEnabled("cmdSplitScreen", enabled);
   };
-  s.showInstant = [](const std::string& date, const std::string& time) {
-    timeDate().showInstant(date, time);
+  s.showInstant = [](const std::string& date, const std::string& time, bool accuracyAccepted) {
+    return timeDate().showInstant(date, time, accuracyAccepted);
   };
+  s.clockRunning = [] {
+    MainWindow* main = mainWindow();
+    return main && main->clockTimer().isActive();
+  };
+  s.setClockRunning = [](bool running) {
+    if (MainWindow* main = mainWindow()) {
+      if (running) main->clockTimer().start();
+      else main->clockTimer().stop();
+    }
+  };
+  s.bringToFront = BringSearchWindowToFront;
   s.saveOrient = [] { SaveOrient(0); };
   s.openHelp = [](int topic) { ShowHelpTopic(topic); };
 }
@@ -72,12 +91,16 @@ void WireSearch() {
   Controller() = NewController();
 
   CycleHooks& cycle = cycleHooks();
-  cycle.stopAndTidy = [] { searchController().stopAndTidy(); };
-  cycle.bringSearchWindowToFront = [] {
-    if (QWidget* search = FindLoadedWindow(kSearch)) {
-      search->raise();
-      search->activateWindow();
-    }
+  // A failing run stops whichever step runs: step 1 as its stop button does.
+  cycle.stopAndTidy = [] {
+    SearchController& search = searchController();
+    if (programState().windows.moladSearchRunning != 0) search.stop();
+    else search.stopAndTidy();
+  };
+  cycle.bringSearchWindowToFront = BringSearchWindowToFront;
+  cycle.moladSearchStep = [](std::int16_t place, const PlaceTest& test) {
+    return searchController().moladSearchStep(place - 1, test.sunMoon, test.t, test.date,
+                                              test.time);
   };
   // The work files are opened and closed for each record: none stays open to be closed.
   shellHooks().closeWorkFiles = [] {};

@@ -1,7 +1,9 @@
 #include "shell/sky_panes.h"
 
 #include <cmath>
+#include <limits>
 
+#include "common/errors.h"
 #include "common/text_numbers.h"
 
 namespace bq {
@@ -20,7 +22,11 @@ int Rounded(double twips) { return static_cast<int>(std::nearbyint(twips)); }
 float ZoomOfText(const std::string& text) {
   const auto percent = text.find('%');
   const std::string number = percent == std::string::npos ? text : Trim(text.substr(0, percent));
-  return static_cast<float>(LeadingNumber(number) * 0.01);
+  try {
+    return static_cast<float>(LeadingNumber(number) * 0.01);
+  } catch (const ProgramError&) {
+    return std::numeric_limits<float>::infinity();  // no zoom the box allows
+  }
 }
 
 bool ZoomAllowed(float zoom) { return zoom >= kSmallestZoom && zoom <= kLargestZoom; }

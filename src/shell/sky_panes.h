@@ -18,7 +18,8 @@ inline constexpr float kLargestZoom = 5.0f;
 
 // The zoom of a zoom box text: the number before its first "%" (blanks trimmed), or of the
 // whole text when it has none, read as its longest leading number (0 when there is none),
-// times 0.01 in single precision. " 40%" gives 0.4.
+// times 0.01 in single precision. " 40%" gives 0.4; a number beyond the double range gives
+// infinity, as one beyond single precision does.
 float ZoomOfText(const std::string& text);
 // Whether `zoom` lies in 1 % .. 500 %, compared in single precision.
 bool ZoomAllowed(float zoom);

@@ -7,9 +7,12 @@
 #include <QScreen>
 #include <cmath>
 
+#include "common/file_replacement.h"
+#include "common/program_folder.h"
 #include "common/program_state.h"
 #include "common/script_buffer.h"
 #include "engine/constants.h"
+#include "platform/termination_signal.h"
 #include "shell/guarded.h"
 #include "shell/main_window.h"
 #include "shell/shell_hooks.h"
@@ -42,12 +45,17 @@ bool MainWindow::load() {
     return false;
   }
   windows.startingUp = -1;
+  // Only now, with the lock held, can no other copy be halfway through saving a file.
+  Step([] { RemoveReplacementLeftovers(ProgramFolder()); });
+  // A logout's request to end closes the program as the user would, placement kept.
+  CloseOnTermination(this, [this] { close(); });
   bool goOn = true;
   Step([&] { goOn = CheckScreenResolution(); });
   if (!goOn) return false;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   waitCursor_ = true;
   Step([this] { placeMainWindow(); });
+  if (!isVisible()) show();  // whatever the placement did, the program has a window
   Step([] { CallHook(shellHooks().openConstData); });
   Step([this] { windowRegistry().build("MakeDemoMenu", *menu("mnuGemoraDemos")); });
   Step([this] { InitializeProg(); });

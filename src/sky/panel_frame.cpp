@@ -53,6 +53,7 @@ PanelFrame BuildPanelFrame(int place, double centreAzimuth, double centreAltitud
   PanelFrame f;
   f.left = g.paneLeft + 10;
   f.right = g.paneRight - 10;
+  if (!(f.width() > 0 && g.horizontalSpan > 0)) return f;  // no room: no columns
   const GridDivision columns = DivideSpan(g.horizontalSpan);
   f.columnCount = columns.count;
   f.columnSpacing = columns.spacing;
@@ -73,6 +74,10 @@ PanelFrame BuildPanelFrame(int place, double centreAzimuth, double centreAltitud
     f.bottom = g.pane2Bottom - 10;
     f.top = g.pane2Top + 10;
     verticalSpan = g.pane2VerticalSpan;
+  }
+  if (!(f.height() > 0 && verticalSpan > 0)) {
+    f.columnCount = 0;  // no room: no grid at all
+    return f;
   }
   const GridDivision rows = DivideSpan(verticalSpan);
   f.rowCount = rows.count;

@@ -32,6 +32,8 @@ struct PanelFrame {
   double horizonRow = 0;  // canvas y of altitude 0, at most `bottom`; set by the painting
   double horizonDip = 0;  // degrees, for the place's height
 
+  // Whether the pane has room for a grid; X and Y are meaningful only then.
+  bool drawable() const { return columnCount > 0 && rowCount > 0; }
   int width() const { return right - left; }
   int height() const { return bottom - top; }
   // Canvas x of an azimuth, degrees from `leftAzimuth` taken as they stand (the sun, the
@@ -48,7 +50,8 @@ struct PanelFrame {
 // azimuth and altitude (degrees), from programState()'s pane geometry, split-screen check, view
 // and place height. In fixed azimuth/altitude mode the bottom edge takes the place's view
 // altitude; when the place follows the moon, the sun or a body it lies half the vertical
-// span below the centre. horizonRow is left at `bottom`.
+// span below the centre. horizonRow is left at `bottom`. A pane too small to draw in (no
+// room inside its margins, or a span of no degrees) gives a frame that is not drawable.
 PanelFrame BuildPanelFrame(int place, double centreAzimuth, double centreAltitude);
 
 }  // namespace bq

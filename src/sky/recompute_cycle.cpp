@@ -137,12 +137,12 @@ int CandidatePlace() {
 }
 
 // The search tests for place 1 or 2 after it was drawn.
-Outcome SearchSteps(std::int16_t place, const CycleHooks& hooks) {
+Outcome SearchSteps(std::int16_t place, const PlaceTest& test, const CycleHooks& hooks) {
   const ProgramState& s = programState();
   const int index = place - 1;
   const bool firstPlaceSearched = s.searchParams.cells[0] == 1.0;
   if (s.windows.moladSearchRunning != 0 && (place == 1 || !firstPlaceSearched) &&
-      hooks.moladSearchStep && hooks.moladSearchStep(place)) {
+      hooks.moladSearchStep && hooks.moladSearchStep(place, test)) {
     return Outcome::CalledBack;
   }
   const bool placeSearched = s.searchParams.cells[index == 0 ? 0 : 11] == 1.0;
@@ -197,7 +197,7 @@ Outcome RunPlace(std::int16_t place, const std::string& date, const std::string&
       hooks.setPickers(s.instant.displayedDate, s.instant.displayedTime);
     }
   }
-  return SearchSteps(place, hooks);
+  return SearchSteps(place, PlaceTest{now, v.t, date, time}, hooks);
 }
 
 // The run's work between raising and clearing the busy flag.

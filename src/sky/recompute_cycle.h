@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/sun_moon_types.h"
 #include "sky/sun_moon_hud.h"
 
 namespace bq {
@@ -35,6 +36,15 @@ class CycleSurface {
   virtual void canvasPainted() = 0;
 };
 
+// What a search test reads of a place's part of a run: its sun and moon, the day value SunMoon
+// was given, and the instant's texts in the place's standard time.
+struct PlaceTest {
+  const SunMoonResult& sunMoon;
+  double t;
+  const std::string& date;
+  const std::string& time;
+};
+
 // What the cycle calls in windows of other subsystems. The program sets them when those
 // windows are built; an empty one is skipped.
 struct CycleHooks {
@@ -52,7 +62,7 @@ struct CycleHooks {
   // search on and called the search window back (which may run the cycle nested and enables
   // the clock timer itself); the calling run then ends at once and touches nothing more. A step that
   // opens the crescent search's log file closes it before it returns or raises.
-  std::function<bool(std::int16_t place)> moladSearchStep;
+  std::function<bool(std::int16_t place, const PlaceTest& test)> moladSearchStep;
   std::function<bool(std::int16_t place)> moonSearchStep;
   // StopandTidy of the search window, and bringing that window to the top; what a run's
   // error handler calls while a search runs.

@@ -171,6 +171,12 @@ void Axis(TwipsCanvas& canvas, double centreAzimuth, double centreAltitude, int 
     canvas.setFontName("Ariel");  // absent on most systems: the default face stands in
     canvas.setFontSize(programState().panes.zoomFactor < 0.2 ? 6 : 8);
     PanelFrame frame = BuildPanelFrame(in.place, centreAzimuth, centreAltitude);
+    // A pane shrunk below drawing size is left blank; it comes back as the window grows.
+    if (!frame.drawable()) {
+      canvas.setFillStyle(savedStyle);
+      canvas.setFillColour(savedColour);
+      return;
+    }
     PaintSkyAndGround(canvas, frame, in);
     if (gridOn == 1) PaintGrid(canvas, frame);
     PlaceSunAndMoon(frame, in, out);

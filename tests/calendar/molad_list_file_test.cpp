@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "calendar/year_table.h"
 #include "common/program_state.h"
 #include "fake_text_list.h"
@@ -32,6 +34,23 @@ TEST_F(MoladListFileTest, EveryMonthOfTheYearRoundTrips) {
     EXPECT_NE(moladim.items[i].find(record->date + "  " + record->time), std::string::npos);
   }
   EXPECT_TRUE(messages_->texts.empty());
+}
+
+// The list is written as a new file that takes the old one's place: a reader of the old file
+// (or a kill half-way) never meets a half-written list.
+TEST_F(MoladListFileTest, WritingReplacesTheFileInOneStep) {
+  folder_.write("Moladim.txt", "\"Sep-15-2023\",\"05:49:00\"\r\n");
+  std::ifstream oldReader(folder_.path() / "Moladim.txt", std::ios::binary);
+  WriteMoladListFile({{"Oct-14-2023", "18:33:03"}, {"Nov-13-2023", "07:17:06"}});
+  std::string oldLine;
+  std::getline(oldReader, oldLine);
+  EXPECT_EQ(oldLine, "\"Sep-15-2023\",\"05:49:00\"\r");
+  const auto record = ReadMoladListRecord(1);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->date, "Nov-13-2023");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.path()),
+                          std::filesystem::directory_iterator()),
+            1);
 }
 
 TEST_F(MoladListFileTest, ReadsLineFeedOnlyFiles) {

@@ -32,20 +32,48 @@ TEST(PlaceListFile, LoadsInFileOrderKeepingFractionalZones) {
   EXPECT_EQ(list.placeListCoords[0][2], -200);
 }
 
-TEST(PlaceListFile, MissingFileGivesAnEmptyListAndABadLineAnError) {
+TEST(PlaceListFile, MissingFileGivesAnEmptyList) {
   test::TempProgramFolder folder;
+  test::ScopedMessageCollector messages;
   programState() = ProgramState{};
   programState().placeList.append({"Stale", 1, 2, 3, 4});
   LoadPlaceList();
   EXPECT_EQ(List().placeListLast, -1);
   EXPECT_TRUE(List().placeListNames.empty());
+  EXPECT_TRUE(messages->texts.empty());
+}
 
-  folder.write(kPlaceListFile, "\"Good\",1,2,3,4\r\n\"Bad\",1,two,3,4\r\n");
-  try {
+// Damaged lines are left out and every good record is kept; the first damaged line is named
+// in one message, with its line number in the file (blank lines counted).
+TEST(PlaceListFile, DamagedLinesAreNamedAndTheGoodRecordsKept) {
+  test::TempProgramFolder folder;
+  test::ScopedMessageCollector messages;
+  const struct {
+    const char* what;
+    const char* text;
+    const char* error;
+  } cases[] = {
+      {"a word for a number", "\"Good\",1,2,3,4\r\n\r\n\"Bad\",1,two,3,4\r\n\"Last\",5,6,7,8\r\n",
+       "Error 13 (Type mismatch at line 3 of brellworl.sav)"},
+      {"a number beyond a double", "\"Good\",1,2,3,4\r\n\"Bad\",1e400,2,3,4\r\n\"Last\",5,6,7,8\r\n",
+       "Error 6 (Overflow at line 2 of brellworl.sav)"},
+      {"a zone beyond single precision", "\"Good\",1,2,3,4\r\n\"Bad\",1,2,3,1e300\r\n\"Last\",5,6,7,8",
+       "Error 6 (Overflow at line 2 of brellworl.sav)"},
+      {"a cut line then another", "\"Good\",1,2,3,4\n\"Bad\",1\n\"Last\",5,6,7,8\n\"Worse\n",
+       "Error 13 (Type mismatch at line 2 of brellworl.sav)"},
+  };
+  for (const auto& c : cases) {
+    programState() = ProgramState{};
+    messages->texts.clear();
+    folder.write(kPlaceListFile, c.text);
     LoadPlaceList();
-    FAIL() << "a bad line must not load";
-  } catch (const ProgramError& error) {
-    EXPECT_EQ(error.number(), kErrTypeMismatch);
+    EXPECT_EQ(List().placeListNames, (std::vector<std::string>{"Good", "Last"})) << c.what;
+    EXPECT_EQ(List().placeListLast, 1) << c.what;
+    EXPECT_EQ(List().placeListZones.size(), 2u) << c.what;
+    ASSERT_EQ(messages->texts.size(), 1u) << c.what;
+    EXPECT_EQ(messages->texts[0], std::string(c.error) +
+                                      " in procedure LoadPlaceList of Module Module1")
+        << c.what;
   }
 }
 
@@ -200,7 +228,8 @@ TEST_F(AppendTest, ABrokenFileIsNotRewritten) {
   messages_->answers = {Answer::Yes};
   EXPECT_FALSE(controller_.append(0));
   EXPECT_EQ(messages_->texts.back(),
-            "Error 13 (Type mismatch) in procedure Append1but_Click of Form brellplacefm");
+            "Error 13 (Type mismatch at line 6 of brellworl.sav) in procedure Append1but_Click "
+            "of Form brellplacefm");
   EXPECT_EQ(folder_.fileText(), test::FixtureFileText() + "\"Broken\",1\r\n");
 }
 

@@ -126,6 +126,56 @@ TEST_F(PlacesAcceptTest, ASelectedPlaceWithoutANumberChangesNothing) {
   EXPECT_EQ(orientWrites_, 0);
 }
 
+// A number outside the range of its box is refused with a message naming the box, and nothing
+// changes: neither the places, nor the displayed instant, nor the orientation file.
+TEST_F(PlacesAcceptTest, ValuesBeyondTheEarthAreRefusedNamingTheBox) {
+  const struct {
+    int place;
+    Box box;
+    const char* typed;
+    const char* message;
+  } cases[] = {
+      {0, Box::kLongitude, "500", "First Place: the Longitude box must hold a number from -180 to 180 degrees."},
+      {0, Box::kLongitude, "-180.001", "First Place: the Longitude box must hold a number from -180 to 180 degrees."},
+      {0, Box::kLongitude, "1e400", "First Place: the Longitude box must hold a number from -180 to 180 degrees."},
+      {1, Box::kLatitude, "95", "Second Place: the Latitude box must hold a number from -90 to 90 degrees."},
+      {0, Box::kLatitude, "-90.5", "First Place: the Latitude box must hold a number from -90 to 90 degrees."},
+      {0, Box::kHeight, "-1001", "First Place: the Height box must hold a number from -1000 to 100000 m."},
+      {1, Box::kHeight, "100001", "Second Place: the Height box must hold a number from -1000 to 100000 m."},
+      {0, Box::kZone, "99", "First Place: the Time difference box must hold a number from -14 to 14 hours."},
+      {1, Box::kZone, "-14.5", "Second Place: the Time difference box must hold a number from -14 to 14 hours."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    messages_->texts.clear();
+    PlacesController& controller = loaded();
+    controller.typeBox(0, Box::kZone, "3");  // a change that must not happen either
+    controller.typeBox(c.place, c.box, c.typed);
+    const ProgramState before = programState();
+    EXPECT_FALSE(controller.accept());
+    EXPECT_FALSE(controller.acceptAndRecord());
+    ASSERT_EQ(messages_->texts.size(), 2u);
+    EXPECT_EQ(messages_->texts[0], std::string(c.message) +
+                                       "\nPlease correct it; nothing has been changed.");
+    for (int p = 0; p < 2; ++p) {
+      EXPECT_EQ(programState().place(p).longitude, (p == 0 ? before.place1 : before.place2).longitude);
+      EXPECT_EQ(programState().place(p).latitude, (p == 0 ? before.place1 : before.place2).latitude);
+      EXPECT_EQ(programState().place(p).height, (p == 0 ? before.place1 : before.place2).height);
+      EXPECT_EQ(programState().place(p).timeZone, (p == 0 ? before.place1 : before.place2).timeZone);
+    }
+    EXPECT_EQ(instant().displayedTime, before.instant.displayedTime);
+  }
+  EXPECT_EQ(renewals_, 0);
+  EXPECT_EQ(orientWrites_, 0);
+  // The ends of the ranges are places.
+  PlacesController& controller = loaded();
+  for (const auto& [box, text] : {std::pair{Box::kLongitude, "-180"}, {Box::kLatitude, "90"},
+                                  {Box::kHeight, "100000"}, {Box::kZone, "14"}})
+    controller.typeBox(0, box, text);
+  EXPECT_TRUE(controller.accept());
+  EXPECT_EQ(programState().place1.latitude, 90);
+}
+
 TEST_F(PlacesAcceptTest, AcceptAndRecordAndTheLocationsBlock) {
   PlacesController& c = loaded();
   c.chooseEntry(0, 0);  // Tiberias

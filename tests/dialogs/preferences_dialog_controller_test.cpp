@@ -154,7 +154,8 @@ TEST_F(PreferencesDialogTest, MeridianTextsGiveTheirLeadingNumber) {
   const struct {
     const char* text;
     double meridian;
-  } cases[] = {{"34.75", 34.75}, {"-71.5W", -71.5}, {"east", 0}, {"200", 35.21667}};
+  } cases[] = {{"34.75", 34.75}, {"-71.5W", -71.5}, {"east", 0}, {"200", 35.21667},
+               {"1e400", 35.21667}, {"-1e400 W", 35.21667}};  // too large: never 0
   startUp();
   for (const auto& k : cases) {
     programState().prefs.meridian = 35.21667;

@@ -86,6 +86,22 @@ TEST_F(TimeDateDialogTest, DoubleClickOnARiseAndSetLineMovesTheDisplayToThatEven
   EXPECT_EQ(list->selectionModel()->selectedRows().value(0).row(), 1);
 }
 
+// Opening the rise and set list near the bottom of the screen lifts the window instead of
+// letting it grow past the screen's edge.
+TEST_F(TimeDateDialogTest, TheRiseAndSetListNeverPushesTheWindowOffTheScreen) {
+  open();
+  const QRect free = dialog->screen()->availableGeometry();
+  dialog->move(dialog->x(), free.bottom() - dialog->frameGeometry().height() + 1);
+  QApplication::processEvents();
+  const int heightBefore = dialog->frameGeometry().height();
+  control<QPushButton>("cmdRiseSet")->click();
+  QApplication::processEvents();
+  ASSERT_TRUE(control<QGroupBox>("fmRiseSet")->isVisible());
+  ASSERT_GT(dialog->frameGeometry().height(), heightBefore);  // it did grow
+  EXPECT_LE(dialog->frameGeometry().bottom(), free.bottom());
+  EXPECT_GE(dialog->frameGeometry().top(), free.top());
+}
+
 TEST_F(TimeDateDialogTest, PickersAndAcceptButtonMakeTheDisplayedInstant) {
   open();
   control<QDateEdit>("datePicker")->setDate(QDate(2001, 2, 3));

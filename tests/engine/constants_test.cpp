@@ -117,14 +117,22 @@ TEST_F(ConstantsTest, BadInputStopsReadingWithTheMessage) {
   const struct {
     const char* name;
     const char* content;
+    const char* error;  // start of the message, up to the line it names
   } cases[] = {
-      {"word in world zones", "x\nv: 1\n[world zones]\n21,1,2,0,0,31,3,4,0,word\n"},
-      {"no number after the colon", "x\nversion: none\n"},
-      {"one line", "only\n"},
-      {"file ends inside a section", "x\nv: 1\n[world zones]\n21,1,2\n"},
-      {"16-bit overflow", "x\nv: 1\n[adhoc shift]\n40000\n"},
-      {"negative term count", "x\nv: 1\n[highmoon_Nterms]\n-5\n"},
-      {"absurd term count", "x\nv: 1\n[highmoon_Nterms]\n30000\n"},
+      {"word in world zones", "x\nv: 1\n[world zones]\n21,1,2,0,0,31,3,4,0,word\n",
+       "Error 13 (Type mismatch at line 4 of BrellQuarnet_Constants.txt)"},
+      {"no number after the colon", "x\nversion: none\n",
+       "Error 13 (Type mismatch at line 2 of"},
+      {"one line", "only\n", "Error 62 (Input past end of file at line 1 of"},
+      {"file ends inside a section", "x\nv: 1\n[world zones]\n21,1,2\n",
+       "Error 62 (Input past end of file at line 4 of"},
+      {"16-bit overflow", "x\nv: 1\n[adhoc shift]\n40000\n", "Error 6 (Overflow at line 4 of"},
+      {"beyond a double", "x\nv: 1\n[menatsum/win.ren]\n8.9\n1e400\n",
+       "Error 6 (Overflow at line 5 of"},
+      {"negative term count", "x\nv: 1\n[highmoon_Nterms]\n-5\n",
+       "Error 9 (Subscript out of range at line 4 of"},
+      {"absurd term count", "x\nv: 1\n[highmoon_Nterms]\n30000\n",
+       "Error 9 (Subscript out of range at line 4 of"},
   };
   for (const auto& c : cases) {
     programState() = ProgramState{};
@@ -135,7 +143,7 @@ TEST_F(ConstantsTest, BadInputStopsReadingWithTheMessage) {
     EXPECT_NE(messages_->texts[0].find(") in procedure InitializeConstants of Module Module1"),
               std::string::npos)
         << c.name;
-    EXPECT_EQ(messages_->texts[0].rfind("Error ", 0), 0u) << c.name;
+    EXPECT_EQ(messages_->texts[0].rfind(c.error, 0), 0u) << c.name << ": " << messages_->texts[0];
     expectAlwaysLoadedTables();
   }
   // The zone read before the bad word stays in force.

@@ -99,14 +99,16 @@ TEST_F(LunarSeriesTest, MooncoolFallsBackToTheShortSeriesForUnknownMethods) {
   EXPECT_EQ(m.rightAscension, expected.rightAscension);
 }
 
-// The series reads the tables in force at each call. Without its first term, 6.288774 sin M',
+// The series follows the tables in force once they have a new version. Without its first term, 6.288774 sin M',
 // the longitude loses that much (M' = 5.150833 degrees in example 47.a).
 TEST_F(LunarSeriesTest, FullSeriesFollowsTheTablesInForce) {
   const double before = MoonPositionFullSeries(kApril12th1992).longitude;
   programState().tables.moonSeries.moonLTerms[0] = 0;
+  programState().tables.moonSeries.version = NewTablesVersion();
   const double without = MoonPositionFullSeries(kApril12th1992).longitude;
   EXPECT_NEAR((before - without) / kDeg, 6.288774 * std::sin(5.150833 * kDeg), 0.000001);
   programState().tables.moonSeries.moonLTerms[0] = 6288774;
+  programState().tables.moonSeries.version = NewTablesVersion();
   EXPECT_EQ(MoonPositionFullSeries(kApril12th1992).longitude, before);
 }
 
@@ -121,9 +123,11 @@ TEST_F(LunarSeriesTest, FullSeriesRefusesTablesItCannotIndex) {
   };
   MoonSeriesTables& t = programState().tables.moonSeries;
   t.moonTermCount = 61;  // one more than the rows
+  t.version = NewTablesVersion();
   expectSubscriptError();
   t.moonTermCount = 60;
   t.moonLRMultipliers[5][1] = 3;  // no factor E^3
+  t.version = NewTablesVersion();
   expectSubscriptError();
 }
 

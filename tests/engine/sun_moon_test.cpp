@@ -362,6 +362,7 @@ TEST_F(SunMoonTest, AMethodOutsideTheFourIsReported) {
 
 TEST_F(SunMoonTest, BrokenSeriesTablesAreReported) {
   programState().tables.moonSeries.moonTermCount = 61;
+  programState().tables.moonSeries.version = NewTablesVersion();
   programState().prefs.calcMethod = 5;
   SunMoonResult r;
   EXPECT_FALSE(SunMoon(At(kApril12th1992, 5), r, 0));

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSerialPort>
 #include <QTest>
@@ -144,7 +145,8 @@ TEST_F(GpsConnectionTest, TheFirstFixTicksTheMenuStoresTheSettingsAndReachesTheP
 TEST_F(GpsConnectionTest, TheRateChosenInTheSetupWindowIsScannedAndStoredAtTheFix) {
   ports = {receiver.path()};  // the receiver on port 1
   Item("mnuGPSsetup")->trigger();
-  GpsSetupWindow* setup = SetupWindow();
+  // Held by QPointer: the window deletes itself once the scan is over.
+  QPointer<GpsSetupWindow> setup = SetupWindow();
   ASSERT_TRUE(setup && setup->isVisible());
   EXPECT_TRUE(setup->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_EQ(programState().gps.gpsSetupWindowOpen, -1);

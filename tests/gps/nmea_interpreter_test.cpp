@@ -264,8 +264,32 @@ INSTANTIATE_TEST_SUITE_P(
         BadFieldCase{"GsaChannelNotANumber",
                      WithChecksum("$GPGSA,M,2,07,?")},
         BadFieldCase{"SatelliteIndexBeyondSixteenBits",
-                     WithChecksum("$GPGSV,9,32767,1,01,02,003,04")}),
+                     WithChecksum("$GPGSV,9,32767,1,01,02,003,04")},
+        // Out of range: a garbled sentence, not a place on the earth.
+        BadFieldCase{
+            "MinutesTooLargeForADouble", WithChecksum("$GPGLL,481E400,N,01131.000,E,,A")},
+        BadFieldCase{"LatitudeAndLongitudeBeyondTheEarth",
+                     WithChecksum("$GPGGA,123519,9960.000,N,99999.000,E,1,08,0.9,545.4,M,46.9,M,,")},
+        BadFieldCase{"LatitudeJustBeyondTheNorthPole",
+                     WithChecksum("$GPGLL,9000.001,N,01131.000,E,,A")},
+        BadFieldCase{"LongitudeJustBeyondTheDateLine",
+                     WithChecksum("$GPRMC,,A,4807.038,S,18000.001,W")},
+        BadFieldCase{"MessageNumber8193", WithChecksum("$GPGSV,3,8193,11,14,25,170,00")},
+        BadFieldCase{"MessageNumberFarBelowZero",
+                     WithChecksum("$GPGSV,3,-8192,11,14,25,170,00")}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The poles and the date line themselves are positions, as is the last message number whose
+// satellites still fit 16 bits.
+TEST(NmeaInterpreterTest, EdgesOfTheRangesAreAccepted) {
+  Recorder recorder;
+  EXPECT_TRUE(recorder.Parse(WithChecksum("$GPGLL,9000.000,S,18000.000,W,,")));
+  EXPECT_TRUE(recorder.Parse(WithChecksum("$GPGSV,3,8191,11,14,25,170,00")));
+  EXPECT_THAT(recorder.events, ElementsAre("PositionReceived -90.0 -180.0",
+                                           "SatellitesInViewReceived 11",
+                                           "SatelliteReceived 32761 14 170 25 0"));
+  EXPECT_EQ(recorder.restarts, 0);
+}
 
 TEST(NmeaInterpreterTest, AFailureInAnEventHandlerTakesTheErrorPath) {
   Recorder recorder;

@@ -22,8 +22,9 @@ class SearchControllerTest : public ::testing::Test {
     programState().searchParams = InitialSearchCriteria();
     c.services.today = [this] { return today; };
     c.services.saveOrient = [this] { ++orientWrites; };
-    c.services.showInstant = [this](const std::string& date, const std::string& time) {
+    c.services.showInstant = [this](const std::string& date, const std::string& time, bool) {
       shown.push_back(date + " " + time);
+      return true;
     };
     c.services.stopClock = [this] { ++clockStops; };
     c.services.refresh = [this] { ++refreshes; };

@@ -204,5 +204,25 @@ TEST_F(MainWindowPanesTest, ResizingLaysOutAndRescalesOnceTheWindowHasSettled) {
   EXPECT_EQ(programState().panes.paneRight, Twips(700));
 }
 
+// A window shrunk below drawing size leaves its panes blank and says nothing, split or not;
+// growing again draws them as before.
+TEST_F(MainWindowPanesTest, ATinyWindowLeavesItsPanesBlankWithoutAMessage) {
+  ASSERT_TRUE(StartProgram());
+  window->showNormal();
+  for (const bool split : {true, false}) {
+    if (Checked("cmdSplitScreen") != split) Item("cmdSplitScreen")->trigger();
+    for (const int height : {120, 40}) {
+      window->resize(300, height);
+      QTest::qWait(250);
+      shellHooks().ephemerals();
+    }
+  }
+  for (const std::string& text : messages->texts)
+    EXPECT_EQ(text.find("Error"), std::string::npos) << text;
+  window->resize(700, 500);
+  QTest::qWait(250);
+  ExpectPanesFollowTheControls(false);
+}
+
 }  // namespace
 }  // namespace bq::test

@@ -191,6 +191,13 @@ TEST_F(OrientationFileTest, DamagedFilesKeepEarlierValuesAndSayWhereOnce) {
          EXPECT_EQ(m.recorded.recordedPlace1ViewMode, 0);
          EXPECT_EQ(m.recorded.recordedPlace2ViewMode, -20);
        }},
+      {"a longitude beyond the double range, not 0",
+       [](auto& lines) { lines[4] = "123,1e400,40.75,10.5,-5,12"; },
+       "Error 6 (Overflow at line 5 of orient.sav) in procedure SaveOrient of Module Module1",
+       [](const ProgramState& m) {
+         EXPECT_EQ(m.place1.longitude, 35.21667);
+         EXPECT_EQ(m.place1.latitude, 40.75);
+       }},
       {"azimuth and latitude out of range",
        [](auto& lines) { lines[4] = "400,-73.5,95,10.5,-5,12"; },
        "Error 380 (Invalid property value at line 5 of orient.sav) in procedure SaveOrient of "

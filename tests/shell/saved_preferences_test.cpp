@@ -278,6 +278,22 @@ TEST_F(SavedPreferencesTest, AListPositionBeyondThePlaceListIsReportedAndDropped
   EXPECT_EQ(programState().place2.listIndex, 0);
 }
 
+// Without a usable place list (no file, or no good line) the places keep their coordinates
+// and no further message comes: the default place stays usable.
+TEST_F(SavedPreferencesTest, AnEmptyPlaceListLeavesTheDefaultPlaceWithoutAMessage) {
+  settingsHooks().loadPlaceList = [] { return std::vector<std::string>{}; };
+  test::FakeDisplayApplier window;
+  restart(window);  // no orientation file: both places at the default place
+  EXPECT_TRUE(messages_->texts.empty());
+  for (int p = 0; p < 2; ++p) {
+    const PlaceRecord& place = programState().place(p);
+    EXPECT_EQ(place.listIndex, 0);
+    EXPECT_EQ(place.longitude, 35.21667);
+    EXPECT_EQ(place.latitude, 31.78333);
+    EXPECT_EQ(place.timeZone, 2.0f);
+  }
+}
+
 // One damaged value of section "Options" in a store that otherwise holds UnusualPreferences().
 struct DamagedValue {
   const char* name;

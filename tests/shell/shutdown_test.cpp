@@ -2,6 +2,8 @@
 // files closed, and the guard that ends a stalled close.
 #include <QAction>
 #include <QEventLoop>
+#include <QTest>
+#include <csignal>
 
 #include "platform/settings_store.h"
 #include "shell_fixture.h"
@@ -31,6 +33,20 @@ TEST_F(ShutdownTest, ClosingKeepsThePlacementUnloadsTheWindowsAndClosesTheWorkFi
   EXPECT_FALSE(window->shutdownTimer().isActive());
   EXPECT_EQ(GetSetting("BrellQuarnet", "Settings", "MainLeft"), "1500");
   EXPECT_EQ(GetSetting("BrellQuarnet", "Settings", "MainTop"), "750");
+  EXPECT_EQ(GetSetting("BrellQuarnet", "Settings", "MainWidth"), "9000");
+  EXPECT_EQ(GetSetting("BrellQuarnet", "Settings", "MainHeight"), "6000");
+}
+
+// The session's request to end (SIGTERM at logout) closes the program as Exit does.
+TEST_F(ShutdownTest, ATerminationRequestKeepsThePlacementAsANormalClose) {
+  ASSERT_TRUE(StartProgram());
+  window->showNormal();
+  window->setGeometry(100, 50, 600, 400);
+  ASSERT_EQ(::raise(SIGTERM), 0);
+  for (int i = 0; i < 50 && programEnds == 0; ++i) QTest::qWait(10);
+  EXPECT_EQ(programEnds, 1);
+  EXPECT_EQ(programState().windows.appClosing, -1);
+  EXPECT_EQ(GetSetting("BrellQuarnet", "Settings", "MainLeft"), "1500");
   EXPECT_EQ(GetSetting("BrellQuarnet", "Settings", "MainWidth"), "9000");
   EXPECT_EQ(GetSetting("BrellQuarnet", "Settings", "MainHeight"), "6000");
 }

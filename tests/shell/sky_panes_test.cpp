@@ -2,6 +2,8 @@
 // layout puts the strip, the HUDs, the name labels and the comment lists.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "shell/sky_panes.h"
 
 namespace bq {
@@ -21,6 +23,7 @@ TEST(SkyPanes, ZoomOfTheZoomBoxText) {
       {"1%", 0.01f, true},    {"500%", 5.0f, true},   {"500", 5.0f, true},  // no "%": the whole text
       {"501%", 5.01f, false}, {"0%", 0.0f, false},    {"abc", 0.0f, false},
       {".5%", 0.005f, false}, {" 70 %", 0.7f, true},
+      {"1e400%", std::numeric_limits<float>::infinity(), false},  // too large, not 0
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ZoomOfText(c.text), c.zoom) << c.text;

@@ -33,6 +33,22 @@ TEST_F(StartupTest, ASecondCopyIsRefusedAndLeavesTheFirstRunning) {
   EXPECT_FALSE(third.load());
 }
 
+// What a save killed between writing and renaming left is cleared at start-up, once this copy
+// holds the lock; a refused second copy clears nothing, as the first may be saving.
+TEST_F(StartupTest, LeftoversOfInterruptedSavesAreClearedByTheCopyThatRuns) {
+  const auto folder = programFolder.path();
+  programFolder.write("orient.sav.k4Lm9Q", "half");
+  programFolder.write("brellworl.tmp", "half");
+  ASSERT_TRUE(StartProgram());
+  EXPECT_FALSE(std::filesystem::exists(folder / "orient.sav.k4Lm9Q"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "brellworl.tmp"));
+  programFolder.write("Moladim.txt.k4Lm9Q", "being written by the running copy");
+  MainWindow second;
+  second.setRuntimeFolder(runtimeDir.path());
+  EXPECT_FALSE(second.load());
+  EXPECT_TRUE(std::filesystem::exists(folder / "Moladim.txt.k4Lm9Q"));
+}
+
 TEST_F(StartupTest, ASmallScreenAsksWhetherToEnd) {
   ASSERT_LT(MainWindow::GetScreenSize(0), 960);  // the offscreen screen is 800 by 800
   messages->answers.push_back(MessageBoxes::Answer::Yes);
@@ -223,6 +239,56 @@ TEST(WindowPlacement, StoredRectangleOnTheScreen) {
     EXPECT_EQ(got.top, c.expected.top) << c.what;
     EXPECT_EQ(got.width, c.expected.width) << c.what;
     EXPECT_EQ(got.height, c.expected.height) << c.what;
+  }
+}
+
+// A stored rectangle that cannot be used gives the first-start placement: maximised.
+TEST(WindowPlacement, UnusableRectanglesGiveTheFirstStartPlacement) {
+  const double w = 19200, h = 15360;
+  const struct {
+    const char* what;
+    TwipsPlacement stored;
+  } cases[] = {
+      {"height far below zero", {false, 1500, 1200, 9000, -99999999999999999999999.0}},
+      {"zero width", {false, 1500, 1200, 0, 6000}},
+      {"zero height", {false, 1500, 1200, 9000, 0}},
+      {"negative width", {false, 1500, 1200, -1500, 6000}},
+      {"wider than the screen", {false, 0, 0, w + 1000, 6000}},
+      {"taller than the screen", {false, 0, 0, 9000, h + 1000}},
+      {"left edge far beyond the screen", {false, 1e12, 1200, 9000, 6000}},
+      {"right edge far left of the screen", {false, -1e12, 1200, 9000, 6000}},
+      {"only 50 pixels on the screen", {false, w - 750, 1200, 9000, 6000}},
+  };
+  for (const auto& c : cases) {
+    const TwipsPlacement got = PlaceMainWindow(c.stored, w, h);
+    EXPECT_TRUE(got.maximized) << c.what;
+    EXPECT_EQ(got.left, -60) << c.what;
+    EXPECT_EQ(got.top, 0) << c.what;
+    EXPECT_EQ(got.width, w + 120) << c.what;
+    EXPECT_EQ(got.height, h - 350) << c.what;
+  }
+  // 100 pixels on the screen are enough.
+  EXPECT_EQ(PlaceMainWindow({false, w - 1500, 1200, 9000, 6000}, w, h).left, w - 1500);
+}
+
+// Whatever the store holds, the main window shows, and no message comes.
+TEST_F(StartupTest, AnUnusableStoredPlacementStillShowsTheWindow) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"MainHeight", "-99999999999999999999999"}, {"MainWidth", "0"}, {"MainLeft", "1e400"},
+      {"MainLeft", "999999999999"}, {"MainTop", "not a number"}};
+  for (const auto& [name, text] : cases) {
+    SCOPED_TRACE(std::string(name) + " " + text);
+    TearDown();
+    SetUp();
+    messages->texts.clear();
+    for (const char* value : {"MainLeft", "MainTop", "MainWidth", "MainHeight"})
+      SaveSetting("BrellQuarnet", "Settings", value, "3000");
+    SaveSetting("BrellQuarnet", "Settings", name, text);
+    ASSERT_TRUE(StartProgram());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->isMaximized());
+    for (const std::string& text : messages->texts)  // the small screen's question only
+      EXPECT_EQ(text.find("Error"), std::string::npos) << text;
   }
 }
 

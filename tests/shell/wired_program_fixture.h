@@ -43,11 +43,11 @@ class WiredProgramTest : public ShellTest {
   // machine, up to 5 s) until the panes are laid out for the sky canvas's size.
   void WaitUntilLaidOut() {
     QTest::qWait(250);
-    QTest::qWaitFor([this] {
+    EXPECT_TRUE(QTest::qWaitFor([this] {
       const SkyPaneGeometry& g = programState().panes;
       const QWidget* canvas = window->skyCanvas();
       return g.paneRight == canvas->width() * 15 && g.pane1Bottom == canvas->height() * 15;
-    }, 5000);
+    }, 5000)) << "the panes were not laid out for the sky canvas's size";
   }
 
   // A mouse event on the sky canvas at (x, y) pixels with the left button held from a press.

@@ -62,7 +62,7 @@ TEST_F(CycleReentryTest, SearchCallBackNestsTheCycleAndTheOuterRunTouchesNothing
   m.prefs.moladDisplay = 1;
   m.searchParams.cells[0] = 0;
   int depth = 0, ticks = 0;
-  cycleHooks().moladSearchStep = [&](std::int16_t place) {
+  cycleHooks().moladSearchStep = [&](std::int16_t place, const PlaceTest&) {
     logged.log.push_back("step " + std::to_string(place) + " at depth " +
                          std::to_string(depth) + " " + m.instant.displayedTime);
     Tick();  // the clock may not come in while a run goes on
@@ -117,7 +117,7 @@ TEST_F(CycleReentryTest, SearchTestsRunWhereTheSearchIsSwitchedOn) {
       {-1, -1, 0.0, 1.0, 1, {"molad 1", "molad 2", "moon 2"}},
   };
   std::vector<std::string> steps;
-  cycleHooks().moladSearchStep = [&](std::int16_t place) {
+  cycleHooks().moladSearchStep = [&](std::int16_t place, const PlaceTest&) {
     steps.push_back("molad " + std::to_string(place));
     return false;
   };
@@ -152,7 +152,7 @@ TEST_F(CycleReentryTest, DrawingGateDuringSearches) {
   m.windows.moladSearchRunning = -1;
   m.searchParams.cells[0] = 1.0;
   int steps = 0;
-  cycleHooks().moladSearchStep = [&](std::int16_t) { return ++steps, false; };
+  cycleHooks().moladSearchStep = [&](std::int16_t, const PlaceTest&) { return ++steps, false; };
   for (const auto& c : cases) {
     m.prefs.moladDisplay = c.moladDisplay;
     m.searchProgress.displaySuppressed = c.suppressed;

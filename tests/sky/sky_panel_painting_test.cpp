@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "sky_test_scene.h"
 
@@ -184,7 +185,7 @@ TEST_F(SkyPanelPaintingTest, FollowedBodyOutsideTheTableIsReportedByGrids) {
 }
 
 TEST_F(SkyPanelPaintingTest, PaintingErrorIsReportedByAxisAndSilentWhileStartingUp) {
-  programState().panes.horizontalSpan = 0;  // no pane yet
+  in.sunAltitude = 1e12;  // no canvas row holds it
   canvas.setFillStyle(FillStyle::Transparent);
   canvas.setFillColour(QColor(1, 2, 3));
   Paint();
@@ -195,6 +196,39 @@ TEST_F(SkyPanelPaintingTest, PaintingErrorIsReportedByAxisAndSilentWhileStarting
   programState().windows.startingUp = -1;
   Paint();
   EXPECT_EQ(messages->texts.size(), 1u);
+}
+
+// A pane without room to draw in (a window shrunk to nothing, or no pane yet) is left as it
+// was, without a message.
+TEST_F(SkyPanelPaintingTest, APaneWithoutRoomIsLeftBlankWithoutAMessage) {
+  const SkyPaneGeometry laidOut = programState().panes;
+  const struct {
+    const char* what;
+    std::function<void(SkyPaneGeometry&, MenuChecks&)> shrink;
+  } cases[] = {
+      {"no span across", [](SkyPaneGeometry& g, MenuChecks&) { g.horizontalSpan = 0; }},
+      {"no width inside the margins",
+       [](SkyPaneGeometry& g, MenuChecks&) { g.paneRight = g.paneLeft + 15; }},
+      {"no height inside the margins",
+       [](SkyPaneGeometry& g, MenuChecks&) { g.pane1Bottom = g.pane2Top + 15; }},
+      {"split, no span up the first pane",
+       [](SkyPaneGeometry& g, MenuChecks& checks) {
+         checks.splitScreen = -1;
+         g.pane1VerticalSpan = 0;
+       }},
+  };
+  for (const auto& c : cases) {
+    programState().panes = laidOut;
+    programState().menuChecks.splitScreen = 0;
+    c.shrink(programState().panes, programState().menuChecks);
+    canvas.clear();
+    const QColor blank = canvas.image().pixelColor(600, 300);
+    canvas.setFillColour(QColor(1, 2, 3));
+    Paint();
+    EXPECT_TRUE(messages->texts.empty()) << c.what;
+    EXPECT_EQ(canvas.image().pixelColor(600, 300), blank) << c.what;
+    EXPECT_EQ(canvas.fillColour(), QColor(1, 2, 3)) << c.what;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,9 @@
+#pragma once
+// Texts that more than one part of the search window shows or reports under.
+namespace bq {
+
+inline constexpr const char* kSearchWindowName = "BrellSearchfm";
+inline constexpr const char* kMoladimCaption = "Molad Amiti (M.A.)";
+inline constexpr const char* kMoveToMolad = "Double click on a molad amiti to move to there";
+
+}  // namespace bq

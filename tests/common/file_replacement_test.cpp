@@ -1,0 +1,92 @@
+#include "common/file_replacement.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "common/errors.h"
+#include "support/temp_program_folder.h"
+
+namespace bq {
+namespace {
+
+std::string Contents(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::set<std::string> Names(const std::filesystem::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.insert(entry.path().filename().string());
+  return names;
+}
+
+class FileReplacementTest : public ::testing::Test {
+ protected:
+  test::TempProgramFolder folder_;
+};
+
+// A new file is as readable as any new file; a replaced one keeps its own permissions.
+TEST_F(FileReplacementTest, PermissionsAreThoseOfANewFileOrOfTheFileReplaced) {
+  namespace fs = std::filesystem;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  const auto created = folder_.path() / "Moladim.txt";
+  ReplaceFileContents(created, "new\r\n");
+  EXPECT_EQ(fs::status(created).permissions(), fs::perms(0666 & ~mask));
+
+  const auto kept = folder_.path() / "orient.sav";
+  folder_.write("orient.sav", "old\r\n");
+  fs::permissions(kept, fs::perms(0640));
+  ReplaceFileContents(kept, "new\r\n");
+  EXPECT_EQ(fs::status(kept).permissions(), fs::perms(0640));
+}
+
+// The file is never written in place: a reader that opened the old file still reads all of
+// it, the name then holds all of the new one, and no temporary file stays behind.
+TEST_F(FileReplacementTest, TheOldFileIsReplacedWholeNotOverwritten) {
+  const auto file = folder_.path() / "Moladim.txt";
+  folder_.write("Moladim.txt", "old contents\r\n");
+  std::ifstream oldReader(file, std::ios::binary);
+  ReplaceFileContents(file, "new\r\n");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(oldReader), {}), "old contents\r\n");
+  EXPECT_EQ(Contents(file), "new\r\n");
+  EXPECT_EQ(Names(folder_.path()), std::set<std::string>{"Moladim.txt"});
+}
+
+// A replacement that cannot finish leaves what stood there and no temporary file.
+TEST_F(FileReplacementTest, AFailureLeavesTheOldStateAndNoTemporaryFile) {
+  const auto blocked = folder_.path() / "Moladim.txt";
+  std::filesystem::create_directories(blocked / "inside");  // a folder cannot be renamed over
+  try {
+    ReplaceFileContents(blocked, "new\r\n");
+    ADD_FAILURE() << "no error";
+  } catch (const ProgramError& error) {
+    EXPECT_EQ(error.number(), kErrPathFileAccess);
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(blocked / "inside"));
+  EXPECT_EQ(Names(folder_.path()), std::set<std::string>{"Moladim.txt"});
+  EXPECT_THROW(ReplaceFileContents(folder_.path() / "no folder" / "x.txt", "x"), ProgramError);
+}
+
+// Start-up clears the temporary files of replacements that a kill cut short, and the re-sort
+// copy of the place list, but nothing else.
+TEST_F(FileReplacementTest, LeftoversOfInterruptedReplacementsAreRemoved) {
+  for (const char* name : {"orient.sav.a1B2c3", "brellworl.sav.XyZ789", "Moladim.txt.Q0w9E8",
+                           "brellworl.tmp", "brellworl.tmp.Ab12Cd"})
+    folder_.write(name, "half");
+  const std::set<std::string> kept = {"orient.sav",         "brellworl.sav",
+                                      "Moladim.txt",        "orient.sav.bak",
+                                      "orient.sav.1234567", "notes.txt.abcdef",
+                                      "orient.sav.ab-cde",  "BrellQuarnet_Constants.txt"};
+  for (const std::string& name : kept) folder_.write(name, "keep");
+  RemoveReplacementLeftovers(folder_.path());
+  EXPECT_EQ(Names(folder_.path()), kept);
+}
+
+}  // namespace
+}  // namespace bq

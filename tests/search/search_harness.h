@@ -1,0 +1,57 @@
+#pragma once
+// The wired program offscreen with its search window open, driven without waiting: the
+// program's clock is ticked by hand while its timer runs, up to a cap that fails the test.
+// Message boxes go to the collecting fake; "today" is fixed.
+#include <QDate>
+#include <string>
+
+#include "search/search_controller.h"
+#include "shell/main_window.h"
+#include "shell/search_wiring.h"
+#include "shell/wired_program_fixture.h"
+
+namespace bq::test {
+
+class SearchHarness : public WiredProgramTest {
+ protected:
+  void SetUp() override {
+    WiredProgramTest::SetUp();
+    ASSERT_TRUE(StartProgram());
+    searchController().services.today = [] { return QDate(2023, 12, 1); };
+    window->menuItem("mnuSearch")->trigger();
+    ASSERT_TRUE(searchController().loaded());
+    messages->texts.clear();
+  }
+
+  SearchController& Search() { return searchController(); }
+
+  // Chooses the span from `startMonth` of `startYear` to `endMonth` of `endYear` by the
+  // month names the lists show.
+  void ChooseSpan(int startYear, const std::string& startMonth, int endYear,
+                  const std::string& endMonth) {
+    using L = SearchController::ListId;
+    Search().choose(L::StartYear, startYear - 5362);
+    Search().choose(L::EndYear, endYear - 5362);
+    Search().choose(L::StartMonth, MonthIndex(L::StartMonth, startMonth));
+    Search().choose(L::EndMonth, MonthIndex(L::EndMonth, endMonth));
+  }
+
+  int MonthIndex(SearchController::ListId list, const std::string& name) {
+    const auto& items = Search().dropDown(list).items;
+    for (std::size_t i = 0; i < items.size(); ++i)
+      if (items[i].rfind(name + ",", 0) == 0) return int(i);
+    ADD_FAILURE() << "no month " << name;
+    return 0;
+  }
+
+  // Ticks the clock while its timer runs; false when `cap` ticks were not enough.
+  bool RunClock(int cap = 20000) {
+    for (int ticks = 0; window->clockTimer().isActive(); ++ticks) {
+      if (ticks == cap) return false;
+      window->programClock().tick();
+    }
+    return true;
+  }
+};
+
+}  // namespace bq::test
