@@ -10,9 +10,12 @@
 #include <QPushButton>
 #include <QStyle>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include "common/errors.h"
+#include "common/file_replacement.h"
 #include "common/program_folder.h"
 #include "platform/help_pages.h"
 #include "scripts/demo_list.h"
@@ -180,18 +183,19 @@ void DemoEditorWindow::chooseScript() {
 }
 
 bool DemoEditorWindow::copyIntoProgramFolder(const std::string& source, const std::string& name) {
-  namespace fs = std::filesystem;
-  const fs::path target = ProgramFolder() / name;
-  const fs::path partial = ProgramFolder() / (name + ".partial");
-  std::error_code error;
-  // Copied beside the target and renamed over it, so a failed copy leaves the old file whole.
-  fs::copy_file(source, partial, fs::copy_options::overwrite_existing, error);
-  if (!error) fs::rename(partial, target, error);
-  if (!error) return true;
-  fs::remove(partial, error);
-  messageBoxes().inform("The script file could not be copied into the program folder:\n" + source,
-                        "BrellQuarnet", MessageBoxes::Icon::Exclamation);
-  return false;
+  std::ifstream in(source, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  try {
+    if (!in.is_open() || in.bad()) throw ProgramError(kErrPathFileAccess, "cannot read");
+    // Replaced in one step, so a failed copy leaves the program folder's file whole.
+    ReplaceFileContents(ProgramFolder() / name, bytes);
+    return true;
+  } catch (const ProgramError&) {
+    messageBoxes().inform(
+        "The script file could not be copied into the program folder:\n" + source,
+        "BrellQuarnet", MessageBoxes::Icon::Exclamation);
+    return false;
+  }
 }
 
 void DemoEditorWindow::saveDemoLine() {
