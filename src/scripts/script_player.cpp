@@ -592,7 +592,7 @@ void ScriptPlayer::mnuPauseScripts() {
   }
 }
 
-void ScriptPlayer::runScript() {
+void ScriptPlayer::runScript(const std::string& captionTail) {
   if (ToolbarState(36) == 1) {
     mnuStopScripts();
     return;
@@ -606,6 +606,9 @@ void ScriptPlayer::runScript() {
   EnableItems({"mnuScriptS"}, true);
   // The end of playback puts this caption back; Run leaves the caption as it is.
   programState().shell.savedMainCaption = main.window().windowTitle().toStdString();
+  if (!captionTail.empty())
+    main.window().setWindowTitle(
+        QString::fromStdString(programState().shell.savedMainCaption + captionTail));
   Script().numScriptLines = 0;
   mnuPlayScripts();
 }

@@ -28,8 +28,8 @@ class ScriptPlayer : public QObject, public ScriptClockLink {
   // recording (StopRecording); nothing when neither.
   void mnuStopScripts();
   // Scripts > Run: stops a playing script, else locks the main window's other controls and
-  // plays the loaded script from its first line.
-  void runScript();
+  // plays the loaded script from its first line, with `captionTail` added to the caption.
+  void runScript(const std::string& captionTail = {});
   // A double-click on comment list 1 or 2: hides it and ends a comment that waits for it.
   void commentListDoubleClicked(int list);
 

@@ -45,6 +45,9 @@ std::shared_ptr<CommentVoice> setCommentVoice(std::shared_ptr<CommentVoice> voic
 // wires the scripts, and an empty hook is skipped.
 struct ScriptWindowServices {
   std::function<void(const std::string& text)> showStatusText;  // a passing note in the status line
+  // Locks the main window as Scripts > Run does, adds `captionTail` to its caption (the end of
+  // playback puts the caption back) and plays the loaded script from its first line.
+  std::function<void(const std::string& captionTail)> playDemonstration;
 };
 ScriptWindowServices& scriptWindowServices();
 

@@ -9,6 +9,8 @@
 #include "common/program_state.h"
 #include "platform/guarded.h"
 #include "platform/window_registry.h"
+#include "scripts/demo_editor_window.h"
+#include "scripts/demo_menu.h"
 #include "scripts/recent_files.h"
 #include "scripts/script_comment_window.h"
 #include "scripts/script_edit_command.h"
@@ -61,16 +63,29 @@ void ToggleScroll(bool yesClicked) {
   programState().prefs.scrolling = yes ? 1 : 0;
 }
 
+// Import / Edit: the demonstration list editor, loaded when needed, shown without waiting.
+void ShowDemoEditor() {
+  if (QWidget* editor = windowRegistry().load("brellAddDemosfm")) {
+    editor->show();
+    editor->raise();
+    editor->activateWindow();
+  }
+}
+
 }  // namespace
 
 void WireScripts() {
   setScriptHost(&mainWindowScriptHost());
   scriptPlayer().reset();
   recentFiles().reset();
+  demoMenu().reset();
   settingsHooks().recordDisplay = RecordDisplay;
   scriptWindowServices().showStatusText = [](const std::string& text) {
     if (MainWindow* main = mainWindow())
       main->statusBar()->showMessage(QString::fromStdString(text), kStatusNoteMs);
+  };
+  scriptWindowServices().playDemonstration = [](const std::string& captionTail) {
+    scriptPlayer().runScript(captionTail);
   };
 
   WindowRegistry& registry = windowRegistry();
@@ -89,13 +104,20 @@ void WireScripts() {
       {"mnuOpen_Click", openScript},
       {"mnuAddtoScript_Click", addToScript},
       {"mnuEditScript_Click", editScript},
+      {"mnuAddDemo_Click", ShowDemoEditor},
   };
   for (const auto& [name, handler] : commands) registry.addCommand(name, Attached(name, handler));
+  registry.addWindow("brellAddDemosfm",
+                     ToolWindow([] { return new DemoEditorWindow(mainWindow()); }));
   registry.addWindow("brellScriptCommentfm",
                      ToolWindow([] { return new ScriptCommentWindow(mainWindow()); }));
   registry.addMenuBuilder("LoadRecentFiles", [](QMenu& fileMenu) {
     attachToMainWindow();
     recentFiles().LoadRecentFiles(fileMenu);
+  });
+  registry.addMenuBuilder("MakeDemoMenu", [](QMenu& demosMenu) {
+    attachToMainWindow();
+    demoMenu().MakeDemoMenu(demosMenu);
   });
 }
 

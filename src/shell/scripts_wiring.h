@@ -5,9 +5,10 @@
 namespace bq {
 
 // Installs the main window as the scripts' host; registers the script commands, the comment
-// and script editor window and "LoadRecentFiles"; installs the "[Display]" recorder; and
-// forgets any playback and recent-file items of an earlier main window. The player becomes
-// the clock's script link, and the comment lists answer double-clicks, as soon as a script
+// and script editor window, "LoadRecentFiles" and "MakeDemoMenu"; installs the "[Display]"
+// recorder; and forgets any playback, recent-file and demonstration items of an earlier main
+// window. The player becomes the clock's script link, and the comment lists answer
+// double-clicks, as soon as a script
 // command or the builder runs with a main window.
 void WireScripts();
 

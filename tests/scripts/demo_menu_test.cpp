@@ -1,0 +1,190 @@
+// The demonstration list and menu: where the list comes from, the items, and running one.
+#include "scripts/demo_menu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/settings_store.h"
+#include "scripts/demo_list.h"
+#include "scripts/recent_files.h"
+#include "scripts/script_loader.h"
+#include "scripts_fixture.h"
+
+namespace bq::test {
+namespace {
+
+using Answer = MessageBoxes::Answer;
+constexpr const char* kHeader = "Brell Quarnet Demo File List, do not erase!";
+constexpr const char* kScriptHeader = "BrellQuarnet Script File";
+
+class DemoMenuTest : public ScriptsTest {
+ protected:
+  std::string Script(const std::string& name, std::vector<std::string> lines = {}) {
+    lines.insert(lines.begin(), kScriptHeader);
+    return WriteLines(name, lines);
+  }
+  static std::string Stored(const std::string& section, const std::string& name) {
+    return GetSetting(kProjectSettings, section, name);
+  }
+  // The demonstration items: caption and enabled state, item 1 first.
+  std::vector<std::pair<std::string, bool>> Items() const {
+    std::vector<std::pair<std::string, bool>> items;
+    for (QAction* action : window->menu("mnuGemoraDemos")->actions())
+      if (action->objectName().startsWith("mnuDemos"))
+        items.emplace_back(action->text().replace("&&", "&").toStdString(), action->isEnabled());
+    return items;
+  }
+  static bool Ended() { return programState().script.playingScript == 0; }
+};
+
+TEST_F(DemoMenuTest, TheListFileGivesTheItems) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> lines;  // after the header
+    std::vector<std::pair<std::string, bool>> items;
+    int count;
+  };
+  const std::vector<Case> cases = {
+      {"only the header", {}, {{"", false}}, 0},
+      {"an empty line ends the list", {"One, one.sci", "", "Two, one.sci"}, {{"One", true}}, 1},
+      {"a line without a comma ends the list", {"One, one.sci", "Two"}, {{"One", true}}, 1},
+      {"a missing file disables its item only",
+       {"One, one.sci", "Gone, gone.sci", "Three & more,  sub\\three.sci, ignored"},
+       {{"One", true}, {"Gone", false}, {"Three & more", true}},
+       3},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    Script("one.sci");
+    std::filesystem::create_directories(programFolder.path() / "sub");
+    Script("sub/three.sci");
+    std::vector<std::string> lines = test.lines;
+    lines.insert(lines.begin(), "any header text");
+    WriteLines("Demos.txt", lines);
+    ASSERT_TRUE(StartProgram());
+    EXPECT_EQ(Items(), test.items);
+    EXPECT_EQ(demoMenu().demoMenuCount(), test.count);
+    EXPECT_TRUE(Stored("NumDemos", "1").empty());  // a list from the file leaves the store alone
+    if (test.count == 3) {
+      EXPECT_EQ(demoMenu().demoPaths()[2], PathOf("sub/three.sci"));
+    }
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(DemoMenuTest, WithoutFileOrStoredListTheBuiltInFilesPresentAreTaken) {
+  Script("Tavrin_20b_2a.sci");
+  ASSERT_TRUE(StartProgram());
+  EXPECT_EQ(Items(), (std::vector<std::pair<std::string, bool>>{
+                         {"Rosh Hashono 20b - 6 hours for them of the new - Tavrin", true}}));
+  EXPECT_EQ(Stored("Demos_Names", "1"), "Rosh Hashono 20b - 6 hours for them of the new - Tavrin");
+  EXPECT_EQ(Stored("Demos_Paths", "1"), "Tavrin_20b_2a.sci");
+  EXPECT_EQ(Stored("NumDemos", "1"), "1");
+  EXPECT_EQ(
+      ReadAll(PathOf("Demos.txt")),
+      std::string(kHeader) +
+          "\r\nRosh Hashono 20b - 6 hours for them of the new - Tavrin, Tavrin_20b_2a.sci\r\n");
+}
+
+TEST_F(DemoMenuTest, AStoredListRewritesTheFile) {
+  Script("a.sci");
+  SaveSetting(kProjectSettings, "Demos_Names", "1", "A");
+  SaveSetting(kProjectSettings, "Demos_Paths", "1", "a.sci");
+  SaveSetting(kProjectSettings, "Demos_Names", "2", "B");
+  SaveSetting(kProjectSettings, "Demos_Paths", "2", "b.sci");
+  SaveSetting(kProjectSettings, "NumDemos", "1", "2");
+  ASSERT_TRUE(StartProgram());
+  EXPECT_EQ(Items(), (std::vector<std::pair<std::string, bool>>{{"A", true}, {"B", false}}));
+  EXPECT_EQ(ReadAll(PathOf("Demos.txt")), std::string(kHeader) + "\r\nA, a.sci\r\nB, b.sci\r\n");
+}
+
+TEST_F(DemoMenuTest, AStoredCountThatIsNoWholeNumberIsReported) {
+  for (const char* count : {"x", "-1", "1001", "1.5"}) {
+    SaveSetting(kProjectSettings, "Demos_Names", "1", "A");
+    SaveSetting(kProjectSettings, "NumDemos", "1", count);
+    ASSERT_TRUE(StartProgram());
+    EXPECT_NE(std::find(messages->texts.begin(), messages->texts.end(),
+                        "Error 13 (Type mismatch) in procedure MakeDemoMenu of Module Demos"),
+              messages->texts.end())
+        << count;
+    EXPECT_EQ(Items().size(), 1u);
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(DemoMenuTest, ADemonstrationPlaysUnderTheFirstCaptionOfItsFileAndUnlocksAtTheEnd) {
+  Script("one.sci", {"[DateTime]", "03/15/2024", "18:30:00", "0"});
+  WriteLines("Demos.txt", {kHeader, "First, one.sci", "Second, one.sci"});
+  ASSERT_TRUE(StartProgram());
+  const QString caption = window->windowTitle();
+  bool lockedWhilePlaying = false;
+  QString playingCaption;
+  QObject::connect(window.get(), &QWidget::windowTitleChanged, [&](const QString& title) {
+    if (title != caption) {
+      playingCaption = title;
+      lockedWhilePlaying = !window->menuItem("mnuFile")->isEnabled() &&
+                           !window->toolbarButton(1)->isEnabled() &&
+                           window->menuItem("mnuScriptS")->isEnabled();
+    }
+  });
+  window->menu("mnuGemoraDemos")->findChild<QAction*>("mnuDemos2")->trigger();
+  EXPECT_EQ(playingCaption, caption + " -- running gemorah demo: First");
+  EXPECT_TRUE(lockedWhilePlaying);
+  ASSERT_TRUE(WaitUntil(Ended));
+  EXPECT_EQ(window->windowTitle(), caption);
+  EXPECT_TRUE(window->menuItem("mnuFile")->isEnabled());
+  EXPECT_EQ(recentFiles().captions().front(), PathOf("one.sci"));
+}
+
+TEST_F(DemoMenuTest, ADemonstrationThatDoesNotLoadChangesNothingButTheRecentFiles) {
+  Script("good.sci", {"[DateTime]", "03/15/2024", "18:30:00", "0"});
+  WriteLines("bad.sci", {"not a script"});
+  WriteLines("Demos.txt", {kHeader, "Bad, bad.sci"});
+  ASSERT_TRUE(StartProgram());
+  LoadScriptFile(PathOf("good.sci"));  // an earlier script stays loaded
+  const QString caption = window->windowTitle();
+  for (Answer answer : {Answer::Yes, Answer::No, Answer::Cancel}) {
+    messages->answers = {answer};
+    demoMenu().runDemo(1);
+    EXPECT_EQ(window->windowTitle(), caption);
+    EXPECT_TRUE(Ended());
+    EXPECT_TRUE(window->menuItem("mnuFile")->isEnabled());
+    EXPECT_TRUE(window->toolbarButton(1)->isEnabled());
+    EXPECT_EQ(recentFiles().captions().front(), PathOf("bad.sci"));
+  }
+}
+
+TEST_F(DemoMenuTest, AFileGoneSinceStartUpIsReported) {
+  Script("one.sci");
+  WriteLines("Demos.txt", {kHeader, "One, one.sci"});
+  ASSERT_TRUE(StartProgram());
+  std::filesystem::remove(PathOf("one.sci"));
+  demoMenu().runDemo(1);
+  EXPECT_EQ(messages->texts.back(), "Can't find the script file: " + PathOf("one.sci") + "!");
+  EXPECT_TRUE(Ended());
+}
+
+TEST_F(DemoMenuTest, EachShippedDemonstrationPlaysToItsEnd) {
+  InstallShippedFiles();
+  ASSERT_TRUE(StartProgram());
+  const QString caption = window->windowTitle();
+  ASSERT_EQ(demoMenu().demoMenuCount(), 4);
+  for (int k = 1; k <= 4; ++k) {
+    SCOPED_TRACE(demoMenu().demoPaths()[std::size_t(k - 1)]);
+    const std::size_t before = messages->texts.size();
+    demoMenu().runDemo(k);
+    EXPECT_FALSE(Ended());
+    ASSERT_TRUE(WaitUntil(Ended, 20000));
+    EXPECT_EQ(messages->texts.size(), before);  // no script error
+    EXPECT_EQ(window->windowTitle(), caption);
+    EXPECT_TRUE(window->menuItem("mnuGemoraDemos")->isEnabled());
+  }
+  EXPECT_FALSE(voice->spoken.empty());
+}
+
+}  // namespace
+}  // namespace bq::test
