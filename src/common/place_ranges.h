@@ -1,6 +1,6 @@
 #pragma once
 // The ranges a place's numbers must lie in, wherever a place comes from: the places window,
-// the orientation file and the GPS receiver refuse anything outside them.
+// the orientation file, the GPS receiver and a played script refuse anything outside them.
 
 namespace bq {
 

@@ -122,6 +122,13 @@ std::string PlainNumber(double value) {
   return s;
 }
 
+std::string GeneralNumber(double value, int significantDigits) {
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                    std::chars_format::general, significantDigits);
+  return std::string(buffer, result.ptr);
+}
+
 std::string ShortNumber(double value) {
   return (value < 0 ? "" : " ") + PlainNumber(value);
 }

@@ -31,6 +31,10 @@ std::string ShortSingle(float value);
 // before the decimal point (" .4", " 1.5", "-.25").
 std::string SignColumnSingle(float value);
 
+// `value` with at most `significantDigits` significant digits, trailing zeros dropped, an
+// exponent only where printf's %g puts one ("545.4", "0.0003", "1e-05", "1e+20").
+std::string GeneralNumber(double value, int significantDigits);
+
 // `value` in fixed notation with at least `minDecimals` and at most `maxDecimals` (0..15)
 // digits after the ".", rounded at the last of them, trailing zeros beyond the minimum
 // dropped: (1, 2) gives "10.0", "-0.97", "10.59" (the display pattern "##0.0#").

@@ -3,7 +3,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <charconv>
+
+#include "common/text_numbers.h"
 
 namespace bq {
 namespace {
@@ -11,11 +12,7 @@ namespace {
 // A number in its shortest form with at most 15 significant digits, "." as the decimal point
 // and no leading blank ("545.4", "41.4848", "1E+20").
 QString NumberText(double value) {
-  char buffer[32];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-  QString text = QString::fromLatin1(buffer, result.ptr - buffer);
-  return text.replace('e', 'E');
+  return QString::fromStdString(GeneralNumber(value, 15)).replace('e', 'E');
 }
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }

@@ -10,7 +10,6 @@
 #include "orrery_map/map_geometry.h"
 #include "orrery_map/map_painter.h"
 #include "orrery_map/map_picture.h"
-#include "orrery_map/number_text.h"
 
 namespace bq {
 namespace {
@@ -155,8 +154,8 @@ void MapController::renewLines() {
     const PlaceRecord& place = Mode() == 4 ? m.place2 : m.place1;
     x = MapX(place.longitude);
     y = MapY(place.latitude);
-    longitudeText_ = FifteenDigitText(place.longitude);
-    latitudeText_ = FifteenDigitText(place.latitude);
+    longitudeText_ = GeneralNumber(place.longitude, 15);
+    latitudeText_ = GeneralNumber(place.latitude, 15);
     status_ = kLinesOf + place.name;
   }
   PaintPlaceMark(canvas_, x, y, latitudeLine_, longitudeLine_);

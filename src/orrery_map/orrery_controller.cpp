@@ -15,7 +15,6 @@
 #include "common/program_state.h"
 #include "common/script_buffer.h"
 #include "common/text_numbers.h"
-#include "orrery_map/number_text.h"
 
 namespace bq {
 namespace {
@@ -218,7 +217,8 @@ void OrreryController::tiltTextChanged() {
 void OrreryController::rotationTextChanged() {
   const std::optional<double> number = BoxNumber(rotationText_);
   if (!number) return;
-  if (std::fabs(*number) > kFullTurn) return setRotationText(FifteenDigitText(Normalize360(*number)));
+  if (std::fabs(*number) > kFullTurn)
+    return setRotationText(GeneralNumber(Normalize360(*number), 15));
   Orrery().orreryRotation = ToInt16(*number);
   showRotationOnSlider(Orrery().orreryRotation);
   redrawAfterTurn();
@@ -261,7 +261,7 @@ void OrreryController::mouseMove(Picture picture, double x, double y) {
   const std::int16_t turn = ToInt16(kDragDegrees * (x - dragStartX_) / size);
   const std::int16_t tilt = ToInt16(kDragDegrees * (dragStartY_ - y) / size);
   // The boxes' numbers are the angles in force (a box that holds no number keeps them).
-  setRotationText(FifteenDigitText(Normalize360(Orrery().orreryRotation + turn)));
+  setRotationText(GeneralNumber(Normalize360(Orrery().orreryRotation + turn), 15));
   setTiltText(std::to_string(Orrery().orreryTilt + tilt));
 }
 

@@ -11,6 +11,7 @@
 #include "common/call_hook.h"
 #include "common/date_texts.h"
 #include "common/errors.h"
+#include "common/place_ranges.h"
 #include "common/program_state.h"
 #include "common/text_numbers.h"
 #include "dialogs/time_date_controller.h"
@@ -34,12 +35,6 @@ constexpr int kClockPollMs = 20;      // how often a "[Timer]" entry is looked a
 constexpr int kMapPollMs = 100;       // how often the world map's closing is looked for
 constexpr int kMapWaitMs = 5000;      // the longest wait for the world map
 constexpr int kCommentPauseMs = 100;  // between spoken comment lines
-// The places a script may set: degrees east and north, metres, hours east of Greenwich.
-constexpr double kLongitudeLimit = 180;
-constexpr double kLatitudeLimit = 90;
-constexpr double kLowestHeight = -1000;
-constexpr double kHighestHeight = 100000;
-constexpr double kZoneLimit = 14;
 
 ScriptState& Script() { return programState().script; }
 
@@ -69,11 +64,11 @@ double NextNumber() { return LeadingNumber(NextLine()); }
   throw ProgramError(kErrInvalidPropertyValue, ErrorDescription(kErrInvalidPropertyValue));
 }
 
-// The next value line as a number from `low` to `high`; a value outside stops the script at
-// that line.
-double NextNumberIn(double low, double high) {
+// The next value line as a number within `range`, ends included; a value outside stops the
+// script at that line.
+double NextNumberIn(ValueRange range) {
   const double value = NextNumber();
-  if (!(value >= low && value <= high)) BadValue();
+  if (!range.holds(value)) BadValue();
   return value;
 }
 
@@ -125,12 +120,12 @@ void ReadLocations() {
   places[0].name = NextLine();
   places[1].name = NextLine();
   for (PlaceRecord& p : places) {
-    p.longitude = NextNumberIn(-kLongitudeLimit, kLongitudeLimit);
-    p.latitude = NextNumberIn(-kLatitudeLimit, kLatitudeLimit);
-    p.height = NextNumberIn(kLowestHeight, kHighestHeight);
-    p.timeZone = ToSingle(NextNumberIn(-kZoneLimit, kZoneLimit));
+    p.longitude = NextNumberIn(kLongitudeRange);
+    p.latitude = NextNumberIn(kLatitudeRange);
+    p.height = NextNumberIn(kHeightRange);
+    p.timeZone = ToSingle(NextNumberIn(kZoneRange));
   }
-  const std::int16_t daylight = ToInt16(NextNumberIn(-1, 0));
+  const std::int16_t daylight = ToInt16(NextNumberIn({-1, 0}));
   m.place1 = places[0];
   m.place2 = places[1];
   m.daylightSaving = daylight;
@@ -298,8 +293,8 @@ void ScriptPlayer::ParseScript() {
     programState().instant.displayedDate = date;
     programState().instant.displayedTime = NextTime();
   } else if (line == "[Screen Resolution]") {
-    s.scriptScreenWidth = ToInt16(NextNumberIn(0, 32767));
-    s.scriptScreenHeight = ToInt16(NextNumberIn(0, 32767));
+    s.scriptScreenWidth = ToInt16(NextNumberIn({0, 32767}));
+    s.scriptScreenHeight = ToInt16(NextNumberIn({0, 32767}));
   } else if (line == "[Comments]") {
     comments();
   } else if (line == "[Locations]") {

@@ -1,16 +1,13 @@
 #include "search/search_numbers.h"
 
-#include <charconv>
+#include "common/text_numbers.h"
 
 namespace bq {
 namespace {
 
 std::string GeneralText(double value, int digits) {
   if (value == 0) return "0";  // also for -0: no "-0" in a box or a file
-  char buffer[64];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
-  return std::string(buffer, result.ptr);
+  return GeneralNumber(value, digits);
 }
 
 }  // namespace
