@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <vector>
 
 #include "common/text_numbers.h"
 #include "search/search_numbers.h"
@@ -21,10 +20,11 @@ std::string TwoDigits(long long value) {
   return text;
 }
 
+}  // namespace
+
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
-// The comma-separated fields of a line; a field in double quotes keeps its commas.
-std::vector<std::string> Fields(const std::string& line) {
+std::vector<std::string> RecordFields(const std::string& line) {
   std::vector<std::string> fields;
   std::string field;
   bool quoted = false;
@@ -41,7 +41,6 @@ std::vector<std::string> Fields(const std::string& line) {
   fields.push_back(field);
   return fields;
 }
-}  // namespace
 
 std::string FormatDayDifference(double days, bool stepTwo) {
   const char* suffix = days < 0 ? (stepTwo ? " hms earlier" : " hms earlier than the molad emsoyee ")
@@ -64,11 +63,14 @@ std::string MoladZoneLabel(float zone) {
   return (zone > 0 ? "UT+" : "UT-") + number;
 }
 
+double CalendarMeridianHours(double meridian, bool fixedSynodicPeriod) {
+  const double meridianHours = meridian == 0 ? 2.35 : meridian / 15;
+  return fixedSynodicPeriod ? meridianHours - 2 : 0;
+}
+
 double MoladDifferenceDays(double amitiDays, double emsoyeeDays, double meridian,
                            bool fixedSynodicPeriod) {
-  const double meridianHours = meridian == 0 ? 2.35 : meridian / 15;
-  const double hours = fixedSynodicPeriod ? meridianHours - 2 : 0;
-  return (amitiDays - emsoyeeDays) + hours / 24;
+  return (amitiDays - emsoyeeDays) + CalendarMeridianHours(meridian, fixedSynodicPeriod) / 24;
 }
 
 std::string MoladRecordLine(const MoladRecord& r) {
@@ -78,7 +80,7 @@ std::string MoladRecordLine(const MoladRecord& r) {
 }
 
 std::optional<MoladRecord> ParseMoladRecord(const std::string& line) {
-  const std::vector<std::string> f = Fields(line);
+  const std::vector<std::string> f = RecordFields(line);
   if (f.size() != 6) return std::nullopt;
   try {
     return MoladRecord{f[0], f[1], f[2], ParseStrictNumber(f[3]), f[4], ParseStrictNumber(f[5])};

@@ -3,6 +3,7 @@
 // line of the molad work file "\Search.txt" with its reading back.
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace bq {
 
@@ -20,6 +21,17 @@ std::string MoladZoneLabel(float zone);
 // the 2.35 hours the moladim list uses), under the changing one it is zone +2.
 double MoladDifferenceDays(double amitiDays, double emsoyeeDays, double meridian,
                            bool fixedSynodicPeriod);
+
+// The hours to add to a difference from the mean molad's day count (taken at zone +2) to have
+// it in universal time: the calendar meridian (degrees; 0 counts as 2.35 hours) over 15, less
+// 2, under the fixed synodic period; 0 under the changing one.
+double CalendarMeridianHours(double meridian, bool fixedSynodicPeriod);
+
+// The comma-separated fields of a work-file line (CR LF dropped); a field in double quotes
+// keeps its commas and loses its quotes.
+std::vector<std::string> RecordFields(const std::string& line);
+// `text` in double quotes.
+std::string Quoted(const std::string& text);
 
 // One record of the work file, as written and read back.
 struct MoladRecord {
