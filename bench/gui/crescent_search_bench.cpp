@@ -19,7 +19,7 @@ void BM_StepsOneAndTwoYear5785(benchmark::State& state) {
   s.prefs.moladDisplay = 0;
   s.prefs.autoRun = 1;
   s.place2 = bq::PlaceRecord{"Los Angeles", -118.25, 34.05, 100, -8.0f, 0};
-  program.window().toggleSplitScreen();
+  if (s.menuChecks.splitScreen == 0) program.window().toggleSplitScreen();
   program.chooseYear(5785);
   search.setCheckState("firstPlaceSearchBox", 1);
   search.setControlEnabled("secondPlaceSearchBox", true);
@@ -42,7 +42,7 @@ void BM_StepsOneAndTwoYear5785(benchmark::State& state) {
       ++ticks;
     }
   }
-  if (search.moonsList().rowCount() < 4 * 12) state.SkipWithError("moons missing");
+  if (search.moonsList().rowCount() < 6 * 12) state.SkipWithError("moons missing");
   state.counters["longest_tick_ms"] = longestTick;
   state.counters["ticks_over_5ms"] =
       benchmark::Counter(double(slowTicks), benchmark::Counter::kAvgIterations);

@@ -10,6 +10,7 @@
 #include "engine/sun_moon.h"
 #include "search/moon_record.h"
 #include "search/result_rows.h"
+#include "search/search_numbers.h"
 #include "search_harness.h"
 
 namespace bq::test {
@@ -150,8 +151,9 @@ TEST_F(StepTwoSearch, AYearAtTwoPlacesFindsEachMonthsLastOldAndFirstNewMoon) {
     // A difference row prints its place and the difference between new and old moons only.
     const bool differenceRow = Trim(Row(row, 0)).empty();
     for (int column = 0; column < 9; ++column) {
-      if (!differenceRow || column == 1 || column == 8)
+      if (!differenceRow || column == 1 || column == 8) {
         EXPECT_EQ(fields[column], Trim(Row(row, column))) << line;
+      }
     }
     ++row;
   }
@@ -192,6 +194,54 @@ TEST_F(StepTwoSearch, TheFirstPlacesZoneDoesNotShiftTheDifferences) {
         << before;
     EXPECT_EQ(Trim(Row(row, 5)), "UT");
   }
+}
+
+TEST_F(StepTwoSearch, TheAdditionalCriteriaChooseTheRows) {
+  programState().prefs.autoRun = 0;
+  SearchSpan(5784, "Tishrey", "Tishrey");
+  if (HasFatalFailure()) return;
+  const auto runStepTwo = [this] {
+    Search().searchMoons();
+    EXPECT_TRUE(RunSearch());
+    return Search().moonsList().rowCount();
+  };
+  // Off: a moon row for each moon and the pair's difference row after the second.
+  ASSERT_EQ(runStepTwo(), 3);
+  EXPECT_TRUE(Trim(Row(2, 0)).empty());
+  EXPECT_FALSE(Trim(Row(2, 8)).empty());
+  const int newRow = Trim(Row(0, 0)) == "New" ? 0 : 1;
+  const double fromEmsoyee = std::fabs(DifferenceSeconds(Row(newRow, 6))) / 3600;
+  const double fromAmiti = std::fabs(DifferenceSeconds(Row(newRow, 7))) / 3600;
+  ASSERT_LT(fromEmsoyee + 0.1, fromAmiti) << "this month's new moon is nearer the emsoyee";
+
+  // On, with none of the three criteria: the moons are recorded, the list stays empty.
+  Search().setCheckState("pairCriteriaBox", 1);
+  EXPECT_EQ(runStepTwo(), 0);
+  EXPECT_EQ(FileLines("Moons.txt").size(), 2u);
+  EXPECT_FALSE(FileLines("MoonSearch.txt").empty()) << "the log has its head";
+
+  // New moons within a limit between the two distances: listed by the emsoyee alone.
+  Search().setCheckState("newSeparationBox", 1);
+  Search().typeText("newSeparationText", NumberText((fromEmsoyee + fromAmiti) / 2));
+  const struct {
+    const char* option;
+    int rows;
+  } references[] = {{"eitherMoladOption", 1}, {"moladEmsoyeeOption", 1}, {"moladAmitiOption", 0}};
+  for (const auto& r : references) {
+    Search().chooseOption(r.option);
+    EXPECT_EQ(runStepTwo(), r.rows) << r.option;
+  }
+
+  // Old and new together: the pair within the limit lists both and their difference.
+  Search().setCheckState("newSeparationBox", 0);
+  Search().setCheckState("oldNewSeparationBox", 1);
+  Search().typeText("oldNewSeparationText", "120");
+  ASSERT_EQ(runStepTwo(), 3);
+  EXPECT_NE(Trim(Row(0, 0)), Trim(Row(1, 0)));
+  EXPECT_EQ(Trim(Row(0, 2)), Trim(Row(0, 0)) == "Old" ? "Elul, 5783" : "Tishrey, 5784");
+  EXPECT_TRUE(Trim(Row(2, 0)).empty());
+  Search().typeText("oldNewSeparationText", "1");
+  EXPECT_EQ(runStepTwo(), 0) << "a pair further apart lists nothing";
 }
 
 TEST_F(StepTwoSearch, StopThenCancelContinueOrNew) {
