@@ -399,6 +399,44 @@ TEST_F(StepTwoSearch, ABadRecordLeavesNothingBuilt) {
   EXPECT_TRUE(Search().control("acceptButton").enabled);
 }
 
+TEST_F(StepTwoSearch, ALogThatCannotBeWrittenEndsTheStepWithNothingHalfDone) {
+  AddSecondPlace();
+  programState().prefs.autoRun = 0;
+  SearchSpan(5784, "Tishrey", "Tishrey");
+  if (HasFatalFailure()) return;
+  // A folder where the log belongs: the first moon found cannot be written.
+  std::filesystem::create_directories(ProgramFolder() / "MoonSearch.txt" / "in the way");
+  Search().searchMoons();
+  ASSERT_TRUE(RunSearch());
+  ASSERT_EQ(messages->texts.size(), 1u);
+  EXPECT_NE(messages->texts[0].find("in procedure ephemerals"), std::string::npos)
+      << messages->texts[0];
+  const ProgramState& s = programState();
+  EXPECT_EQ(s.windows.moonSearchRunning, 0);
+  EXPECT_EQ(s.searchProgress.candidateIndex, 0);
+  EXPECT_TRUE(s.searchProgress.candidates.empty());
+  EXPECT_EQ(s.searchProgress.displaySuppressed, 0);
+  EXPECT_FALSE(window->clockTimer().isActive());
+  EXPECT_TRUE(window->menuItem("cmdSplitScreen")->isEnabled());
+  EXPECT_TRUE(Search().control("firstSolarDepressionBox").enabled);
+  EXPECT_TRUE(Search().control("searchMoonsButton").enabled);
+}
+
+TEST_F(StepTwoSearch, TheAccuracyQuestionIsAnsweredOncePerSearch) {
+  programState().prefs.calcMethod = 0;  // accurate only from 1950 to 2050
+  messages->answers = {MessageBoxes::Answer::Yes};
+  SearchSpan(5460, "Nisan", "Nisan");  // 1700
+  if (HasFatalFailure()) return;
+  EXPECT_GE(Search().moonsList().rowCount(), 2);
+  EXPECT_EQ(messages->texts.size(), 1u) << "step 1's Yes answers step 2 as well";
+  // Step 2 pressed again on the same moladim: already answered.
+  messages->texts.clear();
+  Search().runStepTwo();
+  ASSERT_TRUE(RunSearch());
+  EXPECT_EQ(messages->texts.size(), 0u);
+  EXPECT_GE(Search().moonsList().rowCount(), 2);
+}
+
 TEST_F(StepTwoSearch, NoMoladimNoSearch) {
   Search().searchMoons();
   ASSERT_EQ(messages->texts.size(), 1u);
