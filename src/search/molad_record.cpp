@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/record_fields.h"
 #include "common/text_numbers.h"
 #include "search/search_numbers.h"
 
@@ -21,26 +22,6 @@ std::string TwoDigits(long long value) {
 }
 
 }  // namespace
-
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
-
-std::vector<std::string> RecordFields(const std::string& line) {
-  std::vector<std::string> fields;
-  std::string field;
-  bool quoted = false;
-  for (char c : line) {
-    if (c == '"') {
-      quoted = !quoted;
-    } else if (c == ',' && !quoted) {
-      fields.push_back(field);
-      field.clear();
-    } else if (c != '\r' && c != '\n') {
-      field += c;
-    }
-  }
-  fields.push_back(field);
-  return fields;
-}
 
 std::string FormatDayDifference(double days, bool stepTwo) {
   const char* suffix = days < 0 ? (stepTwo ? " hms earlier" : " hms earlier than the molad emsoyee ")
@@ -74,13 +55,14 @@ double MoladDifferenceDays(double amitiDays, double emsoyeeDays, double meridian
 }
 
 std::string MoladRecordLine(const MoladRecord& r) {
-  return Quoted(r.label) + "," + Quoted(r.date) + "," + Quoted(r.time) + "," +
-         NumberText(r.instant) + "," + Quoted(r.zoneAndDifference) + "," +
+  return QuotedField(r.label) + "," + QuotedField(r.date) + "," + QuotedField(r.time) + "," +
+         NumberText(r.instant) + "," + QuotedField(r.zoneAndDifference) + "," +
          NumberText(r.emsoyeeInstant);
 }
 
 std::optional<MoladRecord> ParseMoladRecord(const std::string& line) {
-  const std::vector<std::string> f = RecordFields(line);
+  // A line read with its line end (a CR LF file read by lines keeps its CR) reads alike.
+  const std::vector<std::string> f = SplitFields(line.substr(0, line.find_last_not_of("\r\n") + 1));
   if (f.size() != 6) return std::nullopt;
   try {
     return MoladRecord{f[0], f[1], f[2], ParseStrictNumber(f[3]), f[4], ParseStrictNumber(f[5])};

@@ -3,7 +3,6 @@
 // line of the molad work file "\Search.txt" with its reading back.
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace bq {
 
@@ -26,12 +25,6 @@ double MoladDifferenceDays(double amitiDays, double emsoyeeDays, double meridian
 // it in universal time: the calendar meridian (degrees; 0 counts as 2.35 hours) over 15, less
 // 2, under the fixed synodic period; 0 under the changing one.
 double CalendarMeridianHours(double meridian, bool fixedSynodicPeriod);
-
-// The comma-separated fields of a work-file line (CR LF dropped); a field in double quotes
-// keeps its commas and loses its quotes.
-std::vector<std::string> RecordFields(const std::string& line);
-// `text` in double quotes.
-std::string Quoted(const std::string& text);
 
 // One record of the work file, as written and read back.
 struct MoladRecord {
