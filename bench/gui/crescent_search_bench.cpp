@@ -36,7 +36,8 @@ void BM_StepsOneAndTwoYear5785(benchmark::State& state) {
         program.window().programClock().tick();
       else
         break;
-      const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+      const std::chrono::duration<double, std::milli> took =
+          std::chrono::steady_clock::now() - start;
       longestTick = std::max(longestTick, took.count());
       slowTicks += took.count() > 5 ? 1 : 0;
       ++ticks;

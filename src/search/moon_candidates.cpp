@@ -23,7 +23,8 @@ std::optional<std::string> CheckRecord(const std::string& line, MoladEntry& entr
   const std::optional<float> recordZone = RecordZone(*record);
   if (!recordZone || !(std::fabs(*recordZone) <= kWidestZone))
     return "its fifth field names no time zone";
-  if (firstZone && *recordZone != *firstZone) return "its time zone differs from the first record's";
+  if (firstZone && *recordZone != *firstZone)
+    return "its time zone differs from the first record's";
   std::string date = record->date, time = record->time;
   double dayCount = 0;
   std::int16_t dayOfYear = 0;
@@ -116,9 +117,8 @@ int CandidateBuilder::addNext(std::vector<MoonCandidate>& out) {
   return dropped;
 }
 
-std::optional<MoonCandidate> CandidateBuilder::candidate(std::size_t molad, int offset,
-                                                         int place, bool old,
-                                                         int& dropped) const {
+std::optional<MoonCandidate> CandidateBuilder::candidate(std::size_t molad, int offset, int place,
+                                                         bool old, int& dropped) const {
   ProgramState& s = programState();
   const MoladEntry& entry = moladim_[molad];
   const float standardZone = s.place(place).timeZone;
@@ -127,8 +127,8 @@ std::optional<MoonCandidate> CandidateBuilder::candidate(std::size_t molad, int 
   std::string date = entry.amitiDate, time = entry.amitiTime;
   std::int16_t dayOfYear = 0;
   double hours = 0;
-  ShiftDateTime(double(standardZone - zone_) + (old ? -24.0 : 24.0) * offset, date, time,
-                dayOfYear, hours);
+  ShiftDateTime(double(standardZone - zone_) + (old ? -24.0 : 24.0) * offset, date, time, dayOfYear,
+                hours);
   ZmanQuery q;
   q.dateText = date;
   q.dayOfYear = dayOfYear;

@@ -17,7 +17,7 @@ namespace bq {
 // A molad amiti as the candidates start from it.
 struct MoladEntry {
   std::string amitiDate, amitiTime;  // "mm/dd/yyyy", "HH:mm:ss" in the work file's zone
-  double amitiDay = 0;    // day values under the calculation method in force
+  double amitiDay = 0;               // day values under the calculation method in force
   double emsoyeeDay = 0;
 };
 

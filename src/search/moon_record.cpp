@@ -20,8 +20,8 @@ std::string Front(const MoonFound& m) {
 std::string MoonZoneLabel(float zone) { return " " + MoladZoneLabel(zone); }
 
 std::string MoonRecordLine(const MoonFound& m) {
-  return QuotedField(Front(m) + " date/time" + MoonZoneLabel(m.zone)) + "," + QuotedField(m.date) + "," +
-         QuotedField(m.time) + "," + NumberText(m.t) + "," + NumberText(m.amitiDay) + "," +
+  return QuotedField(Front(m) + " date/time" + MoonZoneLabel(m.zone)) + "," + QuotedField(m.date) +
+         "," + QuotedField(m.time) + "," + NumberText(m.t) + "," + NumberText(m.amitiDay) + "," +
          QuotedField(m.emsoyeeText) + "," + QuotedField(m.amitiText);
 }
 

@@ -13,12 +13,12 @@ namespace bq {
 // A crescent found at the displayed instant.
 struct MoonFound {
   std::string placeName;
-  bool old = true;         // an old moon (last visible) or a new one (first visible)
-  std::string monthLabel;  // "Elul, 5783"
-  std::string date, time;  // the displayed instant, first place's standard time
-  float zone = 2;          // the first place's standard zone, hours
-  double t = 0;            // day value of the instant
-  double amitiDay = 0;     // day value of the candidate's molad amiti
+  bool old = true;                     // an old moon (last visible) or a new one (first visible)
+  std::string monthLabel;              // "Elul, 5783"
+  std::string date, time;              // the displayed instant, first place's standard time
+  float zone = 2;                      // the first place's standard zone, hours
+  double t = 0;                        // day value of the instant
+  double amitiDay = 0;                 // day value of the candidate's molad amiti
   std::string emsoyeeText, amitiText;  // difference texts (", 0 days 01:02:03 hms later")
 };
 

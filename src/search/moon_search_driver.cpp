@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "common/call_hook.h"
+#include "common/date_texts.h"
 #include "common/errors.h"
 #include "common/program_folder.h"
 #include "common/program_state.h"
@@ -56,12 +57,6 @@ std::optional<std::vector<std::string>> ReadLines(const std::filesystem::path& p
 // The current date and time as the result heads show them.
 std::string GeneralNow() {
   return QLocale::c().toString(QDateTime::currentDateTime(), "M/d/yyyy h:mm:ss AP").toStdString();
-}
-
-std::string Trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 }  // namespace
@@ -129,17 +124,18 @@ bool SearchController::startStepTwo(bool fresh) {
   const auto& p = state.searchParams.cells;
   const double moonDays = LeadingNumber(control("moonDaysText").text);
   const std::array<bool, 2> searched{p[0] == 1.0, p[11] == 1.0};
-  builder_.emplace(entries, zone, moonDays,
-                   std::array<bool, 2>{searched[0], searched[1] && state.menuChecks.splitScreen != 0},
-                   ProgramSky());
+  builder_.emplace(
+      entries, zone, moonDays,
+      std::array<bool, 2>{searched[0], searched[1] && state.menuChecks.splitScreen != 0},
+      ProgramSky());
   progress.candidateIndex = 0;
   { std::ofstream emptied(InFolder(kMoonWorkFile), std::ios::binary | std::ios::trunc); }
   QApplication::setOverrideCursor(Qt::WaitCursor);
   setStatusText("Please wait...");
   show("progressBar", true);
   enable("progressBar", true);
-  progressMaximum_ = BuildProgressMaximum(entries.size(), moonDays, searched,
-                                          float(progressMaximum_));
+  progressMaximum_ =
+      BuildProgressMaximum(entries.size(), moonDays, searched, float(progressMaximum_));
   setValue("progressBar", 0);
   progress.moon.moonSearchProgress = 0;
   vars.candidatesPreparing = -1;
@@ -226,8 +222,9 @@ void SearchController::finishBuild() {
   setStatusText("");
   if (progress.candidates.empty()) {
     endStepTwo();
-    setStatusText("No candidates: the moon is below the horizon at every sunrise and sunset "
-                  "searched, or no place's search can run.");
+    setStatusText(
+        "No candidates: the moon is below the horizon at every sunrise and sunset "
+        "searched, or no place's search can run.");
     return;
   }
   startCandidate();
@@ -315,12 +312,14 @@ bool SearchController::candidateTestable(const MoonCandidate& c) {
   if (on && (c.place == 0 || state.menuChecks.splitScreen != 0)) return true;
   haltMoonSearch();
   stopTail();
-  const std::string press = " Then press \"STEP 2: Find Old/New Moons\" and answer \"Yes\" to go on.";
+  const std::string press =
+      " Then press \"STEP 2: Find Old/New Moons\" and answer \"Yes\" to go on.";
   messageBoxes().inform(
       !on ? std::string("The search halted: the next candidate is at the ") +
                 (c.place == 0 ? "1st" : "2nd") + " place, whose search is not enabled." + press
           : "The search halted: the next candidate is at the 2nd place, which is searched only "
-            "with the screen split. Switch the split screen on." + press,
+            "with the screen split. Switch the split screen on." +
+                press,
       kProgramName, MessageBoxes::Icon::Exclamation);
   return false;
 }
@@ -335,8 +334,8 @@ bool SearchController::moonSearchStep(int place, const SunMoonResult& r, double 
     return false;
   const MoonCandidate c = progress.candidates[std::size_t(progress.candidateIndex)];
   if (c.place != place) return false;
-  const CandidateOutcome outcome = TestCandidate(r, t, c.eventDay, moonHours_,
-                                                 PlaceCriteria(state.searchParams, place));
+  const CandidateOutcome outcome =
+      TestCandidate(r, t, c.eventDay, moonHours_, PlaceCriteria(state.searchParams, place));
   if (outcome == CandidateOutcome::CarryOn) return false;
   if (outcome == CandidateOutcome::Visible) recordMoonFound(c, t);
   moveOnToNextCandidate();
@@ -364,8 +363,11 @@ void SearchController::recordMoonFound(const MoonCandidate& c, double t) {
   if (!log) FailWriting();
   const LineSink sink = [&log](const std::string& line) { log << line << "\r\n"; };
   if (!logExisted) {
-    SearchHeaderInputs head{state.place1, state.place2, state.daylightSaving,
-                            progress.resultsSearchParams, state.windows.moonSearchRunning == -1,
+    SearchHeaderInputs head{state.place1,
+                            state.place2,
+                            state.daylightSaving,
+                            progress.resultsSearchParams,
+                            state.windows.moonSearchRunning == -1,
                             GeneralNow()};
     WriteSearchHeader(head, RowBreak::FollowOnLine, sink);
   }
@@ -427,7 +429,8 @@ void SearchController::addFoundRows(const MoonCandidate& c, const MoonFound& fou
   for (const std::string& line : PendingMoonLines(found)) pending.push_back(line);
   if (!paired || !(newOldDays * 24 <= p[28])) return;
   for (std::size_t i = 0; i + 2 < pending.size(); i += 3)
-    parseMoonInfo(Trimmed(pending[i]), Trimmed(pending[i + 1]), Trimmed(pending[i + 2]), 1, log);
+    parseMoonInfo(TrimmedText(pending[i]), TrimmedText(pending[i + 1]), TrimmedText(pending[i + 2]),
+                  1, log);
   addMoonRow(difference, 2, log);
 }
 

@@ -68,7 +68,7 @@ TEST(CrescentVisibility, WindowAroundTheEventAndTheHorizon) {
     CandidateOutcome outcome;
   };
   const Case cases[] = {
-      {-3, 1, CandidateOutcome::Visible},      // the window is symmetric
+      {-3, 1, CandidateOutcome::Visible},  // the window is symmetric
       {3, 1, CandidateOutcome::Visible},
       {3.01, 1, CandidateOutcome::Exhausted},  // past it
       {-3.01, -1, CandidateOutcome::Exhausted},
@@ -77,9 +77,9 @@ TEST(CrescentVisibility, WindowAroundTheEventAndTheHorizon) {
       {3.5, 0, CandidateOutcome::Exhausted},
   };
   for (const Case& k : cases)
-    EXPECT_EQ(TestCandidate(Sky(-10, k.moonAltitude), event + k.hoursFromEvent * hour, event, 3,
-                            none),
-              k.outcome)
+    EXPECT_EQ(
+        TestCandidate(Sky(-10, k.moonAltitude), event + k.hoursFromEvent * hour, event, 3, none),
+        k.outcome)
         << k.hoursFromEvent << " " << k.moonAltitude;
   // Inside the window with the criteria failing: carry on.
   EXPECT_EQ(TestCandidate(Sky(-1, 5), event, event, 3, PlaceCriteria(InitialSearchCriteria(), 0)),
@@ -98,7 +98,7 @@ TEST(CrescentVisibility, DistanceFromTheMolad) {
       {5.001, 1, true}, {4.999, 1, false},  // the amiti alone
       {4.501, 2, true}, {4.499, 2, false},  // the emsoyee alone, with c
       {4.501, 0, true}, {4.499, 0, false},  // either
-      {6, 3, false},                    // no such reference
+      {6, 3, false},                        // no such reference
   };
   for (const Case& k : cases)
     EXPECT_EQ(WithinSeparation(t, amiti, emsoyee, c, k.limit, k.reference), k.within)

@@ -1,12 +1,13 @@
 // Step 2's candidates without the program: the work file's checks, the day offsets and the
 // build's progress maximum, and the order, zones and drops of the build under a fake sky.
+#include "search/moon_candidates.h"
+
 #include <gtest/gtest.h>
 
 #include "common/day_counts.h"
 #include "common/errors.h"
 #include "common/program_state.h"
 #include "search/molad_record.h"
-#include "search/moon_candidates.h"
 
 namespace bq {
 namespace {
@@ -19,8 +20,8 @@ std::string RecordLine(const std::string& date, const std::string& time, float z
   double days = 0;
   std::int16_t dayOfYear = 0;
   DaysSinceJ2000Text(d, t, zone, days, dayOfYear);
-  return MoladRecordLine(
-      {"Tishrey, 5784", date, time, days, zoneLabel + " , 0 days 01:00:00 hms earlier", days + hoursAfter / 24});
+  return MoladRecordLine({"Tishrey, 5784", date, time, days,
+                          zoneLabel + " , 0 days 01:00:00 hms earlier", days + hoursAfter / 24});
 }
 
 class MoonCandidatesTest : public ::testing::Test {
@@ -33,7 +34,8 @@ class MoonCandidatesTest : public ::testing::Test {
 
 TEST_F(MoonCandidatesTest, SoundWorkFileGivesItsMoladim) {
   const std::vector<std::string> dates{"09/15/2023", "10/14/2023"}, times{"03:40:58", "19:55:00"};
-  std::vector<std::string> lines{RecordLine(dates[0], times[0], 2), RecordLine(dates[1], times[1], 2)};
+  std::vector<std::string> lines{RecordLine(dates[0], times[0], 2),
+                                 RecordLine(dates[1], times[1], 2)};
   lines[1] += "\r";
   const MoladWorkFileReading r = ReadMoladWorkFile(lines, dates, times);
   ASSERT_EQ(r.refusal, "");
@@ -60,17 +62,17 @@ TEST_F(MoonCandidatesTest, ABadRecordIsNamed) {
   const std::string good = RecordLine(dates[0], times[0], 2);
   std::string hourOff = RecordLine(dates[1], times[1], 2);
   const MoladRecord r = *ParseMoladRecord(hourOff);
-  hourOff = MoladRecordLine({r.label, r.date, r.time, r.instant + 1.0 / 24, r.zoneAndDifference,
-                             r.emsoyeeInstant});
+  hourOff = MoladRecordLine(
+      {r.label, r.date, r.time, r.instant + 1.0 / 24, r.zoneAndDifference, r.emsoyeeInstant});
   std::string noSuchDay = RecordLine(dates[1], times[1], 2);
   noSuchDay.replace(noSuchDay.find(dates[1]), 10, "02/30/2023");
   const std::string bad[] = {
-      "\"Cheshvan, 5784\",\"10/14/2023\",\"19:55:00\",8687.2",                     // five fields
+      "\"Cheshvan, 5784\",\"10/14/2023\",\"19:55:00\",8687.2",  // five fields
       noSuchDay,
-      "\"Cheshvan, 5784\",\"10/14/2023\",\"19:55:00\",x,\"UT+2 , 0\",8687.2",      // no number
-      RecordLine(dates[1], times[1], 2, 1, "GMT"),                                 // no zone
-      RecordLine(dates[1], times[1], 3, 1, "UT+3"),                                // another zone
-      hourOff,                                                                     // day count
+      "\"Cheshvan, 5784\",\"10/14/2023\",\"19:55:00\",x,\"UT+2 , 0\",8687.2",  // no number
+      RecordLine(dates[1], times[1], 2, 1, "GMT"),                             // no zone
+      RecordLine(dates[1], times[1], 3, 1, "UT+3"),                            // another zone
+      hourOff,                                                                 // day count
   };
   for (const std::string& line : bad) {
     const MoladWorkFileReading reading = ReadMoladWorkFile({good, line}, dates, times);
@@ -105,7 +107,7 @@ TEST_F(MoonCandidatesTest, DayOffsetsAndTheBuildsProgressMaximum) {
 struct FakeSky {
   std::vector<std::string> asked;  // "place date angle"
   std::string noEventDate;
-  std::string horizonDate;         // the moon's altitude exactly 0 there
+  std::string horizonDate;  // the moon's altitude exactly 0 there
   CandidateSky sky() {
     return {[this](ZmanQuery& q) {
               asked.push_back(std::to_string(q.placeIndex) + " " + q.dateText + " " +
@@ -134,20 +136,20 @@ TEST_F(MoonCandidatesTest, CandidateOrderAndZones) {
                            fake.sky());
   std::vector<MoonCandidate> built;
   while (!builder.done()) EXPECT_EQ(builder.addNext(built), 0);
-  EXPECT_EQ(fake.asked, (std::vector<std::string>{
-                            "0 01/11/2000 -90", "0 01/11/2000 90", "1 01/11/2000 -90",
-                            "1 01/11/2000 90", "0 01/10/2000 -90", "0 01/12/2000 90",
-                            "1 01/10/2000 -90", "1 01/12/2000 90"}));
+  EXPECT_EQ(fake.asked,
+            (std::vector<std::string>{"0 01/11/2000 -90", "0 01/11/2000 90", "1 01/11/2000 -90",
+                                      "1 01/11/2000 90", "0 01/10/2000 -90", "0 01/12/2000 90",
+                                      "1 01/10/2000 -90", "1 01/12/2000 90"}));
   ASSERT_EQ(built.size(), 8u);
   struct Expected {
     const char *date, *time;
     int place, molad;
   };
   const Expected expected[] = {
-      {"01/11/2000", "06:00:00", 0, 1},  {"01/11/2000", "18:00:00", 0, -1},
-      {"01/11/2000", "05:00:00", 1, 1},  {"01/11/2000", "17:00:00", 1, -1},
-      {"01/10/2000", "06:00:00", 0, 1},  {"01/12/2000", "18:00:00", 0, -1},
-      {"01/10/2000", "05:00:00", 1, 1},  {"01/12/2000", "17:00:00", 1, -1},
+      {"01/11/2000", "06:00:00", 0, 1}, {"01/11/2000", "18:00:00", 0, -1},
+      {"01/11/2000", "05:00:00", 1, 1}, {"01/11/2000", "17:00:00", 1, -1},
+      {"01/10/2000", "06:00:00", 0, 1}, {"01/12/2000", "18:00:00", 0, -1},
+      {"01/10/2000", "05:00:00", 1, 1}, {"01/12/2000", "17:00:00", 1, -1},
   };
   for (std::size_t i = 0; i < built.size(); ++i) {
     EXPECT_EQ(built[i].date, expected[i].date) << i;
@@ -174,8 +176,8 @@ TEST_F(MoonCandidatesTest, DaylightSavingTimesAreBroughtToStandardTime) {
 
 TEST_F(MoonCandidatesTest, OnlyAMoonAtTheHorizonLowersTheMaximum) {
   FakeSky fake;
-  fake.noEventDate = "01/09/2000";   // no sunrise two days before: omitted, not counted
-  fake.horizonDate = "01/12/2000";   // the moon on the horizon at the sunset after: counted
+  fake.noEventDate = "01/09/2000";  // no sunrise two days before: omitted, not counted
+  fake.horizonDate = "01/12/2000";  // the moon on the horizon at the sunset after: counted
   CandidateBuilder builder({{"01/10/2000", "12:00:00", 10.5, 10.6}}, 2, 2, {true, false},
                            fake.sky());
   std::vector<MoonCandidate> built;

@@ -1,8 +1,8 @@
 // The texts of a crescent found: zone labels, the work file's record read back into its seven
 // fields, and the held-back lines read back into the list row they stand for.
-#include <gtest/gtest.h>
-
 #include "search/moon_record.h"
+
+#include <gtest/gtest.h>
 
 namespace bq {
 namespace {
@@ -50,10 +50,9 @@ TEST(MoonRecord, HeldBackLinesReadBackIntoTheirRow) {
     MoonFound m = Jerusalem();
     m.old = old;
     const auto lines = PendingMoonLines(m);
-    EXPECT_EQ(lines[0], std::string("Jerusalem ") + (old ? "Old" : "New") +
-                            " moon of Tishrey, 5770" +
-                            (old ? " last visible at " : " first visible at ") +
-                            "09/17/2009 05:41:00 UT+2");
+    EXPECT_EQ(lines[0],
+              std::string("Jerusalem ") + (old ? "Old" : "New") + " moon of Tishrey, 5770" +
+                  (old ? " last visible at " : " first visible at ") + "09/17/2009 05:41:00 UT+2");
     const ParsedMoonInfo parsed = ParseMoonInfo(lines[0], lines[1], lines[2], 1);
     ASSERT_TRUE(parsed.hasRow);
     const MoonListRow row = MoonRow(m);

@@ -29,7 +29,8 @@ bool Exists(const char* name) { return std::filesystem::exists(ProgramFolder() /
 
 std::string Trim(const std::string& text) {
   const std::size_t first = text.find_first_not_of(' ');
-  return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
+  return first == std::string::npos ? ""
+                                    : text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 // The signed seconds of a shown difference "D day(s) HH:MM:SS hms later|earlier".
@@ -72,9 +73,12 @@ class StepTwoSearch : public SearchHarness {
       if (programState().windows.moonSearchRunning != 0 &&
           programState().searchProgress.candidateIndex >= index)
         return true;
-      if (Search().vars.candidatesPreparing != 0) QCoreApplication::processEvents();
-      else if (window->clockTimer().isActive()) window->programClock().tick();
-      else return false;
+      if (Search().vars.candidatesPreparing != 0)
+        QCoreApplication::processEvents();
+      else if (window->clockTimer().isActive())
+        window->programClock().tick();
+      else
+        return false;
     }
     return false;
   }
@@ -91,7 +95,8 @@ SunMoonResult SkyAt(int place, double t) {
 
 // The default criteria: the sun 5 degrees down, the altitudes 8 apart, the moon up.
 bool SeenByDefaults(const SunMoonResult& r) {
-  return r.moonAltitude > 0 && r.sunAltitude <= -5 && std::fabs(r.sunAltitude - r.moonAltitude) >= 8;
+  return r.moonAltitude > 0 && r.sunAltitude <= -5 &&
+         std::fabs(r.sunAltitude - r.moonAltitude) >= 8;
 }
 
 TEST_F(StepTwoSearch, AYearAtTwoPlacesFindsEachMonthsLastOldAndFirstNewMoon) {
@@ -146,7 +151,7 @@ TEST_F(StepTwoSearch, AYearAtTwoPlacesFindsEachMonthsLastOldAndFirstNewMoon) {
     const ParsedMoonInfo parsed = ParseMoonInfo(line, "", "", 3);
     ASSERT_TRUE(parsed.hasRow) << line;
     const MoonListRow& p = parsed.row;
-    const std::string fields[9] = {p.moon, p.place, p.month, p.date, p.time,
+    const std::string fields[9] = {p.moon, p.place,       p.month,     p.date,      p.time,
                                    p.zone, p.diffEmsoyee, p.diffAmiti, p.diffNewOld};
     // A difference row prints its place and the difference between new and old moons only.
     const bool differenceRow = Trim(Row(row, 0)).empty();
@@ -190,7 +195,8 @@ TEST_F(StepTwoSearch, TheFirstPlacesZoneDoesNotShiftTheDifferences) {
   for (int row = 0; row < rows; ++row) {
     const std::string& before = atTwo[std::size_t(row)];
     EXPECT_NEAR(DifferenceSeconds(Row(row, 6)), DifferenceSeconds(before), 10) << before;
-    EXPECT_NEAR(DifferenceSeconds(Row(row, 7)), DifferenceSeconds(before.substr(before.find('|') + 2)), 10)
+    EXPECT_NEAR(DifferenceSeconds(Row(row, 7)),
+                DifferenceSeconds(before.substr(before.find('|') + 2)), 10)
         << before;
     EXPECT_EQ(Trim(Row(row, 5)), "UT");
   }
@@ -335,7 +341,8 @@ TEST_F(StepTwoSearch, ASecondPlaceCandidateWithoutTheSplitScreenHaltsUntilItIsBa
   const SearchProgress& progress = programState().searchProgress;
   ASSERT_TRUE(RunUntilCandidate(1));
   // Run on until the candidate under test is one of the second place's, then stop there.
-  for (int i = 0; i < 20000 && progress.candidates[std::size_t(progress.candidateIndex)].place != 1; ++i)
+  for (int i = 0; i < 20000 && progress.candidates[std::size_t(progress.candidateIndex)].place != 1;
+       ++i)
     window->programClock().tick();
   ASSERT_EQ(progress.candidates[std::size_t(progress.candidateIndex)].place, 1);
   const int index = progress.candidateIndex;
@@ -384,7 +391,8 @@ TEST_F(StepTwoSearch, ABadRecordLeavesNothingBuilt) {
   ASSERT_EQ(lines.size(), 2u);
   {
     std::ofstream file(ProgramFolder() / "Search.txt", std::ios::binary | std::ios::trunc);
-    file << lines[0] << "\n" << "\"Cheshvan, 5784\",\"10/14/2023\",\"25:00:00\",1,\"UT+2\",1\r\n";
+    file << lines[0] << "\n"
+         << "\"Cheshvan, 5784\",\"10/14/2023\",\"25:00:00\",1,\"UT+2\",1\r\n";
     std::ofstream moons(ProgramFolder() / "Moons.txt", std::ios::binary | std::ios::trunc);
     moons << "kept\r\n";
   }
