@@ -250,6 +250,39 @@ TEST_F(StepTwoSearch, TheAdditionalCriteriaChooseTheRows) {
   EXPECT_EQ(runStepTwo(), 0) << "a pair further apart lists nothing";
 }
 
+TEST_F(StepTwoSearch, FoundKindsAndPairsSkipTheirOtherCandidates) {
+  programState().prefs.autoRun = 0;
+  SearchSpan(5784, "Tishrey", "Tishrey");
+  if (HasFatalFailure()) return;
+  Search().searchMoons();
+  ASSERT_TRUE(RunUntilCandidate(0));
+  // Candidates of one molad at the first place, replacing those built.
+  SearchProgress& progress = programState().searchProgress;
+  const auto candidate = [](const char* date, std::int16_t molad, double eventDay) {
+    return MoonCandidate{date, "06:00:00", 0, molad, 8658.57, 8658.6, eventDay};
+  };
+  progress.candidates = {candidate("09/14/2023", 1, 8657.65), candidate("09/13/2023", 1, 8656.65),
+                         candidate("09/15/2023", -1, 8658.15), candidate("09/16/2023", -1, 8659.15),
+                         candidate("09/12/2023", 1, 8655.65)};
+  progress.candidateIndex = 0;
+  progress.moon = MoonSearchState{};
+  SunMoonResult seen;
+  seen.sunAltitude = -10;
+  seen.moonAltitude = 5;
+  std::vector<std::string> started;
+  ASSERT_TRUE(Search().moonSearchStep(0, seen, 8657.64));  // the old moon
+  started.push_back(programState().instant.displayedDate);
+  EXPECT_EQ(progress.candidateIndex, 2) << "the second old candidate skipped";
+  EXPECT_EQ(progress.moon.moonSearchProgress, 2) << "quietly, the progress past the skip";
+  ASSERT_TRUE(Search().moonSearchStep(0, seen, 8658.16));  // the new moon: a pair
+  EXPECT_EQ(progress.moon.pairedMoladNumbers[0], 1);
+  EXPECT_EQ(progress.moon.moonSearchProgress, 4) << "the pair's remaining candidates skipped";
+  EXPECT_EQ(programState().windows.moonSearchRunning, 0) << "past the last candidate";
+  EXPECT_EQ(started, std::vector<std::string>{"09/15/2023"});
+  EXPECT_EQ(FileLines("Moons.txt").size(), 2u);
+  EXPECT_EQ(Search().moonsList().rowCount(), 3);
+}
+
 TEST_F(StepTwoSearch, StopThenCancelContinueOrNew) {
   programState().prefs.autoRun = 0;
   SearchSpan(5784, "Tishrey", "Cheshvan");
@@ -443,6 +476,20 @@ TEST_F(StepTwoSearch, TheAccuracyQuestionIsAnsweredOncePerSearch) {
   ASSERT_TRUE(RunSearch());
   EXPECT_EQ(messages->texts.size(), 0u);
   EXPECT_GE(Search().moonsList().rowCount(), 2);
+}
+
+TEST_F(StepTwoSearch, ARunningTimeLapseStopsForTheSearch) {
+  programState().prefs.autoRun = 0;
+  SearchSpan(5784, "Tishrey", "Tishrey");
+  if (HasFatalFailure()) return;
+  window->programClock().runForward();
+  ASSERT_TRUE(window->clockTimer().isActive());
+  Search().searchMoons();
+  EXPECT_FALSE(window->clockTimer().isActive()) << "no time lapse during the build";
+  ASSERT_TRUE(RunUntilCandidate(0));
+  EXPECT_DOUBLE_EQ(programState().clock.clockStep, 1.0 / 60) << "the search's own step";
+  ASSERT_TRUE(RunSearch());
+  EXPECT_EQ(Search().moonsList().rowCount(), 3);
 }
 
 TEST_F(StepTwoSearch, NoMoladimNoSearch) {
