@@ -137,7 +137,8 @@ class SearchController : public QObject {
   // The stop button: ends step 1, halts step 2 or abandons its preparation; in every case
   // the user's clock step is restored and the display redrawn.
   void stop();
-  // The end of step 2.
+  // The end of step 2 (after its last candidate, or after a failure): the clock stopped, the
+  // buttons, criteria and split-screen item enabled, the candidates dropped.
   void stopAndTidy();
   // Stops a running search, or its preparation, as the stop button does; nothing otherwise.
   void stopRunningSearch();
