@@ -99,6 +99,8 @@ class SearchController : public QObject {
   // searchMonthLabel; a failure is reported and the caller goes on.
   void parseMoonInfo(const std::string& line, const std::string& emsoyeeLine,
                      const std::string& amitiLine, int mode, const LineSink& sink);
+  // The moons list's rows as they stand, in the list's order.
+  std::vector<MoonListRow> moonRows() const;
   // Switches the shared list frame between the moladim and the moons list.
   void switchLists();
   // Moves the display to a clicked row, in the first place's zone.
