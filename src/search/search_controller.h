@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,14 @@ class SearchController : public QObject {
   // Step 2's driver, pressed from code by auto-run at the end of step 1.
   std::function<void()> runStepTwo;
 
+  // The moladim file (".sea") and the search results file (".ser"): saving through the save
+  // dialog with its overwrite question, opening through the open dialog, each file read and
+  // checked whole before the questions and before anything changes.
+  void saveMoladim();
+  void openMoladim();
+  void saveMoons();
+  void openMoons();
+
   // The stop button: ends step 1, halts step 2 or abandons its preparation; in every case
   // the user's clock step is restored and the display redrawn.
   void stop();
@@ -170,6 +179,14 @@ class SearchController : public QObject {
   void endStepOne();
   void recordMolad(int place);
   std::string percentDone() const;
+  bool searchBusy() const;
+  bool placeNamesRefused();
+  std::optional<std::string> askSavePath(const std::string& filter, const std::string& extension);
+  std::string spanFileName(const std::string& extension) const;
+  void showMoladimList();
+  void showMoonsList();
+  void dropHaltedStepTwo();
+  void chooseMonthOf(const std::string& label, ListId year, ListId month);
   void restoreClockInterval();
   void goToRow(bool moons, int row);
   bool refuseDuringSearch();
