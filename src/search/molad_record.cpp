@@ -58,7 +58,9 @@ std::string MoladRecordLine(const MoladRecord& r) {
 }
 
 std::optional<MoladRecord> ParseMoladRecord(const std::string& line) {
-  const std::vector<std::string> f = SplitFields(line);
+  // A line read with its CR (a CR LF file read by lines) reads alike.
+  const bool cr = !line.empty() && line.back() == '\r';
+  const std::vector<std::string> f = SplitFields(cr ? line.substr(0, line.size() - 1) : line);
   if (f.size() != 6) return std::nullopt;
   try {
     return MoladRecord{f[0], f[1], f[2], ParseStrictNumber(f[3]), f[4], ParseStrictNumber(f[5])};
