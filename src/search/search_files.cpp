@@ -385,7 +385,8 @@ void SearchController::openMoons() {
     return messageBoxes().inform("Search parameters not found, can't complete opening the file",
                                  kProgramName, Icon::Exclamation);
   for (const SkippedRow& row : file.skippedRows)
-    ReportError(row.number, row.description, "ParseMoonInfo", Owner::Module, "Module1");
+    ReportError(row.number, row.description + " in line " + std::to_string(row.line),
+                "ParseMoonInfo", Owner::Module, "Module1");
 
   const bool placesDiffer =
       !SamePlace(file.place1, state.place1) || !SamePlace(file.place2, state.place2);
