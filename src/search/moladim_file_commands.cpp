@@ -3,11 +3,9 @@
 // changing nothing until the read is clean and the user agreed.
 #include "common/call_hook.h"
 #include "common/date_texts.h"
-#include "common/program_folder.h"
 #include "common/program_state.h"
 #include "search/moladim_file.h"
 #include "search/search_controller.h"
-#include "search/search_file_dialogs.h"
 #include "search/search_file_fields.h"
 #include "search/search_file_io.h"
 #include "search/search_texts.h"
@@ -54,28 +52,13 @@ void SearchController::openMoladim() {
     return notice("Can't open a file during a search!", statusText_);
   }
   MoladimFileContent file;
-  while (true) {
-    const auto path = searchFileDialogs().openFile(kMoladimFilter,
-                                                   (ProgramFolder() / "*.sea").string());
-    if (!path || path->empty()) return;
-    try {
-      file = ReadMoladimFile(ReadWholeFile(*path), DayCountInForce);
-      break;
-    } catch (const NotThisKindOfFile&) {
-      const Answer answer =
-          messageBoxes().ask("This is not a moladim file\nDo you want to try again?",
-                             "BrellQuarnet", Buttons::YesNoCancel, Icon::Exclamation);
-      CallHook(services.bringToFront);
-      if (answer != Answer::Yes) return;
-    } catch (const ProgramError& error) {
-      messageBoxes().inform(OpeningErrorText(error) +
-                                "\n(A file error probably indicates an incompatible file "
-                                "format-try editing the file.)",
-                            "BrellQuarnet", Icon::Stop);
-      CallHook(services.bringToFront);
-      return;
-    }
-  }
+  if (!readChosenFile(kMoladimFilter, "*.sea", "This is not a moladim file",
+                      "(A file error probably indicates an incompatible file format-try editing "
+                      "the file.)",
+                      [&](const std::string& bytes) {
+                        file = ReadMoladimFile(bytes, DayCountInForce);
+                      }))
+    return;
   CallHook(services.bringToFront);
   const int index = file.place.number - 1;
   const bool placeDiffers = !SamePlace(file.place.place, state.place(index));

@@ -4,12 +4,10 @@
 #include <QApplication>
 
 #include "common/call_hook.h"
-#include "common/program_folder.h"
 #include "common/program_state.h"
 #include "search/moon_info_record.h"
 #include "search/results_file.h"
 #include "search/search_controller.h"
-#include "search/search_file_dialogs.h"
 #include "search/search_file_fields.h"
 #include "search/search_file_io.h"
 
@@ -73,28 +71,11 @@ void SearchController::openMoons() {
     if (answer == Answer::Cancel) return;
   }
   ResultsFileContent file;
-  while (true) {
-    const auto path = searchFileDialogs().openFile(kOpenResultsFilter,
-                                                   (ProgramFolder() / "*.ser").string());
-    if (!path || path->empty()) return;
-    try {
-      file = ReadResultsFile(ReadWholeFile(*path));
-      break;
-    } catch (const NotThisKindOfFile&) {
-      const Answer answer =
-          messageBoxes().ask("This is not a search results file\nDo you want to try again?",
-                             "BrellQuarnet", Buttons::YesNoCancel, Icon::Exclamation);
-      CallHook(services.bringToFront);
-      if (answer != Answer::Yes) return;
-    } catch (const ProgramError& error) {
-      messageBoxes().inform(OpeningErrorText(error) +
-                                "\n(A file error probably indicates an incompatible file "
-                                "format--try editing the file.)",
-                            "BrellQuarnet", Icon::Stop);
-      CallHook(services.bringToFront);
-      return;
-    }
-  }
+  if (!readChosenFile(kOpenResultsFilter, "*.ser", "This is not a search results file",
+                      "(A file error probably indicates an incompatible file format--try editing "
+                      "the file.)",
+                      [&](const std::string& bytes) { file = ReadResultsFile(bytes); }))
+    return;
   const bool strict = state.prefs.strictFormat == 1;
   if (strict && !file.hasResults)
     return messageBoxes().inform("Error in the file's format detected!", kProgramName,

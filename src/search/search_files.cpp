@@ -8,6 +8,7 @@
 #include "common/text_numbers.h"
 #include "search/search_controller.h"
 #include "search/search_file_dialogs.h"
+#include "search/search_file_fields.h"
 #include "search/search_file_io.h"
 #include "search/search_texts.h"
 
@@ -83,6 +84,29 @@ void SearchController::showMoonsList() {
   show("moladimList", false);
   show("moonsList", moons_.rowCount() > 0);
   emit listsShownChanged();
+}
+
+bool SearchController::readChosenFile(const std::string& filter, const std::string& pattern,
+                                      const std::string& notThisKind, const std::string& hint,
+                                      const std::function<void(const std::string&)>& read) {
+  while (true) {
+    const auto path = searchFileDialogs().openFile(filter, (ProgramFolder() / pattern).string());
+    if (!path || path->empty()) return false;
+    try {
+      read(ReadWholeFile(*path));
+      return true;
+    } catch (const NotThisKindOfFile&) {
+      const Answer answer = messageBoxes().ask(notThisKind + "\nDo you want to try again?",
+                                               "BrellQuarnet", Buttons::YesNoCancel,
+                                               Icon::Exclamation);
+      CallHook(services.bringToFront);
+      if (answer != Answer::Yes) return false;
+    } catch (const ProgramError& error) {
+      messageBoxes().inform(OpeningErrorText(error) + "\n" + hint, "BrellQuarnet", Icon::Stop);
+      CallHook(services.bringToFront);
+      return false;
+    }
+  }
 }
 
 // An opened file replaces what a halted crescent search was working on.
