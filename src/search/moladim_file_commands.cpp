@@ -82,10 +82,7 @@ void SearchController::openMoladim() {
   }
   // The read is clean and the user agreed: from here on the file takes over.
   if (placeDiffers) {
-    PlaceRecord& place = state.place(index);
-    const std::int32_t listIndex = place.listIndex;
-    place = file.place.place;
-    place.listIndex = listIndex;
+    state.place(index) = file.place.place;  // a place of a file is not from the place list
     CallHook(services.renewPlaces);
   } else if (state.daylightSaving != file.place.daylightSaving) {
     state.daylightSaving = file.place.daylightSaving;

@@ -57,6 +57,23 @@ void SearchController::saveMoons() {
   QApplication::restoreOverrideCursor();
 }
 
+// The parameters question until an answer stands: true Yes (adopt the file's), false Cancel
+// (keep those in force), nothing when No was confirmed by OK (abort the opening).
+std::optional<bool> SearchController::askAdoptParameters() {
+  while (true) {
+    const Answer answer = messageBoxes().ask(
+        "Recorded search parameters are different then the current ones!\r\n\r\nDo you wish "
+        "to use the recorded parameters?\r\n(You can retrieve the current parameters by "
+        "closing and reopening the search window)",
+        kProgramName, Buttons::YesNoCancel, Icon::Information);
+    if (answer != Answer::No) return answer == Answer::Yes;
+    if (messageBoxes().ask("This action will abort the opening of the selected file!\r\nAbort?"
+                           "\r\n",
+                           kProgramName, Buttons::OkCancel, Icon::Question) == Answer::Ok)
+      return std::nullopt;
+  }
+}
+
 void SearchController::openMoons() {
   ProgramState& state = programState();
   if (searchBusy()) {
@@ -101,21 +118,9 @@ void SearchController::openMoons() {
   }
   bool adoptParameters = false;
   if (file.hasParameters && !StoredCellsEqual(file.params, state.searchParams)) {
-    while (true) {
-      const Answer answer = messageBoxes().ask(
-          "Recorded search parameters are different then the current ones!\r\n\r\nDo you wish "
-          "to use the recorded parameters?\r\n(You can retrieve the current parameters by "
-          "closing and reopening the search window)",
-          kProgramName, Buttons::YesNoCancel, Icon::Information);
-      if (answer != Answer::No) {
-        adoptParameters = answer == Answer::Yes;
-        break;
-      }
-      if (messageBoxes().ask("This action will abort the opening of the selected file!\r\nAbort?"
-                             "\r\n",
-                             kProgramName, Buttons::OkCancel, Icon::Question) == Answer::Ok)
-        return;
-    }
+    const std::optional<bool> adopt = askAdoptParameters();
+    if (!adopt) return;
+    adoptParameters = *adopt;
   }
   try {
     SaveFileBytes(ProgramFilePath(kMoonWorkFile), WithLineEnds(file.moonsLines));
@@ -125,12 +130,8 @@ void SearchController::openMoons() {
   }
   // The read is clean and the user agreed: from here on the file takes over.
   if (placesDiffer) {
-    for (int p = 0; p < 2; ++p) {
-      PlaceRecord& place = state.place(p);
-      const std::int32_t listIndex = place.listIndex;
-      place = p == 0 ? file.place1 : file.place2;
-      place.listIndex = listIndex;
-    }
+    state.place1 = file.place1;  // places of a file are not from the place list
+    state.place2 = file.place2;
     state.daylightSaving = file.daylightSaving;
     CallHook(services.renewPlaces);
   } else if (state.daylightSaving != file.daylightSaving) {

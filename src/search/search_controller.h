@@ -192,6 +192,7 @@ class SearchController : public QObject {
   void showMoladimList();
   void showMoonsList();
   void dropHaltedStepTwo();
+  std::optional<bool> askAdoptParameters();
   void chooseMonthOf(const std::string& label, ListId year, ListId month);
   void restoreClockInterval();
   void goToRow(bool moons, int row);
