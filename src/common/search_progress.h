@@ -63,6 +63,10 @@ struct MoladSearchState {
   std::vector<std::string> meanMoladLabels, meanMoladDates, meanMoladTimes;
   // The moladim amitiim found, in the zone their work-file records name.
   std::vector<std::string> moladAmitiDates, moladAmitiTimes;
+  // The place (1 or 2; 0 none yet) whose test found the moladim, and its molad method; a
+  // moladim file keeps them.
+  std::int16_t moladimPlace = 0;
+  std::int16_t moladimMethod = 0;
 };
 
 struct SearchProgress {

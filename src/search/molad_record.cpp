@@ -61,8 +61,10 @@ std::string MoladRecordLine(const MoladRecord& r) {
 }
 
 std::optional<MoladRecord> ParseMoladRecord(const std::string& line) {
-  // A line read with its line end (a CR LF file read by lines keeps its CR) reads alike.
-  const std::vector<std::string> f = SplitFields(line.substr(0, line.find_last_not_of("\r\n") + 1));
+  // A line read with its line end (CR LF or LF) reads alike.
+  const std::size_t end = line.find_last_not_of("\r\n");
+  const std::vector<std::string> f =
+      SplitFields(end == std::string::npos ? std::string() : line.substr(0, end + 1));
   if (f.size() != 6) return std::nullopt;
   try {
     return MoladRecord{f[0], f[1], f[2], ParseStrictNumber(f[3]), f[4], ParseStrictNumber(f[5])};

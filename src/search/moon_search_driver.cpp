@@ -1,8 +1,6 @@
 // Step 2 of the search: the driver that builds the crescent candidates and starts each one,
 // and the per-tick test that records each crescent found.
 #include <QApplication>
-#include <QDateTime>
-#include <QLocale>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +14,7 @@
 #include "common/text_numbers.h"
 #include "search/molad_record.h"
 #include "search/search_controller.h"
+#include "search/search_file_io.h"
 #include "search/search_header.h"
 #include "search/search_texts.h"
 #include "search/visibility_test.h"
@@ -40,23 +39,6 @@ void AppendLines(const char* name, const std::vector<std::string>& lines) {
   for (const std::string& line : lines) file << line << "\r\n";
   file.close();
   if (!file) FailWriting();
-}
-
-// The lines of a text file, without their line ends; none when it cannot be opened.
-std::optional<std::vector<std::string>> ReadLines(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(file, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
-
-// The current date and time as the result heads show them.
-std::string GeneralNow() {
-  return QLocale::c().toString(QDateTime::currentDateTime(), "M/d/yyyy h:mm:ss AP").toStdString();
 }
 
 }  // namespace
@@ -150,10 +132,8 @@ bool SearchController::startStepTwo(bool fresh) {
 // naming the record that cannot be used.
 bool SearchController::readWorkFile(std::vector<MoladEntry>& entries, float& zone) {
   const MoladSearchState& molad = programState().searchProgress.molad;
-  const auto lines = ReadLines(InFolder(kMoladWorkFile));
-  if (!lines) throw ProgramError(kErrFileNotFound, ErrorDescription(kErrFileNotFound));
-  MoladWorkFileReading reading =
-      ReadMoladWorkFile(*lines, molad.moladAmitiDates, molad.moladAmitiTimes);
+  MoladWorkFileReading reading = ReadMoladWorkFile(WorkFileLines(kMoladWorkFile),
+                                                   molad.moladAmitiDates, molad.moladAmitiTimes);
   if (reading.refusal.empty() && molad.meanMoladLabels.size() < reading.entries.size())
     reading.refusal = "The moladim found have fewer month labels than records.";
   if (!reading.refusal.empty()) {
@@ -368,7 +348,7 @@ void SearchController::recordMoonFound(const MoonCandidate& c, double t) {
                             state.daylightSaving,
                             progress.resultsSearchParams,
                             state.windows.moonSearchRunning == -1,
-                            GeneralNow()};
+                            GeneralDateTimeNow()};
     WriteSearchHeader(head, RowBreak::FollowOnLine, sink);
   }
   MoonFound found;

@@ -103,6 +103,8 @@ class SearchController : public QObject {
   // searchMonthLabel; a failure is reported and the caller goes on.
   void parseMoonInfo(const std::string& line, const std::string& emsoyeeLine,
                      const std::string& amitiLine, int mode, const LineSink& sink);
+  // The moons list's rows as they stand, in the list's order.
+  std::vector<MoonListRow> moonRows() const;
   // Switches the shared list frame between the moladim and the moons list.
   void switchLists();
   // Moves the display to a clicked row, in the first place's zone.
@@ -133,6 +135,14 @@ class SearchController : public QObject {
   // SunMoon was given. True when it moved on to the next candidate (the cycle must end at
   // once).
   bool moonSearchStep(int place, const SunMoonResult& r, double t);
+
+  // The moladim file (".sea") and the search results file (".ser"): saving through the save
+  // dialog with its overwrite question, opening through the open dialog, each file read and
+  // checked whole before the questions and before anything changes.
+  void saveMoladim();
+  void openMoladim();
+  void saveMoons();
+  void openMoons();
 
   // The stop button: ends step 1, halts step 2 or abandons its preparation; in every case
   // the user's clock step is restored and the display redrawn.
@@ -206,6 +216,21 @@ class SearchController : public QObject {
   void failStepTwo(const ProgramError& error);
   void holdCriteria();
   void releaseCriteria();
+  bool searchBusy() const;
+  bool placeNamesRefused();
+  std::optional<std::string> askSavePath(const std::string& filter, const std::string& extension);
+  std::string spanFileName(const std::string& extension) const;
+  // The open dialog until a chosen file's bytes pass `read` (which raises NotThisKindOfFile
+  // or ProgramError): the not-this-kind question (its first line `notThisKind`) offers the
+  // dialog again, an error shows the error box with `hint`. False on Cancel, No or error.
+  bool readChosenFile(const std::string& filter, const std::string& pattern,
+                      const std::string& notThisKind, const std::string& hint,
+                      const std::function<void(const std::string&)>& read);
+  void showMoladimList();
+  void showMoonsList();
+  void dropHaltedStepTwo();
+  std::optional<bool> askAdoptParameters();
+  void chooseMonthOf(const std::string& label, ListId year, ListId month);
   void restoreClockInterval();
   void goToRow(bool moons, int row);
   bool refuseDuringSearch();
