@@ -125,6 +125,8 @@ bool SearchController::freshStart() {
   }
   QApplication::restoreOverrideCursor();
   if (!started && state.windows.moladSearchRunning != 0) undoStart();
+  // A halted step 2 belongs to the moladim this search replaces.
+  if (started) dropHaltedStepTwo();
   return started;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <set>
 
 #include "common/program_folder.h"
 #include "engine/sun_moon.h"
@@ -490,6 +491,22 @@ TEST_F(StepTwoSearch, ARunningTimeLapseStopsForTheSearch) {
   EXPECT_DOUBLE_EQ(programState().clock.clockStep, 1.0 / 60) << "the search's own step";
   ASSERT_TRUE(RunSearch());
   EXPECT_EQ(Search().moonsList().rowCount(), 3);
+}
+
+TEST_F(StepTwoSearch, ANewStepOneDropsAHaltedStepTwo) {
+  SearchSpan(5784, "Tishrey", "Tishrey");
+  if (HasFatalFailure()) return;
+  Search().searchMoons();
+  ASSERT_TRUE(RunUntilCandidate(1));
+  Search().stop();
+  ASSERT_GT(programState().searchProgress.candidateIndex, 0);
+  messages->texts.clear();
+  SearchSpan(5784, "Cheshvan", "Cheshvan");  // step 2 follows without a continue question
+  EXPECT_TRUE(messages->texts.empty()) << messages->texts.front();
+  ASSERT_EQ(Search().moonsList().rowCount(), 3);
+  const std::set<std::string> months{Trim(Row(0, 2)), Trim(Row(1, 2))};
+  EXPECT_EQ(months, (std::set<std::string>{"Tishrey, 5784", "Cheshvan, 5784"}))
+      << "the old moon under the month before, the new under Cheshvan";
 }
 
 TEST_F(StepTwoSearch, NoMoladimNoSearch) {
