@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "common/date_texts.h"
+
 namespace bq {
 
 SearchHeaderInputs MoonInfoHead(const ProgramState& state, const std::string& now) {
@@ -19,12 +21,13 @@ std::int16_t RecordMoonInfo(const SearchHeaderInputs& head, const std::vector<Mo
                             int pmode, const LineSink& sink) {
   const RowBreak rowBreak = pmode == 0 ? RowBreak::FollowOnLine : RowBreak::NewLine;
   const std::string prefix = pmode == 0 ? "," : "";
+  const auto field = [&](const std::string& text) { return prefix + TrimmedText(text); };
   try {
     WriteSearchHeader(head, rowBreak, sink);
     for (const MoonListRow& row : rows)
-      PrintAtTabStops({row.moon, prefix + row.place, prefix + row.month, prefix + row.date,
-                       prefix + row.time, prefix + row.zone, prefix + row.diffEmsoyee,
-                       prefix + row.diffAmiti, prefix + row.diffNewOld},
+      PrintAtTabStops({TrimmedText(row.moon), field(row.place), field(row.month), field(row.date),
+                       field(row.time), field(row.zone), field(row.diffEmsoyee),
+                       field(row.diffAmiti), field(row.diffNewOld)},
                       rowBreak, sink);
     if (pmode == 0) sink("");
   } catch (const std::exception&) {

@@ -20,9 +20,10 @@ SearchHeaderInputs MoonInfoHead(const ProgramState& state, const std::string& no
 // `pmode` 0, the closing empty line, into `sink`. `pmode` 0: a results file, every field
 // after the first written as "," and its text, rows never broken, so that each reads back
 // as one line; 1: print lines, fields without commas, a field that cannot start at its
-// column going on at that column on a new line. Texts are written as they stand (the list's
-// own texts). Returns ier: 0, or -1 when the sink failed (threw); the lines already given
-// to the sink stay with it.
+// column going on at that column on a new line. The list's texts are written without outer
+// blanks, which the reader drops and which would move a long row's later fields. Returns
+// ier: 0, or -1 when the sink failed (threw); the lines already given to the sink stay with
+// it.
 std::int16_t RecordMoonInfo(const SearchHeaderInputs& head, const std::vector<MoonListRow>& rows,
                             int pmode, const LineSink& sink);
 

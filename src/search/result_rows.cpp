@@ -74,8 +74,9 @@ ParsedMoonInfo VisibilityTriple(const std::string& line, const std::string& emso
 }
 
 // A comma row read from the right: the last six pieces are date to the difference between
-// new and old moons, the month label before them (two pieces in a moon row), the place all
-// between the first comma and the label.
+// new and old moons, the month label before them (two pieces in a moon row, and in a
+// difference row whose month is filled, as step 2 lists them; one empty piece otherwise), the
+// place all between the first comma and the label.
 ParsedMoonInfo CommaRow(const std::string& line) {
   std::vector<std::size_t> starts{0}, ends;
   for (std::size_t at = line.find(','); at != std::string::npos; at = line.find(',', at + 1)) {
@@ -89,9 +90,12 @@ ParsedMoonInfo CommaRow(const std::string& line) {
   };
   ParsedMoonInfo parsed;
   MoonListRow& row = parsed.row;
+  const auto tooFew = [] { return ProgramError(kErrSubscript, ErrorDescription(kErrSubscript)); };
+  if (pieces < 9) throw tooFew();
   row.moon = span(0, 0);
-  const std::size_t labelPieces = row.moon.empty() ? 1 : 2;
-  if (pieces < 8 + labelPieces) throw ProgramError(kErrSubscript, ErrorDescription(kErrSubscript));
+  const bool monthFilled = !row.moon.empty() || !span(pieces - 7, pieces - 7).empty();
+  const std::size_t labelPieces = monthFilled ? 2 : 1;
+  if (pieces < 8 + labelPieces) throw tooFew();
   const std::size_t date = pieces - 6;
   const std::size_t label = date - labelPieces;
   row.place = span(1, label - 1);

@@ -106,6 +106,28 @@ TEST(RecordMoonInfoTest, LongPlaceKeepsAResultsRowWholeAndWrapsAPrintRow) {
   EXPECT_EQ(print.lines[row + 1].substr(0, 57), std::string(44, ' ') + "Adar II, 5784");
 }
 
+TEST(RecordMoonInfoTest, StepTwoRowsReadBackAndAreWrittenAgainTheSame) {
+  // Step 2 lists its texts with blanks around some ("Old ", " UT+2") and a pair's difference
+  // row with the moon's month, date, time and zone.
+  const std::string place = "Kfar Saba, Central District, Israel (north) ";
+  const MoonListRow moon{"Old ",  place, "Tishrey, 5784", "09/14/2023", "05:01:50", " UT+2",
+                         "1 day 00:26:18 hms earlier", "0 days 20:57:30 hms earlier", ""};
+  const MoonListRow difference{"",         place, "Tishrey, 5784", "09/14/2023", "05:01:50",
+                               " UT+2", "",    "",              "2 days 13:02:46 hms later"};
+  const Written file = Record({moon, difference, ListedDifference()}, 0);
+  const std::size_t first = FirstRow(file.lines);
+  std::vector<MoonListRow> read;
+  for (std::size_t line = first; line < first + 3; ++line) {
+    const ParsedMoonInfo parsed = ParseMoonInfo(file.lines.at(line), "", "", 3);
+    ASSERT_TRUE(parsed.hasRow) << file.lines[line];
+    read.push_back(parsed.row);
+  }
+  EXPECT_EQ(read[1].month, "Tishrey, 5784");
+  EXPECT_EQ(read[1].place, "Kfar Saba, Central District, Israel (north)");
+  EXPECT_EQ(read[2], ListedDifference());
+  EXPECT_EQ(Record(read, 0).lines, file.lines);
+}
+
 TEST(RecordMoonInfoTest, AFailingSinkGivesMinusOneAndKeepsWhatWasWritten) {
   // 11 head lines (no place searched), the row, the closing line.
   for (std::size_t failAt : {std::size_t(0), std::size_t(3), std::size_t(11), std::size_t(12)}) {

@@ -8,42 +8,13 @@
 
 #include "common/day_counts.h"
 #include "common/program_folder.h"
-#include "search/search_file_dialogs.h"
+#include "queued_file_dialogs.h"
 #include "search_harness.h"
 
 namespace bq::test {
 namespace {
 
 using Answer = MessageBoxes::Answer;
-
-// Answers the file dialogs from queues and counts them; an empty queue answers Cancel.
-class QueuedDialogs : public SearchFileDialogs {
- public:
-  std::deque<std::string> opens, saves;
-  int saveDialogs = 0;
-  std::optional<std::string> openFile(const std::string&, const std::string&) override {
-    return Next(opens);
-  }
-  std::optional<std::string> saveFile(const std::string&, const std::string&) override {
-    ++saveDialogs;
-    return Next(saves);
-  }
-
- private:
-  static std::optional<std::string> Next(std::deque<std::string>& queue) {
-    if (queue.empty()) return std::nullopt;
-    std::string path = queue.front();
-    queue.pop_front();
-    return path;
-  }
-};
-
-std::string Bytes(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
 
 void Write(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
@@ -53,12 +24,7 @@ class SearchFilesWindow : public SearchHarness {
  protected:
   void SetUp() override {
     SearchHarness::SetUp();
-    previous_ = setSearchFileDialogs(dialogs);
     Search().services.nowText = [] { return std::string("12/1/2023 10:00:00 AM"); };
-  }
-  void TearDown() override {
-    setSearchFileDialogs(previous_);
-    SearchHarness::TearDown();
   }
   std::string InFolder(const std::string& name) { return (ProgramFolder() / name).string(); }
 
@@ -102,7 +68,7 @@ class SearchFilesWindow : public SearchHarness {
   std::shared_ptr<QueuedDialogs> dialogs = std::make_shared<QueuedDialogs>();
 
  private:
-  std::shared_ptr<SearchFileDialogs> previous_;
+  InstalledDialogs installed_{dialogs};
 };
 
 TEST_F(SearchFilesWindow, MoladimFileFromARealSearchSavesOpensAndSavesAgainByteForByte) {

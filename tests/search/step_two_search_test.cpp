@@ -1,6 +1,6 @@
 // Step 2 through the wired program and its own clock: a whole year at two places checked
-// against the criteria one step either side, the work file and the log read back, the zone's
-// independence, and stopping, continuing, pausing, halting and refusing.
+// against the criteria one step either side, the work file, the log and the results file read
+// back, the zone's independence, and stopping, continuing, pausing, halting and refusing.
 #include <QCoreApplication>
 #include <cmath>
 #include <cstdio>
@@ -12,6 +12,7 @@
 #include "search/moon_record.h"
 #include "search/result_rows.h"
 #include "search/search_numbers.h"
+#include "queued_file_dialogs.h"
 #include "search_harness.h"
 
 namespace bq::test {
@@ -84,6 +85,16 @@ class StepTwoSearch : public SearchHarness {
     return false;
   }
   std::string Row(int row, int column) { return Search().moonsList().text(row, column); }
+  // Every picture and text of the moons list, row by row, the texts without the outer blanks
+  // that a file's columns do not keep.
+  std::vector<std::vector<std::string>> MoonsListTexts() {
+    std::vector<std::vector<std::string>> rows;
+    for (int row = 0; row < Search().moonsList().rowCount(); ++row) {
+      rows.push_back({Search().moonsList().pictureKey(row)});
+      for (int column = 0; column < 9; ++column) rows.back().push_back(Trim(Row(row, column)));
+    }
+    return rows;
+  }
 };
 
 // The engine's sky at `place` at day value `t`, as the cycle computes it.
@@ -178,6 +189,29 @@ TEST_F(StepTwoSearch, AYearAtTwoPlacesFindsEachMonthsLastOldAndFirstNewMoon) {
                            "secondSolarDepressionBox", "acceptButton", "openMoonsButton"})
     EXPECT_TRUE(Search().control(name).enabled) << name;
   EXPECT_FALSE(Search().control("stopButton").visible);
+
+  // The results file: saved, opened into an emptied list and work file, and saved again gives
+  // the same bytes (the clock injected); the list and the work file come back as step 2 left
+  // them.
+  const auto dialogs = std::make_shared<QueuedDialogs>();
+  const InstalledDialogs installed(dialogs);
+  Search().services.nowText = [] { return std::string("12/1/2023 10:00:00 AM"); };
+  const std::filesystem::path first = ProgramFolder() / "a.ser", second = ProgramFolder() / "b.ser";
+  const std::string moons = Bytes(ProgramFolder() / "Moons.txt");
+  const std::vector<std::vector<std::string>> listed = MoonsListTexts();
+  dialogs->saves = {first.string()};
+  Search().saveMoons();
+  ASSERT_EQ(s.searchProgress.searchResultsSaved, -1);
+  std::ofstream(ProgramFolder() / "Moons.txt", std::ios::trunc).close();
+  Search().moonsList().buildColumns();
+  dialogs->opens = {first.string()};
+  Search().openMoons();
+  EXPECT_TRUE(messages->texts.empty()) << messages->texts.front();
+  EXPECT_EQ(MoonsListTexts(), listed);
+  EXPECT_EQ(Bytes(ProgramFolder() / "Moons.txt"), moons);
+  dialogs->saves = {second.string()};
+  Search().saveMoons();
+  EXPECT_EQ(Bytes(second), Bytes(first));
 }
 
 TEST_F(StepTwoSearch, TheFirstPlacesZoneDoesNotShiftTheDifferences) {
