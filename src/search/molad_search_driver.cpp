@@ -300,6 +300,8 @@ void SearchController::recordMolad(int place) {
     vars.moonsListShown = 0;
     emit listsShownChanged();
     show("stopButton", true);
+    molad.moladimPlace = std::int16_t(place + 1);
+    molad.moladimMethod = std::int16_t(state.searchParams.cells[place == 0 ? 10 : 21]);
   }
   const std::string zone = MoladZoneLabel(state.place(place).timeZone);
   const std::string difference = FormatDayDifference(

@@ -9,6 +9,7 @@
 #include "common/program_state.h"
 #include "dialogs/list_printout.h"
 #include "platform/general_date.h"
+#include "search/moon_info_record.h"
 #include "search/print_lines_file.h"
 #include "search/search_controller.h"
 #include "search/search_printouts.h"
@@ -20,9 +21,6 @@ namespace {
 
 constexpr const char* kQuestionTitle = "Brellquarnet";
 
-// Until the moons list's head and table can be recorded, its print lines cannot be made.
-void RecordMoonInfo(const LineSink&, int, std::int16_t& ier) { ier = -1; }
-
 bool AskToPrint(const std::string& question) {
   return messageBoxes().ask(question, kQuestionTitle, MessageBoxes::Buttons::YesNoCancel,
                             MessageBoxes::Icon::Question) == MessageBoxes::Answer::Yes;
@@ -31,6 +29,10 @@ bool AskToPrint(const std::string& question) {
 }  // namespace
 
 SearchController::~SearchController() = default;
+
+std::string SearchController::nowText() const {
+  return services.nowText ? services.nowText() : GeneralDateText(QDateTime::currentDateTime());
+}
 
 QPrinter& SearchController::printer() {
   if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -49,9 +51,8 @@ void SearchController::printVisibleList(QPrinter& printer) {
 void SearchController::printMoladim(QPrinter& printer) {
   if (!AskToPrint("Print the moladim list?")) return;
   const ProgramState& state = programState();
-  std::vector<std::string> heading = MoladimPrintHeading(
-      {GeneralDateText(QDateTime::currentDateTime()), state.searchParams, state.place1,
-       state.place2});
+  std::vector<std::string> heading =
+      MoladimPrintHeading({nowText(), state.searchParams, state.place1, state.place2});
   std::vector<std::string> rows;
   for (int row = 0; row < moladim_.rowCount(); ++row) {
     std::vector<std::string> texts;
@@ -63,9 +64,11 @@ void SearchController::printMoladim(QPrinter& printer) {
 
 void SearchController::printMoons(QPrinter& printer) {
   if (!AskToPrint("Print the search results?")) return;
+  const SearchHeaderInputs head = MoonInfoHead(programState(), nowText());
+  const std::vector<MoonListRow> rows = moonRows();
   std::optional<std::vector<std::string>> lines =
-      RecordPrintLines([](const LineSink& sink, std::int16_t& ier) {
-        RecordMoonInfo(sink, 1, ier);
+      RecordPrintLines([&](const LineSink& sink, std::int16_t& ier) {
+        ier = RecordMoonInfo(head, rows, 1, sink);
       });
   if (!lines) {
     messageBoxes().inform("Can't record temporary file used for printing!", kProgramName,

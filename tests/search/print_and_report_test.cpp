@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QFile>
+#include <filesystem>
 
 #include "common/program_state.h"
 #include "dialogs/list_printout.h"
@@ -15,6 +16,8 @@
 #include "pdf_text.h"
 #include "support/collecting_message_boxes.h"
 #include "support/qt_application.h"
+#include "support/scoped_tmpdir.h"
+#include "support/temp_program_folder.h"
 
 namespace bq {
 namespace {
@@ -148,6 +151,118 @@ TEST_F(PrintAndReportTest, MoonsPagesFitALetterLandscapePageWhole) {
   second.insert(second.end(), lines.begin() + 71, lines.begin() + 139);
   EXPECT_EQ(pages[1], second);
   EXPECT_EQ(pages[2], (std::vector<std::string>{"", heading[1], heading[2], "line 140"}));
+}
+
+// `fields` placed at their 1-based columns, as the results table sets them.
+std::string AtColumns(const std::vector<std::pair<std::size_t, std::string>>& fields) {
+  std::string line;
+  for (const auto& [column, text] : fields) {
+    line.resize(column - 1, ' ');
+    line += text;
+  }
+  return line;
+}
+
+std::string WithoutTrailingBlanks(std::string line) {
+  line.erase(line.find_last_not_of(' ') + 1);
+  return line;
+}
+
+class MoonsPrintoutTest : public PrintAndReportTest {
+ protected:
+  void SetUp() override {
+    PrintAndReportTest::SetUp();
+    ASSERT_TRUE(tmp.valid());
+    c.services.nowText = [] { return std::string("12/1/2023 10:00:00 AM"); };
+    auto& p = programState().searchProgress.resultsSearchParams.cells;
+    p[0] = 1;   // the first place searched,
+    p[2] = 1;   // with a minimum solar depression
+    p[6] = 5;   // of 5 degrees;
+    p[36] = 1;  // 1-minute steps near sunrise and sunset
+    programState().searchParams.cells[36] = 2;  // changed since: not what the head shows
+  }
+  // Row i of the fixture list: new and old moons at both places, every tenth a difference.
+  static MoonListRow Row(int i) {
+    if (i % 10 == 0) return {"", "Jerusalem", "", "", "", "", "", "", "1 day(s) 10:00:00"};
+    const std::string n = (i < 10 ? "0" : "") + std::to_string(i);
+    return {i % 2 ? "New " : "Old ", i % 4 < 2 ? "Jerusalem" : "New York", "Nisan, 5784",
+            "04/" + n + "/2024", "19:" + n + ":00", i % 4 < 2 ? "UT+2" : "UT-5",
+            "0 day(s) 11:" + n + ":00 hms later", "1 day(s) 02:" + n + ":00 hms later", ""};
+  }
+  static std::string RowLine(int i) {
+    const MoonListRow r = Row(i);
+    return WithoutTrailingBlanks(AtColumns({{1, r.moon}, {10, r.place}, {45, r.month},
+                                            {60, r.date}, {72, r.time}, {82, r.zone},
+                                            {90, r.diffEmsoyee}, {121, r.diffAmiti},
+                                            {151, r.diffNewOld}}));
+  }
+  void AddRows(int count) {
+    for (int i = 1; i <= count; ++i) c.addMoonRow(Row(i), 0, {});
+  }
+
+  test::TempProgramFolder programFolder;
+  test::ScopedTmpDir tmp;
+};
+
+TEST_F(MoonsPrintoutTest, BothPlacesPrintWithTheHeadTitlesAndEveryRowAtItsColumns) {
+  AddRows(60);
+  AddMoladim(3);  // the moons list, shown, goes first
+  c.printVisibleList(Pdf("moons.pdf"));
+  ASSERT_EQ(messages->texts, std::vector<std::string>{"Print the search results?"});
+  EXPECT_EQ(messages->titleOf["Print the search results?"], "Brellquarnet");
+  const auto pages = test::PdfTextAtColumns(pdf);
+  ASSERT_EQ(pages.size(), 2u) << "15 head lines and 60 rows: 71 lines, then 4 more";
+
+  const std::string titles = AtColumns(
+      {{1, "Moon"}, {10, "Place"}, {45, "Molad"}, {60, "Date"}, {72, "Time"}, {82, "Tz"},
+       {90, "Time diff. from molad emsoyee"}, {121, "Time diff. from molad amiti"},
+       {151, "Time diff. between new-old moons"}});
+  const std::string dashes(185, '-');
+  std::vector<std::string> first{
+      "BrellQuarnet search results file -- Format Version 2.0 --12/1/2023 10:00:00 AM",
+      "\"Jerusalem\",35.21667,31.78333,762,2,0",
+      "\"New York\",-74,40.7,10,-5",
+      "",
+      "-------------Search Parameters for 1st place-------------",
+      "Jerusalem lat =  31.78333 lon =  35.21667 hgt =  762 Tz =  2",
+      "Minimum solar depression (deg.):  5",
+      "",
+      "-------------Time constants-------------",
+      "Time constant for moon search near sunrise/sunset (min): 1",
+      "",
+      "[Search results]",
+      "",
+      titles,
+      dashes};
+  for (int i = 1; i <= 56; ++i) first.push_back(RowLine(i));
+  std::vector<std::string> second{"", titles, dashes};
+  for (int i = 57; i <= 60; ++i) second.push_back(RowLine(i));
+  EXPECT_EQ(pages[0], first);
+  EXPECT_EQ(pages[1], second);
+
+  EXPECT_EQ(programState().searchProgress.searchResultsSaved, 0) << "printing saves nothing";
+  EXPECT_TRUE(tmp.empty());
+  EXPECT_TRUE(std::filesystem::is_empty(programFolder.path()));
+}
+
+TEST_F(MoonsPrintoutTest, FailedRecordingSaysSoAndLeavesNothing) {
+  AddRows(3);
+  // A plain file where the temporary folder should be: the print lines cannot be kept.
+  const QString plain = tmp.path() + "/plain";
+  QFile file(plain);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  qputenv("TMPDIR", plain.toLocal8Bit());
+  c.printVisibleList(Pdf("moons.pdf"));
+  qputenv("TMPDIR", tmp.path().toLocal8Bit());
+  const std::string failure = "Can't record temporary file used for printing!";
+  ASSERT_EQ(messages->texts, (std::vector<std::string>{"Print the search results?", failure}));
+  EXPECT_EQ(messages->titleOf[failure], "Brell Quarnet");
+  EXPECT_EQ(messages->iconOf[failure], MessageBoxes::Icon::Exclamation);
+  EXPECT_FALSE(QFile::exists(pdf));
+  EXPECT_TRUE(file.remove());
+  EXPECT_TRUE(tmp.empty());
+  EXPECT_TRUE(std::filesystem::is_empty(programFolder.path()));
 }
 
 TEST_F(PrintAndReportTest, APrinterThatCannotOpenIsReported) {

@@ -4,14 +4,13 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
-#include <filesystem>
 
 #include "dialogs/list_printout.h"
 #include "search/print_lines_file.h"
 #include "search/search_printouts.h"
 #include "search/search_report.h"
 #include "support/qt_application.h"
+#include "support/scoped_tmpdir.h"
 
 namespace bq {
 namespace {
@@ -159,28 +158,17 @@ TEST(MoladimPrintout, RowFieldsAtTheirColumns) {
             "0 day(s) 05:21:05 hms later than molad emsoyee");
 }
 
-// Points TMPDIR at a folder of its own for the life of a test.
 class PrivateTempFolder : public ::testing::Test {
  protected:
   void SetUp() override {
     test::EnsureQtApplication();
-    previous_ = qgetenv("TMPDIR");
-    ASSERT_TRUE(folder_.isValid());
-    qputenv("TMPDIR", folder_.path().toLocal8Bit());
-    ASSERT_EQ(QDir::tempPath(), QDir(folder_.path()).canonicalPath());
+    ASSERT_TRUE(tmp.valid());
+    ASSERT_EQ(QDir::tempPath(), QDir(tmp.path()).canonicalPath());
   }
-  void TearDown() override {
-    if (previous_.isNull()) qunsetenv("TMPDIR");
-    else qputenv("TMPDIR", previous_);
-  }
-  bool FolderEmpty() const {
-    return std::filesystem::is_empty(folder_.path().toStdString());
-  }
-  QString Path() const { return folder_.path(); }
+  bool FolderEmpty() const { return tmp.empty(); }
+  QString Path() const { return tmp.path(); }
 
- private:
-  QTemporaryDir folder_;
-  QByteArray previous_;
+  test::ScopedTmpDir tmp;
 };
 
 TEST_F(PrivateTempFolder, PrintLinesComeBackAndLeaveNoFile) {
