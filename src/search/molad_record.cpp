@@ -58,9 +58,10 @@ std::string MoladRecordLine(const MoladRecord& r) {
 }
 
 std::optional<MoladRecord> ParseMoladRecord(const std::string& line) {
-  // A line read with its CR (a CR LF file read by lines) reads alike.
-  const bool cr = !line.empty() && line.back() == '\r';
-  const std::vector<std::string> f = SplitFields(cr ? line.substr(0, line.size() - 1) : line);
+  // A line read with its line end (CR LF or LF) reads alike.
+  const std::size_t end = line.find_last_not_of("\r\n");
+  const std::vector<std::string> f =
+      SplitFields(end == std::string::npos ? std::string() : line.substr(0, end + 1));
   if (f.size() != 6) return std::nullopt;
   try {
     return MoladRecord{f[0], f[1], f[2], ParseStrictNumber(f[3]), f[4], ParseStrictNumber(f[5])};

@@ -89,6 +89,10 @@ bool SearchController::freshStart() {
   const bool first = control("firstPlaceSearchBox").value == 1;
   const bool second = control("secondPlaceSearchBox").value == 1;
   const bool pair = control("pairCriteriaBox").value == 1;
+  if (placeNamesRefused()) {
+    enableAll(kStepOneButtons, true);
+    return false;
+  }
   if (!first && !second && !pair) {
     notice("No search was enabled!", "");
     enableAll(kStepOneButtons, true);

@@ -1,17 +1,16 @@
 // The search window's print and summary buttons: the printouts of the list shown and the
 // report box that may halt and continue step 2.
 #include <QApplication>
-#include <QDateTime>
 #include <QPrinter>
 
 #include "common/call_hook.h"
 #include "common/errors.h"
 #include "common/program_state.h"
 #include "dialogs/list_printout.h"
-#include "platform/general_date.h"
 #include "search/moon_info_record.h"
 #include "search/print_lines_file.h"
 #include "search/search_controller.h"
+#include "search/search_file_io.h"
 #include "search/search_printouts.h"
 #include "search/search_report.h"
 #include "search/search_texts.h"
@@ -31,7 +30,7 @@ bool AskToPrint(const std::string& question) {
 SearchController::~SearchController() = default;
 
 std::string SearchController::nowText() const {
-  return services.nowText ? services.nowText() : GeneralDateText(QDateTime::currentDateTime());
+  return services.nowText ? services.nowText() : GeneralDateTimeNow();
 }
 
 QPrinter& SearchController::printer() {

@@ -197,9 +197,16 @@ class SearchController : public QObject {
   bool placeNamesRefused();
   std::optional<std::string> askSavePath(const std::string& filter, const std::string& extension);
   std::string spanFileName(const std::string& extension) const;
+  // The open dialog until a chosen file's bytes pass `read` (which raises NotThisKindOfFile
+  // or ProgramError): the not-this-kind question (its first line `notThisKind`) offers the
+  // dialog again, an error shows the error box with `hint`. False on Cancel, No or error.
+  bool readChosenFile(const std::string& filter, const std::string& pattern,
+                      const std::string& notThisKind, const std::string& hint,
+                      const std::function<void(const std::string&)>& read);
   void showMoladimList();
   void showMoonsList();
   void dropHaltedStepTwo();
+  std::optional<bool> askAdoptParameters();
   void chooseMonthOf(const std::string& label, ListId year, ListId month);
   void restoreClockInterval();
   void goToRow(bool moons, int row);

@@ -31,7 +31,7 @@ std::int16_t FieldChoice(const std::vector<std::string>& fields, std::size_t ind
 // Name, longitude, latitude, height and zone from fields `first` to `first + 4`, each in its
 // range; a name holding a double quote does not read (380).
 PlaceRecord ReadPlaceFields(const std::vector<std::string>& fields, std::size_t first, int line);
-// The same five fields as a record line's part: the quoted name, three doubles, a single.
+// The same five fields in record-line form: the quoted name, three doubles, a single.
 std::string PlaceFieldsText(const PlaceRecord& place);
 
 // Whether the two places agree as the openers compare them: name, and zone in single

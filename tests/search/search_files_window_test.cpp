@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/day_counts.h"
 #include "common/program_folder.h"
 #include "search/search_file_dialogs.h"
 #include "search_harness.h"
@@ -111,6 +112,8 @@ TEST_F(SearchFilesWindow, MoladimFileFromARealSearchSavesOpensAndSavesAgainByteF
   ASSERT_TRUE(RunClock(200000));
   ASSERT_EQ(Search().moladimList().rowCount(), 12);
   const std::string work = Bytes(ProgramFolder() / "Search.txt");
+  // The file names the place whose test ran, whatever the boxes say at saving.
+  Search().setCheckState("firstPlaceSearchBox", 0);
   dialogs->saves = {InFolder("a.sea")};
   Search().saveMoladim();
   const std::string saved = Bytes(ProgramFolder() / "a.sea");
@@ -280,6 +283,116 @@ TEST_F(SearchFilesWindow, RefusedSavesOnlyBeepAndAFailedSaveKeepsTheOldFile) {
   Search().saveMoons();
   EXPECT_TRUE(Asked("Error detected in writing file!"));
   EXPECT_EQ(programState().searchProgress.searchResultsSaved, 0);
+}
+
+// A moladim file of place `number` with one record of Tishrey 5784 in zone +2.
+std::string MoladimFixture(int number, const std::string& name, const std::string& zone,
+                           int dst) {
+  std::string date = "09/15/2023", time = "03:41:00";
+  double days = 0;
+  std::int16_t dayOfYear = 0;
+  DaysSinceJ2000Text(date, time, 2.0f, days, dayOfYear);
+  std::ostringstream text;
+  text.precision(15);
+  text << "BrellQuarnet moladim file\r\n" << number << ",2,\"" << name << "\",35.2,31.7,762,"
+       << zone << "," << dst << "\r\n\"Tishrey, 5784\",\"09/15/2023\",\"03:41:00\"," << days
+       << ",\"UT+2 , 0 days 01:00:00 hms later\"," << days - 0.04 << "\r\n";
+  return text.str();
+}
+
+TEST_F(SearchFilesWindow, MoladimPlaceQuestionDaylightFlagMethodAndAutoRun) {
+  ProgramState& s = programState();
+  s.place1.name = "Jerusalem";
+  s.place2.name = "Haifa";
+  s.place2.timeZone = 2;
+  s.daylightSaving = 0;
+  // The second place differs: the second place's question; No changes nothing.
+  Write(ProgramFolder() / "m.sea", MoladimFixture(2, "Eilat", "2", -1));
+  dialogs->opens = {InFolder("m.sea")};
+  messages->answers = {Answer::No};
+  Search().openMoladim();
+  EXPECT_TRUE(Asked("The places of the saved moladim file and the current places don't "
+                    "coincide!\nThe saved 2nd place of the moladim file is: Eilat\nYou must "
+                    "change the location of the second place"));
+  EXPECT_EQ(s.place2.name, "Haifa");
+  EXPECT_EQ(Search().moladimList().rowCount(), 0);
+  // Yes takes the place over but not its daylight flag; the method option follows the file.
+  messages->texts.clear();
+  dialogs->opens = {InFolder("m.sea")};
+  Search().openMoladim();
+  EXPECT_EQ(s.place2.name, "Eilat");
+  EXPECT_EQ(s.daylightSaving, 0);
+  EXPECT_EQ(s.searchParams.cells[21], 2);
+  EXPECT_EQ(Search().moladimList().rowCount(), 1);
+  // The place agrees (zone 5.3 read in single precision is the place's 5.3, which a double
+  // compare would not find): no question, the file's daylight flag is taken; auto-run
+  // presses step 2.
+  s.place2.timeZone = 5.3f;
+  int stepTwo = 0;
+  Search().runStepTwo = [&] { ++stepTwo; };
+  s.prefs.autoRun = 1;
+  s.searchProgress.candidateIndex = 5;
+  messages->texts.clear();
+  Write(ProgramFolder() / "m.sea", MoladimFixture(2, "Eilat", "5.3", -1));
+  dialogs->opens = {InFolder("m.sea")};
+  Search().openMoladim();
+  EXPECT_TRUE(messages->texts.empty()) << messages->texts.front();
+  EXPECT_EQ(s.daylightSaving, -1);
+  EXPECT_EQ(stepTwo, 1);
+  EXPECT_EQ(s.searchProgress.candidateIndex, 0);  // a halted step 2 is dropped
+}
+
+TEST_F(SearchFilesWindow, OpeningIsRefusedDuringASearchAndABadRowIsReportedAndLeftOut) {
+  programState().windows.moonSearchRunning = -1;
+  dialogs->opens = {InFolder("x.ser")};
+  Search().openMoons();
+  Search().openMoladim();
+  EXPECT_EQ(dialogs->opens.size(), 1u);  // no dialog came
+  programState().windows.moonSearchRunning = 0;
+
+  programState().place1.name = "Jerusalem";
+  programState().place2.name = "B";
+  programState().place2.timeZone = 2;
+  programState().prefs.strictFormat = 1;
+  const std::string head = "BrellQuarnet search results file -- Format Version 2.0 --\r\n"
+                           "\"Jerusalem\",35.2,31.7,762,2,0\r\n\"B\",1,2,3,2\r\n";
+  Write(ProgramFolder() / "rows.ser",
+        head + "[Search results]\r\nOld ,Jerusalem,Adar, 5784,02/09/2024,06:00:00,UT+2,a,b,\r\n"
+               "Old ,too,few\r\n[Moons.txt]\r\n[Search Parameters]\r\n"
+               "0,0.0001,1,1,0,0,5,8,0,0,0\r\n0,0.0001,1,1,0,0,5,8,0,0,0\r\n"
+               "0,6,0,0,0,6,24,0\r\n5,30,150,1\r\n");
+  messages->texts.clear();
+  dialogs->opens = {InFolder("rows.ser")};
+  Search().openMoons();
+  ASSERT_EQ(messages->texts.size(), 1u);
+  EXPECT_NE(messages->texts[0].find("in line 6"), std::string::npos) << messages->texts[0];
+  EXPECT_NE(messages->texts[0].find("ParseMoonInfo"), std::string::npos);
+  EXPECT_EQ(Search().moonsList().rowCount(), 1);
+
+  // With strictFormat 0 a file without sections opens to an empty list, asking nothing.
+  programState().prefs.strictFormat = 0;
+  programState().searchProgress.searchResultsSaved = -1;
+  Write(ProgramFolder() / "bare.ser", head);
+  messages->texts.clear();
+  dialogs->opens = {InFolder("bare.ser")};
+  Search().openMoons();
+  EXPECT_TRUE(messages->texts.empty());
+  EXPECT_EQ(Search().moonsList().rowCount(), 0);
+}
+
+TEST_F(SearchFilesWindow, APlaceNameWithADoubleQuoteIsRefusedAtSavingAndAtStepOne) {
+  FixtureResults();
+  programState().place2.name = "The \"Old\" City";
+  dialogs->saves = {InFolder("q.ser")};
+  Search().saveMoons();
+  EXPECT_EQ(dialogs->saveDialogs, 0);
+  EXPECT_TRUE(Asked("The place name The \"Old\" City holds a double quote"));
+  messages->texts.clear();
+  Search().setCheckState("firstPlaceSearchBox", 1);
+  Search().beginSearch();
+  EXPECT_TRUE(Asked("The place name The \"Old\" City holds a double quote"));
+  EXPECT_EQ(programState().windows.moladSearchRunning, 0);
+  EXPECT_TRUE(Search().control("beginSearchButton").enabled);
 }
 
 }  // namespace
