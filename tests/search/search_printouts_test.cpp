@@ -161,13 +161,16 @@ TEST(MoladimPrintout, RowFieldsAtTheirColumns) {
 class PrivateTempFolder : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::EnsureQtApplication();
     ASSERT_TRUE(tmp.valid());
     ASSERT_EQ(QDir::tempPath(), QDir(tmp.path()).canonicalPath());
   }
   bool FolderEmpty() const { return tmp.empty(); }
   QString Path() const { return tmp.path(); }
 
+  // Made before TMPDIR moves: starting Qt may leave a folder in the temporary folder.
+  struct Application {
+    Application() { test::EnsureQtApplication(); }
+  } application;
   test::ScopedTmpDir tmp;
 };
 
