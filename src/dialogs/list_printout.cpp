@@ -1,8 +1,8 @@
 #include "dialogs/list_printout.h"
 
 #include <QFont>
-#include <QFontMetrics>
-#include <QPageLayout>
+#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
@@ -13,56 +13,140 @@ namespace bq {
 namespace {
 
 constexpr int kErrPrinter = 482;
+constexpr double kSmallestPoints = 1.0;
+constexpr double kShrinkStep = 0.98;
+
+// "Courier New" where it is installed, else the system's fixed-pitch font, at `points`.
+QFont ListingFont(double points) {
+  QFont font = QFontDatabase::families().contains("Courier New")
+                   ? QFont("Courier New")
+                   : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  font.setStyleHint(QFont::TypeWriter);
+  font.setPointSizeF(points);
+  return font;
+}
+
+// The font and spacing a listing is printed in, in the printer's device pixels.
+struct TextSetting {
+  QFont font;
+  double advance = 1;  // one character column
+  double pitch = 1;    // one line
+  double ascent = 0;
+};
+
+TextSetting Setting(const QFont& font, QPaintDevice* device) {
+  const QFontMetricsF metrics(font, device);
+  return {font, std::max(metrics.horizontalAdvance(QLatin1Char('-')), 1e-3),
+          std::max(metrics.lineSpacing(), 1e-3), metrics.ascent()};
+}
+
+// The largest setting, from `points` down, in which `columns` columns and `lines` lines fit
+// `area`: the font shrinks until the columns fit, then the line spacing closes up to the
+// font's height, and only then the font shrinks further.
+TextSetting FitText(double points, QPaintDevice* device, const QSizeF& area, int columns,
+                    int lines) {
+  QFont font = ListingFont(points);
+  TextSetting s = Setting(font, device);
+  const auto shrink = [&] {
+    points = std::max(points * kShrinkStep, kSmallestPoints);
+    font.setPointSizeF(points);
+    s = Setting(font, device);
+  };
+  while (columns * s.advance > area.width() && points > kSmallestPoints) shrink();
+  while (lines * s.pitch > area.height()) {
+    const double height = QFontMetricsF(font, device).height();
+    if (lines * height <= area.height() || points <= kSmallestPoints) {
+      s.pitch = area.height() / lines;
+      break;
+    }
+    shrink();
+  }
+  return s;
+}
+
+// Draws `line` with every run of non-blank characters at its character column.
+void DrawLine(QPainter& painter, const std::string& line, const TextSetting& s, double y) {
+  std::size_t start = line.find_first_not_of(' ');
+  while (start != std::string::npos) {
+    const std::size_t end = std::min(line.find(' ', start), line.size());
+    painter.drawText(QPointF(double(start) * s.advance, y),
+                     QString::fromStdString(line.substr(start, end - start)));
+    start = line.find_first_not_of(' ', end);
+  }
+}
 
 }  // namespace
 
 std::vector<std::vector<std::string>> PrintPages(const std::vector<std::string>& heading,
                                                  const std::vector<std::string>& list,
-                                                 int linesPerPage) {
-  linesPerPage = std::max(linesPerPage, 2);
+                                                 const PageRule& rule) {
+  const std::size_t capacity =
+      rule.linesPerPage > 0
+          ? std::max(std::size_t(rule.linesPerPage), rule.pageHeading.size() + 1)
+          : 0;
   std::vector<std::vector<std::string>> pages(1);
-  auto put = [&](const std::string& line) {
-    if (static_cast<int>(pages.back().size()) >= linesPerPage) pages.push_back({""});
+  int onPage = 0;  // list lines since the last break
+  const auto newPage = [&] {
+    pages.push_back(rule.pageHeading);
+    onPage = 0;
+  };
+  const auto put = [&](const std::string& line) {
+    if (capacity > 0 && pages.back().size() >= capacity) newPage();
     pages.back().push_back(line);
   };
   for (const std::string& line : heading) put(line);
-  int onPage = 0;
-  for (const std::string& line : list) {
-    if (onPage == kListLinesPerPage) {
-      pages.push_back({""});
-      onPage = 0;
-    }
-    const std::size_t pagesBefore = pages.size();
-    put(line);
-    if (pages.size() != pagesBefore) onPage = 0;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    put(list[i]);
     ++onPage;
+    if (rule.listLinesPerPage > 0 && onPage == rule.listLinesPerPage &&
+        (i + 1 < list.size() || rule.breakAfterLastLine))
+      newPage();
   }
   return pages;
 }
 
-int PrintListing(QPrinter& printer, const std::vector<std::string>& heading,
-                 const std::vector<std::string>& list, double points) {
-  printer.setPageOrientation(QPageLayout::Portrait);
-  QFont font("Courier New");
-  font.setStyleHint(QFont::TypeWriter);
-  font.setPointSizeF(points);
+std::vector<std::vector<std::string>> PrintPages(const std::vector<std::string>& heading,
+                                                 const std::vector<std::string>& list,
+                                                 int linesPerPage) {
+  return PrintPages(heading, list, PageRule{kListLinesPerPage, false, std::max(linesPerPage, 2)});
+}
+
+int PrintListing(QPrinter& printer, const Listing& listing) {
+  printer.setPageOrientation(listing.orientation);
   QPainter painter;
   if (!painter.begin(&printer)) throw ProgramError(kErrPrinter, "Printer error");
-  painter.setFont(font);
-  const QFontMetrics metrics(font, &printer);
-  const int pitch = std::max(metrics.lineSpacing(), 1);
-  const int height = printer.pageLayout().paintRectPixels(printer.resolution()).height();
-  const auto pages = PrintPages(heading, list, height / pitch);
+  const QSizeF area = printer.pageLayout().paintRectPixels(printer.resolution()).size();
+  std::vector<std::vector<std::string>> pages;
+  TextSetting s;
+  if (listing.fitColumns > 0) {
+    pages = PrintPages(listing.heading, listing.list, listing.rule);
+    std::size_t lines = 1;
+    for (const auto& page : pages) lines = std::max(lines, page.size());
+    s = FitText(listing.points, &printer, area, listing.fitColumns, int(lines));
+  } else {
+    s = Setting(ListingFont(listing.points), &printer);
+    PageRule rule = listing.rule;
+    const int fit = std::max(int(area.height() / s.pitch), 1);
+    rule.linesPerPage = rule.linesPerPage > 0 ? std::min(rule.linesPerPage, fit) : fit;
+    pages = PrintPages(listing.heading, listing.list, rule);
+  }
+  painter.setFont(s.font);
   for (std::size_t p = 0; p < pages.size(); ++p) {
     if (p > 0) printer.newPage();
-    int y = metrics.ascent();
+    double y = s.ascent;
     for (const std::string& line : pages[p]) {
-      painter.drawText(0, y, QString::fromStdString(line));
-      y += pitch;
+      DrawLine(painter, line, s, y);
+      y += s.pitch;
     }
   }
   painter.end();
-  return static_cast<int>(pages.size());
+  return int(pages.size());
+}
+
+int PrintListing(QPrinter& printer, const std::vector<std::string>& heading,
+                 const std::vector<std::string>& list, double points) {
+  Listing listing{heading, list, PageRule{kListLinesPerPage}, QPageLayout::Portrait, points};
+  return PrintListing(printer, listing);
 }
 
 }  // namespace bq

@@ -1,6 +1,8 @@
 #pragma once
-// Printing a list of text lines as the time and date window prints its Hebrew year lists:
-// portrait, "Courier New", a heading and then the list, a new page after every 86th list line.
+// Printing a listing of text lines: a heading, then the list, cut into pages by a page rule
+// that may repeat headings on every later page; set in "Courier New" (or the system's
+// fixed-pitch font), each run of text at its character column.
+#include <QPageLayout>
 #include <string>
 #include <vector>
 
@@ -8,20 +10,52 @@ class QPrinter;
 
 namespace bq {
 
-// List lines on one page at most; the next page begins with an empty line.
+// List lines on one page of the time and date window's listings at most; the next page
+// begins with an empty line.
 inline constexpr int kListLinesPerPage = 86;
 
-// The lines of each page: the heading, then the list, starting a new page (that begins with
-// an empty line) after every kListLinesPerPage-th list line, and also wherever a page already
-// holds `linesPerPage` lines (at least 2), so that no line runs off the paper.
+// Where pages break.
+struct PageRule {
+  // A new page after every this many list lines (0: never by count); it begins only when a
+  // list line follows, unless `breakAfterLastLine`.
+  int listLinesPerPage = 0;
+  bool breakAfterLastLine = false;
+  // The most lines a page holds, headings included (0: no limit); a fuller page breaks
+  // before the next line. At least one line more than `pageHeading` holds.
+  int linesPerPage = 0;
+  // The lines that begin every page after the first.
+  std::vector<std::string> pageHeading{""};
+};
+
+// The lines of each page: `heading`, then `list`, broken by `rule`. A break by count and a
+// break by a full page both restart the count.
+std::vector<std::vector<std::string>> PrintPages(const std::vector<std::string>& heading,
+                                                 const std::vector<std::string>& list,
+                                                 const PageRule& rule);
+
+// The time and date window's rule: a new page after every kListLinesPerPage-th list line
+// and wherever a page already holds `linesPerPage` lines (at least 2).
 std::vector<std::vector<std::string>> PrintPages(const std::vector<std::string>& heading,
                                                  const std::vector<std::string>& list,
                                                  int linesPerPage);
 
-// Prints the pages of `heading` and `list` on `printer` in portrait, in "Courier New" of
-// `points` size (a monospaced face stands in where it is missing), and ends the document.
-// Returns the number of pages. Raises ProgramError 482 (printer error) when the printer
-// cannot be opened.
+// A listing and how it is set on paper.
+struct Listing {
+  std::vector<std::string> heading, list;
+  PageRule rule;
+  QPageLayout::Orientation orientation = QPageLayout::Portrait;
+  double points = 10;  // the font size, the largest when the text is fitted
+  // 0: the font keeps `points` and a page also breaks where the paper is full.
+  // Above 0: this many columns and the fullest page of `rule` must fit the printable area;
+  // the font size, and first the line spacing, shrink until they do.
+  int fitColumns = 0;
+};
+
+// Prints the pages of `listing` on `printer` and ends the document. Returns the number of
+// pages. Raises ProgramError 482 (printer error) when the printer cannot be opened.
+int PrintListing(QPrinter& printer, const Listing& listing);
+
+// The time and date window's listings: portrait, `points` size, the rule of kListLinesPerPage.
 int PrintListing(QPrinter& printer, const std::vector<std::string>& heading,
                  const std::vector<std::string>& list, double points);
 

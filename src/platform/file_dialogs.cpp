@@ -36,4 +36,31 @@ std::optional<std::string> AskSaveFileName(const std::string& filter,
                                              nullptr, QFileDialog::DontConfirmOverwrite));
 }
 
+namespace {
+
+class QtFileDialogs : public FileDialogs {
+ public:
+  std::optional<std::string> openFile(const std::string& filter,
+                                      const std::string& startName) override {
+    return AskOpenFileName(filter, startName);
+  }
+  std::optional<std::string> saveFile(const std::string& filter,
+                                      const std::string& startName) override {
+    return AskSaveFileName(filter, startName);
+  }
+};
+
+}  // namespace
+
+FileDialogs& FileDialogsSlot::get() {
+  if (!dialogs_) dialogs_ = std::make_shared<QtFileDialogs>();
+  return *dialogs_;
+}
+
+std::shared_ptr<FileDialogs> FileDialogsSlot::replace(std::shared_ptr<FileDialogs> dialogs) {
+  auto previous = dialogs_ ? dialogs_ : std::make_shared<QtFileDialogs>();
+  dialogs_ = std::move(dialogs);
+  return previous;
+}
+
 }  // namespace bq

@@ -9,18 +9,6 @@
 namespace bq {
 namespace {
 
-class QtScriptFileDialogs : public ScriptFileDialogs {
- public:
-  std::optional<std::string> openFile(const std::string& filter,
-                                      const std::string& startName) override {
-    return AskOpenFileName(filter, startName);
-  }
-  std::optional<std::string> saveFile(const std::string& filter,
-                                      const std::string& startName) override {
-    return AskSaveFileName(filter, startName);
-  }
-};
-
 class SpeechVoice : public CommentVoice {
  public:
   void speak(const std::string& text, std::function<void(bool said)> done) override {
@@ -51,8 +39,8 @@ class SpeechVoice : public CommentVoice {
   QMetaObject::Connection said_;
 };
 
-std::shared_ptr<ScriptFileDialogs>& DialogsSlot() {
-  static std::shared_ptr<ScriptFileDialogs> slot = std::make_shared<QtScriptFileDialogs>();
+FileDialogsSlot& DialogsSlot() {
+  static FileDialogsSlot slot;
   return slot;
 }
 
@@ -63,7 +51,7 @@ std::shared_ptr<CommentVoice>& VoiceSlot() {
 
 }  // namespace
 
-ScriptFileDialogs& scriptFileDialogs() { return *DialogsSlot(); }
+ScriptFileDialogs& scriptFileDialogs() { return DialogsSlot().get(); }
 
 ScriptWindowServices& scriptWindowServices() {
   static ScriptWindowServices services;
@@ -72,9 +60,7 @@ ScriptWindowServices& scriptWindowServices() {
 
 std::shared_ptr<ScriptFileDialogs> setScriptFileDialogs(
     std::shared_ptr<ScriptFileDialogs> dialogs) {
-  auto previous = DialogsSlot();
-  DialogsSlot() = dialogs ? std::move(dialogs) : std::make_shared<QtScriptFileDialogs>();
-  return previous;
+  return DialogsSlot().replace(std::move(dialogs));
 }
 
 CommentVoice& commentVoice() { return *VoiceSlot(); }

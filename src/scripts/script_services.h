@@ -7,19 +7,11 @@
 #include <optional>
 #include <string>
 
+#include "platform/file_dialogs.h"
+
 namespace bq {
 
-class ScriptFileDialogs {
- public:
-  virtual ~ScriptFileDialogs() = default;
-  // `filter` in the form "Description (*.ext)|*.ext|..." pairs; `startName` the file name the
-  // dialog starts with. Returns the chosen path, nothing on Cancel. The save dialog asks no
-  // overwrite question of its own.
-  virtual std::optional<std::string> openFile(const std::string& filter,
-                                              const std::string& startName) = 0;
-  virtual std::optional<std::string> saveFile(const std::string& filter,
-                                              const std::string& startName) = 0;
-};
+using ScriptFileDialogs = FileDialogs;
 
 // The program's script file dialogs (QFileDialog unless replaced).
 ScriptFileDialogs& scriptFileDialogs();

@@ -148,11 +148,11 @@ std::string MoonPictureKey(const std::string& moon) {
   return {};
 }
 
-void PrintAtTabStops(const std::vector<std::string>& fields, RowBreak rowBreak,
-                     const LineSink& sink) {
+void PrintAtColumns(const std::vector<std::string>& fields, std::span<const int> columns,
+                    RowBreak rowBreak, const LineSink& sink) {
   std::string line;
-  for (std::size_t i = 0; i < fields.size() && i < kResultTabStops.size(); ++i) {
-    const std::size_t column = std::size_t(kResultTabStops[i]);
+  for (std::size_t i = 0; i < fields.size() && i < columns.size(); ++i) {
+    const std::size_t column = std::size_t(columns[i]);
     if (line.size() >= column) {
       if (rowBreak == RowBreak::NewLine) {
         sink(line);
@@ -166,6 +166,11 @@ void PrintAtTabStops(const std::vector<std::string>& fields, RowBreak rowBreak,
     line += fields[i];
   }
   sink(line);
+}
+
+void PrintAtTabStops(const std::vector<std::string>& fields, RowBreak rowBreak,
+                     const LineSink& sink) {
+  PrintAtColumns(fields, kResultTabStops, rowBreak, sink);
 }
 
 void PrintMoonRow(const MoonListRow& row, int printMode, RowBreak rowBreak,

@@ -4,6 +4,7 @@
 // printed row of the search result texts at the fixed tab columns. No toolkit here.
 #include <array>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -49,9 +50,12 @@ enum class RowBreak {
   NewLine,
 };
 
-// Writes `fields` (at most nine, one per tab stop, in order) as printed lines: blanks fill
-// up to each field's column; a field whose column the line already holds follows the rule
-// of `rowBreak`.
+// Writes `fields` (one per column, in order; extra fields are dropped) as printed lines:
+// blanks fill up to each field's 1-based column; a field whose column the line already holds
+// follows the rule of `rowBreak`.
+void PrintAtColumns(const std::vector<std::string>& fields, std::span<const int> columns,
+                    RowBreak rowBreak, const LineSink& sink);
+// PrintAtColumns at the nine result tab stops.
 void PrintAtTabStops(const std::vector<std::string>& fields, RowBreak rowBreak,
                      const LineSink& sink);
 

@@ -38,7 +38,7 @@ void SearchController::saveMoons() {
   setStatusText(kMoveToMoonSaved);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   std::vector<std::string> lines;
-  const std::string now = services.nowText ? services.nowText() : GeneralDateTimeNow();
+  const std::string now = nowText();
   const std::int16_t ier =
       RecordMoonInfo(MoonInfoHead(state, now), moonRows(), 0,
                      [&](const std::string& line) { lines.push_back(line); });

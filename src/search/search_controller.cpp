@@ -1,6 +1,7 @@
 #include "search/search_controller.h"
 
 #include <QApplication>
+#include <QPrinter>  // the constructor owns the printer choice
 #include <algorithm>
 #include <cmath>
 #include <functional>

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@
 #include "search/result_list.h"
 #include "search/result_rows.h"
 #include "search/search_services.h"
+
+class QPrinter;
 
 namespace bq {
 
@@ -52,6 +55,7 @@ class SearchController : public QObject {
   enum class ListId { StartYear, StartMonth, EndYear, EndMonth };
 
   explicit SearchController(QObject* parent = nullptr);
+  ~SearchController() override;
 
   SearchServices services;
   WindowVariables vars;
@@ -154,6 +158,16 @@ class SearchController : public QObject {
   void stopRunningSearch();
   // The label of the month before searchMonthLabel.
   std::string previousHebMonth() const;
+  // The printer that the printer dialogs choose, kept for the whole run.
+  QPrinter& printer();
+  // The print button after its printer dialog: prints the moons list when the list frame
+  // shows it with rows, else the moladim list when shown with rows, else nothing.
+  void printVisibleList(QPrinter& printer);
+  // The summary button: counts the moons list by place and kind and shows the report box;
+  // a running step 2 is halted (reportPausedSearch 1) and continued by runStepTwo once the
+  // box is closed.
+  void report();
+
   // F1: the help page of the search window.
   void showHelp();
   // The end of a 2-second status message (its timer runs it).
@@ -237,6 +251,10 @@ class SearchController : public QObject {
   void setStatusText(const std::string& text);
   void notice(const std::string& text, const std::string& after);
   void beep();
+  void printMoons(QPrinter& printer);
+  void printMoladim(QPrinter& printer);
+  // The computer's date and time in the general date form, for time stamps.
+  std::string nowText() const;
 
   std::map<std::string, Control> controls_;
   DropDown lists_[4];
@@ -255,6 +273,7 @@ class SearchController : public QObject {
   double moonHours_ = 3;
   // The criteria controls' enabled states while step 2 holds them disabled.
   std::map<std::string, bool> criteriaEnabledBefore_;
+  std::unique_ptr<QPrinter> printer_;
 };
 
 }  // namespace bq

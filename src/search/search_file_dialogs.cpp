@@ -1,36 +1,20 @@
 #include "search/search_file_dialogs.h"
 
-#include "platform/file_dialogs.h"
-
 namespace bq {
 namespace {
 
-class QtSearchFileDialogs : public SearchFileDialogs {
- public:
-  std::optional<std::string> openFile(const std::string& filter,
-                                      const std::string& startName) override {
-    return AskOpenFileName(filter, startName);
-  }
-  std::optional<std::string> saveFile(const std::string& filter,
-                                      const std::string& startName) override {
-    return AskSaveFileName(filter, startName);
-  }
-};
-
-std::shared_ptr<SearchFileDialogs>& DialogsSlot() {
-  static std::shared_ptr<SearchFileDialogs> slot = std::make_shared<QtSearchFileDialogs>();
+FileDialogsSlot& DialogsSlot() {
+  static FileDialogsSlot slot;
   return slot;
 }
 
 }  // namespace
 
-SearchFileDialogs& searchFileDialogs() { return *DialogsSlot(); }
+SearchFileDialogs& searchFileDialogs() { return DialogsSlot().get(); }
 
 std::shared_ptr<SearchFileDialogs> setSearchFileDialogs(
     std::shared_ptr<SearchFileDialogs> dialogs) {
-  auto previous = DialogsSlot();
-  DialogsSlot() = dialogs ? std::move(dialogs) : std::make_shared<QtSearchFileDialogs>();
-  return previous;
+  return DialogsSlot().replace(std::move(dialogs));
 }
 
 }  // namespace bq

@@ -47,6 +47,11 @@ std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 }  // namespace
 
+std::vector<std::string> ResultTitleFields() {
+  return {"Moon", "Place", "Molad", "Date", "Time", "Tz", "Time diff. from molad emsoyee",
+          "Time diff. from molad amiti", "Time diff. between new-old moons"};
+}
+
 void WriteSearchHeader(const SearchHeaderInputs& in, RowBreak rowBreak, const LineSink& sink) {
   const auto& p = in.params.cells;
   sink("BrellQuarnet search results file -- Format Version 2.0 --" + in.now);
@@ -70,10 +75,7 @@ void WriteSearchHeader(const SearchHeaderInputs& in, RowBreak rowBreak, const Li
   sink("");
   sink("[Search results]");
   sink("");
-  PrintAtTabStops({"Moon", "Place", "Molad", "Date", "Time", "Tz",
-                   "Time diff. from molad emsoyee", "Time diff. from molad amiti",
-                   "Time diff. between new-old moons"},
-                  rowBreak, sink);
+  PrintAtTabStops(ResultTitleFields(), rowBreak, sink);
   sink(std::string(185, '-'));
 }
 

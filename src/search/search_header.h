@@ -4,6 +4,7 @@
 // the column titles at the fixed tab columns.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "common/program_state.h"
 #include "search/result_rows.h"
@@ -17,6 +18,9 @@ struct SearchHeaderInputs {
   bool searchRunning = false;  // step 2 runs: the "Search started: " line
   std::string now;             // the current date and time in the general form
 };
+
+// The nine column titles of a result table, one per tab stop.
+std::vector<std::string> ResultTitleFields();
 
 // Writes the head line by line into `sink`; the column titles follow `rowBreak`.
 void WriteSearchHeader(const SearchHeaderInputs& in, RowBreak rowBreak, const LineSink& sink);

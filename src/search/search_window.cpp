@@ -11,9 +11,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -63,6 +67,7 @@ SearchWindow::SearchWindow(SearchController& controller, QWidget* parent)
   auto* report = new QPushButton(QIcon(":/icons/summarykeyfm.svg"), "", this);
   report->setToolTip("Summary of search results");
   bind(report, "reportButton")->setGeometry(Px(120), 0, Px(375), Px(300));
+  connect(report, &QPushButton::clicked, &controller_, &SearchController::report);
   auto* record = new QPushButton("Accept && &Record Search Parameters", this);
   bind(record, "recordButton")->setGeometry(Px(960), 0, Px(3735), Px(300));
   connect(record, &QPushButton::clicked, &controller_, &SearchController::acceptAndRecord);
@@ -72,9 +77,13 @@ SearchWindow::SearchWindow(SearchController& controller, QWidget* parent)
   auto* printSetup = new QPushButton(QIcon(":/icons/printlistfm.svg"), "", this);
   printSetup->setToolTip("Printer setup");
   bind(printSetup, "printSetupButton")->setGeometry(Px(8040), 0, Px(375), Px(300));
+  connect(printSetup, &QPushButton::clicked, this, &SearchWindow::choosePrinter);
   auto* print = new QPushButton(QIcon(":/icons/printlistfm.svg"), "", this);
   print->setToolTip("Print currently visible listing");
   bind(print, "printButton")->setGeometry(Px(8400), 0, Px(375), Px(300));
+  connect(print, &QPushButton::clicked, this, [this] {
+    if (choosePrinter()) controller_.printVisibleList(controller_.printer());
+  });
   statusPanel_ = new QLabel(this);
   statusPanel_->setObjectName("statusPanel");
   statusPanel_->setTextFormat(Qt::PlainText);
@@ -441,6 +450,19 @@ bool SearchWindow::eventFilter(QObject* watched, QEvent* event) {
     if (auto* widget = qobject_cast<QWidget*>(watched))
       controller_.setControlEnabled(widget->objectName().toStdString(), widget->isEnabled());
   return QWidget::eventFilter(watched, event);
+}
+
+bool SearchWindow::choosePrinter() {
+  QPrinter& printer = controller_.printer();
+  if (QPrinterInfo::availablePrinters().isEmpty() && printer.outputFileName().isEmpty()) {
+    // No printer installed: the printout becomes a PDF file that the dialog lets one name.
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
+        "/Search results.pdf");
+  }
+  QPrintDialog dialog(&printer, this);
+  return dialog.exec() == QDialog::Accepted;
 }
 
 void SearchWindow::closeEvent(QCloseEvent* event) {

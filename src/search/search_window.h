@@ -45,6 +45,9 @@ class SearchWindow : public QWidget {
   QWidget* buddyArrows(const std::string& name, const std::string& box, QWidget* parent);
   QComboBox* dropDown(const std::string& name, SearchController::ListId list, QWidget* parent);
   QTreeView* resultView(const std::string& name, ResultList& list, bool moons, QWidget* parent);
+  // The printer dialog on the controller's printer (a PDF file when no printer is
+  // installed); false when it was cancelled.
+  bool choosePrinter();
   void showControl(const QString& name);
   void showDropDown(int list);
   void showLists();

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTreeView>
 
 #include "search/search_controller.h"
@@ -91,6 +92,29 @@ TEST_F(SearchWindowTest, PresentTimeStopsARunningSearch) {
   EXPECT_EQ(programState().windows.moladSearchRunning, 0);
   EXPECT_EQ(window->clockTimer().interval(), programState().clock.clockInterval);
   EXPECT_DOUBLE_EQ(programState().clock.clockStep, programState().clock.userClockStep);
+}
+
+TEST_F(SearchWindowTest, TheSummaryButtonHaltsStepTwoAndItsBoxContinuesIt) {
+  ASSERT_TRUE(StartProgram());
+  window->menuItem("mnuSearch")->trigger();
+  ASSERT_NE(Search(), nullptr);
+  messages->texts.clear();
+  SearchController& controller = searchController();
+  int stepTwoRuns = 0;
+  const std::function<void()> driver = controller.runStepTwo;
+  controller.runStepTwo = [&] { ++stepTwoRuns; };  // stands in for step 2's driver
+  programState().windows.moonSearchRunning = -1;
+  window->clockTimer().start();
+  messages->whileShown = [&](const std::string&) {
+    EXPECT_FALSE(window->clockTimer().isActive());
+    EXPECT_EQ(programState().windows.moonSearchRunning, 0);
+    EXPECT_EQ(controller.vars.reportPausedSearch, 1);
+  };
+  Search()->findChild<QPushButton*>("reportButton")->click();
+  ASSERT_EQ(messages->texts.size(), 1u);
+  EXPECT_EQ(messages->titleOf[messages->texts[0]], "BrellQuarnet Search Report");
+  EXPECT_EQ(stepTwoRuns, 1);
+  controller.runStepTwo = driver;
 }
 
 }  // namespace

@@ -400,6 +400,38 @@ TEST_F(StepTwoSearch, ThePausingReportResumesWithoutAsking) {
   ASSERT_TRUE(RunSearch());
 }
 
+TEST_F(StepTwoSearch, TheSummaryReportHaltsAndItsBoxResumesTheSameCandidate) {
+  programState().prefs.autoRun = 0;
+  SearchSpan(5784, "Tishrey", "Tishrey");
+  if (HasFatalFailure()) return;
+  Search().searchMoons();
+  ASSERT_TRUE(RunUntilCandidate(1));
+  const ProgramState& state = programState();
+  const int index = state.searchProgress.candidateIndex;
+  messages->texts.clear();
+  bool shown = false;
+  messages->whileShown = [&](const std::string&) {
+    shown = true;
+    EXPECT_EQ(state.windows.moonSearchRunning, 0);
+    EXPECT_FALSE(window->clockTimer().isActive());
+    EXPECT_EQ(state.searchProgress.candidateIndex, index);
+  };
+  Search().report();
+  messages->whileShown = nullptr;
+  EXPECT_TRUE(shown);
+  ASSERT_EQ(messages->texts.size(), 1u) << "the box only, no continue question";
+  EXPECT_NE(state.windows.moonSearchRunning, 0);
+  EXPECT_EQ(state.searchProgress.candidateIndex, index);
+  EXPECT_TRUE(window->clockTimer().isActive());
+  ASSERT_TRUE(RunSearch());
+
+  messages->texts.clear();
+  Search().report();  // no search running: the box only
+  EXPECT_EQ(messages->texts.size(), 1u);
+  EXPECT_EQ(state.windows.moonSearchRunning, 0);
+  EXPECT_FALSE(window->clockTimer().isActive());
+}
+
 TEST_F(StepTwoSearch, ASecondPlaceCandidateWithoutTheSplitScreenHaltsUntilItIsBack) {
   AddSecondPlace();
   programState().prefs.autoRun = 0;

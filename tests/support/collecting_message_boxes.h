@@ -1,6 +1,7 @@
 #pragma once
 // Test stand-in for the message boxes: keeps every text and answers questions from a queue.
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -16,19 +17,25 @@ class CollectingMessageBoxes : public MessageBoxes {
   std::vector<std::string> texts;
   // The icon and default button each text was last shown with (nothing: the first button).
   std::map<std::string, Icon> iconOf;
+  std::map<std::string, std::string> titleOf;
   std::map<std::string, std::optional<Answer>> defaultButtonOf;
   std::deque<Answer> answers;  // next answers to questions; Yes/Ok when empty
+  std::function<void(const std::string& text)> whileShown;  // runs while a box is up
 
-  void inform(const std::string& text, const std::string&, Icon icon) override {
+  void inform(const std::string& text, const std::string& title, Icon icon) override {
     texts.push_back(text);
+    titleOf[text] = title;
     iconOf[text] = icon;
     defaultButtonOf[text] = std::nullopt;
+    if (whileShown) whileShown(text);
   }
-  Answer ask(const std::string& text, const std::string&, Buttons buttons, Icon icon,
+  Answer ask(const std::string& text, const std::string& title, Buttons buttons, Icon icon,
              std::optional<Answer> defaultButton) override {
     texts.push_back(text);
+    titleOf[text] = title;
     iconOf[text] = icon;
     defaultButtonOf[text] = defaultButton;
+    if (whileShown) whileShown(text);
     if (!answers.empty()) {
       const Answer a = answers.front();
       answers.pop_front();
