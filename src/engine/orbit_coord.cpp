@@ -122,9 +122,10 @@ void SamplePaths(std::int16_t place) {
 
   // The samples are independent of each other: they are computed side by side, then taken
   // in order as one loop would, so the paths, the events and the messages are the same.
+  // Ranges of 60 samples (some 0.1 ms) keep the threads evenly busy.
   const int count = pathLastIndex + 1;
   std::vector<Sample> samples(static_cast<std::size_t>(count));
-  ForEachChunk(count, ChunkCount(), [&](int begin, int end) {
+  ForEachChunk(count, count / 60, [&](int begin, int end) {
     ComputeSamples(where, midnight, begin, end, samples);
   });
 

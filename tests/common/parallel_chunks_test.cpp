@@ -42,9 +42,13 @@ TEST(ParallelChunksTest, AFailureIsRaisedAfterEveryRangeEnded) {
   EXPECT_EQ(finished, 3);
 }
 
-TEST(ParallelChunksTest, ChunkCountIsOneToFour) {
-  EXPECT_GE(ChunkCount(), 1);
-  EXPECT_LE(ChunkCount(), 4);
+// A loop inside a loop's step runs on its own thread instead of waiting for the helpers.
+TEST(ParallelChunksTest, ALoopInsideALoopDoesNotWait) {
+  std::atomic<int> steps = 0;
+  ForEachChunk(4, 4, [&](int begin, int end) {
+    for (int i = begin; i < end; ++i) ForEachChunk(10, 3, [&](int b, int e) { steps += e - b; });
+  });
+  EXPECT_EQ(steps, 40);
 }
 
 }  // namespace
