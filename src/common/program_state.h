@@ -74,12 +74,6 @@ struct SkyPaneGeometry {
   double pane1VerticalSpan = 0, pane2VerticalSpan = 0, horizontalSpan = 0;
 };
 
-// Search criteria: cell n = row + 11 * column (columns: first place, second place, the pair,
-// the time steps). Switches are on only when exactly 1.0.
-struct SearchParamTable {
-  std::array<double, 44> cells{};
-};
-
 // The search window's criteria as its controls start.
 SearchParamTable InitialSearchCriteria();
 

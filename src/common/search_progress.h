@@ -9,6 +9,13 @@
 
 namespace bq {
 
+// Search criteria: cell n = row + 11 * column (columns: first place, second place, the pair,
+// the time steps). Switches are on only when exactly 1.0.
+struct SearchParamTable {
+  std::array<double, 44> cells{};
+  bool operator==(const SearchParamTable&) const = default;
+};
+
 // One candidate of the crescent search: an old or new moon looked for from one sunrise or
 // sunset at one place.
 struct MoonCandidate {
@@ -40,6 +47,10 @@ struct MoladSearchState {
   std::vector<std::string> meanMoladLabels, meanMoladDates, meanMoladTimes;
   // The moladim amitiim found, in the zone their work-file records name.
   std::vector<std::string> moladAmitiDates, moladAmitiTimes;
+  // The place (1 or 2; 0 none yet) whose test found the moladim, and its molad method; a
+  // moladim file keeps them.
+  std::int16_t moladimPlace = 0;
+  std::int16_t moladimMethod = 0;
 };
 
 struct SearchProgress {
@@ -54,6 +65,12 @@ struct SearchProgress {
   MoladSearchState molad;
   // The month under which a crescent of the current candidate is listed ("Tishrey, 5784").
   std::string searchMonthLabel;
+  // The criteria the moons list was found with (or read from the results file it came
+  // from); the log's head, printing and the results file write them.
+  SearchParamTable resultsSearchParams;
+  // -1 once the moons list is committed to a results file, 0 when a crescent search starts
+  // or a results file is opened.
+  std::int16_t searchResultsSaved = 0;
 };
 
 }  // namespace bq

@@ -19,6 +19,7 @@
 #include "common/place_ranges.h"
 #include "common/program_folder.h"
 #include "common/program_state.h"
+#include "common/record_fields.h"
 #include "common/text_numbers.h"
 
 namespace bq {
@@ -98,31 +99,6 @@ void WriteOrientation() {
       !file.commit())
     ReportError(kErrPathFileAccess, ErrorDescription(kErrPathFileAccess), "SaveOrient",
                 Owner::Module, "Module1");
-}
-
-// Splits a line into its fields: a field in double quotes is the text between them, any
-// other field is trimmed of blanks.
-std::vector<std::string> SplitFields(const std::string& line) {
-  std::vector<std::string> fields;
-  std::size_t i = 0;
-  while (true) {
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-    std::string field;
-    if (i < line.size() && line[i] == '"') {
-      const std::size_t close = line.find('"', i + 1);
-      field = line.substr(i + 1, close == std::string::npos ? std::string::npos : close - i - 1);
-      i = close == std::string::npos ? line.size() : close + 1;
-      i = std::min(line.find(',', i), line.size());
-    } else {
-      const std::size_t comma = std::min(line.find(',', i), line.size());
-      field = line.substr(i, comma - i);
-      field.erase(field.find_last_not_of(" \t") + 1);
-      i = comma;
-    }
-    fields.push_back(field);
-    if (i >= line.size()) return fields;
-    ++i;  // past the comma
-  }
 }
 
 // "mm/dd/yyyy" of a real date (one-digit month and day accepted).

@@ -1,40 +1,23 @@
 #include "scripts/script_services.h"
 
-#include <QApplication>
-#include <QFileDialog>
-#include <QStringList>
 #include <QTextToSpeech>
 #include <QVoice>
 
 #include "common/errors.h"
+#include "platform/file_dialogs.h"
 
 namespace bq {
 namespace {
-
-// "Description|pattern|Description|pattern" becomes Qt's "Description;;Description".
-QString QtFilter(const std::string& filter) {
-  const QStringList parts = QString::fromStdString(filter).split('|');
-  QStringList names;
-  for (int i = 0; i < parts.size(); i += 2) names << parts[i];
-  return names.join(";;");
-}
 
 class QtScriptFileDialogs : public ScriptFileDialogs {
  public:
   std::optional<std::string> openFile(const std::string& filter,
                                       const std::string& startName) override {
-    const QString name = QFileDialog::getOpenFileName(
-        QApplication::activeWindow(), {}, QString::fromStdString(startName), QtFilter(filter));
-    if (name.isEmpty()) return std::nullopt;
-    return name.toStdString();
+    return AskOpenFileName(filter, startName);
   }
   std::optional<std::string> saveFile(const std::string& filter,
                                       const std::string& startName) override {
-    const QString name = QFileDialog::getSaveFileName(
-        QApplication::activeWindow(), {}, QString::fromStdString(startName), QtFilter(filter),
-        nullptr, QFileDialog::DontConfirmOverwrite);
-    if (name.isEmpty()) return std::nullopt;
-    return name.toStdString();
+    return AskSaveFileName(filter, startName);
   }
 };
 

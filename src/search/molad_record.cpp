@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <vector>
 
+#include "common/record_fields.h"
 #include "common/text_numbers.h"
 #include "search/search_numbers.h"
 
@@ -21,26 +21,6 @@ std::string TwoDigits(long long value) {
   return text;
 }
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
-
-// The comma-separated fields of a line; a field in double quotes keeps its commas.
-std::vector<std::string> Fields(const std::string& line) {
-  std::vector<std::string> fields;
-  std::string field;
-  bool quoted = false;
-  for (char c : line) {
-    if (c == '"') {
-      quoted = !quoted;
-    } else if (c == ',' && !quoted) {
-      fields.push_back(field);
-      field.clear();
-    } else if (c != '\r' && c != '\n') {
-      field += c;
-    }
-  }
-  fields.push_back(field);
-  return fields;
-}
 }  // namespace
 
 std::string FormatDayDifference(double days, bool stepTwo) {
@@ -72,13 +52,16 @@ double MoladDifferenceDays(double amitiDays, double emsoyeeDays, double meridian
 }
 
 std::string MoladRecordLine(const MoladRecord& r) {
-  return Quoted(r.label) + "," + Quoted(r.date) + "," + Quoted(r.time) + "," +
-         NumberText(r.instant) + "," + Quoted(r.zoneAndDifference) + "," +
+  return QuotedField(r.label) + "," + QuotedField(r.date) + "," + QuotedField(r.time) + "," +
+         NumberText(r.instant) + "," + QuotedField(r.zoneAndDifference) + "," +
          NumberText(r.emsoyeeInstant);
 }
 
 std::optional<MoladRecord> ParseMoladRecord(const std::string& line) {
-  const std::vector<std::string> f = Fields(line);
+  // A line read with its line end (CR LF or LF) reads alike.
+  const std::size_t end = line.find_last_not_of("\r\n");
+  const std::vector<std::string> f =
+      SplitFields(end == std::string::npos ? std::string() : line.substr(0, end + 1));
   if (f.size() != 6) return std::nullopt;
   try {
     return MoladRecord{f[0], f[1], f[2], ParseStrictNumber(f[3]), f[4], ParseStrictNumber(f[5])};

@@ -89,6 +89,10 @@ bool SearchController::freshStart() {
   const bool first = control("firstPlaceSearchBox").value == 1;
   const bool second = control("secondPlaceSearchBox").value == 1;
   const bool pair = control("pairCriteriaBox").value == 1;
+  if (placeNamesRefused()) {
+    enableAll(kStepOneButtons, true);
+    return false;
+  }
   if (!first && !second && !pair) {
     notice("No search was enabled!", "");
     enableAll(kStepOneButtons, true);
@@ -300,6 +304,8 @@ void SearchController::recordMolad(int place) {
     vars.moonsListShown = 0;
     emit listsShownChanged();
     show("stopButton", true);
+    molad.moladimPlace = std::int16_t(place + 1);
+    molad.moladimMethod = std::int16_t(state.searchParams.cells[place == 0 ? 10 : 21]);
   }
   const std::string zone = MoladZoneLabel(state.place(place).timeZone);
   const std::string difference = FormatDayDifference(

@@ -473,6 +473,15 @@ void SearchController::parseMoonInfo(const std::string& line, const std::string&
   }
 }
 
+std::vector<MoonListRow> SearchController::moonRows() const {
+  std::vector<MoonListRow> rows;
+  for (int r = 0; r < moons_.rowCount(); ++r)
+    rows.push_back({moons_.text(r, 0), moons_.text(r, 1), moons_.text(r, 2), moons_.text(r, 3),
+                    moons_.text(r, 4), moons_.text(r, 5), moons_.text(r, 6), moons_.text(r, 7),
+                    moons_.text(r, 8)});
+  return rows;
+}
+
 void SearchController::switchLists() {
   const bool toMoons = vars.moonsListShown != 1;
   vars.moonsListShown = toMoons ? 1 : 0;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,8 @@ class SearchController : public QObject {
   // searchMonthLabel; a failure is reported and the caller goes on.
   void parseMoonInfo(const std::string& line, const std::string& emsoyeeLine,
                      const std::string& amitiLine, int mode, const LineSink& sink);
+  // The moons list's rows as they stand, in the list's order.
+  std::vector<MoonListRow> moonRows() const;
   // Switches the shared list frame between the moladim and the moons list.
   void switchLists();
   // Moves the display to a clicked row, in the first place's zone.
@@ -119,6 +122,14 @@ class SearchController : public QObject {
                        const std::string& time);
   // Step 2's driver, pressed from code by auto-run at the end of step 1.
   std::function<void()> runStepTwo;
+
+  // The moladim file (".sea") and the search results file (".ser"): saving through the save
+  // dialog with its overwrite question, opening through the open dialog, each file read and
+  // checked whole before the questions and before anything changes.
+  void saveMoladim();
+  void openMoladim();
+  void saveMoons();
+  void openMoons();
 
   // The stop button: ends step 1, halts step 2 or abandons its preparation; in every case
   // the user's clock step is restored and the display redrawn.
@@ -168,6 +179,21 @@ class SearchController : public QObject {
   void endStepOne();
   void recordMolad(int place);
   std::string percentDone() const;
+  bool searchBusy() const;
+  bool placeNamesRefused();
+  std::optional<std::string> askSavePath(const std::string& filter, const std::string& extension);
+  std::string spanFileName(const std::string& extension) const;
+  // The open dialog until a chosen file's bytes pass `read` (which raises NotThisKindOfFile
+  // or ProgramError): the not-this-kind question (its first line `notThisKind`) offers the
+  // dialog again, an error shows the error box with `hint`. False on Cancel, No or error.
+  bool readChosenFile(const std::string& filter, const std::string& pattern,
+                      const std::string& notThisKind, const std::string& hint,
+                      const std::function<void(const std::string&)>& read);
+  void showMoladimList();
+  void showMoonsList();
+  void dropHaltedStepTwo();
+  std::optional<bool> askAdoptParameters();
+  void chooseMonthOf(const std::string& label, ListId year, ListId month);
   void restoreClockInterval();
   void goToRow(bool moons, int row);
   bool refuseDuringSearch();

@@ -30,6 +30,12 @@ struct SearchServices {
   std::function<void()> saveOrient;          // the orientation file from the recorded state
   std::function<void(int topic)> openHelp;
   std::function<QDate()> today;              // the computer's date
+  // The computer's date and time in the general date form (the results file's time stamp).
+  std::function<std::string()> nowText;
+  // The places are new: place labels and panels, both daily paths, one redraw (RenewPlaces).
+  std::function<void()> renewPlaces;
+  // The daylight-saving flag is new: both daily paths and one redraw.
+  std::function<void()> renewDailyPaths;
 };
 
 }  // namespace bq

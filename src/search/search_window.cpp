@@ -297,9 +297,11 @@ QWidget* SearchWindow::buildSearchTab() {
   buddyArrows("beginHoursArrows", "beginHoursText", tab)->setGeometry(Px(5440), Px(940), Px(300), Px(300));
   auto* begin = new QPushButton("&STEP 1:  Search for Moladim Amitiiim", tab);
   bind(begin, "beginSearchButton")->setGeometry(Px(120), Px(1440), Px(4200), Px(375));
-  bind(new QPushButton("Open moladim", tab), "openMoladimButton")
+  fileButton(new QPushButton("Open moladim", tab), "openMoladimButton", "Open list of moladim",
+             &SearchController::openMoladim)
       ->setGeometry(Px(4440), Px(1440), Px(1900), Px(375));
-  bind(new QPushButton("Save moladim", tab), "saveMoladimButton")
+  fileButton(new QPushButton("Save moladim", tab), "saveMoladimButton", "Save lilst of Moladim",
+             &SearchController::saveMoladim)
       ->setGeometry(Px(6440), Px(1440), Px(1900), Px(375));
   auto* switcher = new QPushButton(QIcon(":/icons/Moon0.svg"), "", tab);
   switcher->setToolTip("Show search results for old and new moons");
@@ -324,11 +326,20 @@ QWidget* SearchWindow::buildSearchTab() {
       ->setGeometry(Px(5640), 0, Px(1700), Px(450));
   textBox("moonHoursText", tab)->setGeometry(Px(7360), 0, Px(400), Px(300));
   buddyArrows("moonHoursArrows", "moonHoursText", tab)->setGeometry(Px(7780), 0, Px(255), Px(300));
-  bind(new QPushButton(QIcon(":/icons/Moon1.svg"), "", tab), "openMoonsButton")
+  fileButton(new QPushButton(QIcon(":/icons/Moon1.svg"), "", tab), "openMoonsButton",
+             "Open search results", &SearchController::openMoons)
       ->setGeometry(Px(8100), 0, Px(255), Px(375));
-  bind(new QPushButton(QIcon(":/icons/savekeyfm.svg"), "", tab), "saveMoonsButton")
+  fileButton(new QPushButton(QIcon(":/icons/savekeyfm.svg"), "", tab), "saveMoonsButton",
+             "Save search results", &SearchController::saveMoons)
       ->setGeometry(Px(8380), 0, Px(255), Px(375));
   return tab;
+}
+
+QWidget* SearchWindow::fileButton(QPushButton* button, const std::string& name,
+                                  const char* toolTip, void (SearchController::*handler)()) {
+  button->setToolTip(toolTip);
+  connect(button, &QPushButton::clicked, &controller_, handler);
+  return bind(button, name);
 }
 
 void SearchWindow::showControl(const QString& name) {

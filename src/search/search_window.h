@@ -9,6 +9,7 @@
 
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QTabWidget;
 class QTreeView;
 
@@ -36,6 +37,9 @@ class SearchWindow : public QWidget {
   QWidget* bind(QWidget* widget, const std::string& name);
   QWidget* checkBox(const std::string& name, const char* caption, QWidget* parent);
   QWidget* textBox(const std::string& name, QWidget* parent);
+  // A file button of the search tab with its tool tip and its handler.
+  QWidget* fileButton(QPushButton* button, const std::string& name, const char* toolTip,
+                      void (SearchController::*handler)());
   QWidget* option(const std::string& name, const char* caption, QWidget* parent);
   QWidget* arrows(const std::string& name, int minimum, int maximum, QWidget* parent);
   QWidget* buddyArrows(const std::string& name, const std::string& box, QWidget* parent);

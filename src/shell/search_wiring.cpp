@@ -72,6 +72,12 @@ void FillServices(SearchServices& s) {
   s.bringToFront = BringSearchWindowToFront;
   s.saveOrient = [] { SaveOrient(0); };
   s.openHelp = [](int topic) { ShowHelpTopic(topic); };
+  s.renewPlaces = RenewPlaces;
+  s.renewDailyPaths = [] {
+    CallHook(shellHooks().orbitCoord, std::int16_t(1));
+    CallHook(shellHooks().orbitCoord, std::int16_t(2));
+    CallHook(shellHooks().ephemerals);
+  };
 }
 
 SearchController* NewController() {

@@ -1,0 +1,46 @@
+#include "common/record_fields.h"
+
+#include <algorithm>
+
+namespace bq {
+
+std::vector<std::string> SplitFields(const std::string& line) {
+  std::vector<std::string> fields;
+  std::size_t i = 0;
+  while (true) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    std::string field;
+    if (i < line.size() && line[i] == '"') {
+      const std::size_t close = line.find('"', i + 1);
+      field = line.substr(i + 1, close == std::string::npos ? std::string::npos : close - i - 1);
+      i = close == std::string::npos ? line.size() : close + 1;
+      i = std::min(line.find(',', i), line.size());
+    } else {
+      const std::size_t comma = std::min(line.find(',', i), line.size());
+      field = line.substr(i, comma - i);
+      field.erase(field.find_last_not_of(" \t") + 1);
+      i = comma;
+    }
+    fields.push_back(field);
+    if (i >= line.size()) return fields;
+    ++i;  // past the comma
+  }
+}
+
+std::string QuotedField(const std::string& text) { return "\"" + text + "\""; }
+
+std::vector<std::string> RecordFileLines(const std::string& content) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < content.size()) {
+    std::size_t end = content.find('\n', start);
+    if (end == std::string::npos) end = content.size();
+    std::string line = content.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+    start = end + 1;
+  }
+  return lines;
+}
+
+}  // namespace bq

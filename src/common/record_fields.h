@@ -1,0 +1,21 @@
+#pragma once
+// Record lines of the program's data files: fields separated by commas, texts in double
+// quotes (a quoted text keeps its commas; there is no escape for a quote), numbers in plain
+// "." form. Lines are written with CR LF and read with CR LF or LF.
+#include <string>
+#include <vector>
+
+namespace bq {
+
+// Splits a line into its fields: a field in double quotes is the text between them, any
+// other field is trimmed of blanks and tabs. An empty line gives one empty field.
+std::vector<std::string> SplitFields(const std::string& line);
+
+// A text as a record field: in double quotes, as it stands.
+std::string QuotedField(const std::string& text);
+
+// The lines of a file's content, each without its CR LF or LF; a last line without an end is
+// kept, the empty text after a final line end is not a line.
+std::vector<std::string> RecordFileLines(const std::string& content);
+
+}  // namespace bq

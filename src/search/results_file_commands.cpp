@@ -1,0 +1,164 @@
+// The search results file (".ser", the outcome of step 2): saved through RecordMoonInfo
+// and a one-step save; opened by reading and checking the whole file before the places and
+// parameters questions, changing nothing until the read is clean and the user agreed.
+#include <QApplication>
+
+#include "common/call_hook.h"
+#include "common/program_state.h"
+#include "search/moon_info_record.h"
+#include "search/results_file.h"
+#include "search/search_controller.h"
+#include "search/search_file_fields.h"
+#include "search/search_file_io.h"
+
+namespace bq {
+namespace {
+
+using Answer = MessageBoxes::Answer;
+using Buttons = MessageBoxes::Buttons;
+using Icon = MessageBoxes::Icon;
+constexpr const char* kMoonWorkFile = "Moons.txt";
+constexpr const char* kSaveResultsFilter =
+    "Search Results (*.ser)|*.ser|Text Files (*.txt)|*.txt|All Files (*.*)|*.*";
+constexpr const char* kOpenResultsFilter =
+    "Search result files (*.ser)|*.ser|Text Files (*.txt)|*.txt|All Files (*.*)|*.*";
+constexpr const char* kMoveToMoonSaved = "Double click on a old/new moon to move to there";
+constexpr const char* kMoveToMoonOpened = "Click on an entry with a date to move to there";
+
+}  // namespace
+
+void SearchController::saveMoons() {
+  ProgramState& state = programState();
+  if (!FileExists(ProgramFilePath(kMoonWorkFile)) || searchBusy() || moons_.rowCount() == 0)
+    return beep();
+  if (placeNamesRefused()) return;
+  const auto path = askSavePath(kSaveResultsFilter, ".ser");
+  if (!path) return;
+  showMoonsList();
+  setStatusText(kMoveToMoonSaved);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  std::vector<std::string> lines;
+  const std::string now = services.nowText ? services.nowText() : GeneralDateTimeNow();
+  const std::int16_t ier =
+      RecordMoonInfo(MoonInfoHead(state, now), moonRows(), 0,
+                     [&](const std::string& line) { lines.push_back(line); });
+  try {
+    if (ier == -1) throw ProgramError(kErrPathFileAccess, ErrorDescription(kErrPathFileAccess));
+    const std::vector<std::string> tail =
+        ResultsFileTail(WorkFileLines(kMoonWorkFile), state.searchProgress.resultsSearchParams);
+    lines.insert(lines.end(), tail.begin(), tail.end());
+    SaveFileBytes(*path, WithLineEnds(lines));
+    state.searchProgress.searchResultsSaved = -1;
+  } catch (const ProgramError&) {
+    QApplication::restoreOverrideCursor();
+    messageBoxes().inform("Error detected in writing file!", kProgramName, Icon::Exclamation);
+    return;
+  }
+  QApplication::restoreOverrideCursor();
+}
+
+// The parameters question until an answer stands: true Yes (adopt the file's), false Cancel
+// (keep those in force), nothing when No was confirmed by OK (abort the opening).
+std::optional<bool> SearchController::askAdoptParameters() {
+  while (true) {
+    const Answer answer = messageBoxes().ask(
+        "Recorded search parameters are different then the current ones!\r\n\r\nDo you wish "
+        "to use the recorded parameters?\r\n(You can retrieve the current parameters by "
+        "closing and reopening the search window)",
+        kProgramName, Buttons::YesNoCancel, Icon::Information);
+    if (answer != Answer::No) return answer == Answer::Yes;
+    if (messageBoxes().ask("This action will abort the opening of the selected file!\r\nAbort?"
+                           "\r\n",
+                           kProgramName, Buttons::OkCancel, Icon::Question) == Answer::Ok)
+      return std::nullopt;
+  }
+}
+
+void SearchController::openMoons() {
+  ProgramState& state = programState();
+  if (searchBusy()) {
+    beep();
+    return notice("Can't open a file during a search!", statusText_);
+  }
+  if (moons_.rowCount() > 0 && state.searchProgress.searchResultsSaved == 0) {
+    const Answer answer = messageBoxes().ask(
+        "Do you want to first save the present search results for old/new moons?",
+        kProgramName, Buttons::YesNoCancel, Icon::Question);
+    if (answer == Answer::Yes) return saveMoons();
+    if (answer == Answer::Cancel) return;
+  }
+  ResultsFileContent file;
+  if (!readChosenFile(kOpenResultsFilter, "*.ser", "This is not a search results file",
+                      "(A file error probably indicates an incompatible file format--try editing "
+                      "the file.)",
+                      [&](const std::string& bytes) { file = ReadResultsFile(bytes); }))
+    return;
+  const bool strict = state.prefs.strictFormat == 1;
+  if (strict && !file.hasResults)
+    return messageBoxes().inform("Error in the file's format detected!", kProgramName,
+                                 Icon::Exclamation);
+  if (strict && !file.hasParameters)
+    return messageBoxes().inform("Search parameters not found, can't complete opening the file",
+                                 kProgramName, Icon::Exclamation);
+  for (const SkippedRow& row : file.skippedRows)
+    ReportError(row.number, row.description + " in line " + std::to_string(row.line),
+                "ParseMoonInfo", Owner::Module, "Module1");
+
+  const bool placesDiffer =
+      !SamePlace(file.place1, state.place1) || !SamePlace(file.place2, state.place2);
+  if (placesDiffer) {
+    const Answer answer = messageBoxes().ask(
+        "The places of the saved search results file and the current places don't coincide!\n"
+        "The saved 1st place of the search results file is: " + file.place1.name +
+            "\nThe saved 2nd place of the search results file is: " + file.place2.name +
+            "\nYou must change the current places to the saved places in order to open this "
+            "search results file!\nDo you want to use the stored places?",
+        "BrellQuarnet", Buttons::YesNoCancel, Icon::Exclamation);
+    if (answer != Answer::Yes) return CallHook(services.bringToFront);
+  }
+  bool adoptParameters = false;
+  if (file.hasParameters && !StoredCellsEqual(file.params, state.searchParams)) {
+    const std::optional<bool> adopt = askAdoptParameters();
+    if (!adopt) return;
+    adoptParameters = *adopt;
+  }
+  try {
+    SaveFileBytes(ProgramFilePath(kMoonWorkFile), WithLineEnds(file.moonsLines));
+  } catch (const ProgramError& error) {
+    messageBoxes().inform(OpeningErrorText(error), "BrellQuarnet", Icon::Stop);
+    return;
+  }
+  // The read is clean and the user agreed: from here on the file takes over.
+  if (placesDiffer) {
+    state.place1 = file.place1;  // places of a file are not from the place list
+    state.place2 = file.place2;
+    state.daylightSaving = file.daylightSaving;
+    CallHook(services.renewPlaces);
+  } else if (state.daylightSaving != file.daylightSaving) {
+    state.daylightSaving = file.daylightSaving;
+    CallHook(services.renewDailyPaths);
+  }
+  SearchProgress& progress = state.searchProgress;
+  if (file.hasParameters) state.fileSearchParams = file.params;
+  if (adoptParameters) {
+    state.searchParams = file.params;
+    loadSearchForms();
+  }
+  progress.resultsSearchParams = file.hasParameters ? file.params : state.searchParams;
+  progress.searchResultsSaved = 0;
+  dropHaltedStepTwo();
+  moons_.buildColumns();
+  for (const MoonListRow& row : file.rows) addMoonRow(row, 0, {});
+  showMoonsList();
+  enable("searchMoonsButton", true);
+  enableStepTwoControls(true);
+  enable("openMoonsButton", true);
+  enable("saveMoonsButton", true);
+  setStatusText("");
+  if (moons_.rowCount() > 0) {
+    show("reportButton", true);
+    setStatusText(kMoveToMoonOpened);
+  }
+}
+
+}  // namespace bq

@@ -1,0 +1,32 @@
+#pragma once
+// File access of the search window's files: whole files read, one-step saves, the work
+// files of the program folder, and the texts their failures show.
+#include <string>
+#include <vector>
+
+#include "common/errors.h"
+
+namespace bq {
+
+// The path of `name` in the program folder.
+std::string ProgramFilePath(const char* name);
+// Whether `path` exists (false when that cannot be told).
+bool FileExists(const std::string& path);
+// The whole file; ProgramError 53 when it cannot be read.
+std::string ReadWholeFile(const std::string& path);
+// The lines of a work file in the program folder, CR LF or LF ended; ProgramError 53.
+std::vector<std::string> WorkFileLines(const char* name);
+// The lines, each ended by CR LF.
+std::string WithLineEnds(const std::vector<std::string>& lines);
+// Writes `bytes` in one step (QSaveFile): the old file stays whole when anything fails.
+// Raises ProgramError 75.
+void SaveFileBytes(const std::string& path, const std::string& bytes);
+// "Error encountered in opening file:", the number in sign-column form and the description,
+// on lines separated by line feeds.
+std::string OpeningErrorText(const ProgramError& error);
+// The computer's date and time in the general date form (regional short date, long time).
+std::string GeneralDateTimeNow();
+// The text before the first `mark` (all of it when there is none), without outer blanks.
+std::string TextBefore(const std::string& text, char mark);
+
+}  // namespace bq

@@ -1,0 +1,399 @@
+// The search window's two files through the wired program: saving and opening again give
+// the same bytes, damaged files change nothing, the questions as tables of answers, and the
+// refused saves.
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "common/day_counts.h"
+#include "common/program_folder.h"
+#include "search/search_file_dialogs.h"
+#include "search_harness.h"
+
+namespace bq::test {
+namespace {
+
+using Answer = MessageBoxes::Answer;
+
+// Answers the file dialogs from queues and counts them; an empty queue answers Cancel.
+class QueuedDialogs : public SearchFileDialogs {
+ public:
+  std::deque<std::string> opens, saves;
+  int saveDialogs = 0;
+  std::optional<std::string> openFile(const std::string&, const std::string&) override {
+    return Next(opens);
+  }
+  std::optional<std::string> saveFile(const std::string&, const std::string&) override {
+    ++saveDialogs;
+    return Next(saves);
+  }
+
+ private:
+  static std::optional<std::string> Next(std::deque<std::string>& queue) {
+    if (queue.empty()) return std::nullopt;
+    std::string path = queue.front();
+    queue.pop_front();
+    return path;
+  }
+};
+
+std::string Bytes(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+void Write(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class SearchFilesWindow : public SearchHarness {
+ protected:
+  void SetUp() override {
+    SearchHarness::SetUp();
+    previous_ = setSearchFileDialogs(dialogs);
+    Search().services.nowText = [] { return std::string("12/1/2023 10:00:00 AM"); };
+  }
+  void TearDown() override {
+    setSearchFileDialogs(previous_);
+    SearchHarness::TearDown();
+  }
+  std::string InFolder(const std::string& name) { return (ProgramFolder() / name).string(); }
+
+  // A moons list of a moon row and a difference row, with its work file; the second place's
+  // name holds commas and runs past 35 characters.
+  void FixtureResults() {
+    programState().place1.name = "Jerusalem";
+    programState().place2.name = "Kfar Saba, Central District, Israel (north)";
+    programState().place2.timeZone = 2;
+    Search().addMoonRow({"Old ", "Jerusalem", "Adar II, 5784", "03/09/2024", "05:40:00", "UT+2",
+                         ", 1 day 03:20:00 hms earlier", ", 0 days 22:10:05 hms earlier", ""},
+                        0, {});
+    Search().addMoonRow({"New ", programState().place2.name, "Nisan, 5784", "04/09/2024",
+                         "19:40:00", "UT+2", ", 0 days 10:00:00 hms later",
+                         ", 0 days 12:00:00 hms later", ""},
+                        0, {});
+    Search().addMoonRow({"", "Jerusalem", "", "", "", "", "", "", ", 1 day 10:00:00 hms"}, 0, {});
+    Write(ProgramFolder() / "Moons.txt", "moon record 1\r\nmoon record 2\r\n");
+    programState().searchProgress.resultsSearchParams = programState().searchParams;
+  }
+  struct Snapshot {
+    int rows;
+    std::string moonsWork, moladimWork, place1, place2;
+    float zone1;
+    Flag dst;
+    SearchParamTable params;
+    bool operator==(const Snapshot&) const = default;
+  };
+  Snapshot Take() {
+    const ProgramState& s = programState();
+    return {Search().moonsList().rowCount(), Bytes(ProgramFolder() / "Moons.txt"),
+            Bytes(ProgramFolder() / "Search.txt"), s.place1.name, s.place2.name,
+            s.place1.timeZone, s.daylightSaving, s.searchParams};
+  }
+  bool Asked(const std::string& start) {
+    for (const std::string& text : messages->texts)
+      if (text.rfind(start, 0) == 0) return true;
+    return false;
+  }
+
+  std::shared_ptr<QueuedDialogs> dialogs = std::make_shared<QueuedDialogs>();
+
+ private:
+  std::shared_ptr<SearchFileDialogs> previous_;
+};
+
+TEST_F(SearchFilesWindow, MoladimFileFromARealSearchSavesOpensAndSavesAgainByteForByte) {
+  Search().setCheckState("firstPlaceSearchBox", 1);
+  ChooseSpan(5785, "Tishrey", 5785, "Elul");
+  Search().beginSearch();
+  ASSERT_TRUE(RunClock(200000));
+  ASSERT_EQ(Search().moladimList().rowCount(), 12);
+  const std::string work = Bytes(ProgramFolder() / "Search.txt");
+  // The file names the place whose test ran, whatever the boxes say at saving.
+  Search().setCheckState("firstPlaceSearchBox", 0);
+  dialogs->saves = {InFolder("a.sea")};
+  Search().saveMoladim();
+  const std::string saved = Bytes(ProgramFolder() / "a.sea");
+  ASSERT_EQ(saved.rfind("BrellQuarnet moladim file\r\n1,0,\"", 0), 0u) << saved.substr(0, 60);
+
+  Write(ProgramFolder() / "Search.txt", "");
+  Search().moladimList().buildColumns();
+  dialogs->opens = {InFolder("a.sea")};
+  Search().openMoladim();
+  EXPECT_EQ(Search().moladimList().rowCount(), 12);
+  EXPECT_EQ(Bytes(ProgramFolder() / "Search.txt"), work);
+  EXPECT_EQ(programState().searchProgress.moladIndex, 12);
+  EXPECT_TRUE(Search().control("searchMoonsButton").enabled);
+  using L = SearchController::ListId;
+  EXPECT_EQ(Search().dropDown(L::StartMonth).items.at(std::size_t(Search().dropDown(L::StartMonth).index)).rfind("Tishrey", 0), 0u);
+  EXPECT_EQ(Search().dropDown(L::EndMonth).items.at(std::size_t(Search().dropDown(L::EndMonth).index)).rfind("Elul", 0), 0u);
+
+  dialogs->saves = {InFolder("b.sea")};
+  Search().saveMoladim();
+  EXPECT_EQ(Bytes(ProgramFolder() / "b.sea"), saved);
+  EXPECT_TRUE(messages->texts.empty()) << messages->texts.front();
+}
+
+TEST_F(SearchFilesWindow, ResultsFileSavesOpensAndSavesAgainByteForByte) {
+  FixtureResults();
+  dialogs->saves = {InFolder("a.ser")};
+  Search().saveMoons();
+  EXPECT_EQ(programState().searchProgress.searchResultsSaved, -1);
+  const std::string saved = Bytes(ProgramFolder() / "a.ser");
+  Write(ProgramFolder() / "Moons.txt", "");
+  dialogs->opens = {InFolder("a.ser")};
+  Search().openMoons();
+  EXPECT_TRUE(messages->texts.empty()) << messages->texts.front();
+  EXPECT_EQ(Search().moonsList().rowCount(), 3);
+  EXPECT_EQ(Search().moonsList().text(1, 1), programState().place2.name);
+  EXPECT_EQ(Bytes(ProgramFolder() / "Moons.txt"), "moon record 1\r\nmoon record 2\r\n");
+  EXPECT_EQ(programState().searchProgress.searchResultsSaved, 0);
+  dialogs->saves = {InFolder("b.ser")};
+  Search().saveMoons();
+  EXPECT_EQ(Bytes(ProgramFolder() / "b.ser"), saved);
+}
+
+TEST_F(SearchFilesWindow, DamagedFilesChangeNothing) {
+  FixtureResults();
+  programState().searchProgress.searchResultsSaved = -1;
+  const std::string p = "\"Jerusalem\",35.21667,31.78333,762,2,0\r\n\"B\",1,2,3,2\r\n";
+  struct Case {
+    std::string bytes;
+    std::string message;
+  } cases[] = {
+      {"Something else\r\n" + p, "This is not a search results file"},
+      {"BrellQuarnet search results file\r\n\"Jerusalem\",35.2,31.7,762,\"UT\",0\r\n",
+       "This is not a search results file"},
+      {"", "Error encountered in opening file:"},
+      {"BrellQuarnet search results file\r\n", "Error encountered in opening file:"},
+      {"BrellQuarnet search results file\r\n\"Jerusalem\",35.2,91,762,2,0\r\n\"B\",1,2,3,2\r\n",
+       "Error encountered in opening file:"},
+      {"BrellQuarnet search results file\r\n" + p, "Error in the file's format detected!"},
+      {"BrellQuarnet search results file\r\n" + p + "[Search results]\r\n",
+       "Search parameters not found, can't complete opening the file"},
+  };
+  for (const Case& c : cases) {
+    messages->texts.clear();
+    Write(ProgramFolder() / "bad.ser", c.bytes);
+    const Snapshot before = Take();
+    dialogs->opens = {InFolder("bad.ser")};
+    messages->answers = {Answer::No};
+    Search().openMoons();
+    EXPECT_TRUE(Asked(c.message)) << c.bytes;
+    EXPECT_TRUE(Take() == before) << c.bytes;
+  }
+  Write(ProgramFolder() / "bad.sea", "BrellQuarnet moladim file\r\n1,0,\"Jerusalem\",35.2,31.7,762,2,0\r\n");
+  const Snapshot before = Take();
+  messages->texts.clear();
+  dialogs->opens = {InFolder("bad.sea")};
+  Search().openMoladim();
+  EXPECT_TRUE(Asked("Error encountered in opening file:"));
+  EXPECT_TRUE(Take() == before);
+}
+
+TEST_F(SearchFilesWindow, PlacesAndParametersQuestionsAsTablesOfAnswers) {
+  FixtureResults();
+  dialogs->saves = {InFolder("a.ser")};
+  Search().saveMoons();
+  const Snapshot saved = Take();
+  struct Case {
+    std::deque<Answer> answers;
+    bool opens;
+    bool adopts;
+    int questions;
+  } placeCases[] = {{{Answer::Yes}, true, false, 1},
+                    {{Answer::No}, false, false, 1},
+                    {{Answer::Cancel}, false, false, 1}};
+  for (const Case& c : placeCases) {
+    programState().place1.name = "Elsewhere";
+    Search().moonsList().buildColumns();
+    messages->texts.clear();
+    messages->answers = c.answers;
+    dialogs->opens = {InFolder("a.ser")};
+    Search().openMoons();
+    EXPECT_EQ(int(messages->texts.size()), c.questions);
+    EXPECT_EQ(programState().place1.name, c.opens ? "Jerusalem" : "Elsewhere");
+    EXPECT_EQ(Search().moonsList().rowCount(), c.opens ? saved.rows : 0);
+  }
+  programState().place1.name = "Jerusalem";
+  const SearchParamTable fileTable = programState().searchParams;
+  const Case parameterCases[] = {
+      {{Answer::Yes}, true, true, 1},
+      {{Answer::Cancel}, true, false, 1},
+      {{Answer::No, Answer::Ok}, false, false, 2},
+      {{Answer::No, Answer::Cancel, Answer::Yes}, true, true, 3},
+  };
+  for (const Case& c : parameterCases) {
+    programState().searchParams.cells[6] = 9;  // the solar depression in force differs
+    Search().loadSearchForms();
+    Search().moonsList().buildColumns();
+    programState().searchProgress.searchResultsSaved = -1;
+    messages->texts.clear();
+    messages->answers = c.answers;
+    dialogs->opens = {InFolder("a.ser")};
+    Search().openMoons();
+    EXPECT_EQ(int(messages->texts.size()), c.questions);
+    EXPECT_EQ(programState().searchParams.cells[6], c.adopts ? fileTable.cells[6] : 9);
+    EXPECT_EQ(Search().control("firstSolarDepressionText").text, c.adopts ? "5" : "9");
+    EXPECT_EQ(Search().moonsList().rowCount(), c.opens ? saved.rows : 0);
+  }
+}
+
+TEST_F(SearchFilesWindow, UnsavedResultsYesSavesAndOpensNothing) {
+  FixtureResults();
+  dialogs->saves = {InFolder("unsaved.ser")};
+  dialogs->opens = {InFolder("other.ser")};
+  messages->answers = {Answer::Yes};
+  Search().openMoons();
+  EXPECT_TRUE(Asked("Do you want to first save the present search results"));
+  EXPECT_TRUE(std::filesystem::exists(ProgramFolder() / "unsaved.ser"));
+  EXPECT_EQ(dialogs->opens.size(), 1u);  // the open dialog never came
+}
+
+TEST_F(SearchFilesWindow, RefusedSavesOnlyBeepAndAFailedSaveKeepsTheOldFile) {
+  int beeps = 0;
+  QObject::connect(&Search(), &SearchController::beeped, [&] { ++beeps; });
+  Search().saveMoons();  // empty list
+  FixtureResults();
+  std::filesystem::remove(ProgramFolder() / "Moons.txt");
+  Search().saveMoons();  // no work file
+  Write(ProgramFolder() / "Moons.txt", "x\r\n");
+  programState().windows.moladSearchRunning = -1;
+  Search().saveMoons();  // a search running
+  programState().windows.moladSearchRunning = 0;
+  EXPECT_EQ(beeps, 3);
+  EXPECT_EQ(dialogs->saveDialogs, 0);
+  EXPECT_TRUE(messages->texts.empty());
+
+  // Overwrite: No brings the dialog back, Yes overwrites.
+  Write(ProgramFolder() / "old.ser", "old contents");
+  dialogs->saves = {InFolder("old.ser"), InFolder("old.ser")};
+  messages->answers = {Answer::No, Answer::Yes};
+  Search().saveMoons();
+  EXPECT_EQ(dialogs->saveDialogs, 2);
+  EXPECT_NE(Bytes(ProgramFolder() / "old.ser"), "old contents");
+
+  // A folder that cannot be written: the old file stays, the flag too.
+  programState().searchProgress.searchResultsSaved = 0;
+  dialogs->saves = {InFolder("no such folder/x.ser")};
+  messages->texts.clear();
+  Search().saveMoons();
+  EXPECT_TRUE(Asked("Error detected in writing file!"));
+  EXPECT_EQ(programState().searchProgress.searchResultsSaved, 0);
+}
+
+// A moladim file of place `number` with one record of Tishrey 5784 in zone +2.
+std::string MoladimFixture(int number, const std::string& name, const std::string& zone,
+                           int dst) {
+  std::string date = "09/15/2023", time = "03:41:00";
+  double days = 0;
+  std::int16_t dayOfYear = 0;
+  DaysSinceJ2000Text(date, time, 2.0f, days, dayOfYear);
+  std::ostringstream text;
+  text.precision(15);
+  text << "BrellQuarnet moladim file\r\n" << number << ",2,\"" << name << "\",35.2,31.7,762,"
+       << zone << "," << dst << "\r\n\"Tishrey, 5784\",\"09/15/2023\",\"03:41:00\"," << days
+       << ",\"UT+2 , 0 days 01:00:00 hms later\"," << days - 0.04 << "\r\n";
+  return text.str();
+}
+
+TEST_F(SearchFilesWindow, MoladimPlaceQuestionDaylightFlagMethodAndAutoRun) {
+  ProgramState& s = programState();
+  s.place1.name = "Jerusalem";
+  s.place2.name = "Haifa";
+  s.place2.timeZone = 2;
+  s.daylightSaving = 0;
+  // The second place differs: the second place's question; No changes nothing.
+  Write(ProgramFolder() / "m.sea", MoladimFixture(2, "Eilat", "2", -1));
+  dialogs->opens = {InFolder("m.sea")};
+  messages->answers = {Answer::No};
+  Search().openMoladim();
+  EXPECT_TRUE(Asked("The places of the saved moladim file and the current places don't "
+                    "coincide!\nThe saved 2nd place of the moladim file is: Eilat\nYou must "
+                    "change the location of the second place"));
+  EXPECT_EQ(s.place2.name, "Haifa");
+  EXPECT_EQ(Search().moladimList().rowCount(), 0);
+  // Yes takes the place over but not its daylight flag; the method option follows the file.
+  messages->texts.clear();
+  dialogs->opens = {InFolder("m.sea")};
+  Search().openMoladim();
+  EXPECT_EQ(s.place2.name, "Eilat");
+  EXPECT_EQ(s.daylightSaving, 0);
+  EXPECT_EQ(s.searchParams.cells[21], 2);
+  EXPECT_EQ(Search().moladimList().rowCount(), 1);
+  // The place agrees (zone 5.3 read in single precision is the place's 5.3, which a double
+  // compare would not find): no question, the file's daylight flag is taken; auto-run
+  // presses step 2.
+  s.place2.timeZone = 5.3f;
+  int stepTwo = 0;
+  Search().runStepTwo = [&] { ++stepTwo; };
+  s.prefs.autoRun = 1;
+  s.searchProgress.candidateIndex = 5;
+  messages->texts.clear();
+  Write(ProgramFolder() / "m.sea", MoladimFixture(2, "Eilat", "5.3", -1));
+  dialogs->opens = {InFolder("m.sea")};
+  Search().openMoladim();
+  EXPECT_TRUE(messages->texts.empty()) << messages->texts.front();
+  EXPECT_EQ(s.daylightSaving, -1);
+  EXPECT_EQ(stepTwo, 1);
+  EXPECT_EQ(s.searchProgress.candidateIndex, 0);  // a halted step 2 is dropped
+}
+
+TEST_F(SearchFilesWindow, OpeningIsRefusedDuringASearchAndABadRowIsReportedAndLeftOut) {
+  programState().windows.moonSearchRunning = -1;
+  dialogs->opens = {InFolder("x.ser")};
+  Search().openMoons();
+  Search().openMoladim();
+  EXPECT_EQ(dialogs->opens.size(), 1u);  // no dialog came
+  programState().windows.moonSearchRunning = 0;
+
+  programState().place1.name = "Jerusalem";
+  programState().place2.name = "B";
+  programState().place2.timeZone = 2;
+  programState().prefs.strictFormat = 1;
+  const std::string head = "BrellQuarnet search results file -- Format Version 2.0 --\r\n"
+                           "\"Jerusalem\",35.2,31.7,762,2,0\r\n\"B\",1,2,3,2\r\n";
+  Write(ProgramFolder() / "rows.ser",
+        head + "[Search results]\r\nOld ,Jerusalem,Adar, 5784,02/09/2024,06:00:00,UT+2,a,b,\r\n"
+               "Old ,too,few\r\n[Moons.txt]\r\n[Search Parameters]\r\n"
+               "0,0.0001,1,1,0,0,5,8,0,0,0\r\n0,0.0001,1,1,0,0,5,8,0,0,0\r\n"
+               "0,6,0,0,0,6,24,0\r\n5,30,150,1\r\n");
+  messages->texts.clear();
+  dialogs->opens = {InFolder("rows.ser")};
+  Search().openMoons();
+  ASSERT_EQ(messages->texts.size(), 1u);
+  EXPECT_NE(messages->texts[0].find("in line 6"), std::string::npos) << messages->texts[0];
+  EXPECT_NE(messages->texts[0].find("ParseMoonInfo"), std::string::npos);
+  EXPECT_EQ(Search().moonsList().rowCount(), 1);
+
+  // With strictFormat 0 a file without sections opens to an empty list, asking nothing.
+  programState().prefs.strictFormat = 0;
+  programState().searchProgress.searchResultsSaved = -1;
+  Write(ProgramFolder() / "bare.ser", head);
+  messages->texts.clear();
+  dialogs->opens = {InFolder("bare.ser")};
+  Search().openMoons();
+  EXPECT_TRUE(messages->texts.empty());
+  EXPECT_EQ(Search().moonsList().rowCount(), 0);
+}
+
+TEST_F(SearchFilesWindow, APlaceNameWithADoubleQuoteIsRefusedAtSavingAndAtStepOne) {
+  FixtureResults();
+  programState().place2.name = "The \"Old\" City";
+  dialogs->saves = {InFolder("q.ser")};
+  Search().saveMoons();
+  EXPECT_EQ(dialogs->saveDialogs, 0);
+  EXPECT_TRUE(Asked("The place name The \"Old\" City holds a double quote"));
+  messages->texts.clear();
+  Search().setCheckState("firstPlaceSearchBox", 1);
+  Search().beginSearch();
+  EXPECT_TRUE(Asked("The place name The \"Old\" City holds a double quote"));
+  EXPECT_EQ(programState().windows.moladSearchRunning, 0);
+  EXPECT_TRUE(Search().control("beginSearchButton").enabled);
+}
+
+}  // namespace
+}  // namespace bq::test
