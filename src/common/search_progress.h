@@ -23,9 +23,25 @@ struct MoonCandidate {
   std::string time;  // "HH:mm:ss"
   std::int16_t place = 0;        // 0 the first place, 1 the second
   std::int16_t moladNumber = 0;  // i + 1 for an old moon of molad i, -(i + 1) for a new one
-  double amitiDay = 0;    // day count of the molad amiti
-  double emsoyeeDay = 0;  // day count of the mean molad
-  double eventDay = 0;    // day count of the sunrise or sunset
+  // Day counts as the recompute cycle gives SunMoon under the calculation method in force
+  // when the candidate was built (method 1 counts 1.5 days more).
+  double amitiDay = 0;    // the molad amiti
+  double emsoyeeDay = 0;  // the mean molad
+  double eventDay = 0;    // the sunrise or sunset
+  bool operator==(const MoonCandidate&) const = default;
+};
+
+// Step 2 (the crescents) besides the candidates: the state of the molad under way.
+struct MoonSearchState {
+  std::int16_t currentMoladNumber = 1;   // 1-based molad whose candidates are under way
+  std::int16_t moonListCountAtMolad = 0;  // rows of the moons list when that molad began
+  // Per place (0 first, 1 second): the day value of the old and new moon found for the
+  // current molad (0: none yet), and the molad number once both are found (-1: not yet).
+  std::array<double, 2> oldMoonDayNumbers{}, newMoonDayNumbers{};
+  std::array<std::int16_t, 2> pairedMoladNumbers{-1, -1};
+  // Lines held back by the old-and-new separation criterion, three per moon, per place.
+  std::array<std::vector<std::string>, 2> pendingMoonLines;
+  std::int32_t moonSearchProgress = 0;  // the progress bar's position
 };
 
 // Step 1's scan of one place for the month being searched.
@@ -63,6 +79,7 @@ struct SearchProgress {
   // The true conjunctions found so far by step 1 (0: not started).
   std::int32_t moladIndex = 0;
   MoladSearchState molad;
+  MoonSearchState moon;
   // The month under which a crescent of the current candidate is listed ("Tishrey, 5784").
   std::string searchMonthLabel;
   // The criteria the moons list was found with (or read from the results file it came

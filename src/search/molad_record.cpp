@@ -44,11 +44,14 @@ std::string MoladZoneLabel(float zone) {
   return (zone > 0 ? "UT+" : "UT-") + number;
 }
 
+double CalendarMeridianHours(double meridian, bool fixedSynodicPeriod) {
+  const double meridianHours = meridian == 0 ? 2.35 : meridian / 15;
+  return fixedSynodicPeriod ? meridianHours - 2 : 0;
+}
+
 double MoladDifferenceDays(double amitiDays, double emsoyeeDays, double meridian,
                            bool fixedSynodicPeriod) {
-  const double meridianHours = meridian == 0 ? 2.35 : meridian / 15;
-  const double hours = fixedSynodicPeriod ? meridianHours - 2 : 0;
-  return (amitiDays - emsoyeeDays) + hours / 24;
+  return (amitiDays - emsoyeeDays) + CalendarMeridianHours(meridian, fixedSynodicPeriod) / 24;
 }
 
 std::string MoladRecordLine(const MoladRecord& r) {

@@ -21,6 +21,11 @@ std::string MoladZoneLabel(float zone);
 double MoladDifferenceDays(double amitiDays, double emsoyeeDays, double meridian,
                            bool fixedSynodicPeriod);
 
+// The hours to add to a difference from the mean molad's day count (taken at zone +2) to have
+// it in universal time: the calendar meridian (degrees; 0 counts as 2.35 hours) over 15, less
+// 2, under the fixed synodic period; 0 under the changing one.
+double CalendarMeridianHours(double meridian, bool fixedSynodicPeriod);
+
 // One record of the work file, as written and read back.
 struct MoladRecord {
   std::string label, date, time;

@@ -40,8 +40,6 @@ class SharedClock : public ScanClock {
   ClockSettings& clock_;
 };
 
-int SearchInterval() { return programState().prefs.moladDisplay == 0 ? 5 : 100; }
-
 std::string Trimmed(const std::string& text) {
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string::npos) return "";
@@ -114,7 +112,7 @@ bool SearchController::freshStart() {
     enable(name, false);
   }
   state.windows.moladSearchRunning = -1;
-  CallHook(services.setClockInterval, SearchInterval());
+  CallHook(services.setClockInterval, searchInterval());
   accuracyAccepted_ = false;
   bool started = false;
   try {
@@ -127,6 +125,8 @@ bool SearchController::freshStart() {
   }
   QApplication::restoreOverrideCursor();
   if (!started && state.windows.moladSearchRunning != 0) undoStart();
+  // A halted step 2 belongs to the moladim this search replaces.
+  if (started) dropHaltedStepTwo();
   return started;
 }
 
@@ -234,7 +234,7 @@ void SearchController::startMonth() {
   if (state.windows.moladSearchRunning == 0) return;  // the nested test failed and stopped
   if (services.clockRunning && services.clockRunning()) return;
   setStatusText("Please wait, search in progress...." + percentDone() + "% done");
-  CallHook(services.setClockInterval, SearchInterval());
+  CallHook(services.setClockInterval, searchInterval());
   state.clock.clockDirection = 1;
   CallHook(services.setClockRunning, true);
 }
@@ -329,9 +329,7 @@ void SearchController::recordMolad(int place) {
 
 // " N": the whole percentage of the months done, with the sign column's blank.
 std::string SearchController::percentDone() const {
-  const int done = programState().searchProgress.moladIndex;
-  const int percent = progressMaximum_ > 0 ? int(std::int64_t(done) * 100 / progressMaximum_) : 0;
-  return " " + std::to_string(percent);
+  return percentText(programState().searchProgress.moladIndex);
 }
 
 }  // namespace bq

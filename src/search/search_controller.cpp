@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -26,8 +27,6 @@ constexpr int kLastYear = 6000;
 constexpr int kSearchButton = 29;
 constexpr int kHelpTopic = 1060;
 constexpr int kNoticeMilliseconds = 2000;
-constexpr const char* kMoonsCaption = "Old/New Moons";
-constexpr const char* kMoveToMoon = "Click on an entry (with a date) to move to there";
 
 const char* const kPlaces[2] = {"first", "second"};
 const char* const kCriteria[4] = {"SolarDepression", "AltitudeSeparation", "AzimuthSeparation",
@@ -45,6 +44,15 @@ std::vector<std::string> PlaceControls(int place) {
   for (const char* option : {"LitFractionOption", "LongitudeOption", "ElongationOption"})
     names.push_back(Name(place, option));
   return names;
+}
+
+// The controls that the pair's switch enables.
+std::vector<std::string> PairControls() {
+  return {"oldSeparationBox",    "newSeparationBox",       "oldNewSeparationBox",
+          "oldSeparationText",   "newSeparationText",      "oldNewSeparationText",
+          "oldSeparationArrows", "newSeparationArrows",    "oldNewSeparationArrows",
+          "oldHoursLabel",       "newHoursLabel",          "oldNewHoursLabel",
+          "moladAmitiOption",    "moladEmsoyeeOption",     "eitherMoladOption"};
 }
 
 const std::vector<std::string> kStepTwoControls{"searchMoonsButton", "moonDaysLabel",
@@ -151,6 +159,8 @@ SearchController::SearchController(QObject* parent)
   controls_ = DesignControls();
   noticeTimer_.setSingleShot(true);
   connect(&noticeTimer_, &QTimer::timeout, this, &SearchController::finishNotice);
+  connect(&buildTimer_, &QTimer::timeout, this, &SearchController::buildCandidatesSlice);
+  runStepTwo = [this] { searchMoons(); };
 }
 
 bool SearchController::loaded() const { return programState().windows.searchWindowOpen == -1; }
@@ -197,6 +207,10 @@ void SearchController::unload() {
   ProgramState& state = programState();
   WindowFlags& w = state.windows;
   if (w.moladSearchRunning || w.moonSearchRunning || vars.candidatesPreparing) {
+    if (vars.candidatesPreparing) QApplication::restoreOverrideCursor();
+    buildTimer_.stop();
+    builder_.reset();
+    criteriaEnabledBefore_.clear();
     CallHook(services.stopClock);
     restoreClockInterval();
     CallHook(services.enableSplitScreen, true);
@@ -285,13 +299,8 @@ void SearchController::placeSwitchClicked(int place) {
 }
 
 void SearchController::pairSwitchClicked() {
-  const std::vector<std::string> pair{
-      "oldSeparationBox",   "newSeparationBox",  "oldNewSeparationBox", "oldSeparationText",
-      "newSeparationText",  "oldNewSeparationText", "oldSeparationArrows",
-      "newSeparationArrows", "oldNewSeparationArrows", "oldHoursLabel", "newHoursLabel",
-      "oldNewHoursLabel",   "moladAmitiOption",  "moladEmsoyeeOption", "eitherMoladOption"};
   if (control("pairCriteriaBox").value != 1) {
-    enableAll(pair, false);
+    enableAll(PairControls(), false);
     return;
   }
   if (control("firstPlaceSearchBox").value != 1 && control("secondPlaceSearchBox").value != 1) {
@@ -530,11 +539,9 @@ bool SearchController::refuseDuringSearch() {
   if (!stepOne && state.windows.moonSearchRunning == 0 && vars.candidatesPreparing == 0)
     return false;
   const int done = stepOne ? state.searchProgress.moladIndex : control("progressBar").value;
-  const int percent = progressMaximum_ > 0 ? int(std::int64_t(done) * 100 / progressMaximum_) : 0;
   beep();
   notice("Can't move to search results during a search!",
-         "Please wait, search in progress...." + std::string(percent < 0 ? "" : " ") +
-             std::to_string(percent) + "% done");
+         "Please wait, search in progress...." + percentText(done) + "% done");
   return true;
 }
 
@@ -551,19 +558,12 @@ void SearchController::stop() {
       setStatusText(kMoveToMolad);
     }
   } else if (w.moonSearchRunning) {
-    CallHook(services.stopClock);
-    w.moonSearchRunning = 0;
-    enableFileButtons();
-    enable("searchMoonsButton", true);
-    show("stopButton", false);
-    if (moons_.rowCount() > 0) show("reportButton", true);
-    if (state.searchProgress.candidateIndex > 0) {
-      enableStepTwoControls(true);
-      setStatusText(kMoveToMolad);
-    }
-    state.searchProgress.displaySuppressed = 0;
+    haltMoonSearch();
   } else if (vars.candidatesPreparing) {
     vars.candidatesPreparing = 0;
+    buildTimer_.stop();
+    builder_.reset();
+    releaseCriteria();
     show("progressBar", false);
     QApplication::restoreOverrideCursor();
     w.moonSearchRunning = w.moladSearchRunning = 0;
@@ -574,6 +574,29 @@ void SearchController::stop() {
     enable("searchMoonsButton", true);
     show("stopButton", false);
   }
+  stopTail();
+}
+
+// Step 2 halted (the stop button's case): its candidates and their index stay.
+void SearchController::haltMoonSearch() {
+  ProgramState& state = programState();
+  CallHook(services.stopClock);
+  state.windows.moonSearchRunning = 0;
+  enableFileButtons();
+  enable("searchMoonsButton", true);
+  show("stopButton", false);
+  if (moons_.rowCount() > 0) show("reportButton", true);
+  if (state.searchProgress.candidateIndex > 0) {
+    enableStepTwoControls(true);
+    setStatusText(kMoveToMolad);
+  }
+  state.searchProgress.displaySuppressed = 0;
+  releaseCriteria();
+}
+
+// What every stop ends with: the clock's interval and step back, the split-screen item
+// enabled, a redraw.
+void SearchController::stopTail() {
   restoreClockInterval();
   CallHook(services.enableSplitScreen, true);
   restoreClockStep();
@@ -582,6 +605,13 @@ void SearchController::stop() {
 
 void SearchController::stopAndTidy() {
   ProgramState& state = programState();
+  if (vars.candidatesPreparing) QApplication::restoreOverrideCursor();
+  vars.candidatesPreparing = 0;
+  buildTimer_.stop();
+  builder_.reset();
+  // The candidates are spent (or, after a failure, not to be trusted).
+  state.searchProgress.candidates.clear();
+  releaseCriteria();
   CallHook(services.stopClock);
   show("progressBar", false);
   enable("progressBar", false);
@@ -607,6 +637,41 @@ std::string SearchController::previousHebMonth() const {
 }
 
 void SearchController::showHelp() { CallHook(services.openHelp, kHelpTopic); }
+
+int SearchController::searchInterval() {
+  return programState().prefs.moladDisplay == 0 ? 5 : 100;
+}
+
+std::string SearchController::percentText(double done) const {
+  const double percent = progressMaximum_ > 0 ? std::floor(done * 100 / progressMaximum_) : 0;
+  return " " + std::to_string(std::int64_t(percent));
+}
+
+// Step 2 reads its criteria from the table Accept filled at its start: the controls that
+// would change that table stay disabled while it runs.
+void SearchController::holdCriteria() {
+  if (!criteriaEnabledBefore_.empty()) return;
+  std::vector<std::string> names = PairControls();
+  for (int place = 0; place < 2; ++place) {
+    const std::vector<std::string> placeControls = PlaceControls(place);
+    names.insert(names.end(), placeControls.begin(), placeControls.end());
+    names.push_back(Name(place, "PlaceSearchBox"));
+  }
+  for (const char* name : {"pairCriteriaBox", "nearStepText", "nearStepArrows", "mediumStepText",
+                           "mediumStepArrows", "farStepText", "farStepArrows", "moonStepText",
+                           "moonStepArrows", "acceptButton", "recordButton"})
+    names.push_back(name);
+  for (const std::string& name : names) {
+    criteriaEnabledBefore_[name] = control(name).enabled;
+    enable(name, false);
+  }
+  CallHook(services.enableSplitScreen, false);
+}
+
+void SearchController::releaseCriteria() {
+  for (const auto& [name, enabled] : criteriaEnabledBefore_) enable(name, enabled);
+  criteriaEnabledBefore_.clear();
+}
 
 void SearchController::enableStepTwoControls(bool enabled) {
   enableAll(kStepTwoControls, enabled);

@@ -15,6 +15,9 @@
 #include <vector>
 
 #include "engine/sun_moon_types.h"
+#include "common/errors.h"
+#include "search/moon_candidates.h"
+#include "search/moon_record.h"
 #include "search/result_list.h"
 #include "search/result_rows.h"
 #include "search/search_services.h"
@@ -68,7 +71,7 @@ class SearchController : public QObject {
   const DropDown& dropDown(ListId list) const;
   const std::string& statusText() const { return statusText_; }
   const std::string& listFrameCaption() const { return listFrameCaption_; }
-  int progressMaximum() const { return progressMaximum_; }
+  double progressMaximum() const { return progressMaximum_; }
 
   // The user's (or a script's) edits; each runs the control's handler.
   void typeText(const std::string& name, const std::string& text);
@@ -120,8 +123,18 @@ class SearchController : public QObject {
   // recorded the month's molad amiti and called beginSearch (the cycle must end at once).
   bool moladSearchStep(int place, const SunMoonResult& r, double t, const std::string& date,
                        const std::string& time);
-  // Step 2's driver, pressed from code by auto-run at the end of step 1.
+  // Step 2's driver, pressed from code by auto-run at the end of step 1 (searchMoons unless
+  // a test replaces it).
   std::function<void()> runStepTwo;
+  // Step 2's button and its call-back after each candidate: refuses without moladim, asks
+  // whether to continue an interrupted search (not when the summary report paused it), or
+  // builds the candidates (a timer-driven job that the stop button can end), or starts the
+  // next candidate still needed, or ends the step.
+  void searchMoons();
+  // Step 2's test of place 0 or 1 at an instant: its sun and moon `r` and the day value `t`
+  // SunMoon was given. True when it moved on to the next candidate (the cycle must end at
+  // once).
+  bool moonSearchStep(int place, const SunMoonResult& r, double t);
 
   // The moladim file (".sea") and the search results file (".ser"): saving through the save
   // dialog with its overwrite question, opening through the open dialog, each file read and
@@ -134,7 +147,8 @@ class SearchController : public QObject {
   // The stop button: ends step 1, halts step 2 or abandons its preparation; in every case
   // the user's clock step is restored and the display redrawn.
   void stop();
-  // The end of step 2.
+  // The end of step 2 (after its last candidate, or after a failure): the clock stopped, the
+  // buttons, criteria and split-screen item enabled, the candidates dropped.
   void stopAndTidy();
   // Stops a running search, or its preparation, as the stop button does; nothing otherwise.
   void stopRunningSearch();
@@ -179,6 +193,29 @@ class SearchController : public QObject {
   void endStepOne();
   void recordMolad(int place);
   std::string percentDone() const;
+  // " N": the whole percentage of `done` of the progress maximum (0 for a maximum of 0).
+  std::string percentText(double done) const;
+  // The clock's interval during a search: 5 ms with nothing drawn, else 100 ms.
+  static int searchInterval();
+  void stopTail();
+  bool startStepTwo(bool fresh);
+  bool readWorkFile(std::vector<MoladEntry>& entries, float& zone);
+  void buildCandidatesSlice();
+  void finishBuild();
+  void driveCandidates();
+  void startCandidate();
+  bool candidateTestable(const MoonCandidate& c);
+  void newMolad(std::int16_t moladNumber);
+  void moveOnToNextCandidate();
+  void recordMoonFound(const MoonCandidate& c, double t);
+  void addFoundRows(const MoonCandidate& c, const MoonFound& found, double t,
+                    const LineSink& log);
+  void haltMoonSearch();
+  void abandonStepTwo();
+  void endStepTwo();
+  void failStepTwo(const ProgramError& error);
+  void holdCriteria();
+  void releaseCriteria();
   bool searchBusy() const;
   bool placeNamesRefused();
   std::optional<std::string> askSavePath(const std::string& filter, const std::string& extension);
@@ -207,10 +244,17 @@ class SearchController : public QObject {
   std::string statusText_;
   std::string listFrameCaption_;
   std::string afterNotice_;
-  int progressMaximum_ = 0;
+  double progressMaximum_ = 0;
   bool accuracyAccepted_ = false;      // a Yes to the accuracy question, for this search
   std::map<std::string, bool> enabledBeforeStart_;
   QTimer noticeTimer_;
+  // Step 2: the candidates' build in slices, and the window in hours around each sunrise
+  // and sunset, both read at a start or resume.
+  QTimer buildTimer_;
+  std::optional<CandidateBuilder> builder_;
+  double moonHours_ = 3;
+  // The criteria controls' enabled states while step 2 holds them disabled.
+  std::map<std::string, bool> criteriaEnabledBefore_;
 };
 
 }  // namespace bq

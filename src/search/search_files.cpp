@@ -18,7 +18,6 @@ namespace {
 using Answer = MessageBoxes::Answer;
 using Buttons = MessageBoxes::Buttons;
 using Icon = MessageBoxes::Icon;
-constexpr const char* kMoonsCaption = "Old/New Moons";
 constexpr int kFirstYear = 5362;
 
 }  // namespace

@@ -297,6 +297,7 @@ QWidget* SearchWindow::buildSearchTab() {
   buddyArrows("beginHoursArrows", "beginHoursText", tab)->setGeometry(Px(5440), Px(940), Px(300), Px(300));
   auto* begin = new QPushButton("&STEP 1:  Search for Moladim Amitiiim", tab);
   bind(begin, "beginSearchButton")->setGeometry(Px(120), Px(1440), Px(4200), Px(375));
+  connect(begin, &QPushButton::clicked, &controller_, &SearchController::beginSearch);
   fileButton(new QPushButton("Open moladim", tab), "openMoladimButton", "Open list of moladim",
              &SearchController::openMoladim)
       ->setGeometry(Px(4440), Px(1440), Px(1900), Px(375));
@@ -316,8 +317,9 @@ QWidget* SearchWindow::buildSearchTab() {
   resultView("moonsList", controller_.moonsList(), true, frame)
       ->setGeometry(Px(120), Px(240), Px(8295), Px(875));
 
-  bind(new QPushButton("STEP 2: Find Old/New Moons", tab), "searchMoonsButton")
-      ->setGeometry(Px(120), 0, Px(2700), Px(375));
+  auto* moons = new QPushButton("STEP 2: Find Old/New Moons", tab);
+  bind(moons, "searchMoonsButton")->setGeometry(Px(120), 0, Px(2700), Px(375));
+  connect(moons, &QPushButton::clicked, &controller_, &SearchController::searchMoons);
   bind(new QLabel("Max. no. of previous dawns/twilights to search", tab), "moonDaysLabel")
       ->setGeometry(Px(2940), 0, Px(1900), Px(450));
   textBox("moonDaysText", tab)->setGeometry(Px(4860), 0, Px(400), Px(300));

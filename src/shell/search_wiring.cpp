@@ -109,6 +109,9 @@ void WireSearch() {
     return searchController().moladSearchStep(place - 1, test.sunMoon, test.t, test.date,
                                               test.time);
   };
+  cycle.moonSearchStep = [](std::int16_t place, const PlaceTest& test) {
+    return searchController().moonSearchStep(place - 1, test.sunMoon, test.t);
+  };
   // The work files are opened and closed for each record: none stays open to be closed.
   shellHooks().closeWorkFiles = [] {};
   shellHooks().closeConjunctionWorkFile = [] {};

@@ -150,7 +150,7 @@ Outcome SearchSteps(std::int16_t place, const PlaceTest& test, const CycleHooks&
   }
   const bool placeSearched = s.searchParams.cells[index == 0 ? 0 : 11] == 1.0;
   if (programState().windows.moonSearchRunning != 0 && placeSearched && CandidatePlace() == index &&
-      hooks.moonSearchStep && hooks.moonSearchStep(place)) {
+      hooks.moonSearchStep && hooks.moonSearchStep(place, test)) {
     return Outcome::CalledBack;
   }
   return Outcome::Continue;

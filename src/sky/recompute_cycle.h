@@ -64,7 +64,7 @@ struct CycleHooks {
   // the clock timer itself); the calling run then ends at once and touches nothing more. A step that
   // opens the crescent search's log file closes it before it returns or raises.
   std::function<bool(std::int16_t place, const PlaceTest& test)> moladSearchStep;
-  std::function<bool(std::int16_t place)> moonSearchStep;
+  std::function<bool(std::int16_t place, const PlaceTest& test)> moonSearchStep;
   // StopandTidy of the search window, and bringing that window to the top; what a run's
   // error handler calls while a search runs.
   std::function<void()> stopAndTidy;

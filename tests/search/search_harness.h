@@ -2,6 +2,7 @@
 // The wired program offscreen with its search window open, driven without waiting: the
 // program's clock is ticked by hand while its timer runs, up to a cap that fails the test.
 // Message boxes go to the collecting fake; "today" is fixed.
+#include <QCoreApplication>
 #include <QDate>
 #include <string>
 
@@ -51,6 +52,20 @@ class SearchHarness : public WiredProgramTest {
       window->programClock().tick();
     }
     return true;
+  }
+
+  // Runs a search to its end: the candidates' build by its timer's slices, the clock by
+  // ticks. False when `cap` slices and ticks were not enough.
+  bool RunSearch(int cap = 200000) {
+    for (int steps = 0; steps < cap; ++steps) {
+      if (Search().vars.candidatesPreparing != 0)
+        QCoreApplication::processEvents();
+      else if (window->clockTimer().isActive())
+        window->programClock().tick();
+      else
+        return true;
+    }
+    return false;
   }
 };
 

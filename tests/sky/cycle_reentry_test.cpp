@@ -121,7 +121,7 @@ TEST_F(CycleReentryTest, SearchTestsRunWhereTheSearchIsSwitchedOn) {
     steps.push_back("molad " + std::to_string(place));
     return false;
   };
-  cycleHooks().moonSearchStep = [&](std::int16_t place) {
+  cycleHooks().moonSearchStep = [&](std::int16_t place, const PlaceTest&) {
     steps.push_back("moon " + std::to_string(place));
     return false;
   };

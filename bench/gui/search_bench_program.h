@@ -1,0 +1,55 @@
+#pragma once
+// The wired program with its search window open, for the search benchmarks: a temporary
+// program folder and settings, message boxes collected, the small offscreen screen accepted.
+#include <QTemporaryDir>
+#include <memory>
+
+#include "common/program_state.h"
+#include "platform/settings_store.h"
+#include "search/search_controller.h"
+#include "shell/main_window.h"
+#include "shell/program_wiring.h"
+#include "shell/search_wiring.h"
+#include "support/collecting_message_boxes.h"
+#include "support/temp_program_folder.h"
+
+namespace bq::bench {
+
+class SearchBenchProgram {
+ public:
+  SearchBenchProgram() {
+    programState() = ProgramState{};
+    SetSettingsFolder(settings_.path().toStdString());
+    window_ = std::make_unique<MainWindow>();
+    window_->setRuntimeFolder(runtime_.path());
+    window_->setSplashWait(0);
+    window_->setEndProgram([] {});
+    window_->setStallEnd([] {});
+    WireProgram();
+    messages_->answers.push_back(MessageBoxes::Answer::No);  // the small offscreen screen
+    window_->load();
+    window_->menuItem("mnuSearch")->trigger();
+  }
+  ~SearchBenchProgram() {
+    window_.reset();
+    SetSettingsFolder({});
+  }
+  MainWindow& window() { return *window_; }
+  SearchController& search() { return searchController(); }
+  // Every month of Hebrew `year` as the span.
+  void chooseYear(int year) {
+    using L = SearchController::ListId;
+    search().choose(L::StartYear, year - 5362);
+    search().choose(L::EndYear, year - 5362);
+    search().choose(L::StartMonth, 0);
+    search().choose(L::EndMonth, int(search().dropDown(L::EndMonth).items.size()) - 1);
+  }
+
+ private:
+  test::TempProgramFolder folder_;
+  QTemporaryDir settings_, runtime_;
+  test::ScopedMessageCollector messages_;
+  std::unique_ptr<MainWindow> window_;
+};
+
+}  // namespace bq::bench
