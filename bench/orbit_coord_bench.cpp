@@ -8,7 +8,8 @@
 namespace {
 
 // One place's daily paths for one day at Jerusalem, with the rise, set and transit search
-// on (the time and date window open). Argument: calculation method.
+// on (the time and date window open). Argument: calculation method. Timed by the wall
+// clock: the samples are computed on several threads.
 void BM_OrbitCoord(benchmark::State& state) {
   bq::SetProgramFolder("/nonexistent");  // the built-in tables
   bq::programState() = bq::ProgramState{};
@@ -23,6 +24,11 @@ void BM_OrbitCoord(benchmark::State& state) {
     benchmark::DoNotOptimize(m.dailyEvents[0].sunrise);
   }
 }
-BENCHMARK(BM_OrbitCoord)->ArgName("method")->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OrbitCoord)
+    ->ArgName("method")
+    ->Arg(4)
+    ->Arg(5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -57,7 +57,7 @@ BENCHMARK(BM_CycleBothPlaces)->Unit(benchmark::kMillisecond);
 // The cycle as a time lapse of one day per tick drives it: the date moves on every run, so
 // both places' daily paths (2880 SunMoon each) are sampled again. Before timing, a window
 // shows the canvas and is painted, as the user's program has done by then. Argument: the
-// calculation method.
+// calculation method. Timed by the wall clock: the paths are sampled on several threads.
 void BM_CycleDateChange(benchmark::State& state) {
   bq::test::HeadlessCycleSurface surface(QSize(1920, 1080));
   SetUpNight(surface);
@@ -77,6 +77,11 @@ void BM_CycleDateChange(benchmark::State& state) {
   bq::SetCycleSurface(nullptr);
   state.counters["paintings"] = surface.paintings;
 }
-BENCHMARK(BM_CycleDateChange)->ArgName("method")->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CycleDateChange)
+    ->ArgName("method")
+    ->Arg(4)
+    ->Arg(5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

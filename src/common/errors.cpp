@@ -1,6 +1,7 @@
 #include "common/errors.h"
 
 #include <iostream>
+#include <utility>
 
 namespace bq {
 namespace {
@@ -21,6 +22,8 @@ std::shared_ptr<MessageBoxes>& current() {
   static std::shared_ptr<MessageBoxes> boxes = std::make_shared<StderrMessageBoxes>();
   return boxes;
 }
+
+thread_local HeldErrorReports* heldReports = nullptr;
 
 }  // namespace
 
@@ -56,13 +59,26 @@ std::shared_ptr<MessageBoxes> setMessageBoxes(std::shared_ptr<MessageBoxes> boxe
 
 void ReportError(int number, const std::string& description, const std::string& procedure,
                  Owner owner, const std::string& ownerName) {
-  messageBoxes().inform(FormatErrorMessage(number, description, procedure, owner, ownerName),
-                        kProgramName);
+  std::string message = FormatErrorMessage(number, description, procedure, owner, ownerName);
+  if (heldReports != nullptr)
+    heldReports->keep(std::move(message));
+  else
+    messageBoxes().inform(message, kProgramName);
 }
 
 void ReportError(const ProgramError& error, const std::string& procedure, Owner owner,
                  const std::string& ownerName) {
   ReportError(error.number(), error.description(), procedure, owner, ownerName);
+}
+
+HeldErrorReports::HeldErrorReports() : previous_(heldReports) { heldReports = this; }
+
+HeldErrorReports::~HeldErrorReports() { heldReports = previous_; }
+
+std::vector<std::string> HeldErrorReports::take() { return std::exchange(messages_, {}); }
+
+void ShowHeldReports(const std::vector<std::string>& messages) {
+  for (const std::string& message : messages) messageBoxes().inform(message, kProgramName);
 }
 
 }  // namespace bq

@@ -5,6 +5,8 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace bq {
 
@@ -71,5 +73,26 @@ void ReportError(int number, const std::string& description, const std::string& 
                  Owner owner, const std::string& ownerName);
 void ReportError(const ProgramError& error, const std::string& procedure, Owner owner,
                  const std::string& ownerName);
+
+// While an instance lives, ReportError on the thread that made it keeps its messages here
+// instead of showing them, so that work done on a helper thread never opens a message box;
+// the user-interface thread shows them afterwards with ShowHeldReports. Instances nest.
+class HeldErrorReports {
+ public:
+  HeldErrorReports();
+  ~HeldErrorReports();
+  HeldErrorReports(const HeldErrorReports&) = delete;
+  HeldErrorReports& operator=(const HeldErrorReports&) = delete;
+  // The messages held since construction or the last take, oldest first; clears them.
+  std::vector<std::string> take();
+  void keep(std::string message) { messages_.push_back(std::move(message)); }
+
+ private:
+  std::vector<std::string> messages_;
+  HeldErrorReports* previous_;
+};
+
+// Shows messages held by a HeldErrorReports, in order, as ReportError shows its own.
+void ShowHeldReports(const std::vector<std::string>& messages);
 
 }  // namespace bq

@@ -3,10 +3,12 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "common/astro_constants.h"
 #include "common/day_counts.h"
 #include "common/errors.h"
+#include "common/parallel_chunks.h"
 #include "common/program_state.h"
 #include "engine/sun_moon.h"
 
@@ -66,6 +68,41 @@ void EventStep(BodySearch& s, int i, double h, double a, double previous, double
   }
 }
 
+// One sample of a run, as SunMoon left it.
+struct Sample {
+  PathPoint sun, moon;
+  double moonDiameter = 0;
+  bool complete = false;              // SunMoon filled every field
+  std::vector<std::string> reports;  // what SunMoon reported on the way, to be shown
+};
+
+// SunMoon (detail off) at the samples [begin, end) of the day that starts at day count
+// `midnight`, into `samples`; stops at the first sample that is not complete, as a run does.
+// Safe on several threads at once over different ranges: SunMoon keeps no state shared
+// between threads and its reports are held for the user-interface thread.
+void ComputeSamples(const PlaceRecord& where, double midnight, int begin, int end,
+                    std::vector<Sample>& samples) {
+  HeldErrorReports held;
+  ObserverInstant in;
+  in.timeZone = where.timeZone;
+  in.longitude = where.longitude;
+  in.latitude = where.latitude;
+  in.height = where.height;
+  SunMoonResult r;
+  for (int i = begin; i < end; ++i) {
+    const double h = i * kStepHours;
+    in.clockHours = h;
+    in.dayNumber = midnight + h / 24;
+    Sample& sample = samples[static_cast<std::size_t>(i)];
+    sample.complete = SunMoon(in, r, -1);
+    sample.reports = held.take();
+    sample.sun = {r.sunAzimuth, r.sunAltitude};
+    sample.moon = {r.moonAzimuth, r.moonAltitude};
+    sample.moonDiameter = r.moonDiameter;
+    if (!sample.complete) return;
+  }
+}
+
 void SamplePaths(std::int16_t place) {
   ProgramState& m = programState();
   DailyPaths& paths = m.dailyPaths[place - 1];
@@ -83,28 +120,31 @@ void SamplePaths(std::int16_t place) {
   DaysSinceJ2000(0, where.timeZone, paths.pathDate, yearLength, midnight, year);
   if (method == 1) midnight += 1.5;
 
+  // The samples are independent of each other: they are computed side by side, then taken
+  // in order as one loop would, so the paths, the events and the messages are the same.
+  // Ranges of 60 samples (some 0.1 ms) keep the threads evenly busy.
+  const int count = pathLastIndex + 1;
+  std::vector<Sample> samples(static_cast<std::size_t>(count));
+  ForEachChunk(count, count / 60, [&](int begin, int end) {
+    ComputeSamples(where, midnight, begin, end, samples);
+  });
+
   const bool searchEvents = m.windows.orreryWindowOpen != 0 || m.windows.timeDateWindowOpen != 0;
   BodySearch sun, moon;
-  paths.sunPathPoints.reserve(pathLastIndex + 1);
-  paths.moonPathPoints.reserve(pathLastIndex + 1);
-  ObserverInstant in;
-  in.timeZone = where.timeZone;
-  in.longitude = where.longitude;
-  in.latitude = where.latitude;
-  in.height = where.height;
-  SunMoonResult r;
-  for (int i = 0; i <= pathLastIndex; ++i) {
-    const double h = i * kStepHours;
-    in.clockHours = h;
-    in.dayNumber = midnight + h / 24;
-    if (!SunMoon(in, r, -1)) throw ProgramError(kErrOverflow, ErrorDescription(kErrOverflow));
-    paths.sunPathPoints.push_back({r.sunAzimuth, r.sunAltitude});
-    paths.moonPathPoints.push_back({r.moonAzimuth, r.moonAltitude});
+  paths.sunPathPoints.reserve(samples.size());
+  paths.moonPathPoints.reserve(samples.size());
+  for (int i = 0; i < count; ++i) {
+    const Sample& sample = samples[static_cast<std::size_t>(i)];
+    ShowHeldReports(sample.reports);
+    if (!sample.complete) throw ProgramError(kErrOverflow, ErrorDescription(kErrOverflow));
+    paths.sunPathPoints.push_back(sample.sun);
+    paths.moonPathPoints.push_back(sample.moon);
     if (i > 0 && searchEvents) {
-      EventStep(sun, i, h, r.sunAltitude, paths.sunPathPoints[i - 1].altitude, kSunSemidiameter,
-                events.sunrise, events.sunset, events.sunTransit);
-      EventStep(moon, i, h, r.moonAltitude, paths.moonPathPoints[i - 1].altitude, r.moonDiameter / 2,
-                events.moonrise, events.moonset, events.moonTransit);
+      const double h = i * kStepHours;
+      EventStep(sun, i, h, sample.sun.altitude, paths.sunPathPoints[i - 1].altitude,
+                kSunSemidiameter, events.sunrise, events.sunset, events.sunTransit);
+      EventStep(moon, i, h, sample.moon.altitude, paths.moonPathPoints[i - 1].altitude,
+                sample.moonDiameter / 2, events.moonrise, events.moonset, events.moonTransit);
     }
   }
 }

@@ -55,12 +55,24 @@ RunValues DeriveInstant() {
   return v;
 }
 
+// Whether painting and status texts are allowed: not while suppressed, nor while a search
+// runs with drawing during searches off.
+bool DrawingAllowed() {
+  const ProgramState& s = programState();
+  if (s.searchProgress.displaySuppressed != 0) return false;
+  const bool searching = s.windows.moladSearchRunning != 0 || s.windows.moonSearchRunning != 0;
+  return !(searching && s.prefs.moladDisplay == 0);
+}
+
 // Whether the daily paths may be sampled now: shown or needed by the time and date window,
-// and the main window not minimized.
+// the main window not minimized, and no search running with drawing off. Such a search
+// moves the date on nearly every tick and shows nothing, so the paths are put off (their
+// path date stays behind) to the first run that draws.
 bool DailyPathsWanted(const CycleSurface& surface) {
   const ProgramState& s = programState();
+  const bool searching = s.windows.moladSearchRunning != 0 || s.windows.moonSearchRunning != 0;
   return (s.menuChecks.ephemerels != 0 || s.windows.timeDateWindowOpen != 0) &&
-         !surface.minimized();
+         !surface.minimized() && !(searching && !DrawingAllowed());
 }
 
 // The first place's sun transit alone on `date` (clock hours rounded up to a whole minute),
@@ -87,15 +99,6 @@ void ComputeSunMoon(const PlaceRecord& place, double hours, double day, SunMoonR
   if (!SunMoon(in, result, detailMode)) {
     throw ProgramError(kErrOverflow, ErrorDescription(kErrOverflow));
   }
-}
-
-// Whether painting and status texts are allowed: not while suppressed, nor while a search
-// runs with drawing during searches off.
-bool DrawingAllowed() {
-  const ProgramState& s = programState();
-  if (s.searchProgress.displaySuppressed != 0) return false;
-  const bool searching = s.windows.moladSearchRunning != 0 || s.windows.moonSearchRunning != 0;
-  return !(searching && s.prefs.moladDisplay == 0);
 }
 
 HudInputs HudArguments(const SunMoonResult& now, const SunMoonResult& later,

@@ -3,8 +3,9 @@
 // state after every change of the displayed instant, a place, a view or an option, and at
 // every clock tick. For each place (the second only with the screen split) it computes the
 // sun and the moon at the instant and 15 minutes later, the planets when the zodiac display is
-// on, the daily paths when the place's date changed, paints the pane and the heads-up display,
-// fills the status bars and lets a running search test the instant.
+// on, the daily paths when the place's date changed (put off while a search runs with drawing
+// off, to the first run that draws), paints the pane and the heads-up display, fills the status
+// bars and lets a running search test the instant.
 #include <cstdint>
 #include <functional>
 #include <string>

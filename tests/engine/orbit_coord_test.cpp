@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "common/day_counts.h"
+#include "common/engine_tables.h"
 #include "common/program_state.h"
 #include "engine/constants.h"
 #include "engine/sun_moon.h"
@@ -305,6 +308,65 @@ TEST_F(OrbitCoordTest, AFailureStopsTheRunWithOneMessage) {
     EXPECT_EQ(events().sunrise, kNoEvent);
   }
   EXPECT_EQ(refreshes, 0);
+}
+
+// The samples are computed side by side: the paths must be bit for bit those of one SunMoon
+// call per sample in a plain loop, by every method, at places north, south, east and west.
+TEST_F(OrbitCoordTest, PathsAreThoseOfAPlainLoopBitForBit) {
+  struct Where {
+    PlaceRecord place;
+    Day day;
+  };
+  const Where cases[] = {
+      {PlaceRecord{"Jerusalem", 35.2354, 31.7783, 754, 2.0f, 0}, {2024, 3, 15}},
+      {PlaceRecord{"New York", -74.006, 40.7128, 10, -5.0f, 0}, {1700, 12, 21}},
+      {PlaceRecord{"Tromso", 18.9553, 69.6492, 0, 1.0f, 0}, {2150, 6, 21}},
+      {PlaceRecord{"Wellington", 174.7762, -41.2865, 20, 12.0f, 0}, {1601, 9, 26}},
+  };
+  const auto bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+  for (std::int16_t method : {0, 1, 4, 5}) {
+    programState().prefs.calcMethod = method;
+    for (const Where& c : cases) {
+      programState().place1 = c.place;
+      run(c.day.text());
+      const DailyPaths& paths = programState().dailyPaths[0];
+      ASSERT_EQ(paths.sunPathPoints.size(), static_cast<std::size_t>(kSamples));
+      ASSERT_EQ(paths.moonPathPoints.size(), static_cast<std::size_t>(kSamples));
+      std::int16_t yearLength = 0, year = 0;
+      double midnight = 0;
+      DaysSinceJ2000(0, c.place.timeZone, c.day.text(), yearLength, midnight, year);
+      ObserverInstant in{0, 0, c.place.timeZone, c.place.longitude, c.place.latitude,
+                         c.place.height};
+      SunMoonResult r;
+      for (int i = 0; i < kSamples; ++i) {
+        in.clockHours = i * (30.0 / 3600);
+        in.dayNumber = midnight + (method == 1 ? 1.5 : 0) + in.clockHours / 24;
+        ASSERT_TRUE(SunMoon(in, r, -1));
+        const PathPoint& sun = paths.sunPathPoints[std::size_t(i)];
+        const PathPoint& moon = paths.moonPathPoints[std::size_t(i)];
+        ASSERT_TRUE(bits(sun.azimuth) == bits(r.sunAzimuth) &&
+                    bits(sun.altitude) == bits(r.sunAltitude) &&
+                    bits(moon.azimuth) == bits(r.moonAzimuth) &&
+                    bits(moon.altitude) == bits(r.moonAltitude))
+            << c.place.name << " " << c.day.text() << " method " << method << " sample " << i;
+      }
+    }
+  }
+  EXPECT_TRUE(messages_->texts.empty());
+}
+
+// A failure inside SunMoon at every sample is told once, before the run's own message, and
+// leaves no sample: as one loop would stop at the first.
+TEST_F(OrbitCoordTest, ASunMoonFailureIsToldOnceBeforeTheRunsMessage) {
+  programState().tables.moonSeries.moonTermCount = 61;  // one more than the rows
+  programState().tables.moonSeries.version = NewTablesVersion();
+  programState().prefs.calcMethod = 5;
+  run("05/14/2008");
+  EXPECT_EQ(messages_->texts,
+            (std::vector<std::string>{
+                "Error 9 (Subscript out of range) in procedure SunMoon of Module Module1",
+                "Error 6 (Overflow) in procedure OrbitCoord of Module Module1"}));
+  EXPECT_TRUE(programState().dailyPaths[0].sunPathPoints.empty());
 }
 
 TEST_F(OrbitCoordTest, APlaceOtherThanTheTwoIsReported) {

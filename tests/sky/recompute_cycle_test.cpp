@@ -243,6 +243,53 @@ TEST_F(RecomputeCycleTest, DailyPathsOnlyWhenDue) {
   EXPECT_TRUE(m.dailyPaths[0].sunPathPoints.empty());
 }
 
+// A search that runs with drawing off moves the date on nearly every tick: the daily paths
+// wait (their path date stays behind) and are sampled by the first run that draws. The
+// orrery still gets the sun's transit of the new date meanwhile.
+TEST_F(RecomputeCycleTest, DailyPathsWaitForTheFirstDrawnRunOfASearch) {
+  const struct {
+    std::int16_t moladSearch, moonSearch, moladDisplay, suppressed;
+    bool sampled;
+  } cases[] = {
+      {-1, 0, 0, 0, false}, {0, -1, 0, 0, false}, {-1, 0, 1, -1, false}, {0, -1, 1, -1, false},
+      {-1, 0, 1, 0, true},  {0, -1, 1, 0, true},  {0, 0, 0, 0, true},
+  };
+  ProgramState& m = programState();
+  m.menuChecks.ephemerels = -1;
+  m.menuChecks.splitScreen = -1;
+  m.windows.orreryWindowOpen = -1;
+  for (const auto& c : cases) {
+    m.windows.moladSearchRunning = c.moladSearch;
+    m.windows.moonSearchRunning = c.moonSearch;
+    m.prefs.moladDisplay = c.moladDisplay;
+    m.searchProgress.displaySuppressed = c.suppressed;
+    for (DailyPaths& paths : m.dailyPaths) paths = DailyPaths{"03/14/2024", {}, {}};
+    m.dailyEvents[0].sunTransit = 0;
+    ephemerals();
+    for (const DailyPaths& paths : m.dailyPaths) {
+      EXPECT_EQ(paths.pathDate, c.sampled ? "03/15/2024" : "03/14/2024")
+          << c.moladSearch << c.moonSearch << c.moladDisplay << c.suppressed;
+      EXPECT_EQ(paths.sunPathPoints.size(), c.sampled ? 2880u : 0u);
+    }
+    EXPECT_GT(m.dailyEvents[0].sunTransit, 11) << "the transit of 03/15/2024 at either road";
+  }
+  // Later dates of the search leave the paths waiting; the first drawn run samples both
+  // places for the date it shows.
+  m.windows.moladSearchRunning = -1;
+  m.prefs.moladDisplay = 0;
+  for (const char* date : {"03/16/2024", "03/17/2024"}) {
+    m.instant.displayedDate = date;
+    ephemerals();
+    EXPECT_EQ(m.dailyPaths[0].pathDate, "03/15/2024") << date;
+  }
+  m.prefs.moladDisplay = 1;
+  ephemerals();
+  EXPECT_EQ(m.dailyPaths[0].pathDate, "03/17/2024");
+  EXPECT_EQ(m.dailyPaths[1].pathDate, "03/17/2024");
+  EXPECT_EQ(m.dailyPaths[1].moonPathPoints.size(), 2880u);
+  EXPECT_TRUE(messages->texts.empty());
+}
+
 // With the paths off and the orrery open, every run on a new date looks up the sun's transit
 // (rounded up to a whole minute) and hands the orrery the first place's values.
 TEST_F(RecomputeCycleTest, OrreryAloneGetsTheSunsTransitOnEveryRun) {
