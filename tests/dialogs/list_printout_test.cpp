@@ -6,15 +6,10 @@
 #include <QPrinter>
 
 #include "time_date_fixture.h"
+#include "support/text_lines.h"
 
 namespace bq {
 namespace {
-
-std::vector<std::string> Numbered(int count) {
-  std::vector<std::string> lines;
-  for (int i = 1; i <= count; ++i) lines.push_back("line " + std::to_string(i));
-  return lines;
-}
 
 TEST(PrintPages, NewPageAfterEvery86thListLineBeginningWithAnEmptyLine) {
   const std::vector<std::string> heading = {"", "caption", "Hebrew Year: 5784", "***", ""};
@@ -30,13 +25,13 @@ TEST(PrintPages, NewPageAfterEvery86thListLineBeginningWithAnEmptyLine) {
       {200, 90, {5 + 85, 1 + 86, 1 + 29}},  // and restarts the count
   };
   for (const Case& c : cases) {
-    const auto pages = PrintPages(heading, Numbered(c.listLines), c.linesPerPage);
+    const auto pages = PrintPages(heading, test::NumberedLines(c.listLines), c.linesPerPage);
     std::vector<std::size_t> sizes;
     for (const auto& page : pages) sizes.push_back(page.size());
     EXPECT_EQ(sizes, c.pageSizes) << c.listLines << " lines, " << c.linesPerPage << " a page";
     for (std::size_t p = 1; p < pages.size(); ++p) EXPECT_EQ(pages[p].front(), "");
   }
-  const auto pages = PrintPages(heading, Numbered(200), 1000);
+  const auto pages = PrintPages(heading, test::NumberedLines(200), 1000);
   EXPECT_EQ(pages[0].back(), "line 86");
   EXPECT_EQ(pages[1][1], "line 87");
 }

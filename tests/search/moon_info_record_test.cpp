@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "search/moon_info_record.h"
+#include "support/text_lines.h"
 
 namespace bq {
 namespace {
@@ -50,16 +51,6 @@ std::size_t FirstRow(const std::vector<std::string>& lines) {
   return lines.size();
 }
 
-// A line built from (column, text) pairs: blanks up to each 1-based column.
-std::string AtColumns(const std::vector<std::pair<std::size_t, std::string>>& fields) {
-  std::string line;
-  for (const auto& [column, text] : fields) {
-    line.resize(column - 1, ' ');
-    line += text;
-  }
-  return line;
-}
-
 TEST(RecordMoonInfoTest, ResultsFileAndPrintLinesByColumnWithAndWithoutCommas) {
   const std::vector<MoonListRow> rows{ListedOldMoon("Jerusalem"), ListedDifference()};
   struct Case {
@@ -77,12 +68,12 @@ TEST(RecordMoonInfoTest, ResultsFileAndPrintLinesByColumnWithAndWithoutCommas) {
     ASSERT_EQ(w.lines.size(), first + 2 + (c.closingLine ? 1 : 0)) << c.pmode;
     const std::string& k = c.comma;
     EXPECT_EQ(w.lines[first],
-              AtColumns({{1, "Old"}, {10, k + "Jerusalem"}, {45, k + "Adar II, 5784"},
+              test::AtColumns({{1, "Old"}, {10, k + "Jerusalem"}, {45, k + "Adar II, 5784"},
                          {60, k + "03/09/2024"}, {72, k + "05:40:00"}, {82, k + "UT+2"},
                          {90, k + "1 day 03:20:00 hms earlier"},
                          {121, k + "0 days 22:10:05 hms earlier"}, {151, k}}));
     EXPECT_EQ(w.lines[first + 1],
-              AtColumns({{1, ""}, {10, k + "Jerusalem"}, {45, k}, {60, k}, {72, k}, {82, k},
+              test::AtColumns({{1, ""}, {10, k + "Jerusalem"}, {45, k}, {60, k}, {72, k}, {82, k},
                          {90, k}, {121, k}, {151, k + "1 day 10:00:00 hms"}}));
     if (c.closingLine) {
       EXPECT_EQ(w.lines.back(), "");

@@ -18,6 +18,7 @@
 #include "support/qt_application.h"
 #include "support/scoped_tmpdir.h"
 #include "support/temp_program_folder.h"
+#include "support/text_lines.h"
 
 namespace bq {
 namespace {
@@ -153,16 +154,6 @@ TEST_F(PrintAndReportTest, MoonsPagesFitALetterLandscapePageWhole) {
   EXPECT_EQ(pages[2], (std::vector<std::string>{"", heading[1], heading[2], "line 140"}));
 }
 
-// `fields` placed at their 1-based columns, as the results table sets them.
-std::string AtColumns(const std::vector<std::pair<std::size_t, std::string>>& fields) {
-  std::string line;
-  for (const auto& [column, text] : fields) {
-    line.resize(column - 1, ' ');
-    line += text;
-  }
-  return line;
-}
-
 std::string WithoutTrailingBlanks(std::string line) {
   line.erase(line.find_last_not_of(' ') + 1);
   return line;
@@ -191,7 +182,7 @@ class MoonsPrintoutTest : public PrintAndReportTest {
   }
   static std::string RowLine(int i) {
     const MoonListRow r = Row(i);
-    return WithoutTrailingBlanks(AtColumns({{1, r.moon}, {10, r.place}, {45, r.month},
+    return WithoutTrailingBlanks(test::AtColumns({{1, r.moon}, {10, r.place}, {45, r.month},
                                             {60, r.date}, {72, r.time}, {82, r.zone},
                                             {90, r.diffEmsoyee}, {121, r.diffAmiti},
                                             {151, r.diffNewOld}}));
@@ -213,7 +204,7 @@ TEST_F(MoonsPrintoutTest, BothPlacesPrintWithTheHeadTitlesAndEveryRowAtItsColumn
   const auto pages = test::PdfTextAtColumns(pdf);
   ASSERT_EQ(pages.size(), 2u) << "15 head lines and 60 rows: 71 lines, then 4 more";
 
-  const std::string titles = AtColumns(
+  const std::string titles = test::AtColumns(
       {{1, "Moon"}, {10, "Place"}, {45, "Molad"}, {60, "Date"}, {72, "Time"}, {82, "Tz"},
        {90, "Time diff. from molad emsoyee"}, {121, "Time diff. from molad amiti"},
        {151, "Time diff. between new-old moons"}});

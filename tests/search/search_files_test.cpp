@@ -2,6 +2,8 @@
 // open, damaged files with the line their failure names, rows the older writer broke.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "common/errors.h"
 #include "common/record_fields.h"
 #include "search/moladim_file.h"
@@ -11,6 +13,22 @@
 
 namespace bq {
 namespace {
+
+// A damaged file's refusal: "not this kind of file" for `number` 0, else error `number`
+// naming line `line`.
+void ExpectRefused(const std::function<void()>& open, int number, int line,
+                   const std::string& text) {
+  try {
+    open();
+    ADD_FAILURE() << "opened: " << text;
+  } catch (const NotThisKindOfFile&) {
+    EXPECT_EQ(number, 0) << text;
+  } catch (const ProgramError& error) {
+    EXPECT_EQ(error.number(), number) << text;
+    EXPECT_NE(error.description().find("in line " + std::to_string(line)), std::string::npos)
+        << error.description();
+  }
+}
 
 std::string Joined(const std::vector<std::string>& lines) {
   std::string text;
@@ -93,16 +111,7 @@ TEST(MoladimFileTest, DamagedFilesNameTheirFailure) {
   };
   for (const Case& c : cases) {
     const std::string text = Joined(c.lines);
-    try {
-      ReadMoladimFile(text, FixedDayCount);
-      ADD_FAILURE() << "opened: " << text;
-    } catch (const NotThisKindOfFile&) {
-      EXPECT_EQ(c.number, 0) << text;
-    } catch (const ProgramError& error) {
-      EXPECT_EQ(error.number(), c.number) << text;
-      EXPECT_NE(error.description().find("in line " + std::to_string(c.line)), std::string::npos)
-          << error.description();
-    }
+    ExpectRefused([&] { ReadMoladimFile(text, FixedDayCount); }, c.number, c.line, text);
   }
 }
 
@@ -247,16 +256,7 @@ TEST(ResultsFileTest, DamagedFilesNameTheirFailure) {
   };
   for (const Case& c : cases) {
     const std::string text = Joined(c.lines);
-    try {
-      ReadResultsFile(text);
-      ADD_FAILURE() << "opened: " << text;
-    } catch (const NotThisKindOfFile&) {
-      EXPECT_EQ(c.number, 0) << text;
-    } catch (const ProgramError& error) {
-      EXPECT_EQ(error.number(), c.number) << text;
-      EXPECT_NE(error.description().find("in line " + std::to_string(c.line)), std::string::npos)
-          << error.description();
-    }
+    ExpectRefused([&] { ReadResultsFile(text); }, c.number, c.line, text);
   }
 }
 

@@ -11,15 +11,10 @@
 #include "search/search_report.h"
 #include "support/qt_application.h"
 #include "support/scoped_tmpdir.h"
+#include "support/text_lines.h"
 
 namespace bq {
 namespace {
-
-std::vector<std::string> Numbered(int count) {
-  std::vector<std::string> lines;
-  for (int i = 1; i <= count; ++i) lines.push_back("line " + std::to_string(i));
-  return lines;
-}
 
 std::vector<std::size_t> Sizes(const std::vector<std::vector<std::string>>& pages) {
   std::vector<std::size_t> sizes;
@@ -46,7 +41,7 @@ TEST(MoonsPrintout, SeventyOneLinesThenTheHeadingsAndSixtyEight) {
       {140, {71, 3 + 68, 3 + 1}},
   };
   for (const Case& c : cases) {
-    const Listing listing = MoonsListing(Numbered(c.lines));
+    const Listing listing = MoonsListing(test::NumberedLines(c.lines));
     const auto pages = PrintPages(listing.heading, listing.list, listing.rule);
     EXPECT_EQ(Sizes(pages), c.pageSizes) << c.lines << " lines";
     for (std::size_t p = 1; p < pages.size(); ++p) {
@@ -130,7 +125,7 @@ TEST(MoladimPrintout, TitlesAgainAfterEverySixtiethRow) {
       {120, {7 + 60, 2 + 60, 2}},
   };
   for (const Case& c : cases) {
-    const Listing listing = MoladimListing(heading, Numbered(c.rows));
+    const Listing listing = MoladimListing(heading, test::NumberedLines(c.rows));
     const auto pages = PrintPages(listing.heading, listing.list, listing.rule);
     EXPECT_EQ(Sizes(pages), c.pageSizes) << c.rows << " rows";
     EXPECT_EQ(pages[0].back(), "line " + std::to_string(std::min(c.rows, 60)));
