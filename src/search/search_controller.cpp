@@ -207,7 +207,7 @@ void SearchController::unload() {
   if (!loaded()) return;
   ProgramState& state = programState();
   WindowFlags& w = state.windows;
-  if (w.moladSearchRunning || w.moonSearchRunning || vars.candidatesPreparing) {
+  if (searchBusy()) {
     if (vars.candidatesPreparing) QApplication::restoreOverrideCursor();
     buildTimer_.stop();
     builder_.reset();
@@ -536,9 +536,8 @@ void SearchController::goToRow(bool moons, int row) {
 // During a search or its preparation a click only says so, and then how far the search is.
 bool SearchController::refuseDuringSearch() {
   const ProgramState& state = programState();
+  if (!searchBusy()) return false;
   const bool stepOne = state.windows.moladSearchRunning != 0;
-  if (!stepOne && state.windows.moonSearchRunning == 0 && vars.candidatesPreparing == 0)
-    return false;
   const int done = stepOne ? state.searchProgress.moladIndex : control("progressBar").value;
   beep();
   notice("Can't move to search results during a search!",
@@ -629,8 +628,7 @@ void SearchController::stopAndTidy() {
 }
 
 void SearchController::stopRunningSearch() {
-  const WindowFlags& w = programState().windows;
-  if (w.moladSearchRunning || w.moonSearchRunning || vars.candidatesPreparing) stop();
+  if (searchBusy()) stop();
 }
 
 std::string SearchController::previousHebMonth() const {

@@ -57,11 +57,14 @@ RunValues DeriveInstant() {
 
 // Whether painting and status texts are allowed: not while suppressed, nor while a search
 // runs with drawing during searches off.
+bool SearchRunning(const ProgramState& s) {
+  return s.windows.moladSearchRunning != 0 || s.windows.moonSearchRunning != 0;
+}
+
 bool DrawingAllowed() {
   const ProgramState& s = programState();
   if (s.searchProgress.displaySuppressed != 0) return false;
-  const bool searching = s.windows.moladSearchRunning != 0 || s.windows.moonSearchRunning != 0;
-  return !(searching && s.prefs.moladDisplay == 0);
+  return !(SearchRunning(s) && s.prefs.moladDisplay == 0);
 }
 
 // Whether the daily paths may be sampled now: shown or needed by the time and date window,
@@ -70,9 +73,8 @@ bool DrawingAllowed() {
 // path date stays behind) to the first run that draws.
 bool DailyPathsWanted(const CycleSurface& surface) {
   const ProgramState& s = programState();
-  const bool searching = s.windows.moladSearchRunning != 0 || s.windows.moonSearchRunning != 0;
   return (s.menuChecks.ephemerels != 0 || s.windows.timeDateWindowOpen != 0) &&
-         !surface.minimized() && !(searching && !DrawingAllowed());
+         !surface.minimized() && !(SearchRunning(s) && !DrawingAllowed());
 }
 
 // The first place's sun transit alone on `date` (clock hours rounded up to a whole minute),
