@@ -5,10 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <algorithm>
-#include <chrono>
 
 #include "search_bench_program.h"
+#include "tick_times.h"
 
 namespace {
 
@@ -24,30 +23,20 @@ void BM_StepsOneAndTwoYear5785(benchmark::State& state) {
   search.setCheckState("firstPlaceSearchBox", 1);
   search.setControlEnabled("secondPlaceSearchBox", true);
   search.setCheckState("secondPlaceSearchBox", 1);
-  std::int64_t ticks = 0, slowTicks = 0;
-  double longestTick = 0;  // milliseconds, a clock tick or a slice of the build
+  bq::bench::TickTimes ticks;
   for (auto _ : state) {
     search.beginSearch();
     for (;;) {
-      const auto start = std::chrono::steady_clock::now();
       if (search.vars.candidatesPreparing != 0)
-        QCoreApplication::processEvents();
+        ticks.time([] { QCoreApplication::processEvents(); });
       else if (program.window().clockTimer().isActive())
-        program.window().programClock().tick();
+        ticks.time([&] { program.window().programClock().tick(); });
       else
         break;
-      const std::chrono::duration<double, std::milli> took =
-          std::chrono::steady_clock::now() - start;
-      longestTick = std::max(longestTick, took.count());
-      slowTicks += took.count() > 5 ? 1 : 0;
-      ++ticks;
     }
   }
   if (search.moonsList().rowCount() < 6 * 12) state.SkipWithError("moons missing");
-  state.counters["longest_tick_ms"] = longestTick;
-  state.counters["ticks_over_5ms"] =
-      benchmark::Counter(double(slowTicks), benchmark::Counter::kAvgIterations);
-  state.counters["ticks"] = benchmark::Counter(double(ticks), benchmark::Counter::kAvgIterations);
+  ticks.report(state);
 }
 BENCHMARK(BM_StepsOneAndTwoYear5785)->Unit(benchmark::kMillisecond)->Iterations(3);
 
