@@ -120,6 +120,7 @@ void openScript() {
 }
 
 void addToScript() {
+  if (RefusedDuringSearch(false)) return;  // adding to a script records
   if (!RecordingEndedForLoad()) return;
   programState().script.addToScriptMode = -1;
   ChooseAndLoad();

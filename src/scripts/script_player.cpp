@@ -592,6 +592,7 @@ void ScriptPlayer::runScript(const std::string& captionTail) {
     mnuStopScripts();
     return;
   }
+  if (RefusedDuringSearch(true)) return;
   ScriptHost& main = scriptHost();
   if (!main.hasMainWindow()) return;
   for (int i = 1; i <= 35; ++i) main.setToolbarButtonEnabled(i, false);

@@ -119,6 +119,7 @@ void RecordDisplay() {
 }
 
 void mnuRecordScripts() {
+  if (RefusedDuringSearch(false)) return;
   if (!AskedYes("Do you wish to record a script?", "BrellQuarnet")) return;
   const std::string intro =
       "All program actions other than searches can be recorded.\r\n\r\n"

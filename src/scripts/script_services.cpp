@@ -58,6 +58,17 @@ ScriptWindowServices& scriptWindowServices() {
   return services;
 }
 
+bool RefusedDuringSearch(bool playing) {
+  const auto& running = scriptWindowServices().searchRunning;
+  if (!running || !running()) return false;
+  messageBoxes().inform(playing ? "A script can't be played while a search runs! Stop the "
+                                  "search first."
+                                : "A script can't be recorded while a search runs! Stop the "
+                                  "search first.",
+                        "BrellQuarnet Scripts", MessageBoxes::Icon::Exclamation);
+  return true;
+}
+
 std::shared_ptr<ScriptFileDialogs> setScriptFileDialogs(
     std::shared_ptr<ScriptFileDialogs> dialogs) {
   return DialogsSlot().replace(std::move(dialogs));

@@ -40,7 +40,13 @@ struct ScriptWindowServices {
   // Locks the main window as Scripts > Run does, adds `captionTail` to its caption (the end of
   // playback puts the caption back) and plays the loaded script from its first line.
   std::function<void(const std::string& captionTail)> playDemonstration;
+  // Whether a search step or the search's candidates' build runs.
+  std::function<bool()> searchRunning;
 };
 ScriptWindowServices& scriptWindowServices();
+
+// A script neither records nor plays beside a search: true, after saying so, while a search
+// runs. `playing`: the refused start is a playback, else a recording.
+bool RefusedDuringSearch(bool playing);
 
 }  // namespace bq

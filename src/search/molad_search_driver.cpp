@@ -60,6 +60,7 @@ void WriteRecord(const MoladRecord& record, bool fresh) {
 void SearchController::beginSearch() {
   ProgramState& state = programState();
   SearchProgress& progress = state.searchProgress;
+  if (refuseDuringScript()) return;
   enableAll(kStepOneButtons, false);
   state.windows.moonSearchRunning = 0;
   if (progress.moladIndex > vars.meanMoladCount) progress.moladIndex = 0;
@@ -70,6 +71,7 @@ void SearchController::beginSearch() {
         "Searching. for moladim....", MessageBoxes::Buttons::YesNoCancel);
     if (answer == MessageBoxes::Answer::Yes) {
       // The interrupted month starts like any month: its first test at the start instant.
+      holdDuringStepOne();
       state.windows.moladSearchRunning = -1;
       return startMonth();
     }
@@ -106,11 +108,7 @@ bool SearchController::freshStart() {
   }
   QApplication::setOverrideCursor(Qt::WaitCursor);
   setStatusText("Please wait....");
-  enabledBeforeStart_.clear();
-  for (const std::string& name : kHeldDuringStepOne) {
-    enabledBeforeStart_[name] = control(name).enabled;
-    enable(name, false);
-  }
+  holdDuringStepOne();
   state.windows.moladSearchRunning = -1;
   CallHook(services.setClockInterval, searchInterval());
   accuracyAccepted_ = false;
@@ -128,6 +126,16 @@ bool SearchController::freshStart() {
   // A halted step 2 belongs to the moladim this search replaces.
   if (started) dropHaltedStepTwo();
   return started;
+}
+
+// Step 2, the results files and printing wait while step 1 runs: step 2 would abandon step 1
+// in mid-month.
+void SearchController::holdDuringStepOne() {
+  enabledBeforeStart_.clear();
+  for (const std::string& name : kHeldDuringStepOne) {
+    enabledBeforeStart_[name] = control(name).enabled;
+    enable(name, false);
+  }
 }
 
 // Puts the controls, the flag and the clock back as they were before a start that failed.
@@ -198,7 +206,8 @@ bool SearchController::askAccuracy(const std::string& date) {
       messageBoxes().ask("The calculation method you have chosen maintains its accuracy only "
                          "for 1950 - 2050.!\r\nContinue?\r\n\r\n(Hint: change the calculation "
                          "method within the \"Preferences\" menu)",
-                         "BrellQuarnet", MessageBoxes::Buttons::YesNo) ==
+                         "BrellQuarnet", MessageBoxes::Buttons::YesNo,
+                         MessageBoxes::Icon::Exclamation, MessageBoxes::Answer::No) ==
       MessageBoxes::Answer::Yes;
   return accuracyAccepted_;
 }
@@ -286,7 +295,7 @@ bool SearchController::moladSearchStep(int place, const SunMoonResult& r, double
   }
   CallHook(services.setClockRunning, false);
   state.clock.redrawBusy = 0;
-  beginSearch();
+  if (state.windows.moladSearchRunning != 0) beginSearch();  // else the row's failure ended it
   return true;
 }
 
@@ -321,10 +330,11 @@ void SearchController::recordMolad(int place) {
   molad.moladAmitiTimes.resize(index + 1);
   molad.moladAmitiDates[index] = found.minimumDate;
   molad.moladAmitiTimes[index] = found.minimumTime;
-  addMoladRow({label, found.minimumDate, found.minimumTime, zone, difference});
   ++progress.moladIndex;
   setStatusText("Please wait, search in progress_." + percentDone() + "% done");
   setValue("progressBar", progress.moladIndex);
+  // Last, so that a failure to list the row (which ends the search) has the last word.
+  addMoladRow({label, found.minimumDate, found.minimumTime, zone, difference});
 }
 
 // " N": the whole percentage of the months done, with the sign column's blank.

@@ -47,6 +47,7 @@ void SearchController::searchMoons() {
   ProgramState& state = programState();
   SearchProgress& progress = state.searchProgress;
   if (vars.candidatesPreparing) return;  // the build runs; it starts the first candidate
+  if (refuseDuringScript()) return;
   if (moladim_.rowCount() == 0) {
     messageBoxes().inform("You must first search for moladim, or import a moladim file!",
                           kProgramName, MessageBoxes::Icon::Exclamation);
@@ -100,6 +101,8 @@ bool SearchController::startStepTwo(bool fresh) {
   // The search steps the clock itself: a running time lapse would only move the display.
   if (services.clockRunning && services.clockRunning()) CallHook(services.stopClock);
   if (!fresh) {
+    // The results, their log and their printout name the criteria the search goes on with.
+    progress.resultsSearchParams = state.searchParams;
     holdCriteria();
     return true;
   }

@@ -456,9 +456,15 @@ void SearchController::loadSearchForms() {
 }
 
 void SearchController::addMoladRow(const MoladListRow& row) {
-  show("moladimList", true);
-  moladim_.addRow({row.label, row.date, row.time, row.zone, ShownMoladDifference(row.difference)},
-                  MoladPictureKey(row.label));
+  try {
+    show("moladimList", true);
+    moladim_.addRow(
+        {row.label, row.date, row.time, row.zone, ShownMoladDifference(row.difference)},
+        MoladPictureKey(row.label));
+  } catch (const ProgramError& error) {
+    ReportError(error, "AddtoListViewMoaldim", Owner::Module, "Module1");
+    stopAndTidy();
+  }
 }
 
 void SearchController::addMoonRow(const MoonListRow& row, int printMode, const LineSink& sink) {
@@ -545,6 +551,19 @@ bool SearchController::refuseDuringSearch() {
   return true;
 }
 
+// Searches are not recorded, and a playing script moves the display itself: a search waits
+// until the script has ended.
+bool SearchController::refuseDuringScript() {
+  const ScriptState& script = programState().script;
+  if (script.recordingScript == 0 && script.playingScript == 0) return false;
+  messageBoxes().inform(script.playingScript != 0
+                            ? "A search can't run while a script plays! Stop the script first."
+                            : "A search can't run while a script is being recorded! Stop the "
+                              "recording first.",
+                        kProgramName, MessageBoxes::Icon::Exclamation);
+  return true;
+}
+
 void SearchController::stop() {
   ProgramState& state = programState();
   WindowFlags& w = state.windows;
@@ -605,6 +624,8 @@ void SearchController::stopTail() {
 
 void SearchController::stopAndTidy() {
   ProgramState& state = programState();
+  // A failure while step 1 lists its molad ends step 1 as its stop button does.
+  if (state.windows.moladSearchRunning != 0) stop();
   if (vars.candidatesPreparing) QApplication::restoreOverrideCursor();
   vars.candidatesPreparing = 0;
   buildTimer_.stop();
@@ -646,8 +667,8 @@ std::string SearchController::percentText(double done) const {
   return " " + std::to_string(std::int64_t(percent));
 }
 
-// Step 2 reads its criteria from the table Accept filled at its start: the controls that
-// would change that table stay disabled while it runs.
+// Step 2 reads its criteria from the table Accept filled at its start, and its days and
+// hours there too: the controls that would change them stay disabled while it runs.
 void SearchController::holdCriteria() {
   if (!criteriaEnabledBefore_.empty()) return;
   std::vector<std::string> names = PairControls();
@@ -658,7 +679,9 @@ void SearchController::holdCriteria() {
   }
   for (const char* name : {"pairCriteriaBox", "nearStepText", "nearStepArrows", "mediumStepText",
                            "mediumStepArrows", "farStepText", "farStepArrows", "moonStepText",
-                           "moonStepArrows", "acceptButton", "recordButton"})
+                           "moonStepArrows", "acceptButton", "recordButton", "moonDaysLabel",
+                           "moonDaysText", "moonDaysArrows", "moonHoursLabel", "moonHoursText",
+                           "moonHoursArrows"})
     names.push_back(name);
   for (const std::string& name : names) {
     criteriaEnabledBefore_[name] = control(name).enabled;

@@ -152,10 +152,13 @@ class SearchController : public QObject {
   // the user's clock step is restored and the display redrawn.
   void stop();
   // The end of step 2 (after its last candidate, or after a failure): the clock stopped, the
-  // buttons, criteria and split-screen item enabled, the candidates dropped.
+  // buttons, criteria and split-screen item enabled, the candidates dropped. A running step 1
+  // ends first, as the stop button ends it.
   void stopAndTidy();
   // Stops a running search, or its preparation, as the stop button does; nothing otherwise.
   void stopRunningSearch();
+  // Whether a search step or the candidates' build runs.
+  bool searchBusy() const;
   // The label of the month before searchMonthLabel.
   std::string previousHebMonth() const;
   // The printer that the printer dialogs choose, kept for the whole run.
@@ -200,6 +203,7 @@ class SearchController : public QObject {
   void enableFileButtons();
   void restoreClockStep();
   bool freshStart();
+  void holdDuringStepOne();
   bool listSpan();
   bool askAccuracy(const std::string& date);
   void undoStart();
@@ -230,7 +234,6 @@ class SearchController : public QObject {
   void failStepTwo(const ProgramError& error);
   void holdCriteria();
   void releaseCriteria();
-  bool searchBusy() const;
   bool placeNamesRefused();
   std::optional<std::string> askSavePath(const std::string& filter, const std::string& extension);
   std::string spanFileName(const std::string& extension) const;
@@ -248,6 +251,7 @@ class SearchController : public QObject {
   void restoreClockInterval();
   void goToRow(bool moons, int row);
   bool refuseDuringSearch();
+  bool refuseDuringScript();
   void setStatusText(const std::string& text);
   void notice(const std::string& text, const std::string& after);
   void beep();

@@ -11,6 +11,7 @@
 #include "platform/settings_store.h"
 #include "platform/window_registry.h"
 #include "platform/window_tools.h"
+#include "scripts/script_services.h"
 #include "shell/about_box.h"
 #include "shell/main_window.h"
 #include "shell/shell_hooks.h"
@@ -88,6 +89,7 @@ bool MainWindow::playScriptButton() {
     windowRegistry().run("mnuPauseScripts");
     return false;
   }
+  if (RefusedDuringSearch(true)) return true;
   for (int i = 1; i <= 35; ++i) setToolbarButtonEnabled(i, false);
   for (const char* name :
        {"mnuFile", "mnuLocations", "mnuTimeLapse", "mnuView", "mnuSearch", "mnuGemoraDemos"})

@@ -19,8 +19,10 @@
 #include "scripts/script_player.h"
 #include "scripts/script_recorder.h"
 #include "scripts/script_services.h"
+#include "search/search_controller.h"
 #include "shell/main_window.h"
 #include "shell/main_window_script_host.h"
+#include "shell/search_wiring.h"
 #include "shell/settings_hooks.h"
 #include "shell/tool_window.h"
 
@@ -87,6 +89,7 @@ void WireScripts() {
   scriptWindowServices().playDemonstration = [](const std::string& captionTail) {
     scriptPlayer().runScript(captionTail);
   };
+  scriptWindowServices().searchRunning = [] { return searchController().searchBusy(); };
 
   WindowRegistry& registry = windowRegistry();
   ScriptPlayer& player = scriptPlayer();

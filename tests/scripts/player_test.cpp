@@ -10,6 +10,8 @@
 #include "scripts/script_player.h"
 #include "scripts/script_services.h"
 #include "scripts_fixture.h"
+#include "search/search_controller.h"
+#include "shell/search_wiring.h"
 
 namespace bq::test {
 namespace {
@@ -393,6 +395,43 @@ TEST_F(PlayerTest, StoppingWhilePausedThenRunPlaysAtOnce) {
   ASSERT_TRUE(WaitUntil([&] { return Shown(1); }));
   Run("mnuStopScripts");
   EXPECT_FALSE(Shown(1));
+}
+
+TEST_F(PlayerTest, ARunningSearchRefusesPlayingAndRecording) {
+  std::vector<std::string> lines = Hold();
+  lines.insert(lines.begin(), "BrellQuarnet Script File");
+  ASSERT_EQ(LoadScriptFile(WriteLines("refused.sci", lines)), 0);
+  window->menuItem("mnuSearch")->trigger();
+  SearchController& search = searchController();
+  search.setCheckState("firstPlaceSearchBox", 1);
+  using List = SearchController::ListId;
+  for (List list : {List::StartYear, List::EndYear}) search.choose(list, 5784 - 5362);
+  for (List list : {List::StartMonth, List::EndMonth}) search.choose(list, 0);
+  search.beginSearch();
+  ASSERT_EQ(programState().windows.moladSearchRunning, -1);
+  const QString caption = window->windowTitle();
+  messages->texts.clear();
+
+  Run("mnuRunScript_Click");
+  window->toolbarButtonClicked(window->toolbarButton(36));
+  Run("mnuRecordScripts");
+  const std::string play =
+      "A script can't be played while a search runs! Stop the search first.";
+  const std::string record =
+      "A script can't be recorded while a search runs! Stop the search first.";
+  EXPECT_EQ(messages->texts, (std::vector<std::string>{play, play, record}))
+      << "refused before any question";
+  EXPECT_EQ(programState().script.playingScript, 0);
+  EXPECT_EQ(programState().script.recordingScript, 0);
+  EXPECT_EQ(programState().toolbarStates[36], 0);
+  EXPECT_TRUE(window->menuItem("mnuSearch")->isEnabled()) << "the main window is not locked";
+  EXPECT_EQ(window->windowTitle(), caption);
+  EXPECT_EQ(programState().windows.moladSearchRunning, -1) << "the search runs on";
+
+  search.stop();
+  Run("mnuRunScript_Click");
+  EXPECT_EQ(programState().script.playingScript, -1) << "once the search has stopped";
+  Run("mnuStopScripts");
 }
 
 }  // namespace

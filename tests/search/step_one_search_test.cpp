@@ -6,6 +6,7 @@
 #include "common/day_counts.h"
 #include "common/program_folder.h"
 #include "dialogs/time_date_controller.h"
+#include "platform/window_registry.h"
 #include "shell/time_date_wiring.h"
 #include "search/molad_record.h"
 #include "search_harness.h"
@@ -152,6 +153,9 @@ TEST_F(StepOneSearch, StopThenContinueNewOrCancel) {
 
   messages->answers = {MessageBoxes::Answer::Yes};
   Search().beginSearch();
+  for (const char* name : {"searchMoonsButton", "moonDaysText", "moonHoursText", "printButton",
+                           "printSetupButton", "openMoonsButton", "saveMoonsButton"})
+    EXPECT_FALSE(Search().control(name).enabled) << name << " while the step goes on";
   ASSERT_TRUE(RunClock());
   ASSERT_EQ(Search().moladimList().rowCount(), 2) << "Continue keeps the first month";
   const std::string secondMonth = Search().moladimList().text(1, 0);
@@ -206,13 +210,72 @@ TEST_F(StepOneSearch, AccuracyNoStopsTheStepAndAYesIsAskedOnce) {
   Search().beginSearch();
   EXPECT_EQ(programState().windows.moladSearchRunning, 0);
   EXPECT_FALSE(window->clockTimer().isActive());
-  EXPECT_EQ(messages->texts.size(), 1u);
+  ASSERT_EQ(messages->texts.size(), 1u);
+  const std::string question = messages->texts[0];
+  EXPECT_EQ(messages->iconOf[question], MessageBoxes::Icon::Exclamation);
+  EXPECT_EQ(messages->defaultButtonOf[question], MessageBoxes::Answer::No);
 
   messages->texts.clear();
   Search().beginSearch();
   ASSERT_TRUE(RunClock());
   EXPECT_EQ(Search().moladimList().rowCount(), 2);
   EXPECT_EQ(messages->texts.size(), 1u) << "one Yes answers the whole search";
+}
+
+TEST_F(StepOneSearch, AScriptBeingRecordedOrPlayedRefusesBothSteps) {
+  Search().setCheckState("firstPlaceSearchBox", 1);
+  ChooseSpan(5784, "Tishrey", 5784, "Tishrey");
+  ScriptState& script = programState().script;
+  // Both questions Yes, the small offscreen desktop's question No.
+  messages->answers = {MessageBoxes::Answer::Yes, MessageBoxes::Answer::Yes,
+                       MessageBoxes::Answer::No};
+  ASSERT_TRUE(windowRegistry().run("mnuRecordScripts"));
+  ASSERT_EQ(script.recordingScript, -1);
+  const std::vector<std::string> recorded = script.scriptLines;
+  messages->texts.clear();
+  Search().beginSearch();
+  ASSERT_EQ(messages->texts.size(), 1u);
+  EXPECT_EQ(messages->texts[0],
+            "A search can't run while a script is being recorded! Stop the recording first.");
+  EXPECT_EQ(programState().windows.moladSearchRunning, 0);
+  EXPECT_FALSE(window->clockTimer().isActive());
+  EXPECT_TRUE(Search().control("beginSearchButton").enabled);
+  EXPECT_EQ(script.scriptLines, recorded) << "the search recorded nothing";
+
+  script.recordingScript = 0;
+  script.playingScript = -1;  // as while a script plays
+  messages->texts.clear();
+  Search().beginSearch();
+  Search().searchMoons();
+  script.playingScript = 0;
+  EXPECT_EQ(messages->texts,
+            std::vector<std::string>(2, "A search can't run while a script plays! Stop the "
+                                        "script first."));
+  EXPECT_EQ(programState().windows.moladSearchRunning, 0);
+  EXPECT_FALSE(window->clockTimer().isActive());
+  EXPECT_TRUE(Search().control("beginSearchButton").enabled);
+}
+
+TEST_F(StepOneSearch, AMoladRowThatCannotBeListedEndsTheSearchWithItsOwnMessage) {
+  Search().setCheckState("firstPlaceSearchBox", 1);
+  ChooseSpan(5784, "Tishrey", 5784, "Cheshvan");
+  const QMetaObject::Connection failing =
+      QObject::connect(&Search().moladimList(), &QAbstractItemModel::rowsInserted, [] {
+        throw ProgramError(kErrOverflow, ErrorDescription(kErrOverflow));
+      });
+  Search().beginSearch();
+  const bool ended = RunClock();
+  QObject::disconnect(failing);
+  ASSERT_TRUE(ended);
+  ASSERT_EQ(messages->texts.size(), 1u);
+  EXPECT_EQ(messages->texts[0],
+            "Error 6 (Overflow) in procedure AddtoListViewMoaldim of Module Module1");
+  EXPECT_EQ(programState().windows.moladSearchRunning, 0);
+  EXPECT_EQ(programState().searchProgress.moladIndex, 1) << "the first month stays recorded";
+  EXPECT_FALSE(Search().control("stopButton").visible);
+  EXPECT_TRUE(Search().control("beginSearchButton").enabled);
+  EXPECT_TRUE(Search().control("searchMoonsButton").enabled);
+  EXPECT_TRUE(window->menuItem("cmdSplitScreen")->isEnabled());
 }
 
 TEST_F(StepOneSearch, ARunningTimeLapseCarriesTheSearch) {

@@ -2,12 +2,14 @@
 // against the criteria one step either side, the work file, the log and the results file read
 // back, the zone's independence, and stopping, continuing, pausing, halting and refusing.
 #include <QCoreApplication>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <set>
 
 #include "common/program_folder.h"
+#include "common/text_numbers.h"
 #include "engine/sun_moon.h"
 #include "search/moon_record.h"
 #include "search/result_rows.h"
@@ -68,6 +70,13 @@ class StepTwoSearch : public SearchHarness {
     ChooseSpan(year, first, year, last);
     Search().beginSearch();
     ASSERT_TRUE(RunSearch()) << "the search did not end";
+  }
+  // Step 1 over Tishrey 5784, then step 2 from its button (auto-run off).
+  void PressStepTwoAfterTishrey() {
+    programState().prefs.autoRun = 0;
+    SearchSpan(5784, "Tishrey", "Tishrey");
+    if (HasFatalFailure()) return;
+    Search().searchMoons();
   }
   // Ticks until a candidate runs whose index is at least `index`; false at the cap.
   bool RunUntilCandidate(int index, int cap = 20000) {
@@ -363,6 +372,41 @@ TEST_F(StepTwoSearch, StopThenCancelContinueOrNew) {
   EXPECT_EQ(Search().moonsList().rowCount(), 0);
   ASSERT_TRUE(RunSearch());
   EXPECT_GE(Search().moonsList().rowCount(), 4);
+}
+
+TEST_F(StepTwoSearch, AContinueWithChangedCriteriaNamesThemInTheResults) {
+  PressStepTwoAfterTishrey();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(RunUntilCandidate(1));
+  Search().stop();
+  ASSERT_FALSE(Exists("MoonSearch.txt")) << "no moon found yet: the log is still to be headed";
+  Search().typeText("firstSolarDepressionText", "7");
+  messages->answers = {MessageBoxes::Answer::Yes};
+  Search().searchMoons();
+  const ProgramState& state = programState();
+  ASSERT_EQ(state.searchParams.cells[6], 7.0) << "the search goes on with the new depression";
+  EXPECT_EQ(state.searchProgress.resultsSearchParams.cells, state.searchParams.cells);
+  ASSERT_TRUE(RunSearch());
+  const std::vector<std::string> log = FileLines("MoonSearch.txt");
+  const auto depression = std::find_if(log.begin(), log.end(), [](const std::string& line) {
+    return line.rfind("Minimum solar depression (deg.): ", 0) == 0;
+  });
+  ASSERT_NE(depression, log.end());
+  EXPECT_EQ(LeadingNumber(depression->substr(33)), 7.0) << *depression;
+}
+
+TEST_F(StepTwoSearch, TheDaysAndHoursBoxesWaitWhileStepTwoRuns) {
+  PressStepTwoAfterTishrey();
+  if (HasFatalFailure()) return;
+  const char* const boxes[] = {"moonDaysLabel", "moonDaysText",   "moonDaysArrows",
+                               "moonHoursLabel", "moonHoursText", "moonHoursArrows"};
+  for (const char* name : boxes)
+    EXPECT_FALSE(Search().control(name).enabled) << name << " during the build";
+  ASSERT_TRUE(RunUntilCandidate(1));
+  for (const char* name : boxes)
+    EXPECT_FALSE(Search().control(name).enabled) << name << " during the search";
+  Search().stop();
+  for (const char* name : boxes) EXPECT_TRUE(Search().control(name).enabled) << name;
 }
 
 TEST_F(StepTwoSearch, StopDuringTheBuildLeavesNothingBuilt) {
