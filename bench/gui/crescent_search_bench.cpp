@@ -1,7 +1,9 @@
 // Steps 1 and 2 over the 12 months of 5785 at both places (split screen), default criteria,
-// nothing drawn, the clock ticked and the candidates' build sliced by hand at once (as at the
-// 5 ms interval), in the wired program under its QApplication. Goal: below 1 s; no tick,
-// date changes included, above 5 ms.
+// nothing drawn, in the wired program under its QApplication: once with the clock ticked and
+// the candidates' build sliced by hand back to back, once through the clock's own timer and
+// the event loop (STEP 1 pressed, step 2 started by auto-run, the loop run until step 2
+// ends). Goals: below 1 s by hand, below 1.5 s through the event loop; no tick, date changes
+// included, above 5 ms.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -14,15 +16,8 @@ namespace {
 void BM_StepsOneAndTwoYear5785(benchmark::State& state) {
   bq::bench::SearchBenchProgram program;
   bq::SearchController& search = program.search();
-  bq::ProgramState& s = bq::programState();
-  s.prefs.moladDisplay = 0;
-  s.prefs.autoRun = 1;
-  s.place2 = bq::PlaceRecord{"Los Angeles", -118.25, 34.05, 100, -8.0f, 0};
-  if (s.menuChecks.splitScreen == 0) program.window().toggleSplitScreen();
+  program.searchBothPlaces();
   program.chooseYear(5785);
-  search.setCheckState("firstPlaceSearchBox", 1);
-  search.setControlEnabled("secondPlaceSearchBox", true);
-  search.setCheckState("secondPlaceSearchBox", 1);
   bq::bench::TickTimes ticks;
   for (auto _ : state) {
     search.beginSearch();
@@ -39,5 +34,19 @@ void BM_StepsOneAndTwoYear5785(benchmark::State& state) {
   ticks.report(state);
 }
 BENCHMARK(BM_StepsOneAndTwoYear5785)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_StepsOneAndTwoYear5785ThroughEventLoop(benchmark::State& state) {
+  bq::bench::SearchBenchProgram program;
+  program.searchBothPlaces();
+  program.chooseYear(5785);
+  for (auto _ : state) {
+    program.pressStepOne();
+    program.runEventLoopWhileSearching();
+  }
+  if (program.search().moonsList().rowCount() < 6 * 12) state.SkipWithError("moons missing");
+}
+BENCHMARK(BM_StepsOneAndTwoYear5785ThroughEventLoop)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace

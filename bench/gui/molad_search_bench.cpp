@@ -1,6 +1,7 @@
 // Step 1 over the 12 months of 5785 at the first place, lit-fraction method, calculation
-// method 4, the clock ticked by hand at once (as at the 5 ms interval with nothing drawn),
-// in the wired program under its QApplication. Goal: below 0.5 s.
+// method 4, nothing drawn, in the wired program under its QApplication: once with the clock
+// ticked by hand back to back, once through the clock's own timer and the event loop (STEP 1
+// pressed, the loop run until the step ends). Goal: below 0.5 s.
 #include <benchmark/benchmark.h>
 
 #include "search_bench_program.h"
@@ -23,5 +24,17 @@ void BM_StepOneYear5785(benchmark::State& state) {
   ticks.report(state);
 }
 BENCHMARK(BM_StepOneYear5785)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_StepOneYear5785ThroughEventLoop(benchmark::State& state) {
+  bq::bench::SearchBenchProgram program;
+  program.chooseYear(5785);
+  program.search().setCheckState("firstPlaceSearchBox", 1);
+  for (auto _ : state) {
+    program.pressStepOne();
+    program.runEventLoopWhileSearching();
+  }
+  if (program.search().moladimList().rowCount() != 12) state.SkipWithError("not 12 moladim");
+}
+BENCHMARK(BM_StepOneYear5785ThroughEventLoop)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
 // The wired program with its search window open, for the search benchmarks: a temporary
 // program folder and settings, message boxes collected, the small offscreen screen accepted.
+#include <QCoreApplication>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -43,6 +45,28 @@ class SearchBenchProgram {
     search().choose(L::EndYear, year - 5362);
     search().choose(L::StartMonth, 0);
     search().choose(L::EndMonth, int(search().dropDown(L::EndMonth).items.size()) - 1);
+  }
+  // Both places searched in split screen, Los Angeles the second, nothing drawn, step 2
+  // started by the end of step 1.
+  void searchBothPlaces() {
+    ProgramState& s = programState();
+    s.prefs.moladDisplay = 0;
+    s.prefs.autoRun = 1;
+    s.place2 = PlaceRecord{"Los Angeles", -118.25, 34.05, 100, -8.0f, 0};
+    if (s.menuChecks.splitScreen == 0) window_->toggleSplitScreen();
+    search().setCheckState("firstPlaceSearchBox", 1);
+    search().setControlEnabled("secondPlaceSearchBox", true);
+    search().setCheckState("secondPlaceSearchBox", 1);
+  }
+  // The search window's STEP 1 button pressed.
+  void pressStepOne() { window_->findChild<QPushButton*>("beginSearchButton")->click(); }
+  // Runs the event loop, and with it the clock's timer, while a step runs or step 2 builds
+  // its candidates.
+  void runEventLoopWhileSearching() {
+    const WindowFlags& w = programState().windows;
+    while (w.moladSearchRunning != 0 || w.moonSearchRunning != 0 ||
+           search().vars.candidatesPreparing != 0)
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
 
  private:

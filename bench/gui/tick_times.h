@@ -1,6 +1,6 @@
 #pragma once
 // The lengths of a search's clock ticks in a benchmark: how many, the longest, and how many
-// took longer than the search's 5 ms interval.
+// took longer than 5 ms (a click waits for the tick under way).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -57,12 +57,9 @@ void SunMoonDetail(SunMoonResult& r) {
   const double ds = std::sin(sunLongitude) - std::sin(moonLongitude);
   r.longitudeChord = std::sqrt(dc * dc + ds * ds);
 
-  // The angular distance on the observer's sky, by the haversine formula.
-  const double halfAltitude = std::sin((r.sunAltitude - r.moonAltitude) * kDeg / 2);
-  const double halfAzimuth = std::sin((r.sunAzimuth - r.moonAzimuth) * kDeg / 2);
-  const double cosines = std::cos(r.sunAltitude * kDeg) * std::cos(r.moonAltitude * kDeg);
-  const double e = 2 * ArcSin(std::sqrt(halfAltitude * halfAltitude +
-                                        cosines * halfAzimuth * halfAzimuth));
+  // The angular distance on the observer's sky, from the refracted altitudes.
+  const double e = 2 * ArcSin(std::sqrt(AngularHaversine(r.sunAltitude, r.sunAzimuth,
+                                                         r.moonAltitude, r.moonAzimuth)));
   r.elongationRadians = e;
   r.illuminatedFraction = (1 - std::cos(e)) / 2;
   r.elongation = e / kDeg;
@@ -70,6 +67,18 @@ void SunMoonDetail(SunMoonResult& r) {
   const double i2 = phaseAngle * phaseAngle;
   r.moonMagnitude = 5 * std::log10(r.moonDistance * r.sunDistance) - 21.62 + 0.026 * phaseAngle +
                     0.000000004 * i2 * i2;
+}
+
+double AngularHaversine(double latitude1, double longitude1, double latitude2, double longitude2) {
+  const double halfLatitude = std::sin((latitude1 - latitude2) * kDeg / 2);
+  const double halfLongitude = std::sin((longitude1 - longitude2) * kDeg / 2);
+  const double cosines = std::cos(latitude1 * kDeg) * std::cos(latitude2 * kDeg);
+  return halfLatitude * halfLatitude + cosines * halfLongitude * halfLongitude;
+}
+
+double PlaceElongationHaversine(const SunMoonResult& r) {
+  return AngularHaversine(r.sunDeclination, r.sunRightAscension, r.moonDeclination,
+                          r.moonRightAscension);
 }
 
 }  // namespace bq

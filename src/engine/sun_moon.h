@@ -28,4 +28,14 @@ bool SunMoon(const ObserverInstant& in, SunMoonResult& result, std::int16_t deta
 // (degrees), longitudeChord and moonMagnitude.
 void SunMoonDetail(SunMoonResult& result);
 
+// The haversine (1 - cos d) / 2 of the angle d between two points of the sky, each given by
+// its latitude and longitude in degrees: altitude and azimuth, or declination and right
+// ascension.
+double AngularHaversine(double latitude1, double longitude1, double latitude2, double longitude2);
+
+// The haversine of the moon's elongation from the sun at the place, from the topocentric
+// right ascensions and declinations of `result` (unrefracted): the moon's lit fraction.
+// Methods 0 and 1 give the sun's place geocentric; its parallax is below 9 arc seconds.
+double PlaceElongationHaversine(const SunMoonResult& result);
+
 }  // namespace bq

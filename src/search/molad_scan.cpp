@@ -1,6 +1,10 @@
 #include "search/molad_scan.h"
 
-#include "engine/sun_moon_types.h"
+#include <cmath>
+
+#include "common/angles.h"
+#include "common/astro_constants.h"
+#include "engine/sun_moon.h"
 
 namespace bq {
 
@@ -9,10 +13,12 @@ constexpr double kNone = 400;
 constexpr double kFinalStepHours = 5.0 / 3600;
 }  // namespace
 
+// The lit fraction and the elongation come from the unrefracted equatorial places: refraction
+// changes fast near the horizon and would give the scan false lows as the sun or moon sets.
 std::optional<double> MoladQuantity(double method, const SunMoonResult& r) {
-  if (method == 0.0) return r.illuminatedFraction;
+  if (method == 0.0) return PlaceElongationHaversine(r);
   if (method == 1.0) return r.longitudeChord;
-  if (method == 2.0) return r.elongation;
+  if (method == 2.0) return 2 * ArcSin(std::sqrt(PlaceElongationHaversine(r))) / kDeg;
   return std::nullopt;
 }
 

@@ -35,7 +35,9 @@ struct ScanTest {
 };
 
 // The quantity of molad method 0 (lit fraction), 1 (chord of the ecliptic longitudes) or 2
-// (elongation, degrees) in `r`; none for another method.
+// (elongation, degrees) in `r`; none for another method. The lit fraction and the elongation
+// are the moon's at the place without refraction, from the topocentric right ascensions and
+// declinations.
 std::optional<double> MoladQuantity(double method, const SunMoonResult& r);
 
 // Tests `place` (0 or 1) of `state`. True when the place's minimum is pinned down: its found

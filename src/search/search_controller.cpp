@@ -658,8 +658,10 @@ std::string SearchController::previousHebMonth() const {
 
 void SearchController::showHelp() { CallHook(services.openHelp, kHelpTopic); }
 
+// With nothing drawn, a zero interval: the next tick comes as soon as the event loop has
+// handled what waits (repaints, clicks), so the search runs as fast as it computes.
 int SearchController::searchInterval() {
-  return programState().prefs.moladDisplay == 0 ? 5 : 100;
+  return programState().prefs.moladDisplay == 0 ? 0 : 100;
 }
 
 std::string SearchController::percentText(double done) const {

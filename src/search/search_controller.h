@@ -213,7 +213,7 @@ class SearchController : public QObject {
   std::string percentDone() const;
   // " N": the whole percentage of `done` of the progress maximum (0 for a maximum of 0).
   std::string percentText(double done) const;
-  // The clock's interval during a search: 5 ms with nothing drawn, else 100 ms.
+  // The clock's interval during a search: 0 ms with nothing drawn, else 100 ms.
   static int searchInterval();
   void stopTail();
   bool startStepTwo(bool fresh);

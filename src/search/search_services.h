@@ -13,7 +13,8 @@ namespace bq {
 struct SearchServices {
   std::function<void()> stopClock;           // the clock's stop: timer off, user step back
   std::function<void()> refresh;             // the main window's full redraw
-  std::function<void(int milliseconds)> setClockInterval;  // the clock timer's interval
+  // The clock timer's interval: 0 ticks as soon as the event loop is free.
+  std::function<void(int milliseconds)> setClockInterval;
   std::function<void()> applyToolbarStates;
   std::function<void(QWidget& window)> centreOnMainWindow;
   std::function<void()> bringToFront;        // the search window to the top of the others

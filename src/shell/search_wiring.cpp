@@ -44,8 +44,9 @@ void FillServices(SearchServices& s) {
   s.refresh = [] {
     if (MainWindow* main = mainWindow()) main->refreshDisplay();
   };
+  // The search's own intervals, 0 among them, bypass the range a user may type.
   s.setClockInterval = [](int milliseconds) {
-    if (MainWindow* main = mainWindow()) main->setClockInterval(milliseconds);
+    if (MainWindow* main = mainWindow()) main->clockTimer().setInterval(milliseconds);
   };
   s.applyToolbarStates = ApplyToolbarStates;
   s.centreOnMainWindow = centreOnMainWindow;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/sun_moon_types.h"
 #include "search/molad_record.h"
 #include "search/molad_scan.h"
 
@@ -139,6 +140,34 @@ TEST(MoladScan, APlaceSwitchedOffOrFoundIsLeftAlone) {
   state.places[1].found = -1;
   EXPECT_FALSE(MoladScanTest(state, 1, in, clock));
   EXPECT_EQ(state.places[1].criterionValue, 400);
+}
+
+TEST(MoladScan, LitFractionAndElongationComeFromTheEquatorialPlacesWithoutRefraction) {
+  struct Case {
+    double sunRa, sunDec, moonRa, moonDec, elongation;  // degrees
+  };
+  const Case cases[] = {
+      {10, 0, 13, 0, 3},        // along the equator: the difference in right ascension
+      {200, -4, 200, 1, 5},     // along an hour circle: the difference in declination
+      {359.5, 0, 360.5, 0, 1},  // across 0h, the moon's right ascension not reduced
+      {0, 90, 123, 89, 1},      // at the pole every hour circle meets
+  };
+  for (const Case& c : cases) {
+    SunMoonResult r;
+    r.sunRightAscension = c.sunRa;
+    r.sunDeclination = c.sunDec;
+    r.moonRightAscension = c.moonRa;
+    r.moonDeclination = c.moonDec;
+    // The refracted horizontal places and the detail step's values say otherwise.
+    r.sunAltitude = 0.5, r.moonAltitude = 10, r.sunAzimuth = 250, r.moonAzimuth = 260;
+    r.elongation = 14, r.illuminatedFraction = 0.01;
+    r.longitudeChord = 0.25;
+    const double e = c.elongation * M_PI / 180;
+    EXPECT_NEAR(*MoladQuantity(2.0, r), c.elongation, 1e-9) << c.sunRa;
+    EXPECT_NEAR(*MoladQuantity(0.0, r), (1 - std::cos(e)) / 2, 1e-14) << c.sunRa;
+    EXPECT_EQ(*MoladQuantity(1.0, r), 0.25);
+    EXPECT_FALSE(MoladQuantity(3.0, r));
+  }
 }
 
 TEST(MoladTexts, DayDifferences) {
