@@ -444,12 +444,14 @@ TEST_F(PlayerTest, ADoubleClickEndsASilentReadingAtOnce) {
     void speak(const std::string&, std::function<void(bool)> done) override { done(false); }
   };
   setCommentVoice(std::make_shared<FailingVoice>());
+  scriptPlayer().setReadingPace({15, 60000});  // a minute a line: only the click ends it
   UseScrolling(true);
-  Play({"[Comments]", " 0", "One", "Two", kClosing});  // a reading of 1.5 s a line
+  Play({"[Comments]", " 0", "One", "Two", kClosing});
   ASSERT_TRUE(WaitUntil([&] { return Shown(1); }));
   DoubleClick(1);
   EXPECT_FALSE(Shown(1));
-  ASSERT_TRUE(WaitUntil(Ended, 1000));
+  EXPECT_TRUE(WaitUntil(Ended));
+  scriptPlayer().setReadingPace({});
 }
 
 // Every comment line can be read whole: a line longer than the list is wrapped in it.
