@@ -58,17 +58,17 @@ std::shared_ptr<MessageBoxes> setMessageBoxes(std::shared_ptr<MessageBoxes> boxe
 }
 
 void ReportError(int number, const std::string& description, const std::string& procedure,
-                 Owner owner, const std::string& ownerName) {
+                 Owner owner, const std::string& ownerName, const std::string& title) {
   std::string message = FormatErrorMessage(number, description, procedure, owner, ownerName);
   if (heldReports != nullptr)
     heldReports->keep(std::move(message));
   else
-    messageBoxes().inform(message, kProgramName);
+    messageBoxes().inform(message, title);
 }
 
 void ReportError(const ProgramError& error, const std::string& procedure, Owner owner,
-                 const std::string& ownerName) {
-  ReportError(error.number(), error.description(), procedure, owner, ownerName);
+                 const std::string& ownerName, const std::string& title) {
+  ReportError(error.number(), error.description(), procedure, owner, ownerName, title);
 }
 
 HeldErrorReports::HeldErrorReports() : previous_(heldReports) { heldReports = this; }

@@ -67,12 +67,15 @@ MessageBoxes& messageBoxes();
 std::shared_ptr<MessageBoxes> setMessageBoxes(std::shared_ptr<MessageBoxes> boxes);
 
 inline constexpr const char* kProgramName = "Brell Quarnet";
+// The program title, which a few messages carry instead of the name.
+inline constexpr const char* kProgramTitle = "BrellQuarnet";
 
-// Shows the convention's message for an error trapped in `procedure`.
+// Shows the convention's message for an error trapped in `procedure`, titled `title`.
 void ReportError(int number, const std::string& description, const std::string& procedure,
-                 Owner owner, const std::string& ownerName);
+                 Owner owner, const std::string& ownerName,
+                 const std::string& title = kProgramName);
 void ReportError(const ProgramError& error, const std::string& procedure, Owner owner,
-                 const std::string& ownerName);
+                 const std::string& ownerName, const std::string& title = kProgramName);
 
 // While an instance lives, ReportError on the thread that made it keeps its messages here
 // instead of showing them, so that work done on a helper thread never opens a message box;

@@ -1,6 +1,6 @@
 #pragma once
-// The ranges a place's numbers must lie in, wherever a place comes from: the places window,
-// the orientation file, the GPS receiver and a played script refuse anything outside them.
+// The ranges a place's numbers and its view must lie in, wherever they come from: the places
+// window, the orientation file, the GPS receiver and a played script refuse anything outside them.
 
 namespace bq {
 
@@ -14,5 +14,13 @@ inline constexpr ValueRange kLongitudeRange{-180, 180};  // degrees, east positi
 inline constexpr ValueRange kLatitudeRange{-90, 90};     // degrees, north positive
 inline constexpr ValueRange kHeightRange{-1000, 100000};  // metres
 inline constexpr ValueRange kZoneRange{-14, 14};          // hours east of Greenwich
+
+// A place's view, as the orientation window and the view buttons set it.
+inline constexpr ValueRange kViewAzimuthRange{0, 360};    // whole degrees, as the compass gives
+inline constexpr ValueRange kViewAltitudeRange{-90, 90};  // whole degrees, as the tilt stops
+// A view code: 0 moon, 1 sun, 2 fixed azimuth, -(k + 2) for body k = 0..18 (never -1).
+constexpr bool IsViewCode(int code) {
+  return (code >= 0 && code <= 2) || (code >= -20 && code <= -2);
+}
 
 }  // namespace bq

@@ -11,18 +11,18 @@ constexpr int kErrInternal = 51;
 }  // namespace
 
 bool RunGuarded(const std::string& procedure, const std::function<void()>& handler,
-                const std::string& windowName) {
+                const std::string& windowName, const std::string& title) {
   try {
     handler();
     return true;
   } catch (const ProgramError& error) {
-    ReportError(error, procedure, Owner::Form, windowName);
+    ReportError(error, procedure, Owner::Form, windowName, title);
   } catch (const std::bad_alloc&) {
-    ReportError(kErrOutOfMemory, "Out of memory", procedure, Owner::Form, windowName);
+    ReportError(kErrOutOfMemory, "Out of memory", procedure, Owner::Form, windowName, title);
   } catch (const std::exception& error) {
-    ReportError(kErrInternal, error.what(), procedure, Owner::Form, windowName);
+    ReportError(kErrInternal, error.what(), procedure, Owner::Form, windowName, title);
   } catch (...) {
-    ReportError(kErrInternal, "Internal error", procedure, Owner::Form, windowName);
+    ReportError(kErrInternal, "Internal error", procedure, Owner::Form, windowName, title);
   }
   return false;
 }

@@ -9,8 +9,9 @@
 namespace bq {
 
 // Runs `handler`; a failure is reported as "Error N (description) in procedure `procedure`
-// of Form `windowName`". Returns whether the handler ran to its end.
+// of Form `windowName`", titled `title`. Returns whether the handler ran to its end.
 bool RunGuarded(const std::string& procedure, const std::function<void()>& handler,
-                const std::string& windowName = "BrellQuarnetfm");
+                const std::string& windowName = "BrellQuarnetfm",
+                const std::string& title = kProgramName);
 
 }  // namespace bq

@@ -170,18 +170,17 @@ class OrientationReader {
     return true;
   }
 
-  // A view code: 0, 1, 2 or -(k + 2) for one of the 19 bodies k = 0..18.
   void readViewCode(std::int16_t& target, int line, int field) {
     std::int16_t code = 0;
     if (!readNumber(code, line, field, -20, 2)) return;
-    if (code == -1)
+    if (!IsViewCode(code))
       fail(kErrInvalidPropertyValue, line);
     else
       target = code;
   }
 
   void readPlace(int line, std::int16_t& viewAzimuth, PlaceRecord& place) {
-    readNumber(viewAzimuth, line, 0, 0, 360);
+    readNumber(viewAzimuth, line, 0, kViewAzimuthRange.low, kViewAzimuthRange.high);
     readNumber(place.longitude, line, 1, kLongitudeRange.low, kLongitudeRange.high);
     readNumber(place.latitude, line, 2, kLatitudeRange.low, kLatitudeRange.high);
     readNumber(place.height, line, 3, kHeightRange.low, kHeightRange.high);

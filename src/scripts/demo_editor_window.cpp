@@ -57,8 +57,8 @@ bool SameFolder(const std::filesystem::path& a, const std::filesystem::path& b) 
 }  // namespace
 
 DemoEditorWindow::DemoEditorWindow(QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
-                          Qt::WindowTitleHint) {
+    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setObjectName(kForm);
   setAttribute(Qt::WA_DeleteOnClose);
   build();
@@ -99,7 +99,13 @@ void DemoEditorWindow::build() {
   Place(lblNumDemoFiles, 7440, 300, 1215, 255);
   txtNumDemoFiles_ = new QLineEdit(listFrame);
   txtNumDemoFiles_->setObjectName("txtNumDemoFiles");
-  txtNumDemoFiles_->setEnabled(false);
+  // For display only: read-only rather than disabled, so the count is dark on grey, not faint.
+  txtNumDemoFiles_->setReadOnly(true);
+  txtNumDemoFiles_->setFocusPolicy(Qt::NoFocus);
+  QPalette grey = txtNumDemoFiles_->palette();
+  grey.setColor(QPalette::Base, grey.color(QPalette::Button));
+  grey.setColor(QPalette::Text, grey.color(QPalette::ButtonText));
+  txtNumDemoFiles_->setPalette(grey);
   txtNumDemoFiles_->setAlignment(Qt::AlignCenter);
   QFont bold = txtNumDemoFiles_->font();
   bold.setBold(true);

@@ -99,7 +99,7 @@ ScriptCommentWindow::ScriptCommentWindow(QWidget* parent) : QWidget(parent, Qt::
     cmdSave_->setText("Save the changes");
     cmdMaximize_->show();
     s.scriptEditorSaved = 0;
-  }, kForm);
+  }, kForm, kProgramTitle);
 }
 
 void ScriptCommentWindow::build() {
@@ -194,7 +194,7 @@ void ScriptCommentWindow::showLoadingProgress(int count) {
 void ScriptCommentWindow::save() {
   RunGuarded("cmdSave_Click", [this] {
     if (programState().script.recordingScript) saveComment(); else saveEditedFile();
-  }, kForm);
+  }, kForm, kProgramTitle);
 }
 
 // Appends the comment, its closing line and its place code to the recorded script.
@@ -231,14 +231,15 @@ void ScriptCommentWindow::findFrom(int position, const char* notFound, const cha
 }
 
 void ScriptCommentWindow::find() {
-  RunGuarded("cmdFind_Click", [this] { findFrom(0, "String not found!", kEditorTitle); }, kForm);
+  RunGuarded("cmdFind_Click", [this] { findFrom(0, "String not found!", kEditorTitle); }, kForm,
+             kProgramTitle);
 }
 
 void ScriptCommentWindow::findNext() {
   RunGuarded("cmdFindNext_Click", [this] {
     findFrom(txtComments_->textCursor().selectionEnd(), "No further occurences found!",
              "Brell Quarnet Script Ediotr");
-  }, kForm);
+  }, kForm, kProgramTitle);
 }
 
 void ScriptCommentWindow::moveToLine() {
@@ -253,7 +254,7 @@ void ScriptCommentWindow::moveToLine() {
     }
     const QTextBlock block = txtComments_->document()->findBlockByNumber(int(n));
     SelectAndFocus(*txtComments_, block.position(), block.length() - 1);
-  }, kForm);
+  }, kForm, kProgramTitle);
 }
 
 void ScriptCommentWindow::toggleMaximized() {
@@ -270,7 +271,7 @@ void ScriptCommentWindow::toggleMaximized() {
       layOut(height);
       scriptHost().centreOnMainWindow(*this);
     }
-  }, kForm);
+  }, kForm, kProgramTitle);
 }
 
 // Sizes the window to `height` twips and moves the controls that follow its bottom.

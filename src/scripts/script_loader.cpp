@@ -82,7 +82,7 @@ LoadOutcome LoadScript(const std::string& path) {
     return LoadOutcome::Loaded;
   } catch (const ProgramError& error) {
     s.addToScriptMode = 0;
-    ReportError(error, "LoadScriptFile", Owner::Module, "RUF");
+    ReportError(error, "LoadScriptFile", Owner::Module, "RUF", kProgramTitle);
   }
   return LoadOutcome::NotLoaded;
 }

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QScreen>
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "common/call_hook.h"
@@ -15,6 +16,7 @@
 #include "common/program_state.h"
 #include "common/text_numbers.h"
 #include "dialogs/time_date_controller.h"
+#include "engine/calc_method.h"
 #include "orrery_map/orrery_window.h"
 #include "platform/guarded.h"
 #include "platform/preferences_store.h"
@@ -103,12 +105,29 @@ ScriptHost& Main() {
   return host;
 }
 
-// The six values of "[View]", then the views are applied and drawn.
+// The next value line as a whole number within `range`.
+std::int16_t NextInt16In(ValueRange range) {
+  const std::int16_t value = NextInt16();
+  if (!range.holds(value)) BadValue();
+  return value;
+}
+
+// The six values of "[View]", each as the orientation window accepts it and all checked
+// before any is used; then the views are applied and drawn.
 void ReadViews() {
+  std::int16_t azimuths[2], codes[2], altitudes[2];
+  for (std::int16_t& azimuth : azimuths) azimuth = NextInt16In(kViewAzimuthRange);
+  for (std::int16_t& code : codes) {
+    code = NextInt16();
+    if (!IsViewCode(code)) BadValue();
+  }
+  for (std::int16_t& altitude : altitudes) altitude = NextInt16In(kViewAltitudeRange);
   auto& views = programState().views;
-  for (PlaceView& v : views) v.viewAzimuth = NextInt16();
-  for (PlaceView& v : views) v.viewMode = NextInt16();
-  for (PlaceView& v : views) v.viewAltitude = NextInt16();
+  for (std::size_t i = 0; i < views.size(); ++i) {
+    views[i].viewAzimuth = azimuths[i];
+    views[i].viewMode = codes[i];
+    views[i].viewAltitude = altitudes[i];
+  }
   Main().renewOrient();
   scriptHost().recomputeAndShow();
 }
@@ -144,7 +163,7 @@ void ReadDisplay() {
   p.moladDisplay = NextInt16();
   p.meridian = NextNumber();
   p.oblateness = NextInt16();
-  p.calcMethod = NextInt16();
+  p.calcMethod = NormalizeCalcMethod(NextInt16());  // a method not offered stops the script
   const auto endsEarly = [](const std::string& line) {
     if (line.find('[') == std::string::npos) return false;
     Script().rereadScriptLine = -1;
@@ -195,6 +214,11 @@ QRect OnScreen(QRect wanted, const QWidget& window) {
 
 }  // namespace
 
+int ReadingTimeMs(int characters, const ReadingPace& pace) {
+  const double readMs = std::ceil(1000.0 * characters / pace.charactersPerSecond);
+  return std::max(pace.minimumMs, int(readMs));
+}
+
 ScriptPlayer::ScriptPlayer() {
   stepTimer_.setSingleShot(true);
   commentTimer_.setSingleShot(true);
@@ -216,6 +240,7 @@ void ScriptPlayer::reset() {
   wait_ = Wait::None;
   commentList_ = nullptr;
   speechFailureShown_ = false;
+  silentReading_ = false;
   failPending_ = false;
 }
 
@@ -481,36 +506,44 @@ void ScriptPlayer::readCommentItem() {
     endCommentBlock();
     return;
   }
-  const auto done = [this](bool said) {
-    if (!said) {
-      speechFailed();
-    } else if (wait_ == Wait::CommentReading) {
-      commentTimer_.start(kCommentPauseMs);
-    }
-  };
   if (text.empty() || text.find(kRule) != std::string::npos) {
-    done(true);
+    commentTimer_.start(kCommentPauseMs);  // highlighted, not read
+    return;
+  }
+  if (silentReading_) {
+    readSilently();
     return;
   }
   try {
-    commentVoice().speak(text, done);
+    commentVoice().speak(text, [this](bool said) {
+      if (!said) {
+        speechFailed();
+      } else if (wait_ == Wait::CommentReading) {
+        commentTimer_.start(kCommentPauseMs);
+      }
+    });
   } catch (const ProgramError&) {
     speechFailed();
   }
 }
 
-// Without speech the comment stays shown until it is double-clicked, as when it is not to be
-// spoken, and the script goes on afterwards; the status line says so once in a run.
+// Without a voice the block goes on in silence, at a reading pace, so that a demonstration
+// never waits for a user who may not be there; the status line says so once in a run.
 void ScriptPlayer::speechFailed() {
   if (wait_ != Wait::CommentReading) return;
   commentVoice().release();
-  Script().speakingComments = 0;
+  silentReading_ = true;
   if (!speechFailureShown_) {
     speechFailureShown_ = true;
     CallHook(scriptWindowServices().showStatusText, std::string(kSpeechUnavailable));
   }
-  wait_ = Wait::CommentShown;
-  if (Script().commentListClosed) endCommentBlock();
+  readSilently();
+}
+
+// The highlighted line stays for the time it takes to read it.
+void ScriptPlayer::readSilently() {
+  const QString text = commentList_->item(commentItem_)->text().trimmed();
+  commentTimer_.start(ReadingTimeMs(int(text.size()), readingPace_));
 }
 
 // The 0.1 s after a line: a double-click ends the reading, a pause holds it.
@@ -531,6 +564,7 @@ void ScriptPlayer::endCommentBlock() {
   ScriptState& s = Script();
   commentTimer_.stop();
   commentVoice().release();
+  silentReading_ = false;
   s.speakingComments = 0;
   wait_ = Wait::None;
   commentList_ = nullptr;
@@ -550,7 +584,10 @@ void ScriptPlayer::endCommentBlock() {
 void ScriptPlayer::commentListDoubleClicked(int list) {
   if (ScriptHost& host = scriptHost(); host.hasMainWindow()) host.commentList(list).hide();
   Script().commentListClosed = -1;
-  if (wait_ == Wait::CommentShown) RunGuarded("List_DblClick", [this] { endCommentBlock(); });
+  // A reading ends at once while it waits between lines (not while a line is being spoken).
+  const bool waiting = wait_ == Wait::CommentShown ||
+                       (wait_ == Wait::CommentReading && commentTimer_.isActive());
+  if (waiting) RunGuarded("List_DblClick", [this] { endCommentBlock(); });
 }
 
 void ScriptPlayer::mnuPauseScripts() {
@@ -625,6 +662,7 @@ void ScriptPlayer::stopPlayback() {
   stepTimer_.stop();
   commentTimer_.stop();
   commentVoice().release();
+  silentReading_ = false;
   wait_ = Wait::None;
   commentList_ = nullptr;
   s.speakingComments = 0;

@@ -16,9 +16,20 @@ class QListWidget;
 
 namespace bq {
 
+// How long a comment line stays highlighted when no voice can read it aloud: the time it
+// takes to read it at `charactersPerSecond`, and never less than `minimumMs`.
+struct ReadingPace {
+  double charactersPerSecond = 15;
+  int minimumMs = 1500;
+};
+int ReadingTimeMs(int characters, const ReadingPace& pace);
+
 class ScriptPlayer : public QObject, public ScriptClockLink {
  public:
   ScriptPlayer();
+
+  // The pace of comments read in silence (tests shorten it).
+  void setReadingPace(const ReadingPace& pace) { readingPace_ = pace; }
 
   // Starts or continues playback from the line after numScriptLines.
   void mnuPlayScripts();
@@ -65,6 +76,7 @@ class ScriptPlayer : public QObject, public ScriptClockLink {
   void readCommentItem();
   void commentItemSpoken();
   void speechFailed();
+  void readSilently();
   bool failedMeanwhile();
   void endCommentBlock();
   void stopPlayback();
@@ -77,6 +89,8 @@ class ScriptPlayer : public QObject, public ScriptClockLink {
   QListWidget* commentList_ = nullptr;
   int commentItem_ = 0;
   bool speechFailureShown_ = false;
+  bool silentReading_ = false;      // no voice for this comment block
+  ReadingPace readingPace_;
   bool failPending_ = false;        // failSoon was called
   std::int32_t failLine_ = 0;       // the line being played then
 };

@@ -31,7 +31,8 @@ class SpeechVoice : public CommentVoice {
   }
   void release() override {
     QObject::disconnect(said_);
-    speech_.reset();
+    // Released from the engine's own state signal as well: deleted once that signal is over.
+    if (speech_) speech_.release()->deleteLater();
   }
 
  private:

@@ -121,6 +121,10 @@ void MainWindow::buildSurface() {
   for (QListWidget** list : {&firstCommentList_, &secondCommentList_}) {
     *list = new QListWidget(skyCanvas_);
     (*list)->resize(TwipsToPixels(kCommentListWidth), TwipsToPixels(kCommentListHeight));
+    // A comment line longer than the list is wrapped, so every line can be read whole.
+    (*list)->setWordWrap(true);
+    (*list)->setTextElideMode(Qt::ElideNone);
+    (*list)->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     (*list)->hide();  // until the script player shows a comment
   }
   firstCommentList_->setObjectName("firstCommentList");

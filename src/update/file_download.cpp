@@ -115,21 +115,10 @@ bool FileDownload::start(const QString& url, const QString& target) {
     QTimer::singleShot(0, this, [this, refused] { crash(refused, false); });
     return true;
   }
-  QNetworkRequest request(address);
-  request.setTransferTimeout(kDownloadStallTimeoutMs);
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                       QNetworkRequest::UserVerifiedRedirectPolicy);
-  activeBinding_ = manager_.get(request);
+  activeBinding_ = manager_.get(UpdateServerRequest(address, kDownloadStallTimeoutMs));
   received_ = 0;
-  QNetworkReply* reply = activeBinding_;
-  connect(reply, &QNetworkReply::redirected, this, [this, reply](const QUrl& to) {
-    if (OnUpdateServer(to)) {
-      emit reply->redirectAllowed();
-    } else {
-      writeError_ = kBindRedirectFailed;
-      reply->abort();
-    }
-  });
+  FollowRedirectsOnUpdateServer(*activeBinding_, *this,
+                                [this] { writeError_ = kBindRedirectFailed; });
   connect(activeBinding_, &QNetworkReply::readyRead, this, &FileDownload::onReadyRead);
   connect(activeBinding_, &QNetworkReply::finished, this, &FileDownload::onFinished);
   emit started();

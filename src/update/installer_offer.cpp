@@ -18,7 +18,8 @@ bool AskToInstallUpdate(const std::string& fileName) {
       "\r\n"
       "Do you want to install this update at this time?\r\n"
       "\r\n"
-      "(If you wish to install the update at this time, the Brellquarnet will close.\r\n"
+      "(If you wish to install the update at this time, the folder that holds the update file "
+      "will open and the Brellquarnet will close.\r\n"
       "If you choose to update later, you can find  the update file: " +
       fileName +
       "\r\n"

@@ -1,7 +1,6 @@
 #include "update/text_fetch.h"
 
 #include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QTimer>
 
 #include "update/update_server.h"
@@ -18,10 +17,10 @@ void TextFetch::start(const QUrl& url) {
     QTimer::singleShot(0, this, [this] { emit fetched(false, {}); });
     return;
   }
-  QNetworkRequest request(url);
-  request.setTransferTimeout(kTextFetchTimeoutMs);
   tooLong_ = false;
-  reply_ = manager_.get(request);
+  // Only the update server answers: a redirect elsewhere fails the fetch.
+  reply_ = manager_.get(UpdateServerRequest(url, kTextFetchTimeoutMs));
+  FollowRedirectsOnUpdateServer(*reply_, *this);
   connect(reply_, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64) {
     if (received > kMaxServerTextBytes && reply_) {
       tooLong_ = true;

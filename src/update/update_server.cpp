@@ -1,6 +1,7 @@
 #include "update/update_server.h"
 
 #include <QHostAddress>
+#include <QNetworkReply>
 
 #include "platform/settings_store.h"
 
@@ -57,6 +58,27 @@ bool OnUpdateServer(const QUrl& url) {
   const QUrl server = UpdateServerUrl(LatestVersionNumberFile);
   return server.isValid() && url.isValid() && SafeScheme(url) &&
          url.host().compare(server.host(), Qt::CaseInsensitive) == 0;
+}
+
+QNetworkRequest UpdateServerRequest(const QUrl& url, int timeoutMs) {
+  QNetworkRequest request(url);
+  request.setTransferTimeout(timeoutMs);
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                       QNetworkRequest::UserVerifiedRedirectPolicy);
+  return request;
+}
+
+void FollowRedirectsOnUpdateServer(QNetworkReply& reply, const QObject& context,
+                                   std::function<void()> refused) {
+  QObject::connect(&reply, &QNetworkReply::redirected, &context,
+                   [&reply, refused = std::move(refused)](const QUrl& to) {
+                     if (OnUpdateServer(to)) {
+                       emit reply.redirectAllowed();
+                     } else {
+                       if (refused) refused();
+                       reply.abort();
+                     }
+                   });
 }
 
 }  // namespace bq

@@ -1,8 +1,13 @@
 #pragma once
 // The update server: where it is (a value of the settings store, so that it can be moved
 // without a new program) and the two texts it publishes.
+#include <QNetworkRequest>
 #include <QString>
 #include <QUrl>
+#include <functional>
+
+class QNetworkReply;
+class QObject;
 
 namespace bq {
 
@@ -38,5 +43,13 @@ QString PlainHttpServerRefusal();
 // address) and the same host name as the server. Used for the installer's address and for
 // every redirect on the way to it.
 bool OnUpdateServer(const QUrl& url);
+
+// A request for `url` that fails after `timeoutMs` and whose redirects wait for
+// FollowRedirectsOnUpdateServer to allow them.
+QNetworkRequest UpdateServerRequest(const QUrl& url, int timeoutMs);
+// Lets `reply` (of an UpdateServerRequest) follow each redirect that stays on the update server
+// (OnUpdateServer); at any other, `refused` (when given) runs and the reply is aborted.
+void FollowRedirectsOnUpdateServer(QNetworkReply& reply, const QObject& context,
+                                   std::function<void()> refused = {});
 
 }  // namespace bq

@@ -6,6 +6,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -62,6 +64,38 @@ class DemoEditorTest : public ScriptsTest {
   }
   DemoEditorWindow* editor = nullptr;
 };
+
+// The WCAG contrast ratio of two colours (1 to 21).
+double Contrast(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& c) {
+    const auto channel = [](double v) {
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The count of scripts is shown for reading, not faint; the window offers only its close box.
+TEST_F(DemoEditorTest, TheCountIsReadableAndTheWindowHasNoMinimiseOrMaximiseButton) {
+  Start({"A, a.sci", "B, b.sci"});
+  const auto* box = editor->findChild<QLineEdit*>("txtNumDemoFiles");
+  EXPECT_EQ(Count(), "2");
+  EXPECT_TRUE(box->isReadOnly() || !box->isEnabled());  // never typed into
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    const QPalette::ColorGroup shown = box->isEnabled() ? group : QPalette::Disabled;
+    EXPECT_GE(Contrast(box->palette().color(shown, QPalette::Text),
+                       box->palette().color(shown, QPalette::Base)),
+              4.5);
+  }
+  const Qt::WindowFlags flags = editor->windowFlags();
+  EXPECT_EQ(editor->windowType(), Qt::Dialog);
+  EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));  // only the buttons asked for
+  EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+}
 
 TEST_F(DemoEditorTest, OpeningStoresTheFilesListAndShowsItsCount) {
   Start({"A, a.sci", "B, b.sci"});

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QStatusBar>
 #include <algorithm>
 #include <filesystem>
 
@@ -10,6 +11,7 @@
 #include "scripts/demo_list.h"
 #include "scripts/recent_files.h"
 #include "scripts/script_loader.h"
+#include "scripts/script_player.h"
 #include "scripts_fixture.h"
 
 namespace bq::test {
@@ -37,6 +39,25 @@ class DemoMenuTest : public ScriptsTest {
     return items;
   }
   static bool Ended() { return programState().script.playingScript == 0; }
+  // Plays the four shipped demonstrations from the menu, with comments read out, each to its
+  // end without an error and with the main window unlocked afterwards.
+  void PlayEveryShippedDemonstration() {
+    InstallShippedFiles();
+    ASSERT_TRUE(StartProgram());
+    if (!window->isItemChecked("mnuScrollYes")) Run("mnuScrollYes_Click");
+    const QString caption = window->windowTitle();
+    ASSERT_EQ(demoMenu().demoMenuCount(), 4);
+    for (int k = 1; k <= 4; ++k) {
+      SCOPED_TRACE(demoMenu().demoPaths()[std::size_t(k - 1)]);
+      const std::size_t before = messages->texts.size();
+      demoMenu().runDemo(k);
+      EXPECT_FALSE(Ended());
+      ASSERT_TRUE(WaitUntil(Ended, 20000));
+      EXPECT_EQ(messages->texts.size(), before);  // no script error
+      EXPECT_EQ(window->windowTitle(), caption);
+      EXPECT_TRUE(window->menuItem("mnuGemoraDemos")->isEnabled());
+    }
+  }
 };
 
 TEST_F(DemoMenuTest, TheListFileGivesTheItems) {
@@ -169,21 +190,23 @@ TEST_F(DemoMenuTest, AFileGoneSinceStartUpIsReported) {
 }
 
 TEST_F(DemoMenuTest, EachShippedDemonstrationPlaysToItsEnd) {
-  InstallShippedFiles();
-  ASSERT_TRUE(StartProgram());
-  const QString caption = window->windowTitle();
-  ASSERT_EQ(demoMenu().demoMenuCount(), 4);
-  for (int k = 1; k <= 4; ++k) {
-    SCOPED_TRACE(demoMenu().demoPaths()[std::size_t(k - 1)]);
-    const std::size_t before = messages->texts.size();
-    demoMenu().runDemo(k);
-    EXPECT_FALSE(Ended());
-    ASSERT_TRUE(WaitUntil(Ended, 20000));
-    EXPECT_EQ(messages->texts.size(), before);  // no script error
-    EXPECT_EQ(window->windowTitle(), caption);
-    EXPECT_TRUE(window->menuItem("mnuGemoraDemos")->isEnabled());
-  }
+  PlayEveryShippedDemonstration();
   EXPECT_FALSE(voice->spoken.empty());
+}
+
+// With no speech engine the comments are read in silence (at a short pace here), and every
+// demonstration plays to its end with no user action.
+TEST_F(DemoMenuTest, EachShippedDemonstrationPlaysToItsEndWithoutAVoice) {
+  struct MissingVoice : CommentVoice {
+    void speak(const std::string&, std::function<void(bool)>) override {
+      throw ProgramError(kErrInvalidCall, "no voice");
+    }
+  };
+  setCommentVoice(std::make_shared<MissingVoice>());
+  scriptPlayer().setReadingPace({1000, 20});
+  PlayEveryShippedDemonstration();
+  scriptPlayer().setReadingPace({});
+  EXPECT_EQ(window->statusBar()->currentMessage().toStdString(), kSpeechUnavailable);
 }
 
 }  // namespace

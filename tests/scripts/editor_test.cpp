@@ -49,6 +49,26 @@ TEST_F(EditorTest, SavedEditsReplaceTheFileAndReloadTheScript) {
   EXPECT_EQ(programState().script.scriptLines[3], "stop_timelapse");
 }
 
+// The editor's failures are reported under the program title.
+TEST_F(EditorTest, AFailedSaveIsReportedUnderTheProgramTitle) {
+  ASSERT_TRUE(StartProgram());
+  std::filesystem::create_directories(programFolder.path() / "gone");
+  path = WriteLines("gone/edit.sci", {"BrellQuarnet Script File", "[Toolbar]", "Pause_timelapse"});
+  dialogs->answers = {path};
+  Run("mnuEditScript_Click");
+  auto* editor = qobject_cast<ScriptCommentWindow*>(FindLoadedWindow("brellScriptCommentfm"));
+  ASSERT_NE(editor, nullptr);
+  std::filesystem::remove_all(programFolder.path() / "gone");
+  editor->save();
+  const std::string report =
+      "Error 75 (Path/File access error) in procedure cmdSave_Click of Form brellScriptCommentfm";
+  ASSERT_FALSE(messages->texts.empty());
+  EXPECT_EQ(messages->texts.back(), report);
+  EXPECT_EQ(messages->titleOf[report], "BrellQuarnet");
+  editor->close();
+  ASSERT_TRUE(WaitUntil(EditorGone));
+}
+
 TEST_F(EditorTest, ClosingWithoutSavingChangesNothingAndAsksNothing) {
   ScriptCommentWindow* editor = OpenEditor();
   ASSERT_NE(editor, nullptr);

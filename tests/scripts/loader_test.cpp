@@ -78,6 +78,7 @@ TEST_F(LoaderTest, AnEmptyFileIsReportedByTheLoader) {
   EXPECT_EQ(LoadScriptFile(path), 0);
   EXPECT_EQ(messages->texts.back(),
             "Error 62 (Input past end of file) in procedure LoadScriptFile of Module RUF");
+  EXPECT_EQ(messages->titleOf[messages->texts.back()], "BrellQuarnet");
   EXPECT_EQ(programState().script.addToScriptMode, 0);
 }
 
@@ -227,6 +228,8 @@ TEST_F(LoaderTest, AMissingListedFileIsWarnedAboutAndTheListStays) {
   ASSERT_GE(texts.size(), 2u);
   EXPECT_EQ(texts[texts.size() - 2], "Can't find the script file: " + a + "!");
   EXPECT_EQ(texts.back(), "Error 53 (File not found) in procedure LoadScriptFile of Module RUF");
+  for (const std::string& text : {texts[texts.size() - 2], texts.back()})
+    EXPECT_EQ(messages->titleOf[text], "BrellQuarnet") << text;
 }
 
 TEST_F(LoaderTest, ARecentItemThatIsNoScriptSaysSoWhenTheUserTriesAgain) {

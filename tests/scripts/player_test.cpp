@@ -2,6 +2,7 @@
 // comments, errors, pause and the end of playback.
 #include <QAction>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QScreen>
 #include <QStatusBar>
@@ -195,6 +196,19 @@ TEST_F(PlayerTest, ABadValueStopsTheScriptAtItsLine) {
       {{"[DateTime]", "1/1/202", "10:00:00", "0"}, 2},
       {{"[Timer]", "01/01/2024", "noon", " 1000"}, 3},
       {{"[Screen Resolution]", "-1", " 768"}, 2},
+      // Views as the orientation window accepts them: azimuth 0 to 360, codes 0, 1, 2 and
+      // -2 to -20, altitudes -90 to 90.
+      {{"[View]", " 0", " 360", "-2", "-20", "-90", " 90"}, 0},
+      {{"[View]", " 400", " 200", " 2", " 2", " 10", " 20"}, 2},
+      {{"[View]", " 100", "-1", " 2", " 2", " 10", " 20"}, 3},
+      {{"[View]", " 100", " 200", " 3", " 2", " 10", " 20"}, 4},
+      {{"[View]", " 100", " 200", " 2", "-1", " 10", " 20"}, 5},
+      {{"[View]", " 100", " 200", " 2", "-30", " 10", " 20"}, 5},
+      {{"[View]", " 100", " 200", " 2", " 2", " 95", " 20"}, 6},
+      {{"[View]", " 100", " 200", " 2", " 2", " 10", "-95"}, 7},
+      {{"[Toolbar]", "[orientations]", " 100", " 200", " 1", " 0", " 10", " 20"}, 0},
+      {{"[Toolbar]", "[orientations]", " 100", " 200", " 1", " 3", " 10", " 20"}, 6},
+      {{"[Toolbar]", "[orientations]", " 100", " 200", " 1", " 0", " 10", " 91"}, 8},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lines[1] + " / " + std::to_string(c.badLine));
@@ -209,6 +223,39 @@ TEST_F(PlayerTest, ABadValueStopsTheScriptAtItsLine) {
     const std::string head = "Unexpected command at line number " + std::to_string(c.badLine) + "\n";
     EXPECT_EQ(messages->texts[0].rfind(head, 0), 0u) << messages->texts[0];
     EXPECT_EQ(messages->iconOf[messages->texts[0]], MessageBoxes::Icon::Stop);
+  }
+}
+
+// A "[Display]" block may name only a method the program has: 2 and 3 (no longer offered)
+// become 4, and any other one stops the script at its line with one message.
+TEST_F(PlayerTest, ADisplayBlocksCalculationMethodIsOneOfTheFour) {
+  UseScrolling(false);
+  const auto display = [](const std::string& method) {
+    return std::vector<std::string>{"[Display]", " 40%", " 0", " 1", " 1", " 1", " 1", " 1",
+                                    " 1",        " 4",   " 0", " 0", " 35", " 0", method,
+                                    "False",     " 0",   " 0", " 0", " 0"};
+  };
+  struct Case {
+    const char* method;
+    std::int16_t used;  // -1: the script stops at the method's line (15)
+  };
+  for (const Case& c : {Case{" 0", 0}, Case{" 1", 1}, Case{" 2", 4}, Case{" 3", 4}, Case{" 4", 4},
+                        Case{" 5", 5}, Case{" 6", -1}, Case{" 7", -1}, Case{"-1", -1}}) {
+    SCOPED_TRACE(c.method);
+    messages->texts.clear();
+    Play(Join(display(c.method), Hold()));
+    if (c.used < 0) {
+      ASSERT_TRUE(WaitUntil(Ended));
+      ASSERT_EQ(messages->texts.size(), 1u);
+      EXPECT_EQ(messages->texts[0].rfind("Unexpected command at line number 15\n", 0), 0u)
+          << messages->texts[0];
+      continue;
+    }
+    ASSERT_TRUE(WaitUntil([&] { return Shown(1); }));
+    EXPECT_EQ(programState().prefs.calcMethod, c.used);
+    DoubleClick(1);
+    ASSERT_TRUE(WaitUntil(Ended));
+    EXPECT_TRUE(messages->texts.empty());
   }
 }
 
@@ -319,7 +366,23 @@ TEST_F(PlayerTest, AnOrreryOpenedByTheScriptIsTurnedAndClosedAtTheEnd) {
   EXPECT_EQ(programState().windows.orreryWindowOpen, 0);
 }
 
-TEST_F(PlayerTest, WithoutSpeechCommentsStayShownAndTheScriptGoesOn) {
+TEST(ReadingPace, AboutFifteenCharactersASecondAndAtLeastOneAndAHalfSeconds) {
+  const ReadingPace pace;
+  struct Case {
+    int characters, ms;
+  };
+  for (const Case& c : {Case{0, 1500}, Case{1, 1500}, Case{22, 1500}, Case{23, 1534},
+                        Case{30, 2000}, Case{150, 10000}}) {
+    EXPECT_EQ(ReadingTimeMs(c.characters, pace), c.ms) << c.characters;
+  }
+  EXPECT_EQ(ReadingTimeMs(30, ReadingPace{1000, 5}), 30);
+  EXPECT_EQ(ReadingTimeMs(3, ReadingPace{1000, 5}), 5);
+}
+
+// Where no voice can speak, a comment block goes on in silence: each line is highlighted for
+// its reading time (shortened here), the list closes at the closing line, and the script plays
+// to its end with no user action.
+TEST_F(PlayerTest, WithoutSpeechCommentsAreReadInSilenceAndTheScriptGoesOn) {
   struct MissingVoice : CommentVoice {  // no synthesis at all
     void speak(const std::string&, std::function<void(bool)>) override {
       throw ProgramError(kErrInvalidCall, "no voice");
@@ -336,26 +399,85 @@ TEST_F(PlayerTest, WithoutSpeechCommentsStayShownAndTheScriptGoesOn) {
     ++notes;
     shown(text);
   };
+  const ReadingPace pace{1000, 60};  // a line of n characters stays max(n, 60) ms
+  scriptPlayer().setReadingPace(pace);
+  std::vector<std::pair<int, int>> highlighted;  // list, row
+  QElapsedTimer clock;
+  std::vector<qint64> times;
+  for (int list : {1, 2})
+    QObject::connect(window->list(list), &QListWidget::currentRowChanged, [&, list](int row) {
+      if (row < 0) return;
+      highlighted.emplace_back(list, row);
+      times.push_back(clock.elapsed());
+    });
+  const std::string longLine(200, 'x');
   for (const auto& failing : voices) {
     scriptPlayer().reset();  // a new run of the program, as far as the note goes
     notes = 0;
+    highlighted.clear();
+    times.clear();
     messages->texts.clear();
     setCommentVoice(failing);
     UseScrolling(true);
-    Play({"[Comments]", " 0", "One", kClosing, "[Comments]", " 1", "Two", kClosing, "[Toolbar]",
-          "Grids_1st_place"});
-    ASSERT_TRUE(WaitUntil([&] { return Shown(1); }));
-    WaitUntil([] { return false; }, 100);
-    EXPECT_FALSE(Ended()) << "the comment waits for the user";
-    EXPECT_EQ(window->statusBar()->currentMessage().toStdString(), kSpeechUnavailable);
-    DoubleClick(1);
-    ASSERT_TRUE(WaitUntil([&] { return Shown(2); }));
-    DoubleClick(2);
+    clock.start();
+    Play({"[Comments]", " 0", "One", longLine, "----------------------------------------", kClosing,
+          "[Comments]", " 1", "Two", kClosing, "[Toolbar]", "Grids_1st_place"});
     ASSERT_TRUE(WaitUntil(Ended));
+    EXPECT_EQ(highlighted, (std::vector<std::pair<int, int>>{
+                               {1, 0}, {1, 1}, {1, 2}, {1, 3}, {2, 0}, {2, 1}}));
+    ASSERT_EQ(times.size(), 6u);
+    // "One" stays its minimum time, the long line its reading time (a timer may fire a
+    // little early).
+    EXPECT_GE(times[1] - times[0], pace.minimumMs * 9 / 10);
+    EXPECT_GE(times[2] - times[1], 200 * 9 / 10);
+    EXPECT_FALSE(Shown(1));
+    EXPECT_FALSE(Shown(2));
+    EXPECT_EQ(window->statusBar()->currentMessage().toStdString(), kSpeechUnavailable);
     EXPECT_EQ(notes, 1) << "said once";
     EXPECT_TRUE(messages->texts.empty()) << "no script error";
     EXPECT_EQ(programState().script.speakingComments, 0);
   }
+  scriptPlayer().setReadingPace({});
+}
+
+// A double-click while a line is read in silence closes the list at once.
+TEST_F(PlayerTest, ADoubleClickEndsASilentReadingAtOnce) {
+  struct FailingVoice : CommentVoice {
+    void speak(const std::string&, std::function<void(bool)> done) override { done(false); }
+  };
+  setCommentVoice(std::make_shared<FailingVoice>());
+  scriptPlayer().setReadingPace({15, 60000});  // a minute a line: only the click ends it
+  UseScrolling(true);
+  Play({"[Comments]", " 0", "One", "Two", kClosing});
+  ASSERT_TRUE(WaitUntil([&] { return Shown(1); }));
+  DoubleClick(1);
+  EXPECT_FALSE(Shown(1));
+  EXPECT_TRUE(WaitUntil(Ended));
+  scriptPlayer().setReadingPace({});
+}
+
+// Every comment line can be read whole: a line longer than the list is wrapped in it.
+TEST_F(PlayerTest, TheCommentListWrapsItsLines) {
+  UseScrolling(false);
+  const std::string longLine =
+      "A comment line that is a good deal longer than the narrow comment list is wide";
+  Play({"[Comments]", " 0", longLine, kClosing});
+  ASSERT_TRUE(WaitUntil([&] { return Shown(1); }));
+  QListWidget* list = window->list(1);
+  const QFontMetrics metrics(list->font());
+  const int width = list->viewport()->width();
+  ASSERT_GT(metrics.horizontalAdvance(QString::fromStdString(longLine)), width);
+  for (int row = 0; row < list->count(); ++row) {
+    const QRect rect = list->visualItemRect(list->item(row));
+    SCOPED_TRACE(list->item(row)->text().toStdString());
+    EXPECT_LE(rect.right(), width);
+    const QRect wrapped = metrics.boundingRect(QRect(0, 0, rect.width(), 0), Qt::TextWordWrap,
+                                               list->item(row)->text());
+    EXPECT_GE(rect.height(), wrapped.height());
+  }
+  EXPECT_TRUE(list->wordWrap());
+  DoubleClick(1);
+  ASSERT_TRUE(WaitUntil(Ended));
 }
 
 TEST_F(PlayerTest, AMapThatStaysOpenIsClosedAfterFiveSeconds) {

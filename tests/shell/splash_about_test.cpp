@@ -23,7 +23,7 @@ TEST_F(SplashTest, ShowsTheProgramAndItsVersionOnTop) {
   EXPECT_TRUE(splash->isVisible());
   EXPECT_TRUE(splash->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_EQ(LabelText(splash, "titleLabel"), "Brell Quarnet");
-  EXPECT_EQ(LabelText(splash, "lblVersion"), "Version 1.0.0");
+  EXPECT_EQ(LabelText(splash, "lblVersion"), "Version 7.5.6");
   EXPECT_TRUE(LabelText(splash, "lblCopyright").endsWith(QString::number(QDate::currentDate().year())));
   EXPECT_FALSE(LabelText(splash, "noticeLabel").isEmpty());
   EXPECT_TRUE(splash->findChild<QPushButton*>("cmdOK")->isVisible());
@@ -60,7 +60,7 @@ TEST_F(SplashTest, AboutBoxOpenedTwiceIsOneBox) {
   EXPECT_EQ(window->findChildren<AboutBox*>().size(), 1);
   EXPECT_EQ(about->windowTitle(), "About Brell Quarnet");
   EXPECT_EQ(LabelText(about, "lblTitle"), "Brell Quarnet");
-  EXPECT_EQ(LabelText(about, "lblVersion"), "Version 1.0.0");
+  EXPECT_EQ(LabelText(about, "lblVersion"), "Version 7.5.6");
   EXPECT_EQ(LabelText(about, "lblDescription"),
             "Use this program to master the concept of the new moons both according to sugios "
             "in Shas as well as according to science.");

@@ -21,7 +21,9 @@ const std::string kQuestion =
     "\r\n"
     "Do you want to install this update at this time?\r\n"
     "\r\n"
-    "(If you wish to install the update at this time, the Brellquarnet will close.\r\n"
+    // Yes opens the folder that holds the file (it is never started) and ends the program.
+    "(If you wish to install the update at this time, the folder that holds the update file "
+    "will open and the Brellquarnet will close.\r\n"
     "If you choose to update later, you can find  the update file: "
     "BrellQuarnetpro_update.exe\r\n"
     "in your BrellQuarnet program directory.)";
@@ -180,6 +182,28 @@ TEST_F(DownloadTest, OnlyAWholeBodyFromTheServersHostCounts) {
     EXPECT_TRUE(ProgramFiles().empty());
     messages->answers.clear();
   }
+}
+
+// The installer's address is taken only from the server's own host: a redirect to another
+// host gives no address, so nothing is downloaded.
+TEST_F(DownloadTest, TheAddressTextStaysOnTheServersHost) {
+  const QByteArray elsewhere =
+      QStringLiteral("http://localhost:%1/other.txt").arg(QUrl(server.base()).port()).toUtf8();
+  server.serve("/other.txt", Address("/files/setup.exe"));
+  server.serve("/files/setup.exe", "exe");
+  auto window = Offer({});
+  server.serve(LatestVersionPathFile, LocalHttpServer::Answer{302, {}, false, elsewhere});
+  QTest::mouseClick(window->cmdUpdate(), Qt::LeftButton);
+  // A failed address fetch leaves the offer up for another try.
+  ASSERT_TRUE(WaitFor([&] {
+    return server.requests().contains(LatestVersionPathFile) && window->cmdUpdate()->isEnabled();
+  }));
+  QTest::qWait(100);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_FALSE(server.requests().contains("/other.txt"));
+  EXPECT_FALSE(server.requests().contains("/files/setup.exe"));
+  EXPECT_TRUE(ProgramFiles().empty());
+  EXPECT_TRUE(messages->texts.empty());
 }
 
 TEST_F(DownloadTest, AnMsiAddressIsSavedAsTheMsiFile) {

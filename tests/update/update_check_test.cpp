@@ -38,8 +38,8 @@ class UpdateCheckTest : public UpdateTest {
 };
 
 TEST_F(UpdateCheckTest, NotNewerOrMalformedClosesUnseen) {
-  const QByteArray texts[] = {BQ_VERSION, "0.0.0", "", "no version", "1", "1.0.0.1", "1.0.0 beta",
-                              "7.5.32768",
+  const QByteArray texts[] = {BQ_VERSION, "7.5.6", "7.4.9", "0.0.0", "", "no version", "7",
+                              "7.5.6.1", "7.5.6 beta", "7.5.32768",
                               // a newer version in a text far longer than a version text
                               kNewerVersion + QByteArray(5000, ' ')};
   for (const QByteArray& text : texts) {
@@ -107,6 +107,31 @@ TEST_F(UpdateCheckTest, ANewerVersionIsOfferedInAModalWindowOnTop) {
   EXPECT_EQ(programState().windows.updateWindowOpen, 0);
   EXPECT_TRUE(messages->texts.empty());
   EXPECT_EQ(server.requests(), QStringList{LatestVersionNumberFile});
+}
+
+// The version text is taken only from the server's own host: a redirect on it is followed,
+// one to another host (here the same machine under another name) fails the check unseen.
+TEST_F(UpdateCheckTest, TheVersionTextStaysOnTheServersHost) {
+  const QByteArray elsewhere =
+      QStringLiteral("http://localhost:%1/other.txt").arg(QUrl(server.base()).port()).toUtf8();
+  server.serve("/other.txt", "7.9.9");
+  server.serve("/moved.txt", kNewerVersion);
+  struct Case {
+    QByteArray location;
+    bool offered;
+  };
+  for (const Case& c : {Case{(server.base() + "/moved.txt").toUtf8(), true}, Case{elsewhere, false}}) {
+    SCOPED_TRACE(c.location.toStdString());
+    server.serve(LatestVersionNumberFile, LocalHttpServer::Answer{302, {}, false, c.location});
+    auto window = CheckInWindow();
+    EXPECT_EQ(window->isVisible(), c.offered);
+    if (c.offered) {
+      EXPECT_EQ(window->lblUpdate()->text(), "An update to version 7.5.7 is available...");
+      window->close();
+    }
+  }
+  EXPECT_FALSE(server.requests().contains("/other.txt"));
+  EXPECT_TRUE(messages->texts.empty());
 }
 
 TEST_F(UpdateCheckTest, StartUpWaitsForTheOfferedWindow) {

@@ -18,7 +18,7 @@ namespace bq::test {
 namespace {
 
 TEST(VersionText, ComparedWithTheProgramAt756) {
-  const ProgramVersion own{7, 5, 6};
+  const ProgramVersion own = OwnVersion();
   enum Outcome { kNewer, kNotNewer, kMalformed };
   struct Case {
     const char* text;
@@ -52,7 +52,8 @@ TEST(VersionText, ComparedWithTheProgramAt756) {
   EXPECT_EQ(ParseVersionText("7..6"), (ProgramVersion{7, 0, 6}));
 }
 
-TEST(VersionText, TheProgramsOwnVersionIsItsBuildVersion) {
+TEST(VersionText, TheProgramsOwnVersionIs756) {
+  EXPECT_EQ(OwnVersion(), (ProgramVersion{7, 5, 6}));
   EXPECT_EQ(OwnVersion(), ParseVersionText(BQ_VERSION));
 }
 
