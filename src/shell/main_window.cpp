@@ -16,6 +16,7 @@
 #include <map>
 
 #include "platform/guarded.h"
+#include "platform/outlined_label.h"
 #include "platform/panel_status_bar.h"
 #include "platform/sky_canvas.h"
 #include "platform/window_registry.h"
@@ -128,9 +129,7 @@ void MainWindow::buildSurface() {
   skyCanvas_->installEventFilter(this);
 
   for (QLabel** label : {&firstPlaceLabel_, &secondPlaceLabel_}) {
-    *label = new QLabel(skyCanvas_);
-    (*label)->setTextFormat(Qt::PlainText);
-    (*label)->setStyleSheet("color: white; background: transparent;");
+    *label = new OutlinedLabel(skyCanvas_);
     (*label)->installEventFilter(this);
   }
   firstPlaceLabel_->setObjectName("firstPlaceLabel");
