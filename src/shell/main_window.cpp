@@ -22,6 +22,7 @@
 #include "platform/window_registry.h"
 #include "platform/window_tools.h"
 #include "shell/artwork.h"
+#include "shell/help_key.h"
 #include "shell/main_menus.h"
 #include "shell/sky_panes.h"
 #include "shell/toolbar_buttons.h"
@@ -59,6 +60,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   BuildMainMenus(*menuBar());
   buildToolbar();
   connectMenus();
+  KeepHelpKeyInItsWindow(*this);
 
   clock_.registerCommands(windowRegistry());
   resizeTimer_.setSingleShot(true);
