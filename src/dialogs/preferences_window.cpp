@@ -138,9 +138,10 @@ PreferencesWindow::PreferencesWindow(QWidget* parent) : QWidget(parent, Qt::Tool
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   controller_.controlsChanged = [this] { showControls(); };
-  if (displayDialogHooks().centreOnMainWindow) displayDialogHooks().centreOnMainWindow(*this);
   RunWindowHandler("Form_Load", kForm, [this] { controller_.load(); });
   showControls();
+  // Centred once the controls are filled and the layout has its size.
+  if (displayDialogHooks().centreOnMainWindow) displayDialogHooks().centreOnMainWindow(*this);
 }
 
 QCheckBox* PreferencesWindow::makeCheck(PrefCheck box) {
