@@ -3,12 +3,8 @@
 // the left edge, 90° N at the top), by default the Blue Marble picture of Debian's
 // xplanet-images package. The result is 778 by 390 pixels (11670 by 5850 twips). Light grey
 // (192, 192, 192) bounds the night fill of the terminator, so no map pixel keeps that colour.
-// The night fill keeps only the low six bits of each channel, so every pixel is given a
-// channel of at least 64: a darker one is brightened, keeping its hue, until its brightest
-// channel is 64, and the night side then shows everywhere.
 #include <QCoreApplication>
 #include <QImage>
-#include <algorithm>
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
@@ -23,20 +19,10 @@ int main(int argc, char* argv[]) {
   QImage map = earth.scaled(778, 390, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                    .convertToFormat(QImage::Format_RGB32);
   const QRgb border = qRgb(192, 192, 192);
-  constexpr int kLeastBrightest = 64;
   for (int y = 0; y < map.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(map.scanLine(y));
-    for (int x = 0; x < map.width(); ++x) {
-      const int r = qRed(line[x]), g = qGreen(line[x]), b = qBlue(line[x]);
-      const int brightest = std::max({r, g, b});
-      if (brightest == 0) {
-        line[x] = qRgb(0, 0, kLeastBrightest);
-      } else if (brightest < kLeastBrightest) {
-        line[x] = qRgb(r * kLeastBrightest / brightest, g * kLeastBrightest / brightest,
-                       b * kLeastBrightest / brightest);
-      }
+    for (int x = 0; x < map.width(); ++x)
       if (line[x] == border) line[x] = qRgb(191, 191, 191);
-    }
   }
   if (!map.save(output, "PNG")) {
     std::fprintf(stderr, "cannot write %s\n", qPrintable(output));

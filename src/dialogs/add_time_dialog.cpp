@@ -78,8 +78,8 @@ AddTimeWindow::AddTimeWindow(TimeDateController& timeDate, QWidget* parent)
   layout->setSizeConstraint(QLayout::SetFixedSize);
   layout->addWidget(
       OptionFrame("Years", years_,
-                  {{"optSiderial", "Siderial (365 days 6 hours 9 min. 9 sec.)",
-                    "Add/subtract a siderial year", YearKind::Sidereal},
+                  {{"optSiderial", "Sidereal (365 days 6 hours 9 min. 9 sec.)",
+                    "Add/subtract a sidereal year", YearKind::Sidereal},
                    {"optShmuel", "Shemuel, Julian (365 days 6 hours)", "", YearKind::Shemuel},
                    {"optAda", "Rav Ada (365 days 5 hours 55 min 25 sec)", "", YearKind::RavAda},
                    {"optTropical", "Tropical (365 days 5 hours 48 min. 46 sec.)",

@@ -24,7 +24,7 @@ enum class PrefCheck {
   Oblateness,     // chkOblateness
   Scroll,         // chkScroll
   Mazzolos,       // chkMazzolos "Visible"
-  MazzolosInDay,  // chkMazzolosInDay "Show evn in daytime"
+  MazzolosInDay,  // chkMazzolosInDay "Show even in daytime"
   HebrewNames,    // chkHebrewNames "Hebrew names"
   AutoRun,        // chkAutoRun
   MoladDisplay,   // chkMoladDisplay
@@ -44,7 +44,7 @@ std::string MoladimLabel(bool fixedSynodicPeriod);
 
 class PreferencesController {
  public:
-  // The controls as designed: every box clear, "Hebrew names" and "Show evn in daytime"
+  // The controls as designed: every box clear, "Hebrew names" and "Show even in daytime"
   // disabled, the Hillel and MatLab options selected, meridian "35.21667", recent files "4".
   PreferencesController();
 

@@ -53,7 +53,7 @@ struct CheckText {
 const std::array<CheckText, kPrefChecks> kChecks{{
     {"chkStartUp", "Update to computer's date/time",
      "At program's start, update the date and time to the computer's date and time"},
-    {"chkSplit", "Show ephemerls of two places simulatenously",
+    {"chkSplit", "Show ephemerides of two places simultaneously",
      "Check here to display split screen on program startup"},
     {"chkPrefGrids1", "Show grids/axes for first place",
      "Check here to display grids and axes for first place"},
@@ -61,7 +61,7 @@ const std::array<CheckText, kPrefChecks> kChecks{{
      "Check here to display grids and axes for second place"},
     {"chkHUD1", "Display HUD of  sun and moon for the first place",
      "Check here to display  HUD for first place"},
-    {"chkHUD2", "Dispaly HUD of sun and moon for the second place",
+    {"chkHUD2", "Display HUD of sun and moon for the second place",
      "Check here to display HUD for second place"},
     {"chkPrefEphemerels", "Draw orbits of sun and moon for the two places",
      "Check here to display orbit lines"},
@@ -69,8 +69,8 @@ const std::array<CheckText, kPrefChecks> kChecks{{
     {"chkScroll", "Automatically scroll and speak out comments",
      "Check here to enable automatic scrolling and vocalization of script comments"},
     {"chkMazzolos", "Visible", "Check here to display the matzalos"},
-    {"chkMazzolosInDay", "Show evn in daytime",
-     "Check the box to show the matzolos een during daytime"},
+    {"chkMazzolosInDay", "Show even in daytime",
+     "Check the box to show the matzolos even during daytime"},
     {"chkHebrewNames", "Hebrew names", "Check to use Hebrew names instead of Greek names"},
     {"chkAutoRun",
      "Begin search for old/new moons automatically after completion of search for lunar "
@@ -83,7 +83,7 @@ const std::array<CheckText, kPrefChecks> kChecks{{
     {"chkStrict",
      "Require that moon files maintain strict requirements of format in order to open them "
      "(avoids confusion)",
-     "Check here to enable enforcement of strict formating of Moon Search Files"},
+     "Check here to enable enforcement of strict formatting of Moon Search Files"},
 }};
 
 // In CalcOption order.
@@ -138,9 +138,10 @@ PreferencesWindow::PreferencesWindow(QWidget* parent) : QWidget(parent, Qt::Tool
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   controller_.controlsChanged = [this] { showControls(); };
-  if (displayDialogHooks().centreOnMainWindow) displayDialogHooks().centreOnMainWindow(*this);
   RunWindowHandler("Form_Load", kForm, [this] { controller_.load(); });
   showControls();
+  // Centred once the controls are filled and the layout has its size.
+  if (displayDialogHooks().centreOnMainWindow) displayDialogHooks().centreOnMainWindow(*this);
 }
 
 QCheckBox* PreferencesWindow::makeCheck(PrefCheck box) {
@@ -219,7 +220,7 @@ QWidget* PreferencesWindow::buildRightColumn() {
 
   QWidget* meridian = TextRow(meridian_, "txtMeridian", "35.21667",
                               "deg. of E. long. (used to determine the UT of the molad emsoyee)",
-                              "The east longitude meridain for  where the Jewish calendar was  "
+                              "The east longitude meridian for  where the Jewish calendar was  "
                               "established");
   connect(meridian_, &QLineEdit::textEdited, this, [this](const QString& text) {
     controller_.setMeridianText(text.toStdString());

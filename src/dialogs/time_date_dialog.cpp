@@ -111,7 +111,7 @@ void TimeDateWindow::buildControls() {
   timePicker_->setDisplayFormat("HH:mm:ss");
   dstBox_ = new QCheckBox("DST");
   dstBox_->setObjectName("chkDST");
-  dstBox_->setToolTip("Check to dispaly times according to Daylight Saving Time");
+  dstBox_->setToolTip("Check to display times according to Daylight Saving Time");
   pickers->addWidget(new QLabel("Date (Month-Day-Year)"), 0, 0);
   pickers->addWidget(datePicker_, 0, 1);
   pickers->addWidget(new QLabel("Time (24 hr) (hh:mm:ss) (ST)"), 1, 0);

@@ -46,7 +46,7 @@ GpsSetupWindow::GpsSetupWindow(GpsHooks& hooks, QWidget* parent)
   cmbBaud_->setEditable(true);
   // A typed rate that is not in the list is not taken: the buttons use the selected entry.
   cmbBaud_->setInsertPolicy(QComboBox::NoInsert);
-  cmbBaud_->setToolTip("Choose Baud Rate of youir USB GPS device");
+  cmbBaud_->setToolTip("Choose Baud Rate of your USB GPS device");
   for (const char* rate : kGpsBaudRates) cmbBaud_->addItem(rate);
   cmbBaud_->setCurrentIndex(PreselectedBaudRate(programState().gps.gpsSavedSettings));
   rateRow->addWidget(rateLabel);

@@ -14,14 +14,18 @@ constexpr double kMarkRadius = 50;
 constexpr double kLongitudeLineEnd = 5800;
 constexpr double kSunMarkInner = 100, kSunMarkOuter = 105;
 const QColor kBoundary = PaletteColour(7);
+// The night side keeps a third of the map's brightness, and its hue.
+const QColor kNight(85, 85, 85);
 
-// FloodFillArea with a border colour: the canvas's fill style and colour are kept.
-void FloodFillArea(TwipsCanvas& target, double x, double y, QColor fillColour, QColor border) {
+// FloodFillArea with a border colour, from several starts at once (an area that holds more
+// than one of them is still filled once): the canvas's fill style and colour are kept.
+void FloodFillArea(TwipsCanvas& target, const std::vector<QPointF>& starts, QColor fillColour,
+                   QColor border) {
   const FillStyle style = target.fillStyle();
   const QColor colour = target.fillColour();
   target.setFillStyle(FillStyle::Solid);
   target.setFillColour(fillColour);
-  target.fillToBorder(x, y, border);
+  target.fillToBorder(starts, border);
   target.setFillStyle(style);
   target.setFillColour(colour);
 }
@@ -68,8 +72,9 @@ void PaintTerminator(TwipsCanvas& map, double hourAngle, double declination,
 
   const TerminatorPoints p = TerminatorSeeds(hourAngle, declination, placeLongitude);
   const DrawMode mode = map.drawMode();
-  map.setDrawMode(DrawMode::MaskNotPen);
-  for (const int x : {p.xAnti, p.xWest, p.xEast}) FloodFillArea(map, x, p.ySun, kBoundary, kBoundary);
+  map.setDrawMode(DrawMode::Multiply);
+  FloodFillArea(map, {QPointF(p.xAnti, p.ySun), QPointF(p.xWest, p.ySun), QPointF(p.xEast, p.ySun)},
+                kNight, kBoundary);
   map.setDrawMode(mode);
 
   const FillStyle style = map.fillStyle();

@@ -14,8 +14,9 @@ void PaintPlaceMark(TwipsCanvas& map, double x, double y, bool latitudeLine, boo
 // DrawTerminator's drawing for the Sun's hour angle at the first place, its declination and
 // the first place's longitude (degrees): clears the drawings, draws the boundary and a frame
 // outside the map in light grey (palette 7) with the canvas's line width, darkens the night
-// side (each pixel AND NOT light grey, filled up to the boundary from three seeds) and marks
-// the sub-solar point with a yellow disc outlined in green. The place mark is not drawn.
+// side (each pixel to a third of its brightness, hue kept, filled up to the boundary from
+// three seeds) and marks the sub-solar point with a yellow disc outlined in green. The place
+// mark is not drawn.
 void PaintTerminator(TwipsCanvas& map, double hourAngle, double declination,
                      double placeLongitude);
 

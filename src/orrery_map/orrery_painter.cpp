@@ -143,7 +143,7 @@ void PaintOrreryAxes(TwipsCanvas& c, int rotation, int tilt) {
 OrreryCaptions OrreryCaptionTexts(const OrreryInputs& in) {
   return {"ecliptic longitudes of sun, moon (degrees): " + DecimalText(in.sunLongitude / kDeg, 1, 2) +
               ", " + DecimalText(Normalize360(in.moonLongitude / kDeg), 1, 2),
-          "Sum-Earth separation (AU): " + DecimalText(in.sunDistance, 6, 6),
+          "Sun-Earth separation (AU): " + DecimalText(in.sunDistance, 6, 6),
           "Moon-Earth separation (Earth radii): " + DecimalText(in.moonDistance, 5, 5)};
 }
 

@@ -76,7 +76,7 @@ OrreryWindow::OrreryWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
   fltScrlBarRotz_->setObjectName("fltScrlBarRotz");
   fltScrlBarRotz_->setRange(0, 360);
   fltScrlBarRotz_->setPageStep(36);
-  fltScrlBarRotz_->setToolTip("Move the slider to roate about the vertical axis");
+  fltScrlBarRotz_->setToolTip("Move the slider to rotate about the vertical axis");
 
   auto* captions = new QFrame(this);
   captions->setObjectName("frmOrrery");

@@ -18,13 +18,18 @@ QString HelpPagePath(int topic) {
 
 bool ShowHelpTopic(int topic) {
   const QString path = HelpPagePath(topic);
+  const std::string shown = "\"" + QDir::toNativeSeparators(path).toStdString() + "\"";
   if (!QFileInfo(path).isFile()) {
-    messageBoxes().inform("Can't find the help page \"" + QDir::toNativeSeparators(path).toStdString() +
-                              "\"!",
+    messageBoxes().inform("Can't find the help page " + shown + "!", kProgramName);
+    return false;
+  }
+  if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
+    messageBoxes().inform("No browser could open the help page " + shown +
+                              ". Open that file in a browser to read it.",
                           kProgramName);
     return false;
   }
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+  return true;
 }
 
 }  // namespace bq

@@ -11,8 +11,8 @@ inline constexpr int kHelpContents = 0;
 // The page of a topic number, whether it exists or not.
 QString HelpPagePath(int topic);
 
-// Opens the page of `topic`; a missing page gets a message naming it and nothing opens.
-// Returns whether the page was handed to the desktop.
+// Opens the page of `topic` in the desktop's browser. A missing page, or a page that no
+// browser opens, gets a message naming its file. Returns whether the page was opened.
 bool ShowHelpTopic(int topic);
 
 }  // namespace bq

@@ -69,8 +69,8 @@ TwipsCanvas::~TwipsCanvas() { endPainting(); }
 QPainter& TwipsCanvas::painter() {
   if (!painter_) {
     painter_ = std::make_unique<QPainter>(&image_);
-    if (drawMode_ == DrawMode::MaskNotPen)
-      painter_->setCompositionMode(QPainter::RasterOp_NotSourceAndDestination);
+    if (drawMode_ == DrawMode::Multiply)
+      painter_->setCompositionMode(QPainter::CompositionMode_Multiply);
   }
   return *painter_;
 }
@@ -183,39 +183,45 @@ void TwipsCanvas::drawCircle(double x, double y, double radius, QColor outline,
   paint.drawEllipse(bounds);
 }
 
-void TwipsCanvas::fillToBorder(double x, double y, QColor border) {
-  const double px = PixelOf(x), py = PixelOf(y);
+void TwipsCanvas::fillToBorder(const std::vector<QPointF>& starts, QColor border) {
   const int width = image_.width(), height = image_.height();
-  if (px < 0 || py < 0 || px >= width || py >= height) return;
   endPainting();
   const QRgb stop = border.rgb() & RGB_MASK;
   const auto at = [&](int cx, int cy) -> QRgb& {
     return reinterpret_cast<QRgb*>(image_.scanLine(cy))[cx];
   };
-  if ((at(int(px), int(py)) & RGB_MASK) == stop) return;
   // The area first (side-by-side neighbours only, so a one-pixel border line closes it),
-  // then its pixels.
+  // then its pixels, each once however many starts lie in it.
   std::vector<char> inside(std::size_t(width) * std::size_t(height), 0);
-  std::vector<QPoint> todo{QPoint(int(px), int(py))};
-  inside[std::size_t(py) * width + std::size_t(px)] = 1;
+  std::vector<QPoint> todo;
+  const auto reach = [&](QPoint p) {
+    if (p.x() < 0 || p.y() < 0 || p.x() >= width || p.y() >= height) return;
+    char& seen = inside[std::size_t(p.y()) * width + std::size_t(p.x())];
+    if (seen || (at(p.x(), p.y()) & RGB_MASK) == stop) return;
+    seen = 1;
+    todo.push_back(p);
+  };
+  for (const QPointF& start : starts) {
+    const double px = PixelOf(start.x()), py = PixelOf(start.y());
+    if (px >= 0 && py >= 0 && px < width && py < height) reach(QPoint(int(px), int(py)));
+  }
   std::vector<QPoint> area;
   while (!todo.empty()) {
     const QPoint p = todo.back();
     todo.pop_back();
     area.push_back(p);
-    const QPoint next[] = {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)};
-    for (const QPoint& n : next) {
-      if (n.x() < 0 || n.y() < 0 || n.x() >= width || n.y() >= height) continue;
-      char& seen = inside[std::size_t(n.y()) * width + std::size_t(n.x())];
-      if (seen || (at(n.x(), n.y()) & RGB_MASK) == stop) continue;
-      seen = 1;
-      todo.push_back(n);
-    }
+    for (const QPoint& n : {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)})
+      reach(n);
   }
-  const QRgb fill = fillColour_.rgb() & RGB_MASK;
+  const QRgb fill = fillColour_.rgb();
+  // Each channel times the fill's over 255, rounded.
+  const auto times = [](int channel, int by) { return (channel * by + 127) / 255; };
   for (const QPoint& p : area) {
     QRgb& pixel = at(p.x(), p.y());
-    pixel = drawMode_ == DrawMode::MaskNotPen ? (pixel & ~fill) | ~RGB_MASK : fill | ~RGB_MASK;
+    pixel = drawMode_ == DrawMode::Multiply
+                ? qRgb(times(qRed(pixel), qRed(fill)), times(qGreen(pixel), qGreen(fill)),
+                       times(qBlue(pixel), qBlue(fill)))
+                : fill | ~RGB_MASK;
   }
 }
 

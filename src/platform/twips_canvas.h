@@ -18,9 +18,10 @@ inline constexpr int kTwipsPerPixel = 15;
 
 enum class FillStyle { Solid, Transparent };
 enum class LineStyle { Solid, Dotted };
-// How drawing meets the pixels: the colour replaces them (mode 13), or each pixel becomes
-// itself AND NOT the colour (mode 3).
-enum class DrawMode { CopyPen, MaskNotPen };
+// How drawing meets the pixels: the colour replaces them (mode 13), or each pixel is
+// multiplied by the colour, channel by channel (pixel × colour / 255): a grey darkens a
+// pixel and keeps its hue.
+enum class DrawMode { CopyPen, Multiply };
 
 class TwipsCanvas {
  public:
@@ -62,10 +63,11 @@ class TwipsCanvas {
   // aspect > 1 it is the vertical one and the horizontal is radius / aspect. A radius below
   // 0 or an aspect not above 0 raises ProgramError 5 (invalid procedure call).
   void drawCircle(double x, double y, double radius, QColor outline, double aspect = 1.0);
-  // Fills the area around (x, y) in the fill colour and the drawing mode: the pixels joined to
-  // it side by side, up to pixels of `border` and the surface's edges. The area is found
-  // before it is painted. A start off the surface or on a border pixel fills nothing.
-  void fillToBorder(double x, double y, QColor border);
+  // Fills the area around the starts in the fill colour and the drawing mode: the pixels
+  // joined to one of them side by side, up to pixels of `border` and the surface's edges. The
+  // area is found before it is painted, and each of its pixels is painted once. A start off
+  // the surface or on a border pixel fills nothing.
+  void fillToBorder(const std::vector<QPointF>& starts, QColor border);
 
   FillStyle fillStyle() const { return fillStyle_; }
   void setFillStyle(FillStyle style) { fillStyle_ = style; }

@@ -124,10 +124,10 @@ void ScriptCommentWindow::build() {
   txtLineNum_->setToolTip("Entert line number to move to");
   cmdFind_ = new QPushButton("&Find", editGroup_);
   Place(cmdFind_, 120, 620, 855, 315);
-  cmdFind_->setToolTip("Find first occurence of string below");
+  cmdFind_->setToolTip("Find first occurrence of string below");
   cmdFindNext_ = new QPushButton("Find &Next", editGroup_);
   Place(cmdFindNext_, 960, 620, 855, 315);
-  cmdFindNext_->setToolTip("Find next occurence of string below");
+  cmdFindNext_->setToolTip("Find next occurrence of string below");
   txtFind_ = new QLineEdit(editGroup_);
   Place(txtFind_, 120, 990, 1695, 285);
   txtFind_->setToolTip("Enter string to search for");

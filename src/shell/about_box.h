@@ -4,6 +4,7 @@
 #include <QDialog>
 
 class QLabel;
+class QPushButton;
 
 namespace bq {
 
@@ -15,11 +16,17 @@ class AboutBox : public QDialog {
 
  protected:
   void done(int result) override;
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
   void load();
+  // Makes the box tall enough that its texts stay above the backdrop's horizon and OK sits
+  // on the ground below it, whatever the size of the letters.
+  void fitToText();
 
+  QWidget* texts_ = nullptr;
+  QPushButton* cmdOK_ = nullptr;
   QLabel* lblVersion_ = nullptr;
   QLabel* lblDescription_ = nullptr;
   QLabel* lblDisclaimer_ = nullptr;

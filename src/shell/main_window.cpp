@@ -16,11 +16,13 @@
 #include <map>
 
 #include "platform/guarded.h"
+#include "platform/outlined_label.h"
 #include "platform/panel_status_bar.h"
 #include "platform/sky_canvas.h"
 #include "platform/window_registry.h"
 #include "platform/window_tools.h"
 #include "shell/artwork.h"
+#include "shell/help_key.h"
 #include "shell/main_menus.h"
 #include "shell/sky_panes.h"
 #include "shell/toolbar_buttons.h"
@@ -58,6 +60,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   BuildMainMenus(*menuBar());
   buildToolbar();
   connectMenus();
+  KeepHelpKeyInItsWindow(*this);
 
   clock_.registerCommands(windowRegistry());
   resizeTimer_.setSingleShot(true);
@@ -132,9 +135,7 @@ void MainWindow::buildSurface() {
   skyCanvas_->installEventFilter(this);
 
   for (QLabel** label : {&firstPlaceLabel_, &secondPlaceLabel_}) {
-    *label = new QLabel(skyCanvas_);
-    (*label)->setTextFormat(Qt::PlainText);
-    (*label)->setStyleSheet("color: white; background: transparent;");
+    *label = new OutlinedLabel(skyCanvas_);
     (*label)->installEventFilter(this);
   }
   firstPlaceLabel_->setObjectName("firstPlaceLabel");

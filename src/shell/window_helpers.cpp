@@ -3,7 +3,10 @@
 #include <QAction>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLayout>
+#include <QScreen>
 #include <QToolBar>
+#include <algorithm>
 
 #include "common/program_state.h"
 #include "common/script_buffer.h"
@@ -32,6 +35,9 @@ void ApplyToolbarStates() {
 void centreOnMainWindow(QWidget& frm) {
   const MainWindow* main = mainWindow();
   if (!main || &frm == main) return;
+  // The window's own size, as its layout makes it, not the size it had before.
+  if (QLayout* layout = frm.layout()) layout->activate();
+  if (!frm.testAttribute(Qt::WA_Resized)) frm.adjustSize();
   const QRect outer = main->frameGeometry();
   const TwipsRect mainTwips{PixelsToTwips(outer.left()), PixelsToTwips(outer.top()),
                             PixelsToTwips(outer.width()), PixelsToTwips(outer.height())};
@@ -39,7 +45,14 @@ void centreOnMainWindow(QWidget& frm) {
   const auto corner =
       CenteredPosition(mainTwips, PixelsToTwips(size.width()), PixelsToTwips(size.height()));
   if (!corner) return;
-  frm.move(TwipsToPixels(corner->x()), TwipsToPixels(corner->y()));
+  QPoint at(TwipsToPixels(corner->x()), TwipsToPixels(corner->y()));
+  // Wholly on the main window's screen; a window not shown yet has no frame of its own yet,
+  // so it is reckoned with the main window's.
+  const QSize frame = frm.isVisible() ? size : size + (outer.size() - main->geometry().size());
+  const QRect screen = main->screen()->availableGeometry();
+  at.setX(std::max(screen.left(), std::min(at.x(), screen.right() + 1 - frame.width())));
+  at.setY(std::max(screen.top(), std::min(at.y(), screen.bottom() + 1 - frame.height())));
+  frm.move(at);
 }
 
 void ShowPlaceName(int place, const QString& name) {

@@ -12,8 +12,9 @@ namespace bq {
 // Shows every toolbar button i (1 to 39) pressed exactly when toolbarStates[i] is 1.
 void ApplyToolbarStates();
 
-// Moves `frm` to the centre of the main window; leaves it where it is when there is no main
-// window or the position cannot be formed.
+// Moves `frm`, at the size its layout gives it, to the centre of the main window, kept wholly
+// on the main window's screen (a window larger than the screen at its top left); leaves it
+// where it is when there is no main window or the position cannot be formed.
 void centreOnMainWindow(QWidget& frm);
 
 // Shows the name of place 0 (first) or 1 (second) on the main window: its name label,

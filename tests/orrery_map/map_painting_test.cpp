@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "orrery_map/map_geometry.h"
 #include "orrery_map/map_picture.h"
 #include "platform/twips_canvas.h"
@@ -33,8 +35,11 @@ class MapPaintingTest : public ::testing::Test {
   static QPoint Pixel(double longitude, double latitude) {
     return QPoint(int(MapX(longitude) / 15), int(MapY(latitude) / 15));
   }
-  // Night: each channel keeps only what light grey (192) leaves of it.
-  static QRgb Night(QRgb day) { return day & 0x3F3F3F; }
+  // Night: the same picture at a third of its brightness, each channel rounded.
+  static QRgb Night(QRgb day) {
+    const auto third = [](int channel) { return int(std::nearbyint(channel / 3.0)); };
+    return qRgb(third(qRed(day)), third(qGreen(day)), third(qBlue(day))) & RGB_MASK;
+  }
 
   TwipsCanvas canvas{QSize(778, 390)};
 };
@@ -61,6 +66,26 @@ TEST_F(MapPaintingTest, TheNightSideIsDarkenedAndTheSubSolarPointMarked) {
     EXPECT_EQ(Shown(p.longitude, p.latitude), p.night ? Night(day) : day)
         << p.longitude << " " << p.latitude;
   }
+}
+
+// A night pixel is the day's pixel darker and of the same hue, wherever the map has colour
+// enough to show a hue; the day side is the picture itself.
+TEST_F(MapPaintingTest, TheNightIsTheSameMapDarkerWithItsHue) {
+  PaintTerminator(canvas, 180, 0, 0);  // the Sun over 180°: night from 90° W to 90° E
+  int coloured = 0;
+  for (double latitude = -80; latitude <= 80; latitude += 4)
+    for (double longitude = -86; longitude <= 86; longitude += 4) {
+      const QColor day(Map(longitude, latitude)), night(Shown(longitude, latitude));
+      EXPECT_LT(night.value(), day.value()) << longitude << " " << latitude;
+      EXPECT_NEAR(night.value(), day.value() / 3.0, 1) << longitude << " " << latitude;
+      if (night.hsvSaturation() < 128 || night.value() < 30) continue;
+      ++coloured;
+      EXPECT_NEAR(night.hsvHue(), day.hsvHue(), 6) << longitude << " " << latitude;
+    }
+  EXPECT_GT(coloured, 50) << "too few coloured pixels to judge the hue";
+  for (double latitude = -80; latitude <= 80; latitude += 4)
+    for (const double longitude : {-170.0, -120.0, 100.0, 150.0})
+      EXPECT_EQ(Shown(longitude, latitude), Map(longitude, latitude)) << longitude << " " << latitude;
 }
 
 // The night shows over the whole picture: every pixel of the night half differs from the

@@ -119,13 +119,13 @@ TEST_F(OrreryPaintingTest, AxesEndsCarryTheirLightColours) {
 TEST(OrreryCaptionsTest, LongitudesAndDistances) {
   const OrreryCaptions c = OrreryCaptionTexts({60.123456, 0.98765432, 370 * kDeg, -30 * kDeg, 0, 0});
   EXPECT_EQ(c.longitudes, "ecliptic longitudes of sun, moon (degrees): 370.0, 330.0");
-  EXPECT_EQ(c.sunDistance, "Sum-Earth separation (AU): 0.987654");
+  EXPECT_EQ(c.sunDistance, "Sun-Earth separation (AU): 0.987654");
   EXPECT_EQ(c.moonDistance, "Moon-Earth separation (Earth radii): 60.12346");
   // The pattern "0.#####0" keeps six decimals, trailing zeros included.
   EXPECT_EQ(OrreryCaptionTexts({0, 1.0, 0, 0, 0, 0}).sunDistance,
-            "Sum-Earth separation (AU): 1.000000");
+            "Sun-Earth separation (AU): 1.000000");
   EXPECT_EQ(OrreryCaptionTexts({0, 1.01672, 0, 0, 0, 0}).sunDistance,
-            "Sum-Earth separation (AU): 1.016720");
+            "Sun-Earth separation (AU): 1.016720");
 }
 
 }  // namespace

@@ -60,6 +60,15 @@ TEST_F(HelpPagesTest, AMissingPageIsNamedAndNothingOpens) {
   EXPECT_NE(messages->texts[0].find("4242.html\"!"), std::string::npos);
 }
 
+// Without a browser (the test platform opens no pages), the page's file is named.
+TEST_F(HelpPagesTest, APageNoBrowserOpensIsNamed) {
+  QDesktopServices::unsetUrlHandler("file");
+  EXPECT_FALSE(ShowHelpTopic(1070));
+  ASSERT_EQ(messages->texts.size(), 1u);
+  EXPECT_NE(messages->texts[0].find("No browser could open the help page \""), std::string::npos);
+  EXPECT_NE(messages->texts[0].find("1070.html\""), std::string::npos);
+}
+
 }  // namespace
 }  // namespace bq
 

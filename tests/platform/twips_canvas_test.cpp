@@ -160,22 +160,24 @@ TEST_F(TwipsCanvasTest, ResizeKeepsTheDrawingAndClearBlackensAll) {
 }
 
 // A diagonal border one pixel wide closes an area; the fill stops at it and at the edges,
-// and in the masking mode each filled pixel keeps only what the colour does not cover.
+// and in the multiplying mode each filled pixel is scaled channel by channel by the colour.
 TEST_F(TwipsCanvasTest, FillToBorderStaysInsideADiagonalLine) {
   TwipsCanvas canvas(QSize(40, 40));
   canvas.fillRectangle(0, 0, 600, 600, QColor(200, 100, 50));
   canvas.drawLine(0, 0, 599, 599, kWhite);
   canvas.setFillColour(QColor(192, 192, 192));
-  canvas.fillToBorder(15 * 30, 15 * 5, kWhite);  // above the diagonal
+  canvas.fillToBorder({{15 * 30, 15 * 5}}, kWhite);  // above the diagonal
   EXPECT_EQ(At(canvas, 30, 5), QColor(192, 192, 192));
   EXPECT_EQ(At(canvas, 5, 30), QColor(200, 100, 50)) << "below the diagonal";
   EXPECT_EQ(At(canvas, 20, 20), kWhite);
 
-  canvas.setDrawMode(DrawMode::MaskNotPen);
-  canvas.fillToBorder(15 * 5, 15 * 30, kWhite);
-  EXPECT_EQ(At(canvas, 5, 30), QColor(200 & 63, 100 & 63, 50 & 63));
+  canvas.setDrawMode(DrawMode::Multiply);
+  canvas.setFillColour(QColor(85, 255, 0));  // a third, all, nothing
+  // Two starts in one area: it is darkened once.
+  canvas.fillToBorder({{15 * 5, 15 * 30}, {15 * 10, 15 * 35}}, kWhite);
+  EXPECT_EQ(At(canvas, 5, 30), QColor(67, 100, 0));  // 200 / 3 = 66.7
   EXPECT_EQ(At(canvas, 30, 5), QColor(192, 192, 192)) << "the other side untouched";
-  canvas.fillToBorder(15 * 20, 15 * 20, kWhite);  // on the border: nothing
+  canvas.fillToBorder({{15 * 20, 15 * 20}}, kWhite);  // on the border: nothing
   EXPECT_EQ(At(canvas, 20, 20), kWhite);
 }
 

@@ -74,5 +74,28 @@ TEST_F(SplashTest, AboutBoxOpenedTwiceIsOneBox) {
   EXPECT_EQ(CurrentAboutBox(), nullptr);
 }
 
+// The backdrop's horizon curve rises to 237 of its 320 pixels of height (stretched with the
+// box); every text of the box stays above it, at the usual size of letters and at 150 %.
+TEST_F(SplashTest, TheAboutBoxTextsStayAboveTheHorizon) {
+  window->openAboutBox();
+  AboutBox* about = CurrentAboutBox();
+  ASSERT_TRUE(about);
+  for (const double scaling : {1.0, 1.5}) {
+    for (QLabel* label : about->findChildren<QLabel*>()) {
+      QFont font = label->font();
+      font.setPointSizeF(font.pointSizeF() * scaling);
+      label->setFont(font);
+    }
+    QApplication::processEvents();  // the box lays itself out again
+    const double horizon = about->height() * 237.0 / 320;
+    for (const QLabel* label : about->findChildren<QLabel*>()) {
+      const QRect box(label->mapTo(about, QPoint(0, 0)), label->size());
+      EXPECT_LT(box.bottom(), horizon) << label->objectName().toStdString() << " at " << scaling;
+      EXPECT_GE(label->height(), label->heightForWidth(label->width()))
+          << label->objectName().toStdString() << " cut at " << scaling;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace bq::test
