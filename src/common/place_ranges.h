@@ -15,4 +15,8 @@ inline constexpr ValueRange kLatitudeRange{-90, 90};     // degrees, north posit
 inline constexpr ValueRange kHeightRange{-1000, 100000};  // metres
 inline constexpr ValueRange kZoneRange{-14, 14};          // hours east of Greenwich
 
+// The most characters (UTF-16 units) a place name may hold: the places window's name box
+// takes no more, and the search files refuse a longer one.
+inline constexpr int kPlaceNameMaxLength = 255;
+
 }  // namespace bq
