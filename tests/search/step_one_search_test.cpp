@@ -168,6 +168,27 @@ TEST_F(StepOneSearch, StopThenContinueNewOrCancel) {
   EXPECT_EQ(Search().moladimList().rowCount(), 2) << "a new scan empties the list first";
 }
 
+// A results file's table may hold steps of 0 (never recorded); going on with a scan skips
+// Accept, so the step is refused there, where it would be used.
+TEST_F(StepOneSearch, ContinuingWithAStepOfZeroIsRefused) {
+  Search().setCheckState("firstPlaceSearchBox", 1);
+  ChooseSpan(5784, "Tishrey", 5784, "Cheshvan");
+  Search().beginSearch();
+  for (int i = 0; i < 2000 && programState().searchProgress.moladIndex == 0; ++i)
+    window->programClock().tick();
+  ASSERT_EQ(programState().searchProgress.moladIndex, 1);
+  Search().stop();
+  programState().searchParams.cells[34] = 0;  // as adopting such a file's table leaves it
+  messages->texts.clear();
+  messages->answers = {MessageBoxes::Answer::Yes};
+  Search().beginSearch();
+  ASSERT_EQ(messages->texts.size(), 2u);
+  EXPECT_EQ(messages->texts[1], "The medium time constant must be a number of minutes above 0.");
+  EXPECT_EQ(programState().windows.moladSearchRunning, 0);
+  EXPECT_FALSE(window->clockTimer().isActive());
+  EXPECT_TRUE(Search().control("beginSearchButton").enabled);
+}
+
 TEST_F(StepOneSearch, RefusesAStartNoPlaceCanSearch) {
   ChooseSpan(5784, "Tishrey", 5784, "Tishrey");
   Search().setCheckState("firstPlaceSearchBox", 0);
