@@ -67,8 +67,9 @@ void SearchController::openMoladim() {
     const Answer answer = messageBoxes().ask(
         "The places of the saved moladim file and the current places don't coincide!\n"
         "The saved " + std::string(nth) + " place of the moladim file is: " +
-            QuotedNameText(file.place.place.name) + "\nYou must change the location of the " + which +
-            " place before opening this moladim file!\nDo you want to use the stored places?",
+            QuotedNameText(file.place.place.name) + "\nYou must change the location of the " +
+            which + " place before opening this moladim file!\nDo you want to use the stored "
+            "places?",
         "BrellQuarnet", Buttons::YesNoCancel, Icon::Exclamation);
     CallHook(services.bringToFront);
     if (answer != Answer::Yes) return;

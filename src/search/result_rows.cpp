@@ -171,7 +171,8 @@ void PrintMoonRow(const MoonListRow& row, int printMode, RowBreak rowBreak,
                   const LineSink& sink) {
   if (printMode == 1) {
     PrintAtTabStops({row.moon, "," + TrimmedText(row.place), "," + TrimmedText(row.month),
-                     "," + TrimmedText(row.date), "," + TrimmedText(row.time), "," + TrimmedText(row.zone),
+                     "," + TrimmedText(row.date), "," + TrimmedText(row.time),
+                     "," + TrimmedText(row.zone),
                      "," + CleanedDifference(row.diffEmsoyee),
                      "," + CleanedDifference(row.diffAmiti), ","},
                     rowBreak, sink);

@@ -45,9 +45,9 @@ struct ResultsFileContent {
 // "BrellQuarnet search results file" or the first place's zone field is not a number;
 // ProgramError naming the line for an empty file, one that ends before its place records, a
 // bad or out-of-range place value (a name with a PlaceNameFault among them), or a parameter
-// line that is short, not a number or not finite. A table row that does not read is left out and listed
-// in skippedRows; a format 2.0 row that the writer broke over lines (the next line is blanks
-// and a comma past column 10) is joined first.
+// line that is short, not a number or not finite. A table row that does not read is left
+// out and listed in skippedRows; a format 2.0 row that the writer broke over lines (the next
+// line is blanks and a comma past column 10) is joined first.
 ResultsFileContent ReadResultsFile(const std::string& content);
 
 }  // namespace bq
