@@ -1,7 +1,8 @@
 # make run  : install missing packages, configure, build, start the program
 # make test : same set-up, then every test
-# make sanitize-test : every test built with AddressSanitizer and UndefinedBehaviorSanitizer,
-#                      in its own build folder (known leaks of system libraries suppressed)
+# make sanitize-test : every test built with AddressSanitizer and UndefinedBehaviorSanitizer
+#                      (float-cast-overflow included), in its own build folder (known leaks of
+#                      system libraries suppressed)
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 JOBS ?= $(shell nproc)

@@ -23,4 +23,8 @@ constexpr bool IsViewCode(int code) {
   return (code >= 0 && code <= 2) || (code >= -20 && code <= -2);
 }
 
+// The most characters (UTF-16 units) a place name may hold: the places window's name box
+// takes no more, and the search files refuse a longer one.
+inline constexpr int kPlaceNameMaxLength = 255;
+
 }  // namespace bq

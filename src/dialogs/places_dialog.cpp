@@ -8,12 +8,30 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QValidator>
 #include <QVBoxLayout>
+
+#include "common/place_ranges.h"
 
 namespace bq {
 namespace {
 
 constexpr int kHelpTopic = 1030;
+
+// A place name holds no control characters: typed or pasted ones (a line break, a tab) are
+// dropped, so that every file keeping the name keeps it on its one line.
+class PlaceNameValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int& pos) const override {
+    for (qsizetype i = input.size() - 1; i >= 0; --i) {
+      if (input[i].category() != QChar::Other_Control) continue;
+      input.remove(i, 1);
+      if (i < pos) --pos;
+    }
+    return Acceptable;
+  }
+};
 
 void SetTextIfChanged(QLineEdit* edit, const std::string& text) {
   const QString q = QString::fromStdString(text);
@@ -77,6 +95,8 @@ QFrame* PlacesDialog::makeColumn(int place) {
   w.name->setObjectName(first ? "Combo1" : "Combo2");
   w.name->setEditable(true);
   w.name->setInsertPolicy(QComboBox::NoInsert);
+  w.name->lineEdit()->setMaxLength(kPlaceNameMaxLength);
+  w.name->setValidator(new PlaceNameValidator(w.name));
   layout->addWidget(w.name);
   connect(w.name, &QComboBox::activated, this, [this, place](int index) {
     if (refreshing_) return;

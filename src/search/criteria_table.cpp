@@ -1,5 +1,7 @@
 #include "search/criteria_table.h"
 
+#include <utility>
+
 #include "common/errors.h"
 #include "common/text_numbers.h"
 
@@ -66,6 +68,16 @@ const std::vector<CriterionOptions>& CriteriaOptions() {
   return options;
 }
 
+std::string StepRefusal(const SearchParamTable& table, const std::vector<int>& cells) {
+  for (int cell : cells) {
+    if (table.cells[std::size_t(cell)] > 0) continue;
+    for (const CriterionControl& control : CriteriaControls())
+      if (control.cell == cell)
+        return std::string(control.caption) + " must be a number of minutes above 0.";
+  }
+  return {};
+}
+
 CriteriaReading ReadCriteria(const SearchParamTable& table,
                              const std::function<std::string(const char*)>& text,
                              const std::function<int(const char*)>& checkState) {
@@ -86,12 +98,12 @@ CriteriaReading ReadCriteria(const SearchParamTable& table,
       case K::Leading:
         cell = LeadingNumber(text(control.name));
         break;
-      case K::Step:
+      case K::Step: {
         cell = LeadingNumber(text(control.name));
-        if (!(cell > 0))
-          return {std::nullopt,
-                  std::string(control.caption) + " must be a number of minutes above 0."};
+        std::string refusal = StepRefusal(read, {control.cell});
+        if (!refusal.empty()) return {std::nullopt, std::move(refusal)};
         break;
+      }
     }
   }
   return {read, {}};

@@ -37,6 +37,10 @@ struct CriterionOptions {
 };
 const std::vector<CriterionOptions>& CriteriaOptions();
 
+// The refusal of the first of the step `cells` of `table` that is not above 0, in Accept's
+// words; "" when every one is above 0.
+std::string StepRefusal(const SearchParamTable& table, const std::vector<int>& cells);
+
 // Accept's reading: every cell from its control's text (`text` for boxes) or check state
 // (`checkState`, 0..2, for check boxes) into a copy of `table`. Returns the new table, or the
 // message that names the first box that is no number or a step not above 0.

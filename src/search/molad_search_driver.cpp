@@ -12,6 +12,7 @@
 #include "common/program_folder.h"
 #include "common/program_state.h"
 #include "common/text_numbers.h"
+#include "search/criteria_table.h"
 #include "search/molad_record.h"
 #include "search/molad_scan.h"
 #include "search/search_controller.h"
@@ -70,6 +71,12 @@ void SearchController::beginSearch() {
         "Continue old scan --- Answer \"Yes\"\r\nStart new scan      --- Answer \"No\"",
         "Searching. for moladim....", MessageBoxes::Buttons::YesNoCancel);
     if (answer == MessageBoxes::Answer::Yes) {
+      // Going on skips Accept, and a table taken from a results file may hold steps of 0.
+      const std::string refusal = StepRefusal(state.searchParams, {33, 34, 35});
+      if (!refusal.empty()) {
+        messageBoxes().inform(refusal, kProgramName);
+        return enableAll(kStepOneButtons, true);
+      }
       // The interrupted month starts like any month: its first test at the start instant.
       holdDuringStepOne();
       state.windows.moladSearchRunning = -1;

@@ -1,6 +1,6 @@
 #include "search/moladim_file.h"
 
-#include <limits>
+#include <cmath>
 
 #include "common/date_texts.h"
 #include "common/day_counts.h"
@@ -37,8 +37,9 @@ bool IsMonthLabel(const std::string& label) {
   const std::size_t comma = label.find(',');
   if (comma == std::string::npos || TrimmedText(label.substr(0, comma)).empty()) return false;
   try {
+    // The range first: a year such as 1e100 has no integer to compare with.
     const double year = ParseStrictNumber(label.substr(comma + 1));
-    return year == int(year) && year >= kFirstLabelYear && year <= kLastLabelYear;
+    return year >= kFirstLabelYear && year <= kLastLabelYear && year == std::floor(year);
   } catch (const ProgramError&) {
     return false;
   }

@@ -40,8 +40,7 @@ void SearchController::saveMoladim() {
   try {
     SaveFileBytes(*path, MoladimFileText(place, WorkFileLines(kMoladimWorkFile)));
   } catch (const ProgramError& error) {
-    messageBoxes().inform(OpeningErrorText(error), "BrellQuarnet", Icon::Stop);
-    CallHook(services.bringToFront);
+    showOpeningError(error);
   }
 }
 
@@ -68,8 +67,9 @@ void SearchController::openMoladim() {
     const Answer answer = messageBoxes().ask(
         "The places of the saved moladim file and the current places don't coincide!\n"
         "The saved " + std::string(nth) + " place of the moladim file is: " +
-            file.place.place.name + "\nYou must change the location of the " + which +
-            " place before opening this moladim file!\nDo you want to use the stored places?",
+            QuotedNameText(file.place.place.name) + "\nYou must change the location of the " +
+            which + " place before opening this moladim file!\nDo you want to use the stored "
+            "places?",
         "BrellQuarnet", Buttons::YesNoCancel, Icon::Exclamation);
     CallHook(services.bringToFront);
     if (answer != Answer::Yes) return;
@@ -77,8 +77,7 @@ void SearchController::openMoladim() {
   try {
     SaveFileBytes(ProgramFilePath(kMoladimWorkFile), WithLineEnds(file.lines));
   } catch (const ProgramError& error) {
-    messageBoxes().inform(OpeningErrorText(error), "BrellQuarnet", Icon::Stop);
-    return;
+    return showOpeningError(error);
   }
   // The read is clean and the user agreed: from here on the file takes over.
   if (placeDiffers) {

@@ -3,16 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
+#include "common/date_texts.h"
 #include "common/errors.h"
 
 namespace bq {
 namespace {
-
-std::string Trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
@@ -32,7 +27,7 @@ std::string Piece(const std::string& text, std::size_t at, std::size_t count = s
 // The difference after the last comma of an emsoyee or amiti line, cut before `tail`.
 std::string DifferenceAfterLastComma(const std::string& line, const char* tail) {
   const std::size_t comma = line.rfind(',');
-  std::string difference = Trimmed(comma == std::string::npos ? line : line.substr(comma + 1));
+  std::string difference = TrimmedText(comma == std::string::npos ? line : line.substr(comma + 1));
   const std::size_t cut = difference.find(tail);
   if (cut != std::string::npos) difference.erase(cut);
   return difference;
@@ -44,9 +39,9 @@ void CutPlaceAndMonth(const std::string& line, std::size_t phrase, MoonListRow& 
   std::size_t moon = line.find(" Old moon of ");
   if (moon == std::string::npos) moon = line.find(" New moon of ");
   if (moon == std::string::npos || moon > phrase) return;
-  row.place = Trimmed(line.substr(0, moon));
+  row.place = TrimmedText(line.substr(0, moon));
   const std::size_t month = moon + std::string(" Old moon of ").size();
-  row.month = Trimmed(line.substr(month, phrase - month));
+  row.month = TrimmedText(line.substr(month, phrase - month));
 }
 
 ParsedMoonInfo VisibilityTriple(const std::string& line, const std::string& emsoyeeLine,
@@ -63,9 +58,9 @@ ParsedMoonInfo VisibilityTriple(const std::string& line, const std::string& emso
   }
   if (phrase == std::string::npos) phrase = line.size();
   CutPlaceAndMonth(line, phrase, row);
-  row.date = Trimmed(Piece(line, phrase + 17, 11));
-  row.time = Trimmed(Piece(line, phrase + 28, 9));
-  row.zone = Trimmed(Piece(line, phrase + 37));
+  row.date = TrimmedText(Piece(line, phrase + 17, 11));
+  row.time = TrimmedText(Piece(line, phrase + 28, 9));
+  row.zone = TrimmedText(Piece(line, phrase + 37));
   row.diffEmsoyee = DifferenceAfterLastComma(emsoyeeLine, " than the molad emsoyee");
   row.diffAmiti = DifferenceAfterLastComma(amitiLine, " than the molad amiti");
   parsed.hasRow = true;
@@ -74,9 +69,9 @@ ParsedMoonInfo VisibilityTriple(const std::string& line, const std::string& emso
 }
 
 // A comma row read from the right: the last six pieces are date to the difference between
-// new and old moons, the month label before them (two pieces in a moon row, and in a
-// difference row whose month is filled, as step 2 lists them; one empty piece otherwise), the
-// place all between the first comma and the label.
+// new and old moons, the month label before them (two pieces, "name, year", when the piece
+// before the date holds a year; one empty piece otherwise, in a moon row too, so that a row
+// without a month reads back), the place all between the first comma and the label.
 ParsedMoonInfo CommaRow(const std::string& line) {
   std::vector<std::size_t> starts{0}, ends;
   for (std::size_t at = line.find(','); at != std::string::npos; at = line.find(',', at + 1)) {
@@ -86,15 +81,14 @@ ParsedMoonInfo CommaRow(const std::string& line) {
   ends.push_back(line.size());
   const std::size_t pieces = starts.size();
   auto span = [&](std::size_t first, std::size_t last) {
-    return Trimmed(line.substr(starts[first], ends[last] - starts[first]));
+    return TrimmedText(line.substr(starts[first], ends[last] - starts[first]));
   };
   ParsedMoonInfo parsed;
   MoonListRow& row = parsed.row;
   const auto tooFew = [] { return ProgramError(kErrSubscript, ErrorDescription(kErrSubscript)); };
   if (pieces < 9) throw tooFew();
   row.moon = span(0, 0);
-  const bool monthFilled = !row.moon.empty() || !span(pieces - 7, pieces - 7).empty();
-  const std::size_t labelPieces = monthFilled ? 2 : 1;
+  const std::size_t labelPieces = span(pieces - 7, pieces - 7).empty() ? 1 : 2;
   if (pieces < 8 + labelPieces) throw tooFew();
   const std::size_t date = pieces - 6;
   const std::size_t label = date - labelPieces;
@@ -115,12 +109,12 @@ ParsedMoonInfo CommaRow(const std::string& line) {
 
 std::string ShownMoladDifference(const std::string& difference) {
   const std::size_t comma = difference.find(',');
-  return comma == std::string::npos ? difference : Trimmed(difference.substr(comma + 1));
+  return comma == std::string::npos ? difference : TrimmedText(difference.substr(comma + 1));
 }
 
 std::string CleanedDifference(const std::string& difference) {
   const bool comma = Holds(difference, ",");
-  return Trimmed(comma ? difference.substr(1) : difference);
+  return TrimmedText(comma ? difference.substr(1) : difference);
 }
 
 std::string MoladPictureKey(const std::string& label) {
@@ -142,7 +136,7 @@ std::string MoladPictureKey(const std::string& label) {
 }
 
 std::string MoonPictureKey(const std::string& moon) {
-  const std::string kind = Lower(Trimmed(moon));
+  const std::string kind = Lower(TrimmedText(moon));
   if (kind == "old") return "Moon0";
   if (kind == "new") return "Moon1";
   return {};
@@ -176,13 +170,14 @@ void PrintAtTabStops(const std::vector<std::string>& fields, RowBreak rowBreak,
 void PrintMoonRow(const MoonListRow& row, int printMode, RowBreak rowBreak,
                   const LineSink& sink) {
   if (printMode == 1) {
-    PrintAtTabStops({row.moon, "," + Trimmed(row.place), "," + Trimmed(row.month),
-                     "," + Trimmed(row.date), "," + Trimmed(row.time), "," + Trimmed(row.zone),
+    PrintAtTabStops({row.moon, "," + TrimmedText(row.place), "," + TrimmedText(row.month),
+                     "," + TrimmedText(row.date), "," + TrimmedText(row.time),
+                     "," + TrimmedText(row.zone),
                      "," + CleanedDifference(row.diffEmsoyee),
                      "," + CleanedDifference(row.diffAmiti), ","},
                     rowBreak, sink);
   } else if (printMode == 2) {
-    PrintAtTabStops({"", "," + Trimmed(row.place), ",", ",", ",", ",", ",", ",",
+    PrintAtTabStops({"", "," + TrimmedText(row.place), ",", ",", ",", ",", ",", ",",
                      "," + CleanedDifference(row.diffNewOld)},
                     rowBreak, sink);
   }

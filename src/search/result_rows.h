@@ -77,8 +77,8 @@ struct ParsedMoonInfo {
 // visible"/" first visible", and the two lines whose last comma precedes the differences from
 // the molad emsoyee and the molad amiti) or a lone difference line (holding "difference" and
 // "="); mode 3 reads a comma row of a format 2.0 results file from the right, so that commas
-// in a place name survive; a difference row's month label is read when it is filled. Anything else gives no row. A comma row with too few fields
-// raises ProgramError 9.
+// in a place name survive; a row's month label is read when its year is filled. Anything
+// else gives no row. A comma row with too few fields raises ProgramError 9.
 ParsedMoonInfo ParseMoonInfo(const std::string& line, const std::string& emsoyeeLine,
                              const std::string& amitiLine, int mode);
 

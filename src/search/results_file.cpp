@@ -42,11 +42,36 @@ bool ContinuesRow(const std::string& line) {
   return first != std::string::npos && first > 9 && line[first] == ',';
 }
 
+std::string WithoutCommas(std::string text) {
+  std::replace(text.begin(), text.end(), ',', ';');
+  return text;
+}
+
+// The month label as a table row keeps it: empty, or a name, a comma and a year that is not
+// empty (commas after the first become ";"); a label without a year keeps its text as the
+// year of an empty name.
+std::string KeptMonth(const std::string& month) {
+  const std::size_t comma = month.find(',');
+  if (comma != std::string::npos && !TrimmedText(month.substr(comma + 1)).empty())
+    return month.substr(0, comma + 1) + WithoutCommas(month.substr(comma + 1));
+  return month.empty() ? month : "," + WithoutCommas(month);
+}
+
+// The row in the form a saved table reads back unchanged: texts without outer blanks, a
+// comma only in the place and the month label. Rows of the older layout may need it (a time
+// or a month with commas); rows of the table form already have it.
+MoonListRow KeptRow(const MoonListRow& row) {
+  const auto kept = [](const std::string& text) { return WithoutCommas(TrimmedText(text)); };
+  return {kept(row.moon),     TrimmedText(row.place), KeptMonth(TrimmedText(row.month)),
+          kept(row.date),     kept(row.time),         kept(row.zone),
+          kept(row.diffEmsoyee), kept(row.diffAmiti), kept(row.diffNewOld)};
+}
+
 void AddRow(ResultsFileContent& file, int line, const std::string& text,
             const std::string& emsoyee, const std::string& amiti, int mode) {
   try {
     const ParsedMoonInfo parsed = ParseMoonInfo(text, emsoyee, amiti, mode);
-    if (parsed.hasRow) file.rows.push_back(parsed.row);
+    if (parsed.hasRow) file.rows.push_back(KeptRow(parsed.row));
   } catch (const ProgramError& error) {
     file.skippedRows.push_back({line, error.number(), error.description()});
   }
@@ -89,12 +114,9 @@ void ReadParameters(const std::vector<std::string>& lines, std::size_t at,
     if (at >= lines.size()) FailInLine(kErrPastEndOfFile, number);
     const std::vector<std::string> fields = SplitFields(lines[at++]);
     if (fields.size() != cells.size()) FailInLine(kErrTypeMismatch, number);
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-      const bool step = cells[i] >= 33;
-      const double value = FieldNumber(fields, i, number, kAnyFinite);
-      if (step && !(value > 0)) FailInLine(kErrInvalidPropertyValue, number);
-      file.params.cells[std::size_t(cells[i])] = value;
-    }
+    // A step of 0 is what a table never recorded holds: it is refused only where it is used.
+    for (std::size_t i = 0; i < cells.size(); ++i)
+      file.params.cells[std::size_t(cells[i])] = FieldNumber(fields, i, number, kAnyFinite);
   }
 }
 

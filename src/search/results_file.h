@@ -32,7 +32,9 @@ struct ResultsFileContent {
   std::int16_t daylightSaving = 0;
   bool version2 = false;
   bool hasResults = false;      // "[Search results]" found
-  std::vector<MoonListRow> rows;  // in file order
+  // In file order, each in the form a save writes and reads back unchanged (a comma where
+  // the table has no room for one, as in an older layout's time, becomes ";").
+  std::vector<MoonListRow> rows;
   std::vector<SkippedRow> skippedRows;
   std::vector<std::string> moonsLines;  // the "[Moons.txt]" section
   bool hasParameters = false;   // "[Search Parameters]" found
@@ -42,10 +44,10 @@ struct ResultsFileContent {
 // Reads and checks a whole file. Raises NotThisKindOfFile when line 1 does not hold
 // "BrellQuarnet search results file" or the first place's zone field is not a number;
 // ProgramError naming the line for an empty file, one that ends before its place records, a
-// bad or out-of-range place value, or a parameter line that is short, not a number, not
-// finite, or has a step not above 0. A table row that does not read is left out and listed
-// in skippedRows; a format 2.0 row that the writer broke over lines (the next line is blanks
-// and a comma past column 10) is joined first.
+// bad or out-of-range place value (a name with a PlaceNameFault among them), or a parameter
+// line that is short, not a number or not finite. A table row that does not read is left
+// out and listed in skippedRows; a format 2.0 row that the writer broke over lines (the next
+// line is blanks and a comma past column 10) is joined first.
 ResultsFileContent ReadResultsFile(const std::string& content);
 
 }  // namespace bq

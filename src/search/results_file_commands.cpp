@@ -42,17 +42,20 @@ void SearchController::saveMoons() {
   const std::int16_t ier =
       RecordMoonInfo(MoonInfoHead(state, now), moonRows(), 0,
                      [&](const std::string& line) { lines.push_back(line); });
+  if (ier == -1) {
+    QApplication::restoreOverrideCursor();
+    return messageBoxes().inform("Error detected in writing file!", kProgramName,
+                                 Icon::Exclamation);
+  }
   try {
-    if (ier == -1) throw ProgramError(kErrPathFileAccess, ErrorDescription(kErrPathFileAccess));
     const std::vector<std::string> tail =
         ResultsFileTail(WorkFileLines(kMoonWorkFile), state.searchProgress.resultsSearchParams);
     lines.insert(lines.end(), tail.begin(), tail.end());
     SaveFileBytes(*path, WithLineEnds(lines));
     state.searchProgress.searchResultsSaved = -1;
-  } catch (const ProgramError&) {
+  } catch (const ProgramError& error) {  // reading "Moons.txt" or committing the file
     QApplication::restoreOverrideCursor();
-    messageBoxes().inform("Error detected in writing file!", kProgramName, Icon::Exclamation);
-    return;
+    return showOpeningError(error);
   }
   QApplication::restoreOverrideCursor();
 }
@@ -100,17 +103,23 @@ void SearchController::openMoons() {
   if (strict && !file.hasParameters)
     return messageBoxes().inform("Search parameters not found, can't complete opening the file",
                                  kProgramName, Icon::Exclamation);
-  for (const SkippedRow& row : file.skippedRows)
-    ReportError(row.number, row.description + " in line " + std::to_string(row.line),
+  if (!file.skippedRows.empty()) {  // one message for the file, not one for each row
+    const SkippedRow& first = file.skippedRows.front();
+    const std::size_t count = file.skippedRows.size();
+    ReportError(first.number,
+                first.description + " in line " + std::to_string(first.line) + "; " +
+                    std::to_string(count) + (count == 1 ? " row" : " rows") + " left out",
                 "ParseMoonInfo", Owner::Module, "Module1");
+  }
 
   const bool placesDiffer =
       !SamePlace(file.place1, state.place1) || !SamePlace(file.place2, state.place2);
   if (placesDiffer) {
     const Answer answer = messageBoxes().ask(
         "The places of the saved search results file and the current places don't coincide!\n"
-        "The saved 1st place of the search results file is: " + file.place1.name +
-            "\nThe saved 2nd place of the search results file is: " + file.place2.name +
+        "The saved 1st place of the search results file is: " + QuotedNameText(file.place1.name) +
+            "\nThe saved 2nd place of the search results file is: " +
+            QuotedNameText(file.place2.name) +
             "\nYou must change the current places to the saved places in order to open this "
             "search results file!\nDo you want to use the stored places?",
         "BrellQuarnet", Buttons::YesNoCancel, Icon::Exclamation);
@@ -125,8 +134,7 @@ void SearchController::openMoons() {
   try {
     SaveFileBytes(ProgramFilePath(kMoonWorkFile), WithLineEnds(file.moonsLines));
   } catch (const ProgramError& error) {
-    messageBoxes().inform(OpeningErrorText(error), "BrellQuarnet", Icon::Stop);
-    return;
+    return showOpeningError(error);
   }
   // The read is clean and the user agreed: from here on the file takes over.
   if (placesDiffer) {

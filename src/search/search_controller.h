@@ -235,6 +235,7 @@ class SearchController : public QObject {
   void holdCriteria();
   void releaseCriteria();
   bool placeNamesRefused();
+  void showOpeningError(const ProgramError& error, const std::string& hint = "");
   std::optional<std::string> askSavePath(const std::string& filter, const std::string& extension);
   std::string spanFileName(const std::string& extension) const;
   // The open dialog until a chosen file's bytes pass `read` (which raises NotThisKindOfFile

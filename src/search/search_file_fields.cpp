@@ -44,11 +44,47 @@ std::int16_t FieldChoice(const std::vector<std::string>& fields, std::size_t ind
   FailInLine(kErrInvalidPropertyValue, line);
 }
 
+namespace {
+
+bool IsContinuationByte(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// The UTF-16 units of the character that UTF-8 lead byte `c` starts.
+int Utf16Units(unsigned char c) { return c >= 0xF0 ? 2 : 1; }
+
+}  // namespace
+
+PlaceNameFault FindPlaceNameFault(const std::string& name) {
+  int length = 0;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(name[i]);
+    if (c == '"') return PlaceNameFault::Quote;
+    // C0 controls, DEL, and the C1 controls U+0080 to U+009F (C2 80 to C2 9F).
+    const bool c1 = c == 0xC2 && i + 1 < name.size() &&
+                    static_cast<unsigned char>(name[i + 1]) >= 0x80 &&
+                    static_cast<unsigned char>(name[i + 1]) <= 0x9F;
+    if (c < 0x20 || c == 0x7F || c1) return PlaceNameFault::ControlCharacter;
+    if (!IsContinuationByte(c)) length += Utf16Units(c);
+    if (length > kPlaceNameMaxLength) return PlaceNameFault::TooLong;
+  }
+  return PlaceNameFault::None;
+}
+
+std::string QuotedNameText(const std::string& name) {
+  constexpr int kShownCharacters = 60;
+  int characters = 0;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (IsContinuationByte(static_cast<unsigned char>(name[i]))) continue;
+    if (characters++ == kShownCharacters) return name.substr(0, i) + "\u2026";
+  }
+  return name;
+}
+
 PlaceRecord ReadPlaceFields(const std::vector<std::string>& fields, std::size_t first,
                             int line) {
   PlaceRecord place;
   place.name = FieldText(fields, first, line);
-  if (place.name.find('"') != std::string::npos) FailInLine(kErrInvalidPropertyValue, line);
+  if (FindPlaceNameFault(place.name) != PlaceNameFault::None)
+    FailInLine(kErrInvalidPropertyValue, line);
   place.longitude = FieldNumber(fields, first + 1, line, kLongitudeRange);
   place.latitude = FieldNumber(fields, first + 2, line, kLatitudeRange);
   place.height = FieldNumber(fields, first + 3, line, kHeightRange);

@@ -28,8 +28,18 @@ double FieldNumber(const std::vector<std::string>& fields, std::size_t index, in
 std::int16_t FieldChoice(const std::vector<std::string>& fields, std::size_t index, int line,
                          const std::vector<int>& allowed);
 
+// What keeps a place name out of the search files: a double quote (the record form has no
+// escape), a control character (a line break would end the record) or more than
+// kPlaceNameMaxLength characters (more than the places window takes).
+enum class PlaceNameFault { None, Quote, ControlCharacter, TooLong };
+PlaceNameFault FindPlaceNameFault(const std::string& name);
+
+// A name from a file as a message quotes it: at most 60 characters, a longer one cut and
+// ended by "…".
+std::string QuotedNameText(const std::string& name);
+
 // Name, longitude, latitude, height and zone from fields `first` to `first + 4`, each in its
-// range; a name holding a double quote does not read (380).
+// range; a name with a PlaceNameFault does not read (380).
 PlaceRecord ReadPlaceFields(const std::vector<std::string>& fields, std::size_t first, int line);
 // The same five fields in record-line form: the quoted name, three doubles, a single.
 std::string PlaceFieldsText(const PlaceRecord& place);

@@ -27,14 +27,27 @@ bool SearchController::searchBusy() const {
   return w.moladSearchRunning != 0 || w.moonSearchRunning != 0 || vars.candidatesPreparing != 0;
 }
 
-// A place name with a double quote cannot be written in quotes: said, and true.
+// A place name the search files cannot keep: said, and true.
 bool SearchController::placeNamesRefused() {
   const ProgramState& state = programState();
   for (const PlaceRecord* place : {&state.place1, &state.place2}) {
-    if (place->name.find('"') == std::string::npos) continue;
-    messageBoxes().inform("The place name " + place->name +
-                              " holds a double quote (\"), which the search files cannot "
-                              "keep. Please change the name first.",
+    std::string fault;
+    switch (FindPlaceNameFault(place->name)) {
+      case PlaceNameFault::None:
+        continue;
+      case PlaceNameFault::Quote:
+        fault = "holds a double quote (\")";
+        break;
+      case PlaceNameFault::ControlCharacter:
+        fault = "holds a control character (such as a line break or a tab)";
+        break;
+      case PlaceNameFault::TooLong:
+        fault = "is longer than " + std::to_string(kPlaceNameMaxLength) + " characters";
+        break;
+    }
+    messageBoxes().inform("The place name " + QuotedNameText(place->name) + " " + fault +
+                              ", which the search files cannot keep. Please change the name "
+                              "first.",
                           kProgramName, Icon::Exclamation);
     return true;
   }
@@ -101,11 +114,17 @@ bool SearchController::readChosenFile(const std::string& filter, const std::stri
       CallHook(services.bringToFront);
       if (answer != Answer::Yes) return false;
     } catch (const ProgramError& error) {
-      messageBoxes().inform(OpeningErrorText(error) + "\n" + hint, "BrellQuarnet", Icon::Stop);
-      CallHook(services.bringToFront);
+      showOpeningError(error, hint);
       return false;
     }
   }
+}
+
+// The box of a file that could not be read or written, the `hint` on a line of its own.
+void SearchController::showOpeningError(const ProgramError& error, const std::string& hint) {
+  messageBoxes().inform(OpeningErrorText(error) + (hint.empty() ? "" : "\n" + hint),
+                        "BrellQuarnet", Icon::Stop);
+  CallHook(services.bringToFront);
 }
 
 // An opened file replaces what a halted crescent search was working on.

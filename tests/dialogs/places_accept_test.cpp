@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <optional>
 
 #include "common/program_state.h"
 #include "common/place_list.h"
+#include "common/place_ranges.h"
 #include "dialogs/places_controller.h"
 #include "dialogs/places_dialog.h"
 #include "place_list_fixture.h"
@@ -253,6 +256,32 @@ TEST_F(PlacesAcceptTest, TheWindowTakesASavedPlaceForTheSecondPane) {
   EXPECT_EQ(programState().place2.timeZone, 5.5f);
   EXPECT_EQ(programState().place2.latitude, 28.6);
   EXPECT_EQ(programState().windows.placesWindowOpen, 0);
+}
+
+TEST_F(PlacesAcceptTest, TheNameBoxDropsControlCharactersAndStopsAtItsLimit) {
+  test::EnsureQtApplication();
+  PlacesDialog dialog(services_);
+  dialog.show();
+  QLineEdit* name = dialog.nameBox(0)->lineEdit();
+  struct Case {
+    QString pasted, kept;
+  } cases[] = {
+      {"Kfar\nSaba", "KfarSaba"},
+      {"Kfar\r\nSaba\t", "KfarSaba"},
+      {QString("Kfar") + QChar(0x85) + QChar(0x7F) + "Saba", "KfarSaba"},  // NEL, DEL
+      {QString(300, 'x'), QString(kPlaceNameMaxLength, 'x')},
+  };
+  for (const Case& c : cases) {
+    name->clear();
+    QGuiApplication::clipboard()->setText(c.pasted);
+    name->paste();
+    EXPECT_EQ(name->text(), c.kept) << c.pasted.toStdString();
+  }
+  name->clear();
+  QGuiApplication::clipboard()->setText("Kfar\nSaba");
+  name->paste();
+  dialog.acceptButton()->click();
+  EXPECT_EQ(programState().place1.name, "KfarSaba");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "common/errors.h"
+#include "common/place_ranges.h"
 #include "common/record_fields.h"
 #include "search/moladim_file.h"
 #include "search/moon_info_record.h"
@@ -108,6 +109,17 @@ TEST(MoladimFileTest, DamagedFilesNameTheirFailure) {
        kErrInvalidPropertyValue, 3},
       {{sig, place, "\"Tishrey, 5784\",\"09/15/2023\",\"03:41:00\",100.5,\"UT+2 , x\",99"},
        kErrInvalidPropertyValue, 3},  // the day-count check
+      // A year beyond any integer is refused before it is converted.
+      {{sig, place, "\"Tishrey, 1e100\",\"09/15/2023\",\"03:41:00\",0,\"UT+2\",0"},
+       kErrInvalidPropertyValue, 3},
+      {{sig, place, "\"Tishrey, -1e100\",\"09/15/2023\",\"03:41:00\",100,\"UT+2 , x\",99"},
+       kErrInvalidPropertyValue, 3},
+      {{sig, place, "\"Tishrey, 5784.5\",\"09/15/2023\",\"03:41:00\",100,\"UT+2 , x\",99"},
+       kErrInvalidPropertyValue, 3},
+      {{sig, "1,0,\"Jeru\tsalem\",35.2,31.7,762,2,0", kRecord}, kErrInvalidPropertyValue, 2},
+      {{sig, "1,0,\"" + std::string(kPlaceNameMaxLength + 1, 'n') + "\",35.2,31.7,762,2,0",
+        kRecord},
+       kErrInvalidPropertyValue, 2},
   };
   for (const Case& c : cases) {
     const std::string text = Joined(c.lines);
@@ -246,8 +258,12 @@ TEST(ResultsFileTest, DamagedFilesNameTheirFailure) {
        kErrTypeMismatch, 7},
       {with({sig, p1, p2, "[Search results]"},
             {"[Search Parameters]", "1,0.0001,1,1,0,0,5,8,0,0,0", "0,0.0001,1,1,0,0,5,8,0,0,0",
-             "0,6,0,0,0,6,24,0", "5,30,0,1"}),
-       kErrInvalidPropertyValue, 9},
+             "0,6,0,0,0,6,24,0", "5,30,x,1"}),
+       kErrTypeMismatch, 9},
+      {{sig, "\"Jeru\nsalem\",35.2,31.7,762,2,0", p2}, kErrPastEndOfFile, 2},  // broken line
+      {{sig, "\"Jeru\x7Fsalem\",35.2,31.7,762,2,0", p2}, kErrInvalidPropertyValue, 2},
+      {{sig, p1, "\"" + std::string(kPlaceNameMaxLength + 1, 'n') + "\",1,2,3,4"},
+       kErrInvalidPropertyValue, 3},
       {with({sig, p1, p2, "[Search results]"},
             {"[Search Parameters]", "1,0.0001,1,1,0,0,5,8,0,0,0", "0,0.0001,1,1,0,0,5,8,0,0,0",
              "0,6,0,0,0,6,24,0", "5,30,1e400,1"}),
@@ -258,6 +274,43 @@ TEST(ResultsFileTest, DamagedFilesNameTheirFailure) {
     const std::string text = Joined(c.lines);
     ExpectRefused([&] { ReadResultsFile(text); }, c.number, c.line, text);
   }
+}
+
+TEST(ResultsFileTest, StepsOfZeroAsAnUnrecordedTableHoldsThemOpen) {
+  SearchParamTable params = InitialSearchCriteria();
+  for (int cell : {33, 34, 35, 36}) params.cells[std::size_t(cell)] = 0;
+  const ResultsFileContent file = ReadResultsFile(ResultsText({}, params));
+  ASSERT_TRUE(file.hasParameters);
+  EXPECT_EQ(file.params.cells[33], 0);
+  EXPECT_EQ(file.params.cells[36], 0);
+}
+
+// The name box's limit counts characters as the box does (UTF-16 units), not bytes.
+TEST(PlaceNamesTest, TheSearchFilesKeepWhatTheNameBoxTakes) {
+  const auto times = [](const std::string& piece, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += piece;
+    return text;
+  };
+  struct Case {
+    std::string name;
+    PlaceNameFault fault;
+  } cases[] = {
+      {"Kfar Saba, Central District", PlaceNameFault::None},
+      {std::string(kPlaceNameMaxLength, 'n'), PlaceNameFault::None},
+      {times("\u00e9", kPlaceNameMaxLength), PlaceNameFault::None},  // 2 bytes, 1 unit each
+      {std::string(kPlaceNameMaxLength + 1, 'n'), PlaceNameFault::TooLong},
+      {times("\U0001F319", 128), PlaceNameFault::TooLong},  // 4 bytes, 2 units each: 256
+      {"The \"Old\" City", PlaceNameFault::Quote},
+      {"Kfar\nSaba", PlaceNameFault::ControlCharacter},
+      {"Kfar\tSaba", PlaceNameFault::ControlCharacter},
+      {"Kfar\u0085Saba", PlaceNameFault::ControlCharacter},  // NEL, a C1 control
+  };
+  for (const Case& c : cases) EXPECT_EQ(FindPlaceNameFault(c.name), c.fault) << c.name;
+
+  EXPECT_EQ(QuotedNameText(std::string(60, 'n')), std::string(60, 'n'));
+  EXPECT_EQ(QuotedNameText(std::string(61, 'n')), std::string(60, 'n') + "\u2026");
+  EXPECT_EQ(QuotedNameText(times("\u00e9", 70)), times("\u00e9", 60) + "\u2026");
 }
 
 TEST(RecordFieldsTest, QuotedTextsKeepCommasOtherFieldsAreTrimmed) {

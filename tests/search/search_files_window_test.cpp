@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "common/day_counts.h"
+#include "common/place_ranges.h"
 #include "common/program_folder.h"
 #include "queued_file_dialogs.h"
 #include "search_harness.h"
@@ -247,7 +248,8 @@ TEST_F(SearchFilesWindow, RefusedSavesOnlyBeepAndAFailedSaveKeepsTheOldFile) {
   dialogs->saves = {InFolder("no such folder/x.ser")};
   messages->texts.clear();
   Search().saveMoons();
-  EXPECT_TRUE(Asked("Error detected in writing file!"));
+  // Committing the file failed: the box of a file error, with its number.
+  EXPECT_TRUE(Asked("Error encountered in opening file:\nError Number:  75"));
   EXPECT_EQ(programState().searchProgress.searchResultsSaved, 0);
 }
 
@@ -359,6 +361,145 @@ TEST_F(SearchFilesWindow, APlaceNameWithADoubleQuoteIsRefusedAtSavingAndAtStepOn
   EXPECT_TRUE(Asked("The place name The \"Old\" City holds a double quote"));
   EXPECT_EQ(programState().windows.moladSearchRunning, 0);
   EXPECT_TRUE(Search().control("beginSearchButton").enabled);
+}
+
+TEST_F(SearchFilesWindow, ANameLongerThanTheNameBoxTakesIsRefusedBeforeAnyQuestion) {
+  FixtureResults();
+  programState().searchProgress.searchResultsSaved = -1;
+  const std::string huge(10'000'000, 'n');
+  struct Case {
+    std::string file, bytes;
+  } cases[] = {
+      {"long.ser", "BrellQuarnet search results file -- Format Version 2.0 --\r\n\"" + huge +
+                       "\",35.2,31.7,762,2,0\r\n\"B\",1,2,3,2\r\n[Search results]\r\n"},
+      {"long.sea", "BrellQuarnet moladim file\r\n1,0,\"" + huge + "\",35.2,31.7,762,2,0\r\n" +
+                       "\"Tishrey, 5784\",\"09/15/2023\",\"03:41:00\",100,\"UT+2 , x\",99\r\n"},
+  };
+  for (const Case& c : cases) {
+    Write(ProgramFolder() / c.file, c.bytes);
+    const Snapshot before = Take();
+    messages->texts.clear();
+    dialogs->opens = {InFolder(c.file)};
+    if (c.file.ends_with(".ser")) Search().openMoons();
+    else Search().openMoladim();
+    ASSERT_EQ(messages->texts.size(), 1u) << c.file;
+    EXPECT_TRUE(Asked("Error encountered in opening file:\nError Number:  380\n"
+                      "Invalid property value in line 2"))
+        << messages->texts[0].substr(0, 300);
+    EXPECT_LT(messages->texts[0].size(), 300u);
+    EXPECT_TRUE(Take() == before) << c.file;
+  }
+}
+
+TEST_F(SearchFilesWindow, TheQuestionsCutANameFromAFile) {
+  programState().place1.name = "Jerusalem";
+  programState().place2.name = "B";
+  programState().prefs.strictFormat = 0;
+  const std::string name(kPlaceNameMaxLength, 'n');
+  const std::string cut = std::string(60, 'n') + "\u2026\n";
+  Write(ProgramFolder() / "named.ser",
+        "BrellQuarnet search results file -- Format Version 2.0 --\r\n\"" + name +
+            "\",35.2,31.7,762,2,0\r\n\"" + name + "\",1,2,3,2\r\n");
+  Write(ProgramFolder() / "named.sea", MoladimFixture(1, name, "2", 0));
+  for (const std::string file : {"named.ser", "named.sea"}) {
+    messages->texts.clear();
+    messages->answers = {Answer::No};
+    dialogs->opens = {InFolder(file)};
+    if (file.ends_with(".ser")) Search().openMoons();
+    else Search().openMoladim();
+    ASSERT_EQ(messages->texts.size(), 1u) << file;
+    EXPECT_NE(messages->texts[0].find("file is: " + cut), std::string::npos)
+        << messages->texts[0];
+    EXPECT_LT(messages->texts[0].size(), 500u);
+  }
+}
+
+TEST_F(SearchFilesWindow, AThousandUnreadableRowsGiveOneMessage) {
+  programState().place1.name = programState().place2.name = "Jerusalem";
+  programState().place2.timeZone = 2;
+  programState().prefs.strictFormat = 0;
+  std::string bytes = "BrellQuarnet search results file -- Format Version 2.0 --\r\n"
+                      "\"Jerusalem\",35.21667,31.78333,762,2,0\r\n"
+                      "\"Jerusalem\",35.21667,31.78333,762,2\r\n\r\n[Search results]\r\n\r\n";
+  for (int i = 0; i < 1000; ++i) bytes += "Old,x\r\n";
+  Write(ProgramFolder() / "bad rows.ser", bytes);
+  dialogs->opens = {InFolder("bad rows.ser")};
+  Search().openMoons();
+  ASSERT_EQ(messages->texts.size(), 1u);
+  EXPECT_NE(messages->texts[0].find("in line 7; 1000 rows left out"), std::string::npos)
+      << messages->texts[0];
+  EXPECT_EQ(Search().moonsList().rowCount(), 0);
+}
+
+TEST_F(SearchFilesWindow, NamesTheFilesCannotKeepAreRefusedAtSaving) {
+  struct Case {
+    std::string name, fault;
+  } cases[] = {
+      {"Kfar\nSaba", "holds a control character"},
+      {"Kfar\tSaba", "holds a control character"},
+      {std::string(kPlaceNameMaxLength + 1, 'n'), "is longer than 255 characters"},
+  };
+  for (const Case& c : cases) {
+    FixtureResults();
+    Write(ProgramFolder() / "Search.txt", "x\r\n");
+    Search().addMoladRow({"Tishrey, 5784", "09/15/2023", "03:41:00", "UT+2", "x"});
+    programState().place1.name = c.name;
+    messages->texts.clear();
+    dialogs->saves = {InFolder("x.ser"), InFolder("x.sea")};
+    Search().saveMoons();
+    Search().saveMoladim();
+    EXPECT_EQ(dialogs->saveDialogs, 0);
+    ASSERT_EQ(messages->texts.size(), 2u);
+    for (const std::string& text : messages->texts) {
+      EXPECT_NE(text.find(c.fault), std::string::npos) << text;
+      EXPECT_LT(text.size(), 300u);
+    }
+  }
+}
+
+// The older layout's rows, and a row whose month ends in a tab, that did not read back
+// after a save: each file opens, saves, opens to the same rows and saves the same bytes.
+TEST_F(SearchFilesWindow, EveryResultsFileThatOpensSavesAsItReads) {
+  programState().prefs.strictFormat = 0;
+  const std::string head = "\r\n\"A\",0,0,0,0,0\r\n\"B\",0,0,0,0\r\n[Search results]\r\n";
+  const std::string older = "BrellQuarnet search results file" + head;
+  struct Case {
+    std::string bytes;
+    MoonListRow row;
+  } cases[] = {
+      {older + "X first visible at 12/01/2024 18:55:00 UT+2\r\ne\r\na\r\n",
+       {"New", "", "", "12/01/2024", "18:55:00", "UT+2", "e", "a", ""}},
+      {older + "P Old moon of Adar, 5784, x last visible at 03/09/2024 05:40:00 UT+2\r\ne\r\na\r\n",
+       {"Old", "P", "Adar, 5784; x", "03/09/2024", "05:40:00", "UT+2", "e", "a", ""}},
+      {older + "P Old moon of Adar, 5784 last visible at 03/09/2024 05,40:00 UT+2\r\ne\r\na\r\n",
+       {"Old", "P", "Adar, 5784", "03/09/2024", "05;40:00", "UT+2", "e", "a", ""}},
+      {"BrellQuarnet search results file -- Format Version 2.0 --" + head +
+           "         ,P,M,\t,d,t,z,e,a,n\r\n",
+       {"", "P,M", "", "d", "t", "z", "e", "a", "n"}},
+  };
+  for (const Case& c : cases) {
+    Write(ProgramFolder() / "case.ser", c.bytes);
+    messages->texts.clear();
+    messages->answers = {Answer::Yes};  // take the file's places
+    dialogs->opens = {InFolder("case.ser")};
+    programState().searchProgress.searchResultsSaved = -1;
+    Search().openMoons();
+    ASSERT_EQ(Search().moonsList().rowCount(), 1) << c.bytes;
+    const std::vector<MoonListRow> opened = Search().moonRows();
+    EXPECT_EQ(opened.front(), c.row) << c.bytes;
+    dialogs->saves = {InFolder("first.ser")};
+    Search().saveMoons();
+    dialogs->opens = {InFolder("first.ser")};
+    Search().openMoons();
+    EXPECT_EQ(Search().moonRows(), opened) << c.bytes;
+    dialogs->saves = {InFolder("second.ser")};
+    Search().saveMoons();
+    EXPECT_EQ(Bytes(ProgramFolder() / "second.ser"), Bytes(ProgramFolder() / "first.ser"));
+    for (const std::string& text : messages->texts)  // at most the places question
+      EXPECT_EQ(text.rfind("The places of the saved", 0), 0u) << text;
+    std::filesystem::remove(ProgramFolder() / "first.ser");
+    std::filesystem::remove(ProgramFolder() / "second.ser");
+  }
 }
 
 }  // namespace

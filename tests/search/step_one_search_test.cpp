@@ -23,6 +23,15 @@ class StepOneSearch : public SearchHarness {
     Search().chooseOption("firstLongitudeOption");
     Search().typeText("firstEndLimitText", "0");
   }
+  // Starts Tishrey to Cheshvan 5784 at the first place and runs through the first month,
+  // a few ticks into the second.
+  void RunFirstOfTwoMonths() {
+    Search().setCheckState("firstPlaceSearchBox", 1);
+    ChooseSpan(5784, "Tishrey", 5784, "Cheshvan");
+    Search().beginSearch();
+    for (int i = 0; i < 2000 && programState().searchProgress.moladIndex == 0; ++i)
+      window->programClock().tick();
+  }
   // Searches one month; the row it listed.
   void SearchMonth(int year, const std::string& month) {
     ChooseSpan(year, month, year, month);
@@ -132,12 +141,7 @@ TEST_F(StepOneSearch, ARecordTellsItsMethodFamily) {
 }
 
 TEST_F(StepOneSearch, StopThenContinueNewOrCancel) {
-  Search().setCheckState("firstPlaceSearchBox", 1);
-  ChooseSpan(5784, "Tishrey", 5784, "Cheshvan");
-  Search().beginSearch();
-  // Through the first month and a few ticks into the second.
-  for (int i = 0; i < 2000 && programState().searchProgress.moladIndex == 0; ++i)
-    window->programClock().tick();
+  RunFirstOfTwoMonths();
   ASSERT_EQ(programState().searchProgress.moladIndex, 1);
   window->programClock().tick();
   Search().stop();
@@ -161,15 +165,29 @@ TEST_F(StepOneSearch, StopThenContinueNewOrCancel) {
   const std::string secondMonth = Search().moladimList().text(1, 0);
   EXPECT_EQ(secondMonth.rfind("Cheshvan", 0), 0u) << secondMonth;
 
-  ChooseSpan(5784, "Tishrey", 5784, "Cheshvan");
-  Search().beginSearch();
-  for (int i = 0; i < 2000 && programState().searchProgress.moladIndex == 0; ++i)
-    window->programClock().tick();
+  RunFirstOfTwoMonths();
   Search().stop();
   messages->answers = {MessageBoxes::Answer::No};
   Search().beginSearch();
   ASSERT_TRUE(RunClock());
   EXPECT_EQ(Search().moladimList().rowCount(), 2) << "a new scan empties the list first";
+}
+
+// A results file's table may hold steps of 0 (never recorded); going on with a scan skips
+// Accept, so the step is refused there, where it would be used.
+TEST_F(StepOneSearch, ContinuingWithAStepOfZeroIsRefused) {
+  RunFirstOfTwoMonths();
+  ASSERT_EQ(programState().searchProgress.moladIndex, 1);
+  Search().stop();
+  programState().searchParams.cells[34] = 0;  // as adopting such a file's table leaves it
+  messages->texts.clear();
+  messages->answers = {MessageBoxes::Answer::Yes};
+  Search().beginSearch();
+  ASSERT_EQ(messages->texts.size(), 2u);
+  EXPECT_EQ(messages->texts[1], "The medium time constant must be a number of minutes above 0.");
+  EXPECT_EQ(programState().windows.moladSearchRunning, 0);
+  EXPECT_FALSE(window->clockTimer().isActive());
+  EXPECT_TRUE(Search().control("beginSearchButton").enabled);
 }
 
 TEST_F(StepOneSearch, RefusesAStartNoPlaceCanSearch) {
