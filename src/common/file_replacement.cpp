@@ -1,27 +1,32 @@
 #include "common/file_replacement.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cerrno>
-#include <vector>
+#include <random>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "common/errors.h"
 
 namespace bq {
 namespace {
 
+namespace fs = std::filesystem;
+
 [[noreturn]] void FailToWrite() {
   throw ProgramError(kErrPathFileAccess, ErrorDescription(kErrPathFileAccess));
 }
 
 // Writes all of `bytes` to `fd`; false on any failure.
-bool WriteAll(int fd, const std::string& bytes) {
+bool WriteAll(int fd, std::string_view bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -32,27 +37,54 @@ bool WriteAll(int fd, const std::string& bytes) {
   return true;
 }
 
-// The data files of the program folder that are replaced through a temporary file.
-constexpr std::array<const char*, 4> kReplacedFiles = {"orient.sav", "brellworl.sav",
-                                                       "brellworl.tmp", "Moladim.txt"};
+// The files the program replaces in its own folder, by name and by extension.
+constexpr std::array<const char*, 9> kReplacedFiles = {
+    "orient.sav", "brellworl.sav", "brellworl.tmp", "Moladim.txt",
+    "Demos.txt",  "Search.txt",    "Moons.txt",     "BrellQuarnetpro_update.exe",
+    "BrellQuarnetpro_update.msi"};
+constexpr std::array<const char*, 3> kReplacedExtensions = {".sci", ".ser", ".sea"};
 
-// Whether `name` is "<file>.XXXXXX" for one of the replaced files.
-bool IsLeftover(const std::string& name) {
-  for (const std::string file : kReplacedFiles) {
-    if (name.size() != file.size() + 7 || name.compare(0, file.size(), file) != 0 ||
-        name[file.size()] != '.')
-      continue;
-    bool suffix = true;
-    for (std::size_t i = file.size() + 1; i < name.size(); ++i)
-      suffix = suffix && std::isalnum(static_cast<unsigned char>(name[i]));
-    if (suffix) return true;
+constexpr std::size_t kSuffixLength = 6;  // the "XXXXXX" of a temporary file's name
+
+// Whether `name` is "<base>.XXXXXX" with six letters or digits; `base` then holds "<base>".
+bool IsTemporaryName(const std::string& name, std::string& base) {
+  if (name.size() <= kSuffixLength + 1 || name[name.size() - kSuffixLength - 1] != '.')
+    return false;
+  if (!std::all_of(name.end() - kSuffixLength, name.end(),
+                   [](unsigned char c) { return std::isalnum(c); }))
+    return false;
+  base = name.substr(0, name.size() - kSuffixLength - 1);
+  return true;
+}
+
+bool IsReplacedFile(const std::string& name) {
+  if (std::find(kReplacedFiles.begin(), kReplacedFiles.end(), name) != kReplacedFiles.end())
+    return true;
+  std::string extension = fs::path(name).extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return char(std::tolower(c)); });
+  return std::find(kReplacedExtensions.begin(), kReplacedExtensions.end(), extension) !=
+         kReplacedExtensions.end();
+}
+
+// Removes the regular files of `folder` whose names `isLeftover` accepts. Failures are ignored.
+template <typename Test>
+void RemoveFiles(const fs::path& folder, Test isLeftover) {
+  std::error_code error;
+  std::vector<fs::path> leftovers;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    std::error_code statusError;
+    if (fs::is_regular_file(entry->symlink_status(statusError)) &&
+        isLeftover(entry->path().filename().string()))
+      leftovers.push_back(entry->path());
   }
-  return false;
+  for (const auto& path : leftovers) fs::remove(path, error);
 }
 
 // The mode the replaced file keeps, or for a new file what any new file gets (0666 less the
-// umask): the temporary file starts at 0600, and the user's other programs read these files.
-mode_t ReplacementMode(const std::filesystem::path& file) {
+// umask): a temporary file starts at 0600, and the user's other programs read these files.
+mode_t ReplacementMode(const fs::path& file) {
   struct stat status {};
   if (::stat(file.c_str(), &status) == 0) return status.st_mode & 07777;
   const mode_t mask = ::umask(0);
@@ -60,32 +92,113 @@ mode_t ReplacementMode(const std::filesystem::path& file) {
   return 0666 & ~mask;
 }
 
+// The name under which this process reaches its open file `fd`.
+std::string OwnFdPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+
+// An unnamed file in `file`'s folder, open for writing; -1 where the system has none.
+int OpenUnnamedFile(const fs::path& file) {
+#ifdef O_TMPFILE
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  // Naming it later goes through /proc; without that it could never take the file's place.
+  if (fd >= 0 && ::access(OwnFdPath(fd).c_str(), F_OK) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+#else
+  (void)file;
+  return -1;
+#endif
+}
+
+// Gives the unnamed file `fd` the name "<file>.XXXXXX"; that name, or empty on failure.
+std::string NameUnnamedFile(int fd, const fs::path& file) {
+  static constexpr char kLetters[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device random;
+  std::uniform_int_distribution<std::size_t> letter(0, sizeof kLetters - 2);
+  const std::string source = OwnFdPath(fd);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name = file.string() + ".";
+    for (std::size_t i = 0; i < kSuffixLength; ++i) name += kLetters[letter(random)];
+    if (::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+      return name;
+    if (errno != EEXIST) break;
+  }
+  return {};
+}
+
 }  // namespace
 
-void ReplaceFileContents(const std::filesystem::path& file, const std::string& bytes) {
-  std::string temp = file.string() + ".XXXXXX";
-  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) FailToWrite();
-  const bool written = ::fchmod(fd, ReplacementMode(file)) == 0 && WriteAll(fd, bytes) &&
-                       ::fsync(fd) == 0;
-  const bool closed = ::close(fd) == 0;
-  std::error_code error;
-  if (written && closed) std::filesystem::rename(temp, file, error);
-  if (!written || !closed || error) {
-    std::filesystem::remove(temp, error);
+FileReplacement::FileReplacement(fs::path file) : file_(std::move(file)) {
+  fd_ = OpenUnnamedFile(file_);
+  if (fd_ < 0) {
+    named_ = file_.string() + ".XXXXXX";
+    fd_ = ::mkostemp(named_.data(), O_CLOEXEC);
+    if (fd_ < 0) {
+      named_.clear();
+      FailToWrite();
+    }
+  }
+  if (::fchmod(fd_, ReplacementMode(file_)) != 0) {
+    abandon();
     FailToWrite();
   }
 }
 
-void RemoveReplacementLeftovers(const std::filesystem::path& folder) {
-  std::error_code error;
-  std::vector<std::filesystem::path> leftovers;
-  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
-       entry.increment(error)) {
-    const std::string name = entry->path().filename().string();
-    if (name == "brellworl.tmp" || IsLeftover(name)) leftovers.push_back(entry->path());
+FileReplacement::~FileReplacement() { abandon(); }
+
+void FileReplacement::write(std::string_view bytes) {
+  if (fd_ < 0 || !WriteAll(fd_, bytes)) {
+    abandon();
+    FailToWrite();
   }
-  for (const auto& path : leftovers) std::filesystem::remove(path, error);
+}
+
+void FileReplacement::commit() {
+  if (fd_ < 0) FailToWrite();
+  bool done = ::fsync(fd_) == 0;
+  if (done && named_.empty()) {
+    named_ = NameUnnamedFile(fd_, file_);
+    done = !named_.empty();
+  }
+  const bool closed = ::close(fd_) == 0;
+  fd_ = -1;
+  std::error_code error;
+  if (done && closed) fs::rename(named_, file_, error);
+  if (!done || !closed || error) {
+    abandon();
+    FailToWrite();
+  }
+  named_.clear();
+  const std::string name = file_.filename().string();
+  RemoveFiles(file_.has_parent_path() ? file_.parent_path() : fs::path("."),
+              [&name](const std::string& candidate) {
+                std::string base;
+                return IsTemporaryName(candidate, base) && base == name;
+              });
+}
+
+void FileReplacement::abandon() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  std::error_code error;
+  if (!named_.empty()) fs::remove(named_, error);
+  named_.clear();
+}
+
+void ReplaceFileContents(const fs::path& file, std::string_view bytes) {
+  FileReplacement replacement(file);
+  replacement.write(bytes);
+  replacement.commit();
+}
+
+void RemoveReplacementLeftovers(const fs::path& folder) {
+  RemoveFiles(folder, [](const std::string& name) {
+    std::string base;
+    return name == "brellworl.tmp" || (IsTemporaryName(name, base) && IsReplacedFile(base));
+  });
 }
 
 }  // namespace bq

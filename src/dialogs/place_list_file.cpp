@@ -1,12 +1,12 @@
 #include "dialogs/place_list_file.h"
 
-#include <QSaveFile>
 #include <QString>
 #include <algorithm>
 #include <numeric>
 #include <system_error>
 
 #include "common/errors.h"
+#include "common/file_replacement.h"
 #include "common/place_list.h"
 #include "common/program_folder.h"
 
@@ -25,13 +25,9 @@ bool PlaceNameLess(const std::string& a, const std::string& b) {
 
 void WritePlaceListLines(const std::vector<std::string>& lines,
                          const std::filesystem::path& file) {
-  QSaveFile out(QString::fromStdString(file.string()));
-  if (!out.open(QIODevice::WriteOnly)) FailToWrite(out.errorString().toStdString());
-  for (const std::string& line : lines) {
-    out.write(line.data(), static_cast<qint64>(line.size()));
-    out.write("\r\n", 2);
-  }
-  if (!out.commit()) FailToWrite(out.errorString().toStdString());
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  ReplaceFileContents(file, bytes);
 }
 
 std::vector<int> ResortPlaceListFile() {

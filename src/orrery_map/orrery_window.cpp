@@ -96,7 +96,9 @@ OrreryWindow::OrreryWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
   setFixedSize(400, 536);
 
   using Picture = OrreryController::Picture;
-  for (auto [view, picture] : {std::pair{picOrrery_, Picture::Orrery}, std::pair{picOrient_, Picture::Axes}}) {
+  for (const auto& [view, pictureOfView] :
+       {std::pair{picOrrery_, Picture::Orrery}, std::pair{picOrient_, Picture::Axes}}) {
+    const Picture picture = pictureOfView;  // a structured binding is not captured by clang 14
     connect(view, &CanvasView::pressed, this, [this, picture](Qt::MouseButton, double x, double y) {
       controller_.mouseDown(picture, x, y);
     });

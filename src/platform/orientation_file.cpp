@@ -1,7 +1,6 @@
 #include "platform/orientation_file.h"
 
 #include <QDate>
-#include <QSaveFile>
 #include <QString>
 #include <charconv>
 #include <cmath>
@@ -16,6 +15,7 @@
 
 #include "common/clock_step.h"
 #include "common/errors.h"
+#include "common/file_replacement.h"
 #include "common/place_ranges.h"
 #include "common/program_folder.h"
 #include "common/program_state.h"
@@ -91,14 +91,11 @@ std::string OrientationText() {
 }
 
 void WriteOrientation() {
-  QSaveFile file(QString::fromStdString(ProgramFile(kOrientationFile).string()));
-  const std::string text = OrientationText();
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(text.data(), static_cast<qint64>(text.size())) !=
-          static_cast<qint64>(text.size()) ||
-      !file.commit())
-    ReportError(kErrPathFileAccess, ErrorDescription(kErrPathFileAccess), "SaveOrient",
-                Owner::Module, "Module1");
+  try {
+    ReplaceFileContents(ProgramFile(kOrientationFile), OrientationText());
+  } catch (const ProgramError& error) {
+    ReportError(error, "SaveOrient", Owner::Module, "Module1");
+  }
 }
 
 // "mm/dd/yyyy" of a real date (one-digit month and day accepted).

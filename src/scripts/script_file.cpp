@@ -1,13 +1,13 @@
 #include "scripts/script_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QStringList>
 #include <optional>
 
 #include "common/errors.h"
+#include "common/file_replacement.h"
 
 namespace bq {
 namespace {
@@ -61,11 +61,12 @@ ScriptFileText ReadScriptText(const std::string& path) {
 
 void WriteTextFile(const std::string& path, const std::string& text, ScriptEncoding encoding) {
   QByteArray bytes = QByteArray::fromStdString(text);
-  if (encoding == ScriptEncoding::Windows1255)
-    bytes = AsWindows1255(QString::fromStdString(text)).value_or(bytes);
-  QSaveFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-    throw ProgramError(kErrPathFileAccess, ErrorDescription(kErrPathFileAccess));
+  // Hebrew bytes that happen to be valid UTF-8 would read back as UTF-8, as other characters.
+  if (encoding == ScriptEncoding::Windows1255) {
+    const std::optional<QByteArray> hebrew = AsWindows1255(QString::fromStdString(text));
+    if (hebrew && !AsUtf8(*hebrew)) bytes = *hebrew;
+  }
+  ReplaceFileContents(path, std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
 
 void WriteScriptFile(const std::string& path, const std::vector<std::string>& lines,

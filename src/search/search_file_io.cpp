@@ -2,12 +2,12 @@
 
 #include <QDateTime>
 #include <QLocale>
-#include <QSaveFile>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "common/date_texts.h"
+#include "common/file_replacement.h"
 #include "common/program_folder.h"
 #include "common/record_fields.h"
 #include "common/text_numbers.h"
@@ -40,11 +40,7 @@ std::string WithLineEnds(const std::vector<std::string>& lines) {
 }
 
 void SaveFileBytes(const std::string& path, const std::string& bytes) {
-  QSaveFile file(QString::fromStdString(path));
-  const bool written = file.open(QIODevice::WriteOnly) &&
-                       file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
-  if (!written || !file.commit())
-    throw ProgramError(kErrPathFileAccess, ErrorDescription(kErrPathFileAccess));
+  ReplaceFileContents(path, bytes);
 }
 
 std::string OpeningErrorText(const ProgramError& error) {

@@ -18,7 +18,7 @@ std::string ReadWholeFile(const std::string& path);
 std::vector<std::string> WorkFileLines(const char* name);
 // The lines, each ended by CR LF.
 std::string WithLineEnds(const std::vector<std::string>& lines);
-// Writes `bytes` in one step (QSaveFile): the old file stays whole when anything fails.
+// Writes `bytes` in one step (ReplaceFileContents): the old file stays whole when anything fails.
 // Raises ProgramError 75.
 void SaveFileBytes(const std::string& path, const std::string& bytes);
 // "Error encountered in opening file:", the number in sign-column form and the description,

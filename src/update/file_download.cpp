@@ -2,11 +2,12 @@
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 #include <QTimer>
 #include <cstdint>
 #include <utility>
 
+#include "common/errors.h"
+#include "common/file_replacement.h"
 #include "update/update_server.h"
 
 namespace bq {
@@ -107,8 +108,11 @@ bool FileDownload::start(const QString& url, const QString& target) {
   else if (!OnUpdateServer(address))
     refused = kBindSecurityProblem;  // never from another host or over plain http
   if (!refused) {
-    file_ = std::make_unique<QSaveFile>(target);
-    if (!file_->open(QIODevice::WriteOnly)) refused = kBindDownloadFailure;
+    try {
+      file_ = std::make_unique<FileReplacement>(target.toStdString());
+    } catch (const ProgramError&) {
+      refused = kBindDownloadFailure;
+    }
   }
   if (refused) {
     // Reported from the event loop, as every other end of a transfer.
@@ -139,7 +143,7 @@ void FileDownload::onReadyRead() {
   if (data.isEmpty()) return;
   const qint64 total = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
   if (received_ + data.size() > kMaxInstallerBytes || total > kMaxInstallerBytes ||
-      file_->write(data) < 0) {
+      !writeToFile(data)) {
     writeError_ = kBindDownloadFailure;
     reply->abort();
     return;
@@ -165,17 +169,27 @@ void FileDownload::onFinished() {
   const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
   if (received_ == 0 || (announced.isValid() && announced.toLongLong() != received_))
     return crash(kBindDownloadFailure, false);
-  if (!file_->commit()) return crash(kBindDownloadFailure, false);
+  try {
+    file_->commit();
+  } catch (const ProgramError&) {
+    return crash(kBindDownloadFailure, false);
+  }
   file_.reset();
   running_ = false;
   emit finished();
 }
 
-void FileDownload::crash(std::int32_t code, bool cancelled) {
-  if (file_) {
-    file_->cancelWriting();
-    file_.reset();
+bool FileDownload::writeToFile(const QByteArray& data) {
+  try {
+    file_->write(std::string_view(data.constData(), std::size_t(data.size())));
+    return true;
+  } catch (const ProgramError&) {
+    return false;
   }
+}
+
+void FileDownload::crash(std::int32_t code, bool cancelled) {
+  file_.reset();  // drops what was written
   running_ = false;
   emit failed(code, BindErrorText(code), cancelled);
 }

@@ -10,9 +10,10 @@
 #include <memory>
 
 class QNetworkReply;
-class QSaveFile;
 
 namespace bq {
+
+class FileReplacement;
 
 // The download error codes and their texts.
 inline constexpr std::int32_t kBindInvalidUrl = std::int32_t(0x800C0002u);
@@ -65,6 +66,8 @@ class FileDownload : public QObject {
  private:
   // Writes what has arrived to the file and reports the progress.
   void onReadyRead();
+  // Appends `data` to the file; false when it cannot be written.
+  bool writeToFile(const QByteArray& data);
   // The transfer's end: keeps the file and raises finished, or raises failed.
   void onFinished();
   // Ends the transfer (the object is free again before the event) and raises failed.
@@ -72,7 +75,7 @@ class FileDownload : public QObject {
 
   QNetworkAccessManager manager_;
   QPointer<QNetworkReply> activeBinding_;
-  std::unique_ptr<QSaveFile> file_;
+  std::unique_ptr<FileReplacement> file_;
   bool running_ = false;
   bool cancelled_ = false;
   std::int32_t writeError_ = 0;  // set when the file could not be written or is too long

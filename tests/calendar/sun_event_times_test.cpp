@@ -20,7 +20,6 @@ namespace {
 constexpr double kMinute = 1.0 / 60;     // hours
 constexpr double kSecond = 1.0 / 3600;   // hours
 constexpr double kDayCountTolerance = 1e-9;
-constexpr float kZone = 2;
 
 struct Day {
   int year, month, day;

@@ -179,6 +179,39 @@ TEST_F(DemoMenuTest, ADemonstrationThatDoesNotLoadChangesNothingButTheRecentFile
   }
 }
 
+// A list saved in the encoding it was read in reads back with the same captions and paths, and
+// a save removes what an interrupted earlier save of the list left beside it.
+TEST_F(DemoMenuTest, ASavedListReadsBackAsItWasSaved) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::vector<DemoEntry> entries;
+  };
+  const std::vector<Case> cases = {
+      // Windows-1255 only for the byte after the header, which a save drops; the caption's
+      // Windows-1255 bytes E4 96 94 are valid UTF-8 too.
+      {"a code page read for a dropped byte",
+       std::string(kHeader) + " \xC1\r\nCaption \xE4\x96\x94, demo.sci\r\n",
+       {{"Caption \xD7\x94\xE2\x80\x93\xE2\x80\x9D", "demo.sci"}}},
+      {"a caption that needs the code page",
+       std::string(kHeader) + "\r\n\xF9\xEC\xE5\xED, \xF9.sci\r\n",
+       {{"\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D", "\xD7\xA9.sci"}}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    programFolder.write("Demos.txt", test.bytes);
+    programFolder.write("Demos.txt.k4Lm9Q", "half");
+    ScriptEncoding encoding = ScriptEncoding::Utf8;
+    ASSERT_EQ(ReadDemoList(&encoding), test.entries);
+    ASSERT_EQ(encoding, ScriptEncoding::Windows1255);
+    std::vector<std::string> lines;
+    for (const DemoEntry& entry : test.entries) lines.push_back(DemoLine(entry));
+    WriteDemoList(lines, encoding);
+    EXPECT_EQ(ReadDemoList(), test.entries);
+    EXPECT_FALSE(std::filesystem::exists(PathOf("Demos.txt.k4Lm9Q")));
+  }
+}
+
 TEST_F(DemoMenuTest, AFileGoneSinceStartUpIsReported) {
   Script("one.sci");
   WriteLines("Demos.txt", {kHeader, "One, one.sci"});

@@ -8,7 +8,7 @@
 namespace bq {
 namespace {
 
-const QColor kWhite(255, 255, 255), kName(255, 0, 0), kZodiacNight(183, 176, 242);
+const QColor kWhite(255, 255, 255), kName(255, 0, 0);
 constexpr double kPixelTolerance = 1.0;
 
 TEST(PlanetSizeTest, FactorStaysBetweenATenthAndThreeTenths) {
