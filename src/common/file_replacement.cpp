@@ -44,16 +44,21 @@ constexpr std::array<const char*, 9> kReplacedFiles = {
     "BrellQuarnetpro_update.msi"};
 constexpr std::array<const char*, 3> kReplacedExtensions = {".sci", ".ser", ".sea"};
 
-constexpr std::size_t kSuffixLength = 6;  // the "XXXXXX" of a temporary file's name
+// A temporary file is named "<base>.~XXXXXX" (six letters or digits). The "~" keeps the
+// user's own files such as "Mine.ser.backup" out of the clean-up.
+constexpr std::string_view kTemporaryMark = ".~";
+constexpr std::size_t kSuffixLength = 6;
 
-// Whether `name` is "<base>.XXXXXX" with six letters or digits; `base` then holds "<base>".
+// Whether `name` is "<base>.~XXXXXX"; `base` then holds "<base>".
 bool IsTemporaryName(const std::string& name, std::string& base) {
-  if (name.size() <= kSuffixLength + 1 || name[name.size() - kSuffixLength - 1] != '.')
+  const std::size_t tail = kTemporaryMark.size() + kSuffixLength;
+  if (name.size() <= tail || name.compare(name.size() - tail, kTemporaryMark.size(),
+                                          kTemporaryMark) != 0)
     return false;
   if (!std::all_of(name.end() - kSuffixLength, name.end(),
                    [](unsigned char c) { return std::isalnum(c); }))
     return false;
-  base = name.substr(0, name.size() - kSuffixLength - 1);
+  base = name.substr(0, name.size() - tail);
   return true;
 }
 
@@ -112,7 +117,7 @@ int OpenUnnamedFile(const fs::path& file) {
 #endif
 }
 
-// Gives the unnamed file `fd` the name "<file>.XXXXXX"; that name, or empty on failure.
+// Gives the unnamed file `fd` the name "<file>.~XXXXXX"; that name, or empty on failure.
 std::string NameUnnamedFile(int fd, const fs::path& file) {
   static constexpr char kLetters[] =
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -120,7 +125,7 @@ std::string NameUnnamedFile(int fd, const fs::path& file) {
   std::uniform_int_distribution<std::size_t> letter(0, sizeof kLetters - 2);
   const std::string source = OwnFdPath(fd);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string name = file.string() + ".";
+    std::string name = file.string() + std::string(kTemporaryMark);
     for (std::size_t i = 0; i < kSuffixLength; ++i) name += kLetters[letter(random)];
     if (::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
       return name;
@@ -134,7 +139,7 @@ std::string NameUnnamedFile(int fd, const fs::path& file) {
 FileReplacement::FileReplacement(fs::path file) : file_(std::move(file)) {
   fd_ = OpenUnnamedFile(file_);
   if (fd_ < 0) {
-    named_ = file_.string() + ".XXXXXX";
+    named_ = file_.string() + std::string(kTemporaryMark) + "XXXXXX";
     fd_ = ::mkostemp(named_.data(), O_CLOEXEC);
     if (fd_ < 0) {
       named_.clear();

@@ -10,8 +10,8 @@ namespace bq {
 // A new version of `file`, written in pieces and then put in its place in one step, so that
 // `file` is always either the old one or the whole new one. The new version has no name while
 // it is written where the system allows it (an unnamed file in the same folder); elsewhere it
-// is written as "<name>.XXXXXX" beside `file`. Either way, a kill between writing and renaming
-// can leave "<name>.XXXXXX", which the next replacement of the same file removes. Every
+// is written as "<name>.~XXXXXX" beside `file`. Either way, a kill between writing and renaming
+// can leave "<name>.~XXXXXX", which the next replacement of the same file removes. Every
 // failure raises ProgramError 75 (path/file access error) and leaves `file` as it was.
 class FileReplacement {
  public:
@@ -37,7 +37,7 @@ class FileReplacement {
 // Replaces `file` with `bytes` as above.
 void ReplaceFileContents(const std::filesystem::path& file, std::string_view bytes);
 
-// Removes from `folder` what a replacement killed half-way leaves behind: "<name>.XXXXXX"
+// Removes from `folder` what a replacement killed half-way leaves behind: "<name>.~XXXXXX"
 // (six letters or digits) for each file the program replaces there (its data and work files,
 // the demonstration list, scripts, search files, the downloaded installer), and the place
 // list's re-sort copy "brellworl.tmp" (it exists only while a re-sort runs). Run it only while

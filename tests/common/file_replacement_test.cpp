@@ -91,9 +91,10 @@ TEST_F(FileReplacementTest, TheNewVersionHasNoNameWhileItIsWritten) {
 // What a replacement killed between naming and renaming left beside a file goes with that
 // file's next replacement; the leftovers of other files and names that only look alike stay.
 TEST_F(FileReplacementTest, TheNextReplacementRemovesTheLeftoversOfTheSameFile) {
-  for (const char* name : {"Mine.ser.k4Lm9Q", "Mine.ser.000000"}) folder_.write(name, "half");
-  std::set<std::string> kept = {"Mine.ser",         "Mine.sea.k4Lm9Q", "Mine.ser.bak",
-                                "Mine.ser.1234567", "xMine.ser.k4Lm9Q", "Mine.ser.k4-m9Q"};
+  for (const char* name : {"Mine.ser.~k4Lm9Q", "Mine.ser.~000000"}) folder_.write(name, "half");
+  std::set<std::string> kept = {"Mine.ser",         "Mine.sea.~k4Lm9Q", "Mine.ser.bak",
+                                "Mine.ser.1234567", "xMine.ser.~k4Lm9Q", "Mine.ser.k4-m9Q",
+                                "Mine.ser.backup",  "Mine.ser.k4Lm9Q"};
   for (const std::string& name : kept) folder_.write(name, "keep");
   std::filesystem::create_directory(folder_.path() / "Mine.ser.folder");  // no file: it stays
   kept.insert("Mine.ser.folder");
@@ -106,17 +107,18 @@ TEST_F(FileReplacementTest, TheNextReplacementRemovesTheLeftoversOfTheSameFile) 
 // the program replaces in its folder, and the re-sort copy of the place list, but nothing else.
 TEST_F(FileReplacementTest, LeftoversOfInterruptedReplacementsAreRemoved) {
   for (const char* name :
-       {"orient.sav.a1B2c3", "brellworl.sav.XyZ789", "Moladim.txt.Q0w9E8", "brellworl.tmp",
-        "brellworl.tmp.Ab12Cd", "Demos.txt.a1B2c3", "Search.txt.a1B2c3", "Moons.txt.a1B2c3",
-        "Tavrin_20b_1.sci.a1B2c3", "Imported.SCI.a1B2c3", "Mine.ser.a1B2c3", "Mine.sea.a1B2c3",
-        "BrellQuarnetpro_update.exe.a1B2c3"})
+       {"orient.sav.~a1B2c3", "brellworl.sav.~XyZ789", "Moladim.txt.~Q0w9E8", "brellworl.tmp",
+        "brellworl.tmp.~Ab12Cd", "Demos.txt.~a1B2c3", "Search.txt.~a1B2c3", "Moons.txt.~a1B2c3",
+        "Tavrin_20b_1.sci.~a1B2c3", "Imported.SCI.~a1B2c3", "Mine.ser.~a1B2c3", "Mine.sea.~a1B2c3",
+        "BrellQuarnetpro_update.exe.~a1B2c3"})
     folder_.write(name, "half");
   const std::set<std::string> kept = {"orient.sav",         "brellworl.sav",
                                       "Moladim.txt",        "orient.sav.bak",
                                       "orient.sav.1234567", "notes.txt.abcdef",
                                       "orient.sav.ab-cde",  "BrellQuarnet_Constants.txt",
                                       "Demos.txt",          "Tavrin_20b_1.sci",
-                                      "Tavrin_20b_1.sci.bak", "sci.a1B2c3"};
+                                      "Tavrin_20b_1.sci.bak", "sci.~a1B2c3",
+                                      "Demos.txt.backup",   "orient.sav.a1B2c3"};
   for (const std::string& name : kept) folder_.write(name, "keep");
   RemoveReplacementLeftovers(folder_.path());
   EXPECT_EQ(Names(folder_.path()), kept);

@@ -200,7 +200,7 @@ TEST_F(DemoMenuTest, ASavedListReadsBackAsItWasSaved) {
   for (const Case& test : cases) {
     SCOPED_TRACE(test.what);
     programFolder.write("Demos.txt", test.bytes);
-    programFolder.write("Demos.txt.k4Lm9Q", "half");
+    programFolder.write("Demos.txt.~k4Lm9Q", "half");
     ScriptEncoding encoding = ScriptEncoding::Utf8;
     ASSERT_EQ(ReadDemoList(&encoding), test.entries);
     ASSERT_EQ(encoding, ScriptEncoding::Windows1255);
@@ -208,7 +208,7 @@ TEST_F(DemoMenuTest, ASavedListReadsBackAsItWasSaved) {
     for (const DemoEntry& entry : test.entries) lines.push_back(DemoLine(entry));
     WriteDemoList(lines, encoding);
     EXPECT_EQ(ReadDemoList(), test.entries);
-    EXPECT_FALSE(std::filesystem::exists(PathOf("Demos.txt.k4Lm9Q")));
+    EXPECT_FALSE(std::filesystem::exists(PathOf("Demos.txt.~k4Lm9Q")));
   }
 }
 

@@ -37,16 +37,16 @@ TEST_F(StartupTest, ASecondCopyIsRefusedAndLeavesTheFirstRunning) {
 // holds the lock; a refused second copy clears nothing, as the first may be saving.
 TEST_F(StartupTest, LeftoversOfInterruptedSavesAreClearedByTheCopyThatRuns) {
   const auto folder = programFolder.path();
-  const char* const leftovers[] = {"orient.sav.k4Lm9Q", "brellworl.tmp", "Demos.txt.k4Lm9Q",
-                                   "Tavrin_20b_1.sci.k4Lm9Q", "Moons.txt.k4Lm9Q"};
+  const char* const leftovers[] = {"orient.sav.~k4Lm9Q", "brellworl.tmp", "Demos.txt.~k4Lm9Q",
+                                   "Tavrin_20b_1.sci.~k4Lm9Q", "Moons.txt.~k4Lm9Q"};
   for (const char* name : leftovers) programFolder.write(name, "half");
   ASSERT_TRUE(StartProgram());
   for (const char* name : leftovers) EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
-  programFolder.write("Moladim.txt.k4Lm9Q", "being written by the running copy");
+  programFolder.write("Moladim.txt.~k4Lm9Q", "being written by the running copy");
   MainWindow second;
   second.setRuntimeFolder(runtimeDir.path());
   EXPECT_FALSE(second.load());
-  EXPECT_TRUE(std::filesystem::exists(folder / "Moladim.txt.k4Lm9Q"));
+  EXPECT_TRUE(std::filesystem::exists(folder / "Moladim.txt.~k4Lm9Q"));
 }
 
 TEST_F(StartupTest, ASmallScreenAsksWhetherToEnd) {
