@@ -1,6 +1,8 @@
 #include "platform/qt_message_boxes.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace bq {
@@ -33,6 +35,16 @@ void QtMessageBoxes::inform(const std::string& text, const std::string& title, I
   QMessageBox box(QtIcon(icon), QString::fromStdString(title), QString::fromStdString(text),
                   QMessageBox::Ok, QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+void QtMessageBoxes::informFixedPitch(const std::string& text, const std::string& title,
+                                      Icon icon) {
+  QMessageBox box(QtIcon(icon), QString::fromStdString(title), QString::fromStdString(text),
+                  QMessageBox::Ok, QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
+  if (auto* label = box.findChild<QLabel*>("qt_msgbox_label"))
+    label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   box.exec();
 }
 
