@@ -58,6 +58,10 @@ class MessageBoxes {
   virtual Answer ask(const std::string& text, const std::string& title, Buttons buttons,
                      Icon icon = Icon::Question,
                      std::optional<Answer> defaultButton = std::nullopt) = 0;
+  // A box whose lines are aligned by their blanks, in a fixed-pitch font.
+  virtual void informFixedPitch(const std::string& text, const std::string& title, Icon icon) {
+    inform(text, title, icon);
+  }
 };
 
 // The program's message boxes; until the GUI installs its own, messages go to stderr and

@@ -11,8 +11,9 @@
 
 namespace bq {
 
-UpDownArrows::UpDownArrows(QLineEdit* buddy, int minimum, int maximum, QWidget* parent)
-    : QWidget(parent), buddy_(buddy), minimum_(minimum), maximum_(maximum) {
+UpDownArrows::UpDownArrows(QLineEdit* buddy, double minimum, double maximum, QWidget* parent,
+                           double stepSize)
+    : QWidget(parent), buddy_(buddy), minimum_(minimum), maximum_(maximum), step_(stepSize) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -28,14 +29,17 @@ UpDownArrows::UpDownArrows(QLineEdit* buddy, int minimum, int maximum, QWidget* 
 }
 
 void UpDownArrows::step(int by) {
-  double typed = 0;
+  double steps = 0;
   try {
-    typed = std::nearbyint(LeadingNumber(buddy_->text().toStdString()));
+    steps = std::nearbyint(LeadingNumber(buddy_->text().toStdString()) / step_);
   } catch (const ProgramError&) {
     return;  // beyond the double range: nothing to step from
   }
-  const double clamped = std::clamp(typed + by, double(minimum_), double(maximum_));
-  buddy_->setText(QString::number(static_cast<int>(clamped)));
+  const double clamped = std::clamp((steps + by) * step_, minimum_, maximum_);
+  // Twelve digits drop the binary noise of a fractional step (3 × 0.0001 is "0.0003").
+  const QString text = QString::number(clamped, 'g', 12);
+  buddy_->setText(text);
+  emit stepped(text);
 }
 
 }  // namespace bq

@@ -1,6 +1,8 @@
 #include "platform/qt_message_boxes.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace bq {
@@ -27,13 +29,26 @@ QMessageBox::StandardButton QtButton(MessageBoxes::Answer answer) {
   return QMessageBox::Ok;
 }
 
-}  // namespace
-
-void QtMessageBoxes::inform(const std::string& text, const std::string& title, Icon icon) {
+// An OK box; `fixedPitch` sets its text in the system's fixed-pitch font.
+void Inform(const std::string& text, const std::string& title, MessageBoxes::Icon icon,
+            bool fixedPitch) {
   QMessageBox box(QtIcon(icon), QString::fromStdString(title), QString::fromStdString(text),
                   QMessageBox::Ok, QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
+  if (auto* label = box.findChild<QLabel*>("qt_msgbox_label"); label && fixedPitch)
+    label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   box.exec();
+}
+
+}  // namespace
+
+void QtMessageBoxes::inform(const std::string& text, const std::string& title, Icon icon) {
+  Inform(text, title, icon, false);
+}
+
+void QtMessageBoxes::informFixedPitch(const std::string& text, const std::string& title,
+                                      Icon icon) {
+  Inform(text, title, icon, true);
 }
 
 MessageBoxes::Answer QtMessageBoxes::ask(const std::string& text, const std::string& title,

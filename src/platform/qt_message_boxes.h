@@ -6,6 +6,7 @@ namespace bq {
 class QtMessageBoxes : public MessageBoxes {
  public:
   void inform(const std::string& text, const std::string& title, Icon icon) override;
+  void informFixedPitch(const std::string& text, const std::string& title, Icon icon) override;
   Answer ask(const std::string& text, const std::string& title, Buttons buttons, Icon icon,
              std::optional<Answer> defaultButton) override;
 };

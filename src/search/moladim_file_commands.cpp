@@ -103,6 +103,7 @@ void SearchController::openMoladim() {
   molad.moladimPlace = file.place.number;
   molad.moladimMethod = file.place.method;
   vars.meanMoladCount = 0;
+  setStatusText("Loading moladim, please wait....");
   moladim_.buildColumns();
   for (const MoladRecord& record : file.records) {
     const std::size_t comma = record.zoneAndDifference.find(',');

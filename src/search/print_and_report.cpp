@@ -38,10 +38,17 @@ QPrinter& SearchController::printer() {
   return *printer_;
 }
 
+SearchController::Printout SearchController::visiblePrintout() const {
+  if (moons_.rowCount() > 0 && control("moonsList").visible) return Printout::Moons;
+  if (moladim_.rowCount() > 0 && control("moladimList").visible) return Printout::Moladim;
+  return Printout::None;
+}
+
 void SearchController::printVisibleList(QPrinter& printer) {
   try {
-    if (moons_.rowCount() > 0 && control("moonsList").visible) printMoons(printer);
-    else if (moladim_.rowCount() > 0 && control("moladimList").visible) printMoladim(printer);
+    const Printout printout = visiblePrintout();
+    if (printout == Printout::Moons) printMoons(printer);
+    else if (printout == Printout::Moladim) printMoladim(printer);
   } catch (const ProgramError& error) {
     ReportError(error, "cmdPrint_Click", Owner::Form, kSearchWindowName);
   }
@@ -92,8 +99,10 @@ void SearchController::report() {
       CallHook(services.setClockRunning, false);
       stop();
     }
-    messageBoxes().inform(SearchReportText(counts, state.place1.name, state.place2.name),
-                          kSearchReportTitle, MessageBoxes::Icon::Information);
+    // Fixed pitch, so that the heading stands centred between its star lines.
+    messageBoxes().informFixedPitch(
+        SearchReportText(counts, state.place1.name, state.place2.name), kSearchReportTitle,
+        MessageBoxes::Icon::Information);
   } catch (const ProgramError& error) {
     ReportError(error, "cmdReport_Click", Owner::Form, kSearchWindowName);
     return;

@@ -10,6 +10,7 @@
 #include "search/search_controller.h"
 #include "search/search_file_fields.h"
 #include "search/search_file_io.h"
+#include "search/search_texts.h"
 
 namespace bq {
 namespace {
@@ -22,7 +23,6 @@ constexpr const char* kSaveResultsFilter =
     "Search Results (*.ser)|*.ser|Text Files (*.txt)|*.txt|All Files (*.*)|*.*";
 constexpr const char* kOpenResultsFilter =
     "Search result files (*.ser)|*.ser|Text Files (*.txt)|*.txt|All Files (*.*)|*.*";
-constexpr const char* kMoveToMoonSaved = "Double click on a old/new moon to move to there";
 constexpr const char* kMoveToMoonOpened = "Click on an entry with a date to move to there";
 
 }  // namespace
@@ -35,7 +35,7 @@ void SearchController::saveMoons() {
   const auto path = askSavePath(kSaveResultsFilter, ".ser");
   if (!path) return;
   showMoonsList();
-  setStatusText(kMoveToMoonSaved);
+  setStatusText(kMoveToMoon);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   std::vector<std::string> lines;
   const std::string now = nowText();
@@ -155,6 +155,7 @@ void SearchController::openMoons() {
   progress.resultsSearchParams = file.hasParameters ? file.params : state.searchParams;
   progress.searchResultsSaved = 0;
   dropHaltedStepTwo();
+  setStatusText("Loading search results, please wait....");
   moons_.buildColumns();
   for (const MoonListRow& row : file.rows) addMoonRow(row, 0, {});
   showMoonsList();

@@ -351,15 +351,6 @@ void SearchController::chooseOption(const std::string& name) {
   }
 }
 
-void SearchController::moveArrows(const std::string& name, int value) {
-  if (name == "firstEndLimitArrows" || name == "secondEndLimitArrows") {
-    set(name.substr(0, name.size() - 6) + "Text", NumberText(value * 0.0001));
-  } else if (name == "oldSeparationArrows" || name == "newSeparationArrows" ||
-             name == "oldNewSeparationArrows") {
-    set(name.substr(0, name.size() - 6) + "Text", std::to_string(value));
-  }
-}
-
 void SearchController::choose(ListId list, int index) {
   DropDown& dropDown = lists_[int(list)];
   if (index < 0 || index >= int(dropDown.items.size()) || index == dropDown.index) return;

@@ -81,8 +81,6 @@ class SearchController : public QObject {
   void typeText(const std::string& name, const std::string& text);
   void setCheckState(const std::string& name, int value);  // 0 unticked, 1 ticked, 2 grey
   void chooseOption(const std::string& name);
-  // An up-down's new value: the end limits get value × 0.0001, the pair's limits the value.
-  void moveArrows(const std::string& name, int value);
   void choose(ListId list, int index);
   // A control enabled or disabled from outside (the split-screen command).
   void setControlEnabled(const std::string& name, bool enabled);
@@ -163,8 +161,11 @@ class SearchController : public QObject {
   std::string previousHebMonth() const;
   // The printer that the printer dialogs choose, kept for the whole run.
   QPrinter& printer();
-  // The print button after its printer dialog: prints the moons list when the list frame
-  // shows it with rows, else the moladim list when shown with rows, else nothing.
+  // What the print button prints: the moons list when the list frame shows it with rows,
+  // else the moladim list when shown with rows, else nothing.
+  enum class Printout { None, Moons, Moladim };
+  Printout visiblePrintout() const;
+  // The print button after its printer dialog: prints the visible printout.
   void printVisibleList(QPrinter& printer);
   // The summary button: counts the moons list by place and kind and shows the report box;
   // a running step 2 is halted (reportPausedSearch 1) and continued by runStepTwo once the

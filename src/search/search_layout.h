@@ -1,7 +1,9 @@
 #pragma once
 // Where the search window's resizable controls go for a window size, in twips. The width and
-// height are the window's outer size (caption and borders included); every top is from the
-// top of the client area.
+// height are the window's outer size (caption and borders included); the tops of the tab
+// control, the progress frame, the buttons and the status bar are from the top of the client
+// area, those of the search tab's list frame and step-2 row from the top of the tab control,
+// its tab bar included.
 #include <optional>
 
 namespace bq {

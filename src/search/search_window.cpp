@@ -10,20 +10,22 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTabWidget>
-#include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "dialogs/up_down_arrows.h"
-#include "search/search_layout.h"
+#include "search/print_file_proposal.h"
+#include "search/result_view.h"
 
 namespace bq {
 namespace {
@@ -32,6 +34,11 @@ constexpr int kTwipsPerPixel = 15;
 // The caption and borders that the window's outer size holds beyond its client area.
 constexpr int kBorderWidthTwips = 120;
 constexpr int kBorderHeightTwips = 405;
+constexpr int kSearchTab = 4;
+// The margins kept below and right of a page's controls.
+constexpr int kMarginTwips = 120;
+// The rows, header included, that an opened window's list shows at least.
+constexpr int kLeastListLines = 5;
 
 int Px(int twips) { return twips / kTwipsPerPixel; }
 
@@ -44,46 +51,22 @@ SearchWindow::SearchWindow(SearchController& controller, QWidget* parent)
   setObjectName("BrellSearchfm");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle("Search" + QString(80, ' ') + "(press F1 for help)");
-  setStyleSheet("SearchWindow { background-color: #c0c0c0; }");
+  // By object name: a class selector would have to name the namespace.
+  setStyleSheet("#BrellSearchfm { background-color: #c0c0c0; }");
   setAttribute(Qt::WA_StyledBackground);
 
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName("searchTabs");
+  // One access key each: the window's buttons keep A and R, STEP 1 keeps S.
   tabs_->addTab(buildCriteriaTab(0), "&1st place parameters");
   tabs_->addTab(buildCriteriaTab(1), "&2nd place parameters");
-  tabs_->addTab(buildPairTab(), "&Additional Criteria");
-  tabs_->addTab(buildStepsTab(), "&Search time constants");
-  tabs_->addTab(buildSearchTab(), "&Search for moladim and old/new moons");
-
-  auto* progressFrame = new QWidget(this);
-  progressFrame->setObjectName("progressFrame");
-  auto* progress = new QProgressBar(progressFrame);
-  bind(progress, "progressBar")->setGeometry(Px(120), Px(150), Px(8055), Px(300));
-  auto* stop = new QPushButton("Stop", progressFrame);
-  stop->setToolTip("Press to halt the search");
-  bind(stop, "stopButton")->setGeometry(Px(8280), Px(170), Px(495), Px(275));
-  connect(stop, &QPushButton::clicked, &controller_, &SearchController::stop);
-
-  auto* report = new QPushButton(QIcon(":/icons/summarykeyfm.svg"), "", this);
-  report->setToolTip("Summary of search results");
-  bind(report, "reportButton")->setGeometry(Px(120), 0, Px(375), Px(300));
-  connect(report, &QPushButton::clicked, &controller_, &SearchController::report);
-  auto* record = new QPushButton("Accept && &Record Search Parameters", this);
-  bind(record, "recordButton")->setGeometry(Px(960), 0, Px(3735), Px(300));
-  connect(record, &QPushButton::clicked, &controller_, &SearchController::acceptAndRecord);
-  auto* accept = new QPushButton("&Accept Search Parameters", this);
-  bind(accept, "acceptButton")->setGeometry(Px(4680), 0, Px(2895), Px(300));
-  connect(accept, &QPushButton::clicked, &controller_, &SearchController::accept);
-  auto* printSetup = new QPushButton(QIcon(":/icons/printlistfm.svg"), "", this);
-  printSetup->setToolTip("Printer setup");
-  bind(printSetup, "printSetupButton")->setGeometry(Px(8040), 0, Px(375), Px(300));
-  connect(printSetup, &QPushButton::clicked, this, &SearchWindow::choosePrinter);
-  auto* print = new QPushButton(QIcon(":/icons/printlistfm.svg"), "", this);
-  print->setToolTip("Print currently visible listing");
-  bind(print, "printButton")->setGeometry(Px(8400), 0, Px(375), Px(300));
-  connect(print, &QPushButton::clicked, this, [this] {
-    if (choosePrinter()) controller_.printVisibleList(controller_.printer());
-  });
+  tabs_->addTab(buildPairTab(), "A&dditional Criteria");
+  tabs_->addTab(buildStepsTab(), "Search &time constants");
+  searchPage_ = buildSearchTab();
+  tabs_->addTab(searchPage_, "Search for &moladim and old/new moons");
+  searchPage_->installEventFilter(this);
+  buildProgressFrame();
+  buildButtonRow();
   statusPanel_ = new QLabel(this);
   statusPanel_->setObjectName("statusPanel");
   statusPanel_->setTextFormat(Qt::PlainText);
@@ -93,9 +76,7 @@ SearchWindow::SearchWindow(SearchController& controller, QWidget* parent)
   connect(&controller_, &SearchController::controlChanged, this, &SearchWindow::showControl);
   connect(&controller_, &SearchController::dropDownChanged, this, &SearchWindow::showDropDown);
   connect(&controller_, &SearchController::listsShownChanged, this, &SearchWindow::showLists);
-  connect(&controller_, &SearchController::statusTextChanged, this, [this] {
-    statusPanel_->setText(QString::fromStdString(controller_.statusText()));
-  });
+  connect(&controller_, &SearchController::statusTextChanged, this, &SearchWindow::showStatus);
   connect(&controller_, &SearchController::unloaded, this, [this] {
     if (!closed_) close();
   });
@@ -131,66 +112,70 @@ QWidget* SearchWindow::checkBox(const std::string& name, const char* caption, QW
 
 QWidget* SearchWindow::textBox(const std::string& name, QWidget* parent) {
   auto* box = new QLineEdit(parent);
+  // Wide enough for the longest number the boxes hold, such as "0.00001".
+  box->setFixedWidth(box->fontMetrics().horizontalAdvance("0.00001") + 16);
   connect(box, &QLineEdit::textEdited, this,
           [this, name](const QString& text) { controller_.typeText(name, text.toStdString()); });
   return bind(box, name);
 }
 
-QWidget* SearchWindow::option(const std::string& name, const char* caption, QWidget* parent) {
+QWidget* SearchWindow::label(const std::string& name, const char* text, QWidget* parent) {
+  return bind(new QLabel(text, parent), name);
+}
+
+QPushButton* SearchWindow::button(const std::string& name, const QString& caption,
+                                  const char* toolTip, QWidget* parent) {
+  auto* button = new QPushButton(caption, parent);
+  if (*toolTip) button->setToolTip(toolTip);
+  bind(button, name);
+  return button;
+}
+
+QWidget* SearchWindow::option(const std::string& name, const char* caption,
+                              const QString& toolTip, QWidget* parent) {
   auto* button = new QRadioButton(caption, parent);
   button->setAutoExclusive(false);  // the controller keeps each group's choice
+  button->setToolTip(toolTip);
   connect(button, &QRadioButton::clicked, this, [this, name] { controller_.chooseOption(name); });
   return bind(button, name);
 }
 
-QWidget* SearchWindow::arrows(const std::string& name, int minimum, int maximum, QWidget* parent) {
-  auto* box = new QSpinBox(parent);
-  box->setRange(minimum, maximum);
-  box->setFixedWidth(Px(600));
-  connect(box, &QSpinBox::valueChanged, this,
-          [this, name](int value) { controller_.moveArrows(name, value); });
-  return bind(box, name);
-}
-
-QWidget* SearchWindow::buddyArrows(const std::string& name, const std::string& box, QWidget* parent) {
-  return bind(new UpDownArrows(parent->findChild<QLineEdit*>(QString::fromStdString(box)), 0, 10000, parent), name);
+QWidget* SearchWindow::arrows(const std::string& name, const std::string& box, double minimum,
+                              double maximum, QWidget* parent, double stepSize) {
+  auto* buddy = parent->findChild<QLineEdit*>(QString::fromStdString(box));
+  auto* arrows = new UpDownArrows(buddy, minimum, maximum, parent, stepSize);
+  connect(arrows, &UpDownArrows::stepped, this,
+          [this, box](const QString& text) { controller_.typeText(box, text.toStdString()); });
+  return bind(arrows, name);
 }
 
 QComboBox* SearchWindow::dropDown(const std::string& name, SearchController::ListId list,
                                   QWidget* parent) {
   auto* combo = new QComboBox(parent);
   bind(combo, name);
+  combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  // A year, or a month with its molad's date and time ("Cheshvan, 10/16/2023, 13:36:10").
+  const bool year = list == SearchController::ListId::StartYear ||
+                    list == SearchController::ListId::EndYear;
+  combo->setMinimumContentsLength(year ? 4 : 30);
   connect(combo, &QComboBox::activated, this,
           [this, list](int index) { controller_.choose(list, index); });
   dropDowns_[int(list)] = combo;
   return combo;
 }
 
-QTreeView* SearchWindow::resultView(const std::string& name, ResultList& list, bool moons,
-                                    QWidget* parent) {
-  auto* view = new QTreeView(parent);
+ResultView* SearchWindow::resultView(const std::string& name, ResultList& list, bool moons,
+                                     QWidget* parent) {
+  auto* view = new ResultView(list, parent);
   bind(view, name);
-  view->setModel(&list);
-  view->setRootIsDecorated(false);
-  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  view->header()->setSectionsClickable(true);
-  const auto widths = [view, &list] {
-    for (int i = 0; i < int(list.columns().size()); ++i)
-      view->setColumnWidth(i, Px(list.columns()[std::size_t(i)].widthTwips));
-  };
-  widths();
-  connect(&list, &QAbstractItemModel::headerDataChanged, view, widths);
   connect(view->header(), &QHeaderView::sectionClicked, this, [this, moons](int column) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     moons ? controller_.sortMoons(column) : controller_.sortMoladim(column);
     QApplication::restoreOverrideCursor();
   });
-  if (moons)
-    connect(view, &QTreeView::clicked, this,
-            [this](const QModelIndex& index) { controller_.goToMoonRow(index.row()); });
-  else
-    connect(view, &QTreeView::doubleClicked, this,
-            [this](const QModelIndex& index) { controller_.goToMoladRow(index.row()); });
+  connect(view, &ResultView::rowChosen, this, [this, moons](int row) {
+    moons ? controller_.goToMoonRow(row) : controller_.goToMoladRow(row);
+  });
   return view;
 }
 
@@ -207,12 +192,13 @@ QWidget* SearchWindow::buildCriteriaTab(int place) {
   column->addWidget(checkBox(place == 0 ? "firstPlaceSearchBox" : "secondPlaceSearchBox",
                              "&Enable Search", tab));
   auto* limitRow = new QHBoxLayout;
-  limitRow->addWidget(bind(new QLabel("Search begins and ends at lunar phase or difference in "
-                                      "ecliptic longitude or angular separation",
-                                      tab),
-                           p + "EndLimitLabel"));
+  limitRow->addWidget(label(p + "EndLimitLabel",
+                            "Search begins and ends at lunar phase or difference in ecliptic "
+                            "longitude or angular separation",
+                            tab));
   limitRow->addWidget(textBox(p + "EndLimitText", tab));
-  limitRow->addWidget(arrows(p + "EndLimitArrows", 0, 10000, tab));
+  limitRow->addWidget(arrows(p + "EndLimitArrows", p + "EndLimitText", 0, 1, tab, 0.0001));
+  limitRow->addStretch();
   column->addLayout(limitRow);
   auto* grid = new QGridLayout;
   for (int i = 0; i < 4; ++i) {
@@ -221,20 +207,26 @@ QWidget* SearchWindow::buildCriteriaTab(int place) {
     auto* row = new QHBoxLayout(frame);
     row->addWidget(checkBox(p + criteria[i] + "Box", "Require Minimum", frame));
     row->addWidget(textBox(p + criteria[i] + "Text", frame));
-    row->addWidget(buddyArrows(p + criteria[i] + "Arrows", p + criteria[i] + "Text",
-                               frame));
-    row->addWidget(bind(new QLabel("degrees", frame), p + criteria[i] + "Label"));
+    row->addWidget(arrows(p + criteria[i] + "Arrows", p + criteria[i] + "Text", 0, 180, frame));
+    row->addWidget(label(p + criteria[i] + "Label", "degrees", frame));
+    row->addStretch();
     grid->addWidget(frame, i / 2, i % 2);
   }
   column->addLayout(grid);
-  column->addWidget(option(p + "LitFractionOption",
-                           "Molad based on min. local  lunar phase", tab));
+  column->addWidget(option(p + "LitFractionOption", "Molad based on min. local  lunar phase",
+                           "This may be the molad amiti of chazal and is observer dependent",
+                           tab));
   column->addWidget(option(p + "LongitudeOption",
                            "Molad based on max. allignment of solar and lunar geocentric "
                            "ecliptic long.",
+                           "This is standard astronomical  lunar conjunction and is observer "
+                           "independent",
                            tab));
   column->addWidget(option(p + "ElongationOption",
                            "Molad based on minimum local elongation (moon-sun amg. separation.)",
+                           QString("This is probably the molad amiti of chazal  if the %1 place "
+                                   "is Jerusalem (it is location dependent)")
+                               .arg(place == 0 ? "1st" : "2nd"),
                            tab));
   column->addStretch();
   return tab;
@@ -260,13 +252,14 @@ QWidget* SearchWindow::buildPairTab() {
     auto* line = new QHBoxLayout;
     line->addWidget(checkBox(r.box, r.caption, tab));
     line->addWidget(textBox(r.text, tab));
-    line->addWidget(arrows(r.arrows, 0, 1000, tab));
-    line->addWidget(bind(new QLabel("hours", tab), r.label));
+    line->addWidget(arrows(r.arrows, r.text, 0, 1000, tab));
+    line->addWidget(label(r.label, "hours", tab));
+    line->addStretch();
     column->addLayout(line);
   }
-  column->addWidget(option("moladAmitiOption", "only search for separations around the molad amiti", tab));
-  column->addWidget(option("moladEmsoyeeOption", "only search for separations around the molad emsoyee", tab));
-  column->addWidget(option("eitherMoladOption", "search for either of the above", tab));
+  column->addWidget(option("moladAmitiOption", "only search for separations around the molad amiti", "", tab));
+  column->addWidget(option("moladEmsoyeeOption", "only search for separations around the molad emsoyee", "", tab));
+  column->addWidget(option("eitherMoladOption", "search for either of the above", "", tab));
   column->addStretch();
   return tab;
 }
@@ -274,17 +267,20 @@ QWidget* SearchWindow::buildPairTab() {
 QWidget* SearchWindow::buildStepsTab() {
   auto* tab = new QWidget;
   auto* grid = new QGridLayout(tab);
-  const char* const rows[4][3] = {
-      {"nearStepText", "nearStepArrows", "Time constant for search near the molad (min)"},
-      {"mediumStepText", "mediumStepArrows", "Time constant for medium search (min)"},
-      {"farStepText", "farStepArrows", "Time constant for search far from the molad (min)"},
-      {"moonStepText", "moonStepArrows",
-       "Time constant for moon search near sunrise/sunset (min)"}};
+  const char* const rows[4][2] = {
+      {"nearStep", "Search time interval for search nearest the molad"},
+      {"mediumStep", "Search time interval for medium part of search"},
+      {"farStep", "Search time interval for search farthest away from the molad"},
+      {"moonStep", "Search time interval for old/new moons before/after sunrise/sunset"}};
   for (int i = 0; i < 4; ++i) {
-    grid->addWidget(new QLabel(rows[i][2], tab), i, 0);
-    grid->addWidget(textBox(rows[i][0], tab), i, 1);
-    grid->addWidget(buddyArrows(rows[i][1], rows[i][0], tab), i, 2);
+    const std::string name = rows[i][0];
+    grid->addWidget(label(name + "Label", rows[i][1], tab), i, 0);
+    grid->addWidget(textBox(name + "Text", tab), i, 1);
+    // A step of 0 minutes would never move the search on.
+    grid->addWidget(arrows(name + "Arrows", name + "Text", 1, 10000, tab), i, 2);
+    grid->addWidget(label(name + "UnitLabel", "min", tab), i, 3);
   }
+  grid->setColumnStretch(4, 1);
   grid->setRowStretch(4, 1);
   return tab;
 }
@@ -293,64 +289,81 @@ QWidget* SearchWindow::buildSearchTab() {
   auto* tab = new QWidget;
   using L = SearchController::ListId;
   auto* start = new QGroupBox("Start Year/Month of Search for Lunar Conjunctions", tab);
-  start->setGeometry(Px(120), Px(120), Px(4200), Px(700));
-  dropDown("startYearList", L::StartYear, start)->setGeometry(Px(120), Px(300), Px(1000), Px(315));
-  dropDown("startMonthList", L::StartMonth, start)->setGeometry(Px(1200), Px(300), Px(2880), Px(315));
+  bind(start, "startFrame");
+  auto* startRow = new QHBoxLayout(start);
+  startRow->addWidget(dropDown("startYearList", L::StartYear, start));
+  startRow->addWidget(dropDown("startMonthList", L::StartMonth, start), 1);
   auto* end = new QGroupBox("End Year/Month of Search for Lunar Conjunctions", tab);
-  end->setGeometry(Px(4440), Px(120), Px(4200), Px(700));
-  dropDown("endYearList", L::EndYear, end)->setGeometry(Px(120), Px(300), Px(1000), Px(315));
-  dropDown("endMonthList", L::EndMonth, end)->setGeometry(Px(1200), Px(300), Px(2880), Px(315));
-  auto* beginLabel = new QLabel("Amount of hours to begin/end search before/after chosen moladim", tab);
-  beginLabel->setGeometry(Px(120), Px(960), Px(4800), Px(300));
-  textBox("beginHoursText", tab)->setGeometry(Px(4920), Px(940), Px(500), Px(300));
-  buddyArrows("beginHoursArrows", "beginHoursText", tab)->setGeometry(Px(5440), Px(940), Px(300), Px(300));
-  auto* begin = new QPushButton("&STEP 1:  Search for Moladim Amitiiim", tab);
-  bind(begin, "beginSearchButton")->setGeometry(Px(120), Px(1440), Px(4200), Px(375));
-  connect(begin, &QPushButton::clicked, &controller_, &SearchController::beginSearch);
-  fileButton(new QPushButton("Open moladim", tab), "openMoladimButton", "Open list of moladim",
-             &SearchController::openMoladim)
-      ->setGeometry(Px(4440), Px(1440), Px(1900), Px(375));
-  fileButton(new QPushButton("Save moladim", tab), "saveMoladimButton", "Save lilst of Moladim",
-             &SearchController::saveMoladim)
-      ->setGeometry(Px(6440), Px(1440), Px(1900), Px(375));
-  auto* switcher = new QPushButton(QIcon(":/icons/Moon0.svg"), "", tab);
-  switcher->setToolTip("Show search results for old and new moons");
-  bind(switcher, "switchListsButton")->setGeometry(Px(120), Px(2040), Px(375), Px(375));
+  bind(end, "endFrame");
+  auto* endRow = new QHBoxLayout(end);
+  endRow->addWidget(dropDown("endYearList", L::EndYear, end));
+  endRow->addWidget(dropDown("endMonthList", L::EndMonth, end), 1);
+  label("beginHoursLabel", "Amount of hours to begin/end search before/after chosen moladim", tab);
+  textBox("beginHoursText", tab);
+  arrows("beginHoursArrows", "beginHoursText", 0, 1000, tab);
+  connect(button("beginSearchButton", "&STEP 1:  Search for Moladim Amitiiim",
+                 "Search for (true)  lunar conjunctions", tab),
+          &QPushButton::clicked, &controller_, &SearchController::beginSearch);
+  connect(button("openMoladimButton", "Open moladim", "Open list of moladim", tab),
+          &QPushButton::clicked, &controller_, &SearchController::openMoladim);
+  connect(button("saveMoladimButton", "Save moladim", "Save list of Moladim", tab),
+          &QPushButton::clicked, &controller_, &SearchController::saveMoladim);
+  auto* switcher = button("switchListsButton", "", "Show search results for old and new moons", tab);
+  switcher->setIcon(QIcon(":/icons/Moon0.svg"));
   connect(switcher, &QPushButton::clicked, &controller_, &SearchController::switchLists);
 
   auto* frame = new QGroupBox(tab);
   listFrame_ = bind(frame, "listFrame");
-  frame->setGeometry(Px(120), Px(2520), Px(8515), Px(1200));
-  resultView("moladimList", controller_.moladimList(), false, frame)
-      ->setGeometry(Px(120), Px(240), Px(8295), Px(875));
-  resultView("moonsList", controller_.moonsList(), true, frame)
-      ->setGeometry(Px(120), Px(240), Px(8295), Px(875));
+  resultView("moladimList", controller_.moladimList(), false, frame);
+  resultView("moonsList", controller_.moonsList(), true, frame);
 
-  auto* moons = new QPushButton("STEP 2: Find Old/New Moons", tab);
-  bind(moons, "searchMoonsButton")->setGeometry(Px(120), 0, Px(2700), Px(375));
-  connect(moons, &QPushButton::clicked, &controller_, &SearchController::searchMoons);
-  bind(new QLabel("Max. no. of previous dawns/twilights to search", tab), "moonDaysLabel")
-      ->setGeometry(Px(2940), 0, Px(1900), Px(450));
-  textBox("moonDaysText", tab)->setGeometry(Px(4860), 0, Px(400), Px(300));
-  buddyArrows("moonDaysArrows", "moonDaysText", tab)->setGeometry(Px(5280), 0, Px(255), Px(300));
-  bind(new QLabel("Max. no. of  search hours before/after sunrise/sunset", tab), "moonHoursLabel")
-      ->setGeometry(Px(5640), 0, Px(1700), Px(450));
-  textBox("moonHoursText", tab)->setGeometry(Px(7360), 0, Px(400), Px(300));
-  buddyArrows("moonHoursArrows", "moonHoursText", tab)->setGeometry(Px(7780), 0, Px(255), Px(300));
-  fileButton(new QPushButton(QIcon(":/icons/Moon1.svg"), "", tab), "openMoonsButton",
-             "Open search results", &SearchController::openMoons)
-      ->setGeometry(Px(8100), 0, Px(255), Px(375));
-  fileButton(new QPushButton(QIcon(":/icons/savekeyfm.svg"), "", tab), "saveMoonsButton",
-             "Save search results", &SearchController::saveMoons)
-      ->setGeometry(Px(8380), 0, Px(255), Px(375));
+  connect(button("searchMoonsButton", "STEP 2: Find Old/New Moons", "", tab),
+          &QPushButton::clicked, &controller_, &SearchController::searchMoons);
+  for (const char* name : {"moonDaysLabel", "moonHoursLabel"})
+    qobject_cast<QLabel*>(label(name, "", tab))->setWordWrap(true);
+  tab->findChild<QLabel*>("moonDaysLabel")->setText("Max. no. of previous dawns/twilights to search");
+  tab->findChild<QLabel*>("moonHoursLabel")
+      ->setText("Max. no. of  search hours before/after sunrise/sunset");
+  textBox("moonDaysText", tab);
+  arrows("moonDaysArrows", "moonDaysText", 1, 30, tab);
+  textBox("moonHoursText", tab);
+  arrows("moonHoursArrows", "moonHoursText", 1, 24, tab);
+  auto* open = button("openMoonsButton", "", "Open search results", tab);
+  open->setIcon(QIcon(":/icons/Moon1.svg"));
+  connect(open, &QPushButton::clicked, &controller_, &SearchController::openMoons);
+  auto* save = button("saveMoonsButton", "", "Save search results", tab);
+  save->setIcon(QIcon(":/icons/savekeyfm.svg"));
+  connect(save, &QPushButton::clicked, &controller_, &SearchController::saveMoons);
   return tab;
 }
 
-QWidget* SearchWindow::fileButton(QPushButton* button, const std::string& name,
-                                  const char* toolTip, void (SearchController::*handler)()) {
-  button->setToolTip(toolTip);
-  connect(button, &QPushButton::clicked, &controller_, handler);
-  return bind(button, name);
+QWidget* SearchWindow::buildProgressFrame() {
+  auto* frame = new QWidget(this);
+  frame->setObjectName("progressFrame");
+  bind(new QProgressBar(frame), "progressBar");
+  connect(button("stopButton", "Stop", "Press to halt the search", frame), &QPushButton::clicked,
+          &controller_, &SearchController::stop);
+  return frame;
+}
+
+void SearchWindow::buildButtonRow() {
+  auto* report = button("reportButton", "", "Summary of search results", this);
+  report->setIcon(QIcon(":/icons/summarykeyfm.svg"));
+  connect(report, &QPushButton::clicked, &controller_, &SearchController::report);
+  connect(button("recordButton", "Accept && &Record Search Parameters", "", this),
+          &QPushButton::clicked, &controller_, &SearchController::acceptAndRecord);
+  connect(button("acceptButton", "&Accept Search Parameters", "", this), &QPushButton::clicked,
+          &controller_, &SearchController::accept);
+  auto* printSetup = button("printSetupButton", "", "Printer setup", this);
+  printSetup->setIcon(QIcon(":/icons/printlistfm.svg"));
+  connect(printSetup, &QPushButton::clicked, this, &SearchWindow::choosePageSetup);
+  auto* print = button("printButton", "", "Print currently visible listing", this);
+  print->setIcon(QIcon(":/icons/printlistfm.svg"));
+  connect(print, &QPushButton::clicked, this, [this] {
+    const bool moladim = controller_.visiblePrintout() == SearchController::Printout::Moladim;
+    if (choosePrinter(moladim ? "Moladim list.pdf" : "Search results.pdf"))
+      controller_.printVisibleList(controller_.printer());
+  });
 }
 
 void SearchWindow::showControl(const QString& name) {
@@ -360,11 +373,15 @@ void SearchWindow::showControl(const QString& name) {
   widget->setEnabled(c.enabled);
   if (widget->isHidden() == c.visible) widget->setVisible(c.visible);
   if (auto* box = qobject_cast<QCheckBox*>(widget)) {
-    box->setCheckState(Qt::CheckState(c.value));
+    box->setChecked(c.value == 1);  // a grey box (2) counts as not ticked
   } else if (auto* button = qobject_cast<QRadioButton*>(widget)) {
     button->setChecked(c.value == 1);
   } else if (auto* text = qobject_cast<QLineEdit*>(widget)) {
     if (text->text().toStdString() != c.text) text->setText(QString::fromStdString(c.text));
+  } else if (auto* bar = qobject_cast<QProgressBar*>(widget)) {
+    const int maximum = std::max(1, int(std::ceil(controller_.progressMaximum())));
+    bar->setRange(0, maximum);
+    bar->setValue(std::clamp(c.value, 0, maximum));
   }
 }
 
@@ -389,16 +406,93 @@ void SearchWindow::showLists() {
   showControl("moonsList");
 }
 
-void SearchWindow::place(const char* name, int left, int top) {
-  if (QWidget* w = findChild<QWidget*>(name)) w->move(left < 0 ? w->x() : Px(left), Px(top));
+void SearchWindow::showStatus() {
+  statusPanel_->setText(QString::fromStdString(controller_.statusText()));
+  // Shown at once: a message such as "Loading moladim, please wait...." precedes work that
+  // keeps the event loop waiting.
+  if (statusPanel_->isVisible()) statusPanel_->repaint();
 }
 
-void SearchWindow::placeWidth(const char* name, int width) {
-  if (QWidget* w = findChild<QWidget*>(name)) w->resize(Px(width), w->height());
+SearchWindow::RowExtent SearchWindow::placeRow(const std::vector<Slot>& row, int top) {
+  RowExtent extent;
+  for (const Slot& s : row) {
+    QWidget* w = findChild<QWidget*>(s.name);
+    if (!w) continue;
+    int width = std::max(Px(s.width), w->sizeHint().width());
+    int height = std::max(Px(s.height), w->sizeHint().height());
+    if (auto* text = qobject_cast<QLabel*>(w); text && text->wordWrap()) {
+      // A wrapped label takes at most two lines.
+      const int oneLine = text->fontMetrics().horizontalAdvance(text->text());
+      width = std::max(Px(s.width), (oneLine + 1) / 2 + text->fontMetrics().averageCharWidth() * 4);
+      height = std::max(Px(s.height), text->heightForWidth(width));
+    }
+    width = std::min(width, w->maximumWidth());
+    const int left = std::max(Px(s.left), extent.right + (extent.right > 0 ? 4 : 0));
+    w->setGeometry(left, top + Px(s.top), width, height);
+    extent.right = std::max(extent.right, left + width);
+    extent.bottom = std::max(extent.bottom, top + Px(s.top) + height);
+  }
+  return extent;
 }
 
-void SearchWindow::placeHeight(const char* name, int height) {
-  if (QWidget* w = findChild<QWidget*>(name)) w->resize(w->width(), Px(height));
+void SearchWindow::layOutSearchPage() {
+  if (!layout_) return;
+  const SearchLayout& l = *layout_;
+  // The layout's tops are measured on the whole tab control, tab bar included.
+  const int offset = searchPage_->mapTo(tabs_, QPoint()).y();
+  const int gap = Px(kMarginTwips) / 2;
+  int right = 0, y = Px(kMarginTwips);
+  for (const std::vector<Slot>& row : std::vector<std::vector<Slot>>{
+           {{"startFrame", 120, 0, 4200, 700}, {"endFrame", 4440, 0, 4200, 700}},
+           {{"beginHoursLabel", 120, 20, 4800, 300},
+            {"beginHoursText", 4920, 0, 500, 300},
+            {"beginHoursArrows", 5440, 0, 300, 300}},
+           {{"beginSearchButton", 120, 0, 4200, 375},
+            {"openMoladimButton", 4440, 0, 1900, 375},
+            {"saveMoladimButton", 6440, 0, 1900, 375}},
+           {{"switchListsButton", 120, 0, 375, 375}}}) {
+    const RowExtent e = placeRow(row, y);
+    right = std::max(right, e.right);
+    y = e.bottom + gap;
+  }
+  const int frameTop = std::max(Px(l.listFrameTop) - offset, y);
+
+  // The step-2 row from T - 90 (its labels) down, kept inside the page.
+  const std::vector<Slot> stepTwo{
+      {"searchMoonsButton", 120, 90, 2700, 375}, {"moonDaysLabel", 2940, 0, 1900, 450},
+      {"moonDaysText", 4860, 70, 400, 300},      {"moonDaysArrows", 5280, 75, 255, 300},
+      {"moonHoursLabel", 5640, 0, 1700, 450},    {"moonHoursText", 7360, 70, 400, 300},
+      {"moonHoursArrows", 7780, 75, 255, 300},   {"openMoonsButton", 8100, 50, 255, 375},
+      {"saveMoonsButton", 8380, 50, 255, 375}};
+  int rowTop = Px(l.moonLabelsTop) - offset;
+  RowExtent e = placeRow(stepTwo, rowTop);
+  const int rowHeight = e.bottom - rowTop;
+  if (e.bottom > searchPage_->height() - gap) {
+    rowTop = searchPage_->height() - gap - rowHeight;
+    e = placeRow(stepTwo, rowTop);
+  }
+  right = std::max(right, e.right);
+
+  const int frameHeight = std::max(0, std::min(Px(l.listFrameHeight), rowTop - gap - frameTop));
+  listFrame_->setGeometry(Px(120), frameTop, Px(l.listFrameWidth), frameHeight);
+  const int listTop = std::max(Px(240), listFrame_->contentsRect().top());
+  for (const char* list : {"moladimList", "moonsList"})
+    findChild<QWidget*>(list)->setGeometry(Px(120), listTop, Px(l.listWidth),
+                                           std::max(0, frameHeight - listTop - Px(60)));
+  const int leastFrame = listTop + kLeastListLines * (fontMetrics().height() + 6) + Px(60);
+  searchPageNeed_ = QSize(right + Px(kMarginTwips), y + leastFrame + gap + rowHeight + gap);
+}
+
+QSize SearchWindow::shortfall() const {
+  const QSize page = searchPage_->size();
+  int wider = std::max(searchPageNeed_.width() - page.width(), windowRowsRight_ - width());
+  int higher = searchPageNeed_.height() - page.height();
+  for (int i = 0; i < tabs_->count(); ++i) {
+    const QSize need = tabs_->widget(i)->minimumSizeHint();
+    wider = std::max(wider, need.width() - page.width());
+    higher = std::max(higher, need.height() - page.height());
+  }
+  return QSize(std::max(0, wider), std::max(0, higher));
 }
 
 void SearchWindow::resizeEvent(QResizeEvent* event) {
@@ -406,35 +500,48 @@ void SearchWindow::resizeEvent(QResizeEvent* event) {
   if (isMinimized()) return;
   const int outerWidth = width() * kTwipsPerPixel + kBorderWidthTwips;
   const int outerHeight = height() * kTwipsPerPixel + kBorderHeightTwips;
-  tabs_->setCurrentIndex(4);
+  tabs_->setCurrentIndex(kSearchTab);
   const std::optional<SearchLayout> l = LayOutSearchWindow(outerWidth, outerHeight);
   if (!l) {
     QApplication::beep();
     resize(width(), Px(kSearchSnapHeight - kBorderHeightTwips));
     return;
   }
-  tabs_->setGeometry(0, Px(l->tabTop), Px(l->tabWidth), Px(l->tabHeight));
-  placeWidth("listFrame", l->listFrameWidth);
-  placeHeight("listFrame", l->listFrameHeight);
-  place("listFrame", 120, l->listFrameTop);
-  for (const char* list : {"moladimList", "moonsList"}) {
-    placeWidth(list, l->listWidth);
-    placeHeight(list, l->listHeight);
-  }
-  statusPanel_->setGeometry(0, Px(l->statusBarTop), width(), Px(255));
-  for (const char* button :
-       {"acceptButton", "recordButton", "printButton", "printSetupButton", "reportButton"})
-    place(button, -1, l->buttonRowTop);
-  if (QWidget* frame = findChild<QWidget*>("progressFrame"))
-    frame->setGeometry(0, Px(l->progressFrameTop), Px(l->tabWidth), Px(kSearchProgressFrameHeight));
-  place("searchMoonsButton", -1, l->moonsButtonTop);
-  for (const char* label : {"moonDaysLabel", "moonHoursLabel"}) place(label, -1, l->moonLabelsTop);
-  for (const char* text : {"moonDaysText", "moonHoursText"}) place(text, -1, l->moonTextsTop);
-  for (const char* arrows : {"moonDaysArrows", "moonHoursArrows"})
-    place(arrows, -1, l->moonArrowsTop);
-  for (const char* button : {"openMoonsButton", "saveMoonsButton"})
-    place(button, -1, l->moonFilesTop);
+  layout_ = l;
+  const int statusHeight = std::max(Px(255), statusPanel_->sizeHint().height());
+  const int statusTop = std::min(Px(l->statusBarTop), height() - statusHeight);
+  statusPanel_->setGeometry(0, statusTop, width(), statusHeight);
+  const std::vector<Slot> buttons{{"reportButton", 120, 0, 375, 300},
+                                  {"recordButton", 960, 0, 3735, 300},
+                                  {"acceptButton", 4680, 0, 2895, 300},
+                                  {"printSetupButton", 8040, 0, 375, 300},
+                                  {"printButton", 8400, 0, 375, 300}};
+  RowExtent row = placeRow(buttons, Px(l->buttonRowTop));
+  const int buttonsTop = std::min(Px(l->buttonRowTop), statusTop - (row.bottom - Px(l->buttonRowTop)));
+  row = placeRow(buttons, buttonsTop);
+  QWidget* frame = findChild<QWidget*>("progressFrame");
+  const RowExtent bar = placeRow({{"progressBar", 120, 0, 8055, 300}, {"stopButton", 8280, 20, 495, 275}},
+                                 Px(150));
+  const int frameHeight = std::max(Px(kSearchProgressFrameHeight), bar.bottom + Px(45));
+  const int frameTop = std::min(Px(l->progressFrameTop), buttonsTop - frameHeight);
+  frame->setGeometry(0, frameTop, std::max(Px(l->tabWidth), bar.right), frameHeight);
+  windowRowsRight_ = std::max(row.right, bar.right) + Px(kMarginTwips);
+  tabs_->setGeometry(0, Px(l->tabTop), Px(l->tabWidth), frameTop - Px(l->tabTop));
+  layOutSearchPage();
   controller_.setActive(true);
+}
+
+void SearchWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (grown_) return;
+  grown_ = true;
+  // The design sizes were made for a smaller font: the window grows until every control of
+  // every page fits.
+  layOutSearchPage();
+  const QSize more = shortfall();
+  if (more.isNull()) return;
+  resize(size() + more);
+  if (controller_.services.centreOnMainWindow) controller_.services.centreOnMainWindow(*this);
 }
 
 void SearchWindow::changeEvent(QEvent* event) {
@@ -446,23 +553,30 @@ void SearchWindow::changeEvent(QEvent* event) {
 }
 
 bool SearchWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::EnabledChange)
+  if (watched == searchPage_ && event->type() == QEvent::Resize) {
+    layOutSearchPage();
+  } else if (event->type() == QEvent::EnabledChange) {
     if (auto* widget = qobject_cast<QWidget*>(watched))
       controller_.setControlEnabled(widget->objectName().toStdString(), widget->isEnabled());
+  }
   return QWidget::eventFilter(watched, event);
 }
 
-bool SearchWindow::choosePrinter() {
+bool SearchWindow::choosePrinter(const QString& fileName) {
   QPrinter& printer = controller_.printer();
-  if (QPrinterInfo::availablePrinters().isEmpty() && printer.outputFileName().isEmpty()) {
-    // No printer installed: the printout becomes a PDF file that the dialog lets one name.
+  if (QPrinterInfo::availablePrinters().isEmpty()) {
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
-        "/Search results.pdf");
+    printer.setOutputFileName(ProposedPrintFile(
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+        QStandardPaths::writableLocation(QStandardPaths::HomeLocation), fileName));
   }
   QPrintDialog dialog(&printer, this);
   return dialog.exec() == QDialog::Accepted;
+}
+
+void SearchWindow::choosePageSetup() {
+  QPageSetupDialog dialog(&controller_.printer(), this);
+  dialog.exec();
 }
 
 void SearchWindow::closeEvent(QCloseEvent* event) {

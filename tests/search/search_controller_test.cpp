@@ -76,8 +76,6 @@ TEST_F(SearchControllerTest, LoadingShowsCellsAndAHalfIsOff) {
   EXPECT_EQ(Text("mediumStepText"), "45");
   for (const char* option : {"firstLitFractionOption", "firstLongitudeOption", "firstElongationOption"})
     EXPECT_EQ(c.control(option).value, 0) << option;
-  c.moveArrows("firstEndLimitArrows", 3);
-  EXPECT_EQ(Text("firstEndLimitText"), "0.0003");
 }
 
 TEST_F(SearchControllerTest, ARefusedBoxLeavesTheTableBitForBit) {
@@ -225,7 +223,7 @@ TEST_F(SearchControllerTest, StoppingStepOneOffersStepTwoWhenMoladimWereFound) {
   EXPECT_EQ(programState().windows.moladSearchRunning, 0);
   EXPECT_EQ(clockStops, 1);
   EXPECT_TRUE(Enabled("searchMoonsButton"));
-  EXPECT_EQ(c.statusText(), "Double click on a molad amiti to move to there");
+  EXPECT_EQ(c.statusText(), "Click on a molad amiti to move to there");
   EXPECT_FALSE(c.control("stopButton").visible);
 }
 

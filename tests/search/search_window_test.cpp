@@ -46,7 +46,7 @@ TEST_F(SearchWindowTest, TheSearchMenuOpensTheWindowAndAMoladRowMovesTheInstant)
   searchController().addMoladRow({"Nisan, 5784", "04/08/2024", "10:00:00", "UT", ", 0 days"});
   auto* list = search->findChild<QTreeView*>("moladimList");
   ASSERT_NE(list, nullptr);
-  emit list->doubleClicked(list->model()->index(0, 0));
+  emit list->clicked(list->model()->index(0, 0));
   EXPECT_EQ(programState().instant.displayedDate, "04/08/2024");
   EXPECT_EQ(programState().instant.displayedTime, "12:00:00");
   EXPECT_TRUE(messages->texts.empty());

@@ -89,7 +89,7 @@ TEST_F(StepOneSearch, ConjunctionsInLongitudeMatchPublishedNewMoons) {
   EXPECT_FALSE(Search().control("stopButton").visible);
   EXPECT_TRUE(Search().control("beginSearchButton").enabled);
   EXPECT_TRUE(Search().control("searchMoonsButton").enabled);
-  EXPECT_EQ(Search().statusText(), "Double click on a molad amiti to move to there");
+  EXPECT_EQ(Search().statusText(), "Click on a molad amiti to move to there");
   EXPECT_TRUE(messages->texts.empty()) << messages->texts.front();
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+// ResultView: a result list of the search window on screen. Its columns start at their design
+// widths and grow to the texts of the titles and of every row added (the user may still drag a
+// border); it scrolls to each row added; a single click or Enter on a row chooses it.
+#include <QTreeView>
+
+#include "search/result_list.h"
+
+namespace bq {
+
+class ResultView : public QTreeView {
+  Q_OBJECT
+ public:
+  ResultView(ResultList& list, QWidget* parent = nullptr);
+
+ signals:
+  void rowChosen(int row);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  // The design widths, grown to the titles.
+  void setDesignWidths();
+  // Widens the columns that the texts of rows `first` to `last` would cut.
+  void fitRows(int first, int last);
+
+  ResultList& list_;
+};
+
+}  // namespace bq

@@ -1,0 +1,452 @@
+// The search window as a user meets it: every control inside its page at the opening size,
+// full screen and with a larger font; two-state check boxes; arrows that step their own
+// boxes; unique access keys; rows chosen by one click or Enter; the progress bar following
+// the status text; columns as wide as their texts; and the texts and tips of the controls.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QStyle>
+#include <QToolButton>
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "common/program_folder.h"
+#include "platform/qt_message_boxes.h"
+#include "platform/window_tools.h"
+#include "search/result_view.h"
+#include "search/search_window.h"
+#include "queued_file_dialogs.h"
+#include "search_harness.h"
+#include "support/widget_clicks.h"
+
+namespace bq::test {
+namespace {
+
+// The access key of a caption ("&STEP 1" gives 's'), 0 when it has none.
+QChar AccessKey(const QString& text) {
+  for (int i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != '&') continue;
+    if (text[i + 1] == '&') {
+      ++i;
+      continue;
+    }
+    return text[i + 1].toLower();
+  }
+  return QChar();
+}
+
+QString Caption(const QWidget* w) {
+  if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
+  if (auto* g = qobject_cast<const QGroupBox*>(w)) return g->title();
+  if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+  return {};
+}
+
+// The window's named controls below `root`.
+std::vector<QWidget*> NamedControls(QWidget* root) {
+  std::vector<QWidget*> named;
+  for (QWidget* w : root->findChildren<QWidget*>())
+    if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_")) named.push_back(w);
+  return named;
+}
+
+class SearchWindowControls : public SearchHarness {
+ protected:
+  void TearDown() override {
+    if (SearchWindow* w = Window()) w->close();
+    SearchHarness::TearDown();
+  }
+  SearchWindow* Window() {
+    return qobject_cast<SearchWindow*>(FindLoadedWindow("BrellSearchfm"));
+  }
+  template <class T>
+  T* Get(const char* name) { return Child<T>(Window(), name); }
+  QTabWidget* Tabs() { return Get<QTabWidget>("searchTabs"); }
+
+  // Every named control that the window shows on each page lies wholly inside that page,
+  // and every other one inside the window.
+  void ExpectEveryControlInside(const std::string& when) {
+    SearchWindow* w = Window();
+    QTabWidget* tabs = Tabs();
+    std::set<QWidget*> onPages;
+    int checked = 0;
+    for (int i = 0; i < tabs->count(); ++i) {
+      tabs->setCurrentIndex(i);
+      QApplication::processEvents();
+      QWidget* page = tabs->widget(i);
+      for (QWidget* c : NamedControls(page)) {
+        onPages.insert(c);
+        if (!Search().control(c->objectName().toStdString()).visible) continue;
+        EXPECT_TRUE(c->isVisible()) << when << ": " << c->objectName().toStdString();
+        const QRect at(c->mapTo(page, QPoint()), c->size());
+        EXPECT_TRUE(page->rect().contains(at))
+            << when << ": " << c->objectName().toStdString() << " at " << at.x() << ","
+            << at.y() << " " << at.width() << "x" << at.height() << " outside its page "
+            << page->width() << "x" << page->height();
+        ++checked;
+      }
+    }
+    EXPECT_GT(checked, 100) << when;
+    for (const char* name : {"searchMoonsButton", "moonHoursArrows", "saveMoonsButton"})
+      EXPECT_TRUE(onPages.count(Get<QWidget>(name))) << name;
+    for (QWidget* c : NamedControls(w)) {
+      if (onPages.count(c) || c == tabs || !c->isVisible()) continue;
+      const QRect at(c->mapTo(w, QPoint()), c->size());
+      EXPECT_TRUE(w->rect().contains(at)) << when << ": " << c->objectName().toStdString();
+    }
+  }
+};
+
+TEST_F(SearchWindowControls, EveryControlLiesInsideItsPageAtOpeningFullScreenAndLargerFont) {
+  Search().addMoladRow({"Nisan, 5784", "04/08/2024", "10:00:00", "UT+2", ", 0 days"});
+  QApplication::processEvents();
+  ExpectEveryControlInside("opening size");
+  // Full screen on 1920 × 1080: the client area of a maximised window.
+  Window()->resize(1920, 1050);
+  QApplication::processEvents();
+  ExpectEveryControlInside("full screen");
+  Window()->close();
+
+  // Texts half as large again, as at 150 % scaling.
+  const QFont normal = QApplication::font();
+  QFont large = normal;
+  large.setPointSizeF(normal.pointSizeF() * 1.5);
+  QApplication::setFont(large);
+  window->menuItem("mnuSearch")->trigger();
+  ASSERT_NE(Window(), nullptr);
+  QApplication::processEvents();
+  ExpectEveryControlInside("larger font");
+  Window()->resize(1920, 1050);
+  QApplication::processEvents();
+  ExpectEveryControlInside("larger font, full screen");
+  QApplication::setFont(normal);
+}
+
+TEST_F(SearchWindowControls, TheWindowIsLightGrey) {
+  QApplication::processEvents();
+  const QImage image = Window()->grab().toImage();
+  EXPECT_EQ(image.pixelColor(image.width() - 2, image.height() / 3), QColor(192, 192, 192));
+}
+
+TEST_F(SearchWindowControls, CheckBoxesTickAndUntickWithOneClickEach) {
+  auto* place = Get<QCheckBox>("firstPlaceSearchBox");
+  auto* depression = Get<QCheckBox>("firstSolarDepressionBox");
+  Tabs()->setCurrentIndex(0);
+  QApplication::processEvents();
+  EXPECT_FALSE(depression->isTristate());
+  EXPECT_EQ(depression->checkState(), Qt::Checked) << "ticked by design";
+  for (QCheckBox* box : {place, depression}) {
+    const bool before = box->isChecked();
+    ClickIndicator(box);
+    EXPECT_EQ(box->checkState(), before ? Qt::Unchecked : Qt::Checked) << box->objectName().toStdString();
+    EXPECT_EQ(Search().control(box->objectName().toStdString()).value, before ? 0 : 1);
+    ClickIndicator(box);
+    EXPECT_EQ(box->checkState(), before ? Qt::Checked : Qt::Unchecked);
+    if (box == place) ClickIndicator(box);  // the place stays on: its criteria are enabled
+  }
+}
+
+TEST_F(SearchWindowControls, ArrowsStepTheirOwnBoxesWithinTheirRange) {
+  Search().setCheckState("firstPlaceSearchBox", 1);
+  Search().setControlEnabled("pairCriteriaBox", true);
+  Search().setCheckState("pairCriteriaBox", 1);
+  for (const char* name : {"moonHoursText", "moonHoursArrows", "moonDaysText", "moonDaysArrows"})
+    Search().setControlEnabled(name, true);  // as after step 1
+  struct Case {
+    const char *arrows, *box, *typed;
+    bool up;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"oldSeparationArrows", "oldSeparationText", "6", true, "7"},
+      {"oldNewSeparationArrows", "oldNewSeparationText", "24", false, "23"},
+      {"moonHoursArrows", "moonHoursText", "6", true, "7"},
+      {"moonDaysArrows", "moonDaysText", "1", false, "1"},
+      {"nearStepArrows", "nearStepText", "1", false, "1"},
+      {"firstEndLimitArrows", "firstEndLimitText", "0.0001", true, "0.0002"},
+      {"firstEndLimitArrows", "firstEndLimitText", "0", false, "0"},
+      {"firstAltitudeSeparationArrows", "firstAltitudeSeparationText", "8", true, "9"},
+  };
+  for (const Case& c : cases) {
+    Search().typeText(c.box, c.typed);
+    auto buttons = Get<QWidget>(c.arrows)->findChildren<QToolButton*>();
+    ASSERT_EQ(buttons.size(), 2);
+    buttons[c.up ? 0 : 1]->click();
+    EXPECT_EQ(Get<QLineEdit>(c.box)->text().toStdString(), c.shown) << c.arrows;
+    EXPECT_EQ(Search().control(c.box).text, c.shown) << c.arrows << ": the controller's text";
+  }
+}
+
+TEST_F(SearchWindowControls, EachAccessKeyOpensOneControl) {
+  QTabWidget* tabs = Tabs();
+  std::vector<std::pair<QChar, QString>> shared;
+  for (int i = 0; i < tabs->count(); ++i)
+    shared.emplace_back(AccessKey(tabs->tabText(i)), tabs->tabText(i));
+  for (QWidget* c : NamedControls(Window()))
+    if (!tabs->isAncestorOf(c)) shared.emplace_back(AccessKey(Caption(c)), Caption(c));
+  for (int i = 0; i < tabs->count(); ++i) {
+    std::map<QChar, QString> keys;
+    auto add = [&](QChar key, const QString& caption) {
+      if (key.isNull()) return;
+      EXPECT_TRUE(keys.emplace(key, caption).second)
+          << "Alt+" << QString(key).toStdString() << ": " << keys[key].toStdString() << " and "
+          << caption.toStdString();
+    };
+    for (const auto& [key, caption] : shared) add(key, caption);
+    for (QWidget* c : NamedControls(tabs->widget(i))) add(AccessKey(Caption(c)), Caption(c));
+    EXPECT_GE(keys.size(), 7u);
+  }
+}
+
+TEST_F(SearchWindowControls, OneClickOrEnterOnARowMovesTheDisplay) {
+  programState().place1.timeZone = 2.0f;
+  Search().addMoladRow({"Nisan, 5784", "04/08/2024", "10:00:00", "UT", ", 0 days"});
+  Search().addMoladRow({"Iyar, 5784", "05/08/2024", "11:00:00", "UT", ", 0 days"});
+  for (const char* name : {"moladimList", "moonsList"}) {
+    const bool moons = std::string(name) == "moonsList";
+    if (moons) {
+      Search().addMoonRow({"New ", "Jerusalem", "Nisan, 5784", "04/09/2024", "19:40:00",
+                           "UT+2", ", 0 days", ", 0 days", ""},
+                          0, {});
+      Search().addMoonRow({"Old ", "Jerusalem", "Iyar, 5784", "05/06/2024", "05:10:00",
+                           "UT+2", ", 0 days", ", 0 days", ""},
+                          0, {});
+      Search().switchLists();
+    }
+    QApplication::processEvents();
+    auto* view = Get<ResultView>(name);
+    ASSERT_TRUE(view->isVisible()) << name;
+    const QModelIndex first = view->model()->index(0, 0), second = view->model()->index(1, 0);
+    view->scrollTo(first);
+    // The moons list's row lies where the moladim list's was: a pause, lest the two clicks
+    // make a double click.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(first).center(),
+                      moons ? QApplication::doubleClickInterval() + 50 : -1);
+    EXPECT_EQ(programState().instant.displayedDate, moons ? "04/09/2024" : "04/08/2024") << name;
+    EXPECT_EQ(programState().instant.displayedTime, moons ? "19:40:00" : "12:00:00") << name;
+    view->setCurrentIndex(second);
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_EQ(programState().instant.displayedDate, moons ? "05/06/2024" : "05/08/2024") << name;
+    EXPECT_EQ(programState().instant.displayedTime, moons ? "05:10:00" : "13:00:00") << name;
+  }
+  EXPECT_TRUE(messages->texts.empty()) << messages->texts.front();
+}
+
+TEST_F(SearchWindowControls, AListScrollsToTheRowJustAdded) {
+  QApplication::processEvents();
+  for (int i = 0; i < 60; ++i)
+    Search().addMoladRow({"Tishrey, " + std::to_string(5700 + i), "09/16/2023", "01:00:00",
+                          "UT+2", ", 0 days"});
+  QApplication::processEvents();
+  auto* view = Get<ResultView>("moladimList");
+  const QRect last = view->visualRect(view->model()->index(59, 0));
+  EXPECT_TRUE(view->viewport()->rect().intersects(last));
+}
+
+TEST_F(SearchWindowControls, TextsAndTipsAreTheProgramsOwn) {
+  struct Case {
+    const char *name, *text, *tip;
+  };
+  const Case cases[] = {
+      {"nearStepLabel", "Search time interval for search nearest the molad", ""},
+      {"mediumStepLabel", "Search time interval for medium part of search", ""},
+      {"farStepLabel", "Search time interval for search farthest away from the molad", ""},
+      {"moonStepLabel", "Search time interval for old/new moons before/after sunrise/sunset", ""},
+      {"nearStepUnitLabel", "min", ""},
+      {"moonStepUnitLabel", "min", ""},
+      {"firstLitFractionOption", "Molad based on min. local  lunar phase",
+       "This may be the molad amiti of chazal and is observer dependent"},
+      {"firstLongitudeOption",
+       "Molad based on max. allignment of solar and lunar geocentric ecliptic long.",
+       "This is standard astronomical  lunar conjunction and is observer independent"},
+      {"firstElongationOption",
+       "Molad based on minimum local elongation (moon-sun amg. separation.)",
+       "This is probably the molad amiti of chazal  if the 1st place is Jerusalem (it is "
+       "location dependent)"},
+      {"secondLitFractionOption", "Molad based on min. local  lunar phase",
+       "This may be the molad amiti of chazal and is observer dependent"},
+      {"secondLongitudeOption",
+       "Molad based on max. allignment of solar and lunar geocentric ecliptic long.",
+       "This is standard astronomical  lunar conjunction and is observer independent"},
+      {"secondElongationOption",
+       "Molad based on minimum local elongation (moon-sun amg. separation.)",
+       "This is probably the molad amiti of chazal  if the 2nd place is Jerusalem (it is "
+       "location dependent)"},
+      {"firstEndLimitLabel",
+       "Search begins and ends at lunar phase or difference in ecliptic longitude or angular "
+       "separation",
+       ""},
+      {"firstSolarDepressionFrame", "Require minimum solar depression", ""},
+      {"secondAltitudeSeparationFrame", "Require minimum separation in altitudes", ""},
+      {"firstAzimuthSeparationFrame", "Require minimum separation in azimuths", ""},
+      {"secondElongationFrame", "Require minimum elongation (moon-sun separat.)", ""},
+      {"firstElongationBox", "Require Minimum", ""},
+      {"firstSolarDepressionLabel", "degrees", ""},
+      {"oldSeparationBox",
+       "Find and list  OLD moons that are separated from the molad emsoyee or molad amiti by", ""},
+      {"newSeparationBox",
+       "Find and list NEW moons that are separated from the molad emsoyee or molad amiti by", ""},
+      {"oldNewSeparationBox",
+       "Find and list OLD and NEW moons that are separated from each other by", ""},
+      {"oldHoursLabel", "hours", ""},
+      {"eitherMoladOption", "search for either of the above", ""},
+      {"moladAmitiOption", "only search for separations around the molad amiti", ""},
+      {"moladEmsoyeeOption", "only search for separations around the molad emsoyee", ""},
+      {"startFrame", "Start Year/Month of Search for Lunar Conjunctions", ""},
+      {"endFrame", "End Year/Month of Search for Lunar Conjunctions", ""},
+      {"beginHoursLabel", "Amount of hours to begin/end search before/after chosen moladim", ""},
+      {"beginSearchButton", "&STEP 1:  Search for Moladim Amitiiim",
+       "Search for (true)  lunar conjunctions"},
+      {"searchMoonsButton", "STEP 2: Find Old/New Moons", ""},
+      {"moonDaysLabel", "Max. no. of previous dawns/twilights to search", ""},
+      {"moonHoursLabel", "Max. no. of  search hours before/after sunrise/sunset", ""},
+      {"switchListsButton", "", "Show search results for old and new moons"},
+      {"saveMoladimButton", "Save moladim", "Save list of Moladim"},
+      {"stopButton", "Stop", "Press to halt the search"},
+      {"reportButton", "", "Summary of search results"},
+      {"recordButton", "Accept && &Record Search Parameters", ""},
+      {"acceptButton", "&Accept Search Parameters", ""},
+      {"printSetupButton", "", "Printer setup"},
+      {"printButton", "", "Print currently visible listing"},
+  };
+  for (const Case& c : cases) {
+    QWidget* w = Get<QWidget>(c.name);
+    if (!w) continue;
+    EXPECT_EQ(Caption(w).toStdString(), c.text) << c.name;
+    EXPECT_EQ(w->toolTip().toStdString(), c.tip) << c.name;
+  }
+  EXPECT_EQ(Window()->windowTitle(), "Search" + QString(80, ' ') + "(press F1 for help)");
+}
+
+// The number before "% done" in a status text; -1 when there is none.
+int StatusPercent(const std::string& status) {
+  const std::size_t done = status.find("% done");
+  if (done == std::string::npos) return -1;
+  const std::size_t blank = status.rfind(' ', done);
+  return std::stoi(status.substr(blank + 1, done - blank - 1));
+}
+
+TEST_F(SearchWindowControls, TheProgressBarFollowsTheStatusPercentageOfStepOne) {
+  programState().prefs.moladDisplay = 0;
+  Search().setCheckState("firstPlaceSearchBox", 1);
+  ChooseSpan(5784, "Tishrey", 5784, "Kislev");
+  Search().beginSearch();
+  auto* bar = Get<QProgressBar>("progressBar");
+  int compared = 0, moved = 0;
+  for (int ticks = 0; window->clockTimer().isActive(); ++ticks) {
+    ASSERT_LT(ticks, 50000) << "step 1 did not end";
+    window->programClock().tick();
+    const int percent = StatusPercent(Search().statusText());
+    if (percent < 0 || !bar->isVisible()) continue;
+    EXPECT_EQ(bar->value() * 100 / bar->maximum(), percent) << Search().statusText();
+    ++compared;
+    if (bar->value() > 0) ++moved;
+  }
+  EXPECT_GT(compared, 0);
+  EXPECT_GT(moved, 0) << "the bar moved";
+  EXPECT_EQ(Search().moladimList().rowCount(), 3);
+}
+
+// Every title and cell text of a result list within its column's width.
+void ExpectTextsFit(ResultView* view, const std::string& when) {
+  const QAbstractItemModel* model = view->model();
+  const int icon = view->style()->pixelMetric(QStyle::PM_SmallIconSize);
+  for (int c = 0; c < model->columnCount(); ++c) {
+    const QString title = model->headerData(c, Qt::Horizontal).toString();
+    EXPECT_GE(view->columnWidth(c), view->header()->fontMetrics().horizontalAdvance(title))
+        << when << ": " << title.toStdString();
+    for (int r = 0; r < model->rowCount(); ++r) {
+      const QModelIndex index = model->index(r, c);
+      const QString text = index.data().toString();
+      const int picture = index.data(Qt::DecorationRole).isNull() ? 0 : icon;
+      EXPECT_GE(view->columnWidth(c), view->fontMetrics().horizontalAdvance(text) + picture)
+          << when << ": row " << r << " \"" << text.toStdString() << "\"";
+    }
+  }
+}
+
+TEST_F(SearchWindowControls, AfterAYearOfBothStepsEveryTextFitsItsColumn) {
+  ProgramState& s = programState();
+  s.place1.name = "Jerusalem";
+  s.prefs.moladDisplay = 0;
+  s.prefs.autoRun = 1;
+  Search().setCheckState("firstPlaceSearchBox", 1);
+  ChooseSpan(5785, "Tishrey", 5785, "Elul");
+  Search().beginSearch();
+  ASSERT_TRUE(RunSearch()) << "the search did not end";
+  ASSERT_EQ(Search().moladimList().rowCount(), 12);
+  ASSERT_GE(Search().moonsList().rowCount(), 24);
+  for (const QSize size : {Window()->size(), QSize(1920, 1050), QSize(700, 450)}) {
+    Window()->resize(size);
+    QApplication::processEvents();
+    const std::string when = std::to_string(size.width()) + "x" + std::to_string(size.height());
+    ExpectTextsFit(Get<ResultView>("moladimList"), "moladim, " + when);
+    ExpectTextsFit(Get<ResultView>("moonsList"), "moons, " + when);
+  }
+
+  // Opening either file shows its waiting text before the rows come.
+  s.prefs.autoRun = 0;
+  const auto dialogs = std::make_shared<QueuedDialogs>();
+  const InstalledDialogs installed(dialogs);
+  std::vector<std::string> shown;
+  QObject::connect(&Search(), &SearchController::statusTextChanged,
+                   [&] { shown.push_back(Search().statusText()); });
+  const std::string moladim = (ProgramFolder() / "a.sea").string();
+  const std::string moons = (ProgramFolder() / "a.ser").string();
+  dialogs->saves = {moladim, moons};
+  Search().saveMoladim();
+  Search().saveMoons();
+  dialogs->opens = {moladim, moons};
+  Search().openMoladim();
+  s.searchProgress.searchResultsSaved = -1;
+  Search().openMoons();
+  const auto has = [&](const std::string& text) {
+    return std::find(shown.begin(), shown.end(), text) != shown.end();
+  };
+  EXPECT_TRUE(has("Loading moladim, please wait...."));
+  EXPECT_TRUE(has("Loading search results, please wait...."));
+  EXPECT_TRUE(messages->texts.empty()) << messages->texts.front();
+}
+
+TEST_F(SearchWindowControls, PrinterSetupOpensAPageSetupAndTheReportIsFixedPitch) {
+  QString opened;
+  QTimer::singleShot(0, [&] {
+    if (QWidget* dialog = QApplication::activeModalWidget()) {
+      opened = dialog->metaObject()->className();
+      dialog->close();
+    }
+  });
+  Get<QPushButton>("printSetupButton")->click();
+  EXPECT_EQ(opened, "QPageSetupDialog");
+
+  const std::shared_ptr<MessageBoxes> collecting =
+      setMessageBoxes(std::make_shared<QtMessageBoxes>());
+  bool fixed = false;
+  QString text;
+  QTimer::singleShot(0, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+      fixed = label && QFontInfo(label->font()).fixedPitch();
+      text = box->text();
+      box->accept();
+    }
+  });
+  Get<QPushButton>("reportButton")->click();
+  setMessageBoxes(collecting);
+  EXPECT_TRUE(text.startsWith(QString(38, '*'))) << text.toStdString();
+  EXPECT_TRUE(fixed);
+}
+
+}  // namespace
+}  // namespace bq::test
