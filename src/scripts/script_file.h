@@ -26,8 +26,8 @@ ScriptFileText ReadScriptText(const std::string& path);
 // Replaces `path` atomically with the UTF-8 `text` written in `encoding`; Windows-1255 only
 // when every character of the text fits it and its bytes there are not valid UTF-8 (they would
 // read back as UTF-8), else UTF-8 (never with a byte-order mark), so that the file always
-// reads back as `text`. A failed write leaves the old file whole. ProgramError 75 (path/file access error) when the
-// file cannot be written.
+// reads back as `text`. A failed write leaves the old file whole. ProgramError 75 (path/file
+// access error) when the file cannot be written.
 void WriteTextFile(const std::string& path, const std::string& text, ScriptEncoding encoding);
 
 // Replaces `path` atomically with the signature and `lines`, each ended by CR LF, in

@@ -4,12 +4,9 @@
 #include <QKeyEvent>
 #include <algorithm>
 
+#include "platform/window_tools.h"
+
 namespace bq {
-namespace {
-
-constexpr int kTwipsPerPixel = 15;
-
-}  // namespace
 
 ResultView::ResultView(ResultList& list, QWidget* parent) : QTreeView(parent), list_(list) {
   setModel(&list);
@@ -30,7 +27,7 @@ ResultView::ResultView(ResultList& list, QWidget* parent) : QTreeView(parent), l
 
 void ResultView::setDesignWidths() {
   for (int i = 0; i < int(list_.columns().size()); ++i)
-    setColumnWidth(i, std::max(list_.columns()[std::size_t(i)].widthTwips / kTwipsPerPixel,
+    setColumnWidth(i, std::max(TwipsToPixels(list_.columns()[std::size_t(i)].widthTwips),
                                header()->sectionSizeHint(i)));
 }
 

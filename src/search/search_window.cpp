@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 #include "dialogs/up_down_arrows.h"
@@ -319,11 +320,11 @@ QWidget* SearchWindow::buildSearchTab() {
 
   connect(button("searchMoonsButton", "STEP 2: Find Old/New Moons", "", tab),
           &QPushButton::clicked, &controller_, &SearchController::searchMoons);
-  for (const char* name : {"moonDaysLabel", "moonHoursLabel"})
-    qobject_cast<QLabel*>(label(name, "", tab))->setWordWrap(true);
-  tab->findChild<QLabel*>("moonDaysLabel")->setText("Max. no. of previous dawns/twilights to search");
-  tab->findChild<QLabel*>("moonHoursLabel")
-      ->setText("Max. no. of  search hours before/after sunrise/sunset");
+  const std::pair<const char*, const char*> stepTwoLabels[] = {
+      {"moonDaysLabel", "Max. no. of previous dawns/twilights to search"},
+      {"moonHoursLabel", "Max. no. of  search hours before/after sunrise/sunset"}};
+  for (const auto& [name, text] : stepTwoLabels)
+    qobject_cast<QLabel*>(label(name, text, tab))->setWordWrap(true);
   textBox("moonDaysText", tab);
   arrows("moonDaysArrows", "moonDaysText", 1, 30, tab);
   textBox("moonHoursText", tab);
@@ -457,13 +458,21 @@ void SearchWindow::layOutSearchPage() {
   }
   const int frameTop = std::max(Px(l.listFrameTop) - offset, y);
 
-  // The step-2 row from T - 90 (its labels) down, kept inside the page.
-  const std::vector<Slot> stepTwo{
-      {"searchMoonsButton", 120, 90, 2700, 375}, {"moonDaysLabel", 2940, 0, 1900, 450},
-      {"moonDaysText", 4860, 70, 400, 300},      {"moonDaysArrows", 5280, 75, 255, 300},
-      {"moonHoursLabel", 5640, 0, 1700, 450},    {"moonHoursText", 7360, 70, 400, 300},
-      {"moonHoursArrows", 7780, 75, 255, 300},   {"openMoonsButton", 8100, 50, 255, 375},
-      {"saveMoonsButton", 8380, 50, 255, 375}};
+  // The step-2 row from its labels' top down, each control at its own offset from it, kept
+  // inside the page.
+  const int buttonTop = l.moonsButtonTop - l.moonLabelsTop;
+  const int textsTop = l.moonTextsTop - l.moonLabelsTop;
+  const int arrowsTop = l.moonArrowsTop - l.moonLabelsTop;
+  const int filesTop = l.moonFilesTop - l.moonLabelsTop;
+  const std::vector<Slot> stepTwo{{"searchMoonsButton", 120, buttonTop, 2700, 375},
+                                  {"moonDaysLabel", 2940, 0, 1900, 450},
+                                  {"moonDaysText", 4860, textsTop, 400, 300},
+                                  {"moonDaysArrows", 5280, arrowsTop, 255, 300},
+                                  {"moonHoursLabel", 5640, 0, 1700, 450},
+                                  {"moonHoursText", 7360, textsTop, 400, 300},
+                                  {"moonHoursArrows", 7780, arrowsTop, 255, 300},
+                                  {"openMoonsButton", 8100, filesTop, 255, 375},
+                                  {"saveMoonsButton", 8380, filesTop, 255, 375}};
   int rowTop = Px(l.moonLabelsTop) - offset;
   RowExtent e = placeRow(stepTwo, rowTop);
   const int rowHeight = e.bottom - rowTop;
