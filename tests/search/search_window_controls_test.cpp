@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "common/program_folder.h"
@@ -432,12 +434,11 @@ TEST_F(SearchWindowControls, PrinterSetupOpensAPageSetupAndTheReportIsFixedPitch
 
   const std::shared_ptr<MessageBoxes> collecting =
       setMessageBoxes(std::make_shared<QtMessageBoxes>());
-  bool fixed = false;
+  std::optional<QFont> font;
   QString text;
   QTimer::singleShot(0, [&] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      auto* label = box->findChild<QLabel*>("qt_msgbox_label");
-      fixed = label && QFontInfo(label->font()).fixedPitch();
+      if (auto* label = box->findChild<QLabel*>("qt_msgbox_label")) font = label->font();
       text = box->text();
       box->accept();
     }
@@ -445,7 +446,15 @@ TEST_F(SearchWindowControls, PrinterSetupOpensAPageSetupAndTheReportIsFixedPitch
   Get<QPushButton>("reportButton")->click();
   setMessageBoxes(collecting);
   EXPECT_TRUE(text.startsWith(QString(38, '*'))) << text.toStdString();
-  EXPECT_TRUE(fixed);
+  ASSERT_TRUE(font);
+  // Its columns line up: every character of the report has the same advance in its font.
+  const QFontMetricsF metrics(*font);
+  std::map<double, QString> byAdvance;
+  for (const QChar c : text)
+    if (c.isPrint()) byAdvance[metrics.horizontalAdvance(c)] += c;
+  EXPECT_EQ(byAdvance.size(), 1u) << QFontInfo(*font).family().toStdString() << ": "
+                                  << byAdvance.size() << " advances, the widest for \""
+                                  << byAdvance.rbegin()->second.left(20).toStdString() << "\"";
 }
 
 }  // namespace
