@@ -1,22 +1,41 @@
 BrellQuarnet Script File
-[Comments]
+[Locations]
+Jerusalem
+Jerusalem
+ 35.21667
+ 31.78333
+ 762
+ 2
+ 35.21667
+ 31.78333
+ 762
+ 2
  0
-A young crescent after the new moon of Nisan 5785 (conjunction on March 29, 2025).
-(You can close this window by double clicking on a text line.)
+[View]
+ 0
+ 0
+ 0
+ 0
+ 0
+ 0
 [DateTime]
 03/30/2025
 19:00:00
 0
 [Comments]
- 1
-The evening after the conjunction: the moon is about a day old,
-low in the west after sunset, and hard to see.
+ 0
+Sunday, March 30, 2025, 19:00 Israel standard time (UT+2):
+the evening after the new moon of Nisan 5785, whose true conjunction
+step 1 of the search finds on Shabbos, March 29, at 13:46.
+The moon is about 29 hours old. After sunset it stands only 3 degrees
+above the western horizon, with 2 percent of its disc lit.
 (You can close this window by double clicking on a text line.)
 [DateTime]
 03/31/2025
 19:15:00
 0
 [Comments]
- 1
-A day later the crescent stands higher and is easily seen.
+ 0
+Monday, March 31, 19:15: a day later the crescent stands 14 degrees
+above the western horizon, with 7 percent of its disc lit.
 (You can close this window by double clicking on a text line.)

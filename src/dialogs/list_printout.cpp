@@ -1,13 +1,13 @@
 #include "dialogs/list_printout.h"
 
 #include <QFont>
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
 
 #include "common/errors.h"
+#include "platform/fixed_pitch_font.h"
 
 namespace bq {
 namespace {
@@ -16,13 +16,14 @@ constexpr int kErrPrinter = 482;
 constexpr double kSmallestPoints = 1.0;
 constexpr double kShrinkStep = 0.98;
 
-// "Courier New" where it is installed, else the system's fixed-pitch font, at `points`.
-QFont ListingFont(double points) {
-  QFont font = QFontDatabase::families().contains("Courier New")
-                   ? QFont("Courier New")
-                   : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+// A font that sets every character of `listing` with one advance, at its `points`.
+QFont ListingFont(const Listing& listing) {
+  QString text;
+  for (const auto* lines : {&listing.heading, &listing.list, &listing.rule.pageHeading})
+    for (const std::string& line : *lines) text += QString::fromStdString(line);
+  QFont font = FixedPitchFont(text);
   font.setStyleHint(QFont::TypeWriter);
-  font.setPointSizeF(points);
+  font.setPointSizeF(listing.points);
   return font;
 }
 
@@ -40,12 +41,12 @@ TextSetting Setting(const QFont& font, QPaintDevice* device) {
           std::max(metrics.lineSpacing(), 1e-3), metrics.ascent()};
 }
 
-// The largest setting, from `points` down, in which `columns` columns and `lines` lines fit
-// `area`: the font shrinks until the columns fit, then the line spacing closes up to the
-// font's height, and only then the font shrinks further.
-TextSetting FitText(double points, QPaintDevice* device, const QSizeF& area, int columns,
+// The largest setting of `font`, from its size down, in which `columns` columns and `lines`
+// lines fit `area`: the font shrinks until the columns fit, then the line spacing closes up
+// to the font's height, and only then the font shrinks further.
+TextSetting FitText(QFont font, QPaintDevice* device, const QSizeF& area, int columns,
                     int lines) {
-  QFont font = ListingFont(points);
+  double points = font.pointSizeF();
   TextSetting s = Setting(font, device);
   const auto shrink = [&] {
     points = std::max(points * kShrinkStep, kSmallestPoints);
@@ -122,9 +123,9 @@ int PrintListing(QPrinter& printer, const Listing& listing) {
     pages = PrintPages(listing.heading, listing.list, listing.rule);
     std::size_t lines = 1;
     for (const auto& page : pages) lines = std::max(lines, page.size());
-    s = FitText(listing.points, &printer, area, listing.fitColumns, int(lines));
+    s = FitText(ListingFont(listing), &printer, area, listing.fitColumns, int(lines));
   } else {
-    s = Setting(ListingFont(listing.points), &printer);
+    s = Setting(ListingFont(listing), &printer);
     PageRule rule = listing.rule;
     const int fit = std::max(int(area.height() / s.pitch), 1);
     rule.linesPerPage = rule.linesPerPage > 0 ? std::min(rule.linesPerPage, fit) : fit;

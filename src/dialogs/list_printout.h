@@ -1,7 +1,7 @@
 #pragma once
 // Printing a listing of text lines: a heading, then the list, cut into pages by a page rule
-// that may repeat headings on every later page; set in "Courier New" (or the system's
-// fixed-pitch font), each run of text at its character column.
+// that may repeat headings on every later page; set in a font whose characters all have one
+// advance ("Courier New" where it does so), each run of text at its character column.
 #include <QPageLayout>
 #include <string>
 #include <vector>

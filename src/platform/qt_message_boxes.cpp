@@ -1,9 +1,10 @@
 #include "platform/qt_message_boxes.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QMessageBox>
+
+#include "platform/fixed_pitch_font.h"
 
 namespace bq {
 namespace {
@@ -29,14 +30,14 @@ QMessageBox::StandardButton QtButton(MessageBoxes::Answer answer) {
   return QMessageBox::Ok;
 }
 
-// An OK box; `fixedPitch` sets its text in the system's fixed-pitch font.
+// An OK box; `fixedPitch` sets its text in a font whose characters all have one advance.
 void Inform(const std::string& text, const std::string& title, MessageBoxes::Icon icon,
             bool fixedPitch) {
   QMessageBox box(QtIcon(icon), QString::fromStdString(title), QString::fromStdString(text),
                   QMessageBox::Ok, QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
   if (auto* label = box.findChild<QLabel*>("qt_msgbox_label"); label && fixedPitch)
-    label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    label->setFont(FixedPitchFont(label->text()));
   box.exec();
 }
 

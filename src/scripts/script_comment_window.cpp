@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <vector>
@@ -35,15 +36,24 @@ constexpr const char* kEditorTitle = "Brell Quarnet Script Editor";
 constexpr int kMaxEditorLines = 7000;
 constexpr double kWidth = 10650, kDesignHeight = 2400, kRestoredHeight = 2775;
 constexpr double kEditFrameHeight = 1400;
+constexpr double kColumnWidth = 1935;  // the place options, the edit tools and the buttons
+constexpr int kGapPixels = 2;
 constexpr int kHelpTopic = 1050;
 constexpr const char* kMaximize = "&Maximize Window";
 constexpr const char* kMinimize = "&Minimize Window";
 
 int Px(double twips) { return TwipsToPixels(twips); }
 
-// Places `w` at `left`, `top` with `width` by `height`, all in twips.
-void Place(QWidget* w, double left, double top, double width, double height) {
-  w->setGeometry(Px(left), Px(top), Px(width), Px(height));
+// Places `w` at `left`, `top` with `width` by `height`, all in twips, then `right` pixels
+// further right and `wider` pixels wider.
+void Place(QWidget* w, double left, double top, double width, double height, int right = 0,
+           int wider = 0) {
+  w->setGeometry(Px(left) + right, Px(top), Px(width) + wider, Px(height));
+}
+
+// The width, in pixels, that shows all of `w`'s caption, at least `width` twips.
+int CaptionWidth(const QWidget* w, double width) {
+  return std::max(Px(width), w->sizeHint().width());
 }
 
 // The editor's lines, in UTF-8.
@@ -95,7 +105,7 @@ ScriptCommentWindow::ScriptCommentWindow(QWidget* parent) : QWidget(parent, Qt::
     editGroup_->show();
     optFirstPlace_->hide();
     optSecondPlace_->hide();
-    Place(placesGroup_, 120, 120 - 100, 1935, kEditFrameHeight);
+    Place(placesGroup_, 120, 120 - 100, kColumnWidth, kEditFrameHeight, 0, columnGrowth_);
     cmdSave_->setText("Save the changes");
     cmdMaximize_->show();
     s.scriptEditorSaved = 0;
@@ -104,32 +114,22 @@ ScriptCommentWindow::ScriptCommentWindow(QWidget* parent) : QWidget(parent, Qt::
 
 void ScriptCommentWindow::build() {
   setWindowTitle("Script Comments" + QString(125, ' ') + "(press F1 for help)");
-  setFixedSize(Px(kWidth), Px(kDesignHeight));
   placesGroup_ = new QGroupBox(this);
-  Place(placesGroup_, 120, 0, 1935, 1575);
   optFirstPlace_ = new QRadioButton("Comment for First Place", placesGroup_);
-  Place(optFirstPlace_, 240, 360, 1635, 375);
   optSecondPlace_ = new QRadioButton("Comment for Second Place", placesGroup_);
-  Place(optSecondPlace_, 240, 960, 1635, 375);
   editGroup_ = new QGroupBox(placesGroup_);
-  Place(editGroup_, 0, 0, 1935, kEditFrameHeight);
   editGroup_->hide();
   cmdMoveToLine_ = new QPushButton("Move to &line", editGroup_);
-  Place(cmdMoveToLine_, 120, 200, 1170, 315);
   cmdMoveToLine_->setToolTip("Move to line number entered on right");
   txtLineNum_ = new QLineEdit("0", editGroup_);
   txtLineNum_->setObjectName("txtLineNum");
-  Place(txtLineNum_, 1320, 220, 480, 285);
   txtLineNum_->setAlignment(Qt::AlignCenter);
   txtLineNum_->setToolTip("Entert line number to move to");
   cmdFind_ = new QPushButton("&Find", editGroup_);
-  Place(cmdFind_, 120, 620, 855, 315);
   cmdFind_->setToolTip("Find first occurrence of string below");
   cmdFindNext_ = new QPushButton("Find &Next", editGroup_);
-  Place(cmdFindNext_, 960, 620, 855, 315);
   cmdFindNext_->setToolTip("Find next occurrence of string below");
   txtFind_ = new QLineEdit(editGroup_);
-  Place(txtFind_, 120, 990, 1695, 285);
   txtFind_->setToolTip("Enter string to search for");
   txtComments_ = new QPlainTextEdit(this);
   txtComments_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -137,9 +137,7 @@ void ScriptCommentWindow::build() {
   cmdMaximize_->setToolTip("Mazimize window");
   cmdMaximize_->hide();
   cmdSave_ = new QPushButton("&Save the Comment", this);
-  Place(txtComments_, 2160, 120, 8415, 2175);
-  Place(cmdMaximize_, 120, 1560, 1935, 315);
-  Place(cmdSave_, 120, 1920, 1935, 375);
+  placeControls();
 
   connect(optFirstPlace_, &QRadioButton::clicked, this, [this] { chooseFirstPlace(); });
   connect(optSecondPlace_, &QRadioButton::clicked, this, [this] { chooseSecondPlace(); });
@@ -274,13 +272,48 @@ void ScriptCommentWindow::toggleMaximized() {
   }, kForm, kProgramTitle);
 }
 
+// The controls at their design places, the left column (and with it the window) widened
+// where its captions need more room; the text box keeps its width.
+void ScriptCommentWindow::placeControls() {
+  // The edit tools' two rows: a control begins after the one before it where that one grew.
+  const int moveWidth = CaptionWidth(cmdMoveToLine_, 1170);
+  const int lineLeft = std::max(Px(1320), Px(120) + moveWidth + kGapPixels);
+  const int findWidth = CaptionWidth(cmdFind_, 855);
+  const int nextLeft = std::max(Px(960), Px(120) + findWidth + kGapPixels);
+  const int nextWidth = CaptionWidth(cmdFindNext_, 855);
+  const int firstWidth = CaptionWidth(optFirstPlace_, 1635);
+  const int secondWidth = CaptionWidth(optSecondPlace_, 1635);
+  const int column = std::max({Px(kColumnWidth),
+                               Px(240 + 120) + std::max(firstWidth, secondWidth),
+                               lineLeft + Px(480 + 135), nextLeft + nextWidth + Px(120),
+                               CaptionWidth(cmdSave_, kColumnWidth),
+                               CaptionWidth(cmdMaximize_, kColumnWidth)});
+  columnGrowth_ = column - Px(kColumnWidth);
+
+  Place(placesGroup_, 120, 0, kColumnWidth, 1575, 0, columnGrowth_);
+  Place(optFirstPlace_, 240, 360, 1635, 375, 0, firstWidth - Px(1635));
+  Place(optSecondPlace_, 240, 960, 1635, 375, 0, secondWidth - Px(1635));
+  Place(editGroup_, 0, 0, kColumnWidth, kEditFrameHeight, 0, columnGrowth_);
+  Place(cmdMoveToLine_, 120, 200, 1170, 315, 0, moveWidth - Px(1170));
+  Place(txtLineNum_, 1320, 220, 480, 285, lineLeft - Px(1320));
+  Place(cmdFind_, 120, 620, 855, 315, 0, findWidth - Px(855));
+  Place(cmdFindNext_, 960, 620, 855, 315, nextLeft - Px(960), nextWidth - Px(855));
+  Place(txtFind_, 120, 990, 1695, 285, 0, columnGrowth_);
+  Place(txtComments_, 2160, 120, 8415, 2175, columnGrowth_);
+  Place(cmdMaximize_, 120, 1560, kColumnWidth, 315, 0, columnGrowth_);
+  Place(cmdSave_, 120, 1920, kColumnWidth, 375, 0, columnGrowth_);
+  setFixedSize(Px(kWidth) + columnGrowth_, Px(kDesignHeight));
+}
+
 // Sizes the window to `height` twips and moves the controls that follow its bottom.
 void ScriptCommentWindow::layOut(double height) {
-  setFixedSize(Px(kWidth), Px(height));
-  Place(txtComments_, 2160, 90, 8415, height - 570);
-  Place(cmdSave_, 120, height - 855, 1935, 375);
-  Place(cmdMaximize_, 120, height - 1215, 1935, 315);
-  Place(placesGroup_, 120, 90 - 100, 1935, kEditFrameHeight);
+  setFixedSize(Px(kWidth) + columnGrowth_, Px(height));
+  Place(txtComments_, 2160, 90, 8415, height - 570, columnGrowth_);
+  Place(cmdSave_, 120, height - 855, kColumnWidth, 375, 0, columnGrowth_);
+  Place(cmdMaximize_, 120, height - 1215, kColumnWidth, 315, 0, columnGrowth_);
+  // The tools' frame 100 twips above the text box, but not above the window's top.
+  Place(placesGroup_, 120, std::max(90.0 - 100, 0.0), kColumnWidth, kEditFrameHeight, 0,
+        columnGrowth_);
 }
 
 void ScriptCommentWindow::closeEvent(QCloseEvent* event) {

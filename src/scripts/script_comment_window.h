@@ -53,6 +53,7 @@ class ScriptCommentWindow : public QWidget {
  private:
   void showLoadingProgress(int count);
   void build();
+  void placeControls();
   void layOut(double heightTwips);
   void findFrom(int position, const char* notFound, const char* title);
   void saveComment();
@@ -70,6 +71,7 @@ class ScriptCommentWindow : public QWidget {
   QPlainTextEdit* txtComments_ = nullptr;
   QPushButton* cmdMaximize_ = nullptr;
   QPushButton* cmdSave_ = nullptr;
+  int columnGrowth_ = 0;  // pixels the left column (and the window) grew for its captions
   std::int16_t commentPlace_ = 0;  // 0 first place, 1 second place
   std::string editedPath_;
   ScriptEncoding editedEncoding_ = ScriptEncoding::Utf8;  // the file is written back in it

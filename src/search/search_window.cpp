@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -48,7 +49,9 @@ const char* const kPlaceNames[2] = {"first", "second"};
 }  // namespace
 
 SearchWindow::SearchWindow(SearchController& controller, QWidget* parent)
-    : QWidget(parent, Qt::Tool), controller_(controller) {
+    // A dialog of the main window, not a tool window: Qt keeps a tool window's parent's
+    // shortcuts working, and the main window's menus would take this window's access keys.
+    : QWidget(parent, Qt::Dialog), controller_(controller) {
   setObjectName("BrellSearchfm");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle("Search" + QString(80, ' ') + "(press F1 for help)");
@@ -496,6 +499,9 @@ QSize SearchWindow::shortfall() const {
   const QSize page = searchPage_->size();
   int wider = std::max(searchPageNeed_.width() - page.width(), windowRowsRight_ - width());
   int higher = searchPageNeed_.height() - page.height();
+  // Every tab's caption whole, with no scrolling of the tab bar.
+  const QTabBar* bar = tabs_->tabBar();
+  wider = std::max(wider, bar->sizeHint().width() - bar->width());
   for (int i = 0; i < tabs_->count(); ++i) {
     const QSize need = tabs_->widget(i)->minimumSizeHint();
     wider = std::max(wider, need.width() - page.width());

@@ -80,7 +80,7 @@ class SearchWindow : public QWidget {
   // The search page's controls for the last layout, measured inside the page.
   void layOutSearchPage();
   // How much wider and higher the window must be for every control to lie inside its page
-  // and the window.
+  // and the window, and for the tab bar to show every caption whole.
   QSize shortfall() const;
 
   SearchController& controller_;

@@ -1,10 +1,12 @@
 // The search window as a user meets it: every control inside its page at the opening size,
-// full screen and with a larger font; two-state check boxes; arrows that step their own
-// boxes; unique access keys; rows chosen by one click or Enter; the progress bar following
-// the status text; columns as wide as their texts; and the texts and tips of the controls.
+// full screen and with a larger font; tab captions whole; two-state check boxes; arrows that
+// step their own boxes; unique access keys that reach no other window; rows chosen by one
+// click or Enter; the progress bar following the status text; columns as wide as their
+// texts; the texts and tips of the controls; and the report's font.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -12,6 +14,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -19,6 +22,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "common/program_folder.h"
@@ -133,6 +137,28 @@ TEST_F(SearchWindowControls, EveryControlLiesInsideItsPageAtOpeningFullScreenAnd
   QApplication::setFont(normal);
 }
 
+TEST_F(SearchWindowControls, TheTabCaptionsShowWholeAtTheOpeningSizeAndMaximised) {
+  QTabBar* bar = Tabs()->tabBar();
+  const auto expectWhole = [&](const std::string& when) {
+    QApplication::processEvents();
+    for (int i = 0; i < bar->count(); ++i) {
+      const QString caption = bar->tabText(i).remove('&');
+      const QRect tab = bar->tabRect(i);
+      EXPECT_TRUE(bar->rect().contains(tab) && Tabs()->rect().contains(bar->geometry()))
+          << when << ": \"" << caption.toStdString() << "\" outside the tab bar";
+      EXPECT_GT(tab.width(), bar->fontMetrics().horizontalAdvance(caption))
+          << when << ": \"" << caption.toStdString() << "\" cut";
+    }
+    for (const QToolButton* scroll : bar->findChildren<QToolButton*>())
+      EXPECT_FALSE(scroll->isVisible()) << when << ": the tab bar scrolls";
+  };
+  expectWhole("opening size");
+  // Maximised on 1920 × 1080: the client area of a maximised window (the offscreen screen,
+  // 800 pixels wide, is below the program's least of 960).
+  Window()->resize(1920, 1050);
+  expectWhole("maximised");
+}
+
 TEST_F(SearchWindowControls, TheWindowIsLightGrey) {
   QApplication::processEvents();
   const QImage image = Window()->grab().toImage();
@@ -206,6 +232,37 @@ TEST_F(SearchWindowControls, EachAccessKeyOpensOneControl) {
     for (const auto& [key, caption] : shared) add(key, caption);
     for (QWidget* c : NamedControls(tabs->widget(i))) add(AccessKey(Caption(c)), Caption(c));
     EXPECT_GE(keys.size(), 7u);
+  }
+}
+
+// The main window's menus have access keys of their own ("&Search", "&Scripts",
+// "&TimeLapse"): while the search window is active, its keys reach its controls alone, at
+// every press (keys shared with another window take turns between them).
+TEST_F(SearchWindowControls, WhileActiveItsOwnAccessKeysActAndNoMenuOfTheMainWindowOpens) {
+  SearchWindow* w = Window();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  int stepOneClicks = 0;
+  QObject::connect(Get<QPushButton>("beginSearchButton"), &QPushButton::clicked,
+                   [&] { ++stepOneClicks; });
+  const auto press = [&](Qt::Key key) {
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, key,
+                    Qt::AltModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr)
+        << "Alt+" << QKeySequence(key).toString().toStdString() << " opened a menu";
+    EXPECT_EQ(QApplication::activeWindow(), w);
+  };
+
+  press(Qt::Key_S);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return stepOneClicks == 1; }, 2000))
+      << "Alt+S did not press STEP 1";
+  Search().stop();
+  for (int i = 0; i < 2; ++i) {
+    Tabs()->setCurrentIndex(0);
+    press(Qt::Key_T);
+    EXPECT_EQ(Tabs()->tabText(Tabs()->currentIndex()).toStdString(), "Search &time constants")
+        << "press " << i;
   }
 }
 
@@ -432,12 +489,11 @@ TEST_F(SearchWindowControls, PrinterSetupOpensAPageSetupAndTheReportIsFixedPitch
 
   const std::shared_ptr<MessageBoxes> collecting =
       setMessageBoxes(std::make_shared<QtMessageBoxes>());
-  bool fixed = false;
+  std::optional<QFont> font;
   QString text;
   QTimer::singleShot(0, [&] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      auto* label = box->findChild<QLabel*>("qt_msgbox_label");
-      fixed = label && QFontInfo(label->font()).fixedPitch();
+      if (auto* label = box->findChild<QLabel*>("qt_msgbox_label")) font = label->font();
       text = box->text();
       box->accept();
     }
@@ -445,7 +501,15 @@ TEST_F(SearchWindowControls, PrinterSetupOpensAPageSetupAndTheReportIsFixedPitch
   Get<QPushButton>("reportButton")->click();
   setMessageBoxes(collecting);
   EXPECT_TRUE(text.startsWith(QString(38, '*'))) << text.toStdString();
-  EXPECT_TRUE(fixed);
+  ASSERT_TRUE(font);
+  // Its columns line up: every character of the report has the same advance in its font.
+  const QFontMetricsF metrics(*font);
+  std::map<double, QString> byAdvance;
+  for (const QChar c : text)
+    if (c.isPrint()) byAdvance[metrics.horizontalAdvance(c)] += c;
+  EXPECT_EQ(byAdvance.size(), 1u) << QFontInfo(*font).family().toStdString() << ": "
+                                  << byAdvance.size() << " advances, the widest for \""
+                                  << byAdvance.rbegin()->second.left(20).toStdString() << "\"";
 }
 
 }  // namespace
