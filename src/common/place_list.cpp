@@ -1,5 +1,6 @@
 #include "common/place_list.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "common/errors.h"
@@ -87,39 +88,40 @@ PlaceListRecord ParseNumberedLine(const NumberedLine& line, const std::filesyste
 
 }  // namespace
 
-std::vector<std::string> ReadPlaceListLines(const std::filesystem::path& file) {
-  std::vector<std::string> lines;
-  for (NumberedLine& line : ReadNumberedLines(file)) lines.push_back(std::move(line.text));
+std::vector<PlaceListLine> ReadPlaceListFile(const std::filesystem::path& file) {
+  std::vector<PlaceListLine> lines;
+  for (const NumberedLine& line : ReadNumberedLines(file)) {
+    PlaceListLine read{line.text, std::nullopt, std::nullopt};
+    try {
+      read.record = ParseNumberedLine(line, file);
+    } catch (const ProgramError& e) {
+      read.fault = e;
+    }
+    lines.push_back(std::move(read));
+  }
   return lines;
 }
 
-std::vector<PlaceListRecord> ReadPlaceListRecords(const std::filesystem::path& file) {
-  std::vector<PlaceListRecord> records;
-  for (const NumberedLine& line : ReadNumberedLines(file))
-    records.push_back(ParseNumberedLine(line, file));
-  return records;
+void FillPlaceList(const std::vector<PlaceListLine>& lines) {
+  PlaceList& list = programState().placeList;
+  list.clear();
+  for (const PlaceListLine& line : lines)
+    if (line.record) list.append(*line.record);
 }
 
 void LoadPlaceList() {
-  PlaceList& list = programState().placeList;
-  list.clear();
-  const std::filesystem::path file = ProgramFile(kPlaceListFile);
-  std::vector<NumberedLine> lines;
+  std::vector<PlaceListLine> lines;
   try {
-    lines = ReadNumberedLines(file);
+    lines = ReadPlaceListFile(ProgramFile(kPlaceListFile));
   } catch (const ProgramError& e) {
+    programState().placeList.clear();
     ReportError(e, "LoadPlaceList", Owner::Module, "Module1");
     return;
   }
-  bool reported = false;
-  for (const NumberedLine& line : lines) {
-    try {
-      list.append(ParseNumberedLine(line, file));
-    } catch (const ProgramError& e) {
-      if (!reported) ReportError(e, "LoadPlaceList", Owner::Module, "Module1");
-      reported = true;
-    }
-  }
+  FillPlaceList(lines);
+  const auto bad = std::find_if(lines.begin(), lines.end(),
+                                [](const PlaceListLine& line) { return !line.record; });
+  if (bad != lines.end()) ReportError(*bad->fault, "LoadPlaceList", Owner::Module, "Module1");
 }
 
 }  // namespace bq

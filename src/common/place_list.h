@@ -4,8 +4,11 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "common/errors.h"
 
 namespace bq {
 
@@ -45,12 +48,23 @@ PlaceListRecord ParsePlaceListRecord(const std::string& line);
 // The line of a record, without its line end. A name holding a double quote cannot be
 // written (the form has no escape): ProgramError 5.
 std::string FormatPlaceListRecord(const PlaceListRecord& record);
-// The lines of a place list file as they stand, in file order, without line ends; blank
-// lines are skipped. A missing file gives none, an unreadable one ProgramError 53.
-std::vector<std::string> ReadPlaceListLines(const std::filesystem::path& file);
-// The same lines as records; a bad line raises its error, its description naming the line
-// and the file ("Type mismatch at line 7 of brellworl.sav").
-std::vector<PlaceListRecord> ReadPlaceListRecords(const std::filesystem::path& file);
+
+// A line of the place list file and what the loader makes of it: its record, or the error
+// for which the loader leaves it out of the list, naming the line and the file ("Type
+// mismatch at line 7 of brellworl.sav"): a line that is not five fields, or a zone beyond
+// single precision.
+struct PlaceListLine {
+  std::string text;  // as it stands, without its line end
+  std::optional<PlaceListRecord> record;
+  std::optional<ProgramError> fault;  // set when record is not
+};
+// Every line of the file that is not blank, in file order. A missing file gives none, an
+// unreadable one ProgramError 53.
+std::vector<PlaceListLine> ReadPlaceListFile(const std::filesystem::path& file);
+
+// programState().placeList from the lines' records, in their order; the lines without one
+// are left out.
+void FillPlaceList(const std::vector<PlaceListLine>& lines);
 
 // Fills programState().placeList from the program folder's place list file with every good
 // record, in file order; a missing file gives an empty list. Bad lines are left out, and the

@@ -88,6 +88,10 @@ struct SearchProgress {
   // -1 once the moons list is committed to a results file, 0 when a crescent search starts
   // or a results file is opened.
   std::int16_t searchResultsSaved = 0;
+  // The moons list came from a results file in the Hebrew code page Windows-1255 (older
+  // versions wrote Hebrew place names so): a save writes that code page again, so that the
+  // rows keep their bytes. Cleared when a crescent search starts.
+  bool resultsInWindows1255 = false;
 };
 
 }  // namespace bq

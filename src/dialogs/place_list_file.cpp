@@ -31,16 +31,24 @@ void WritePlaceListLines(const std::vector<std::string>& lines,
 }
 
 std::vector<int> ResortPlaceListFile() {
-  const std::vector<std::string> lines = ReadPlaceListLines(ProgramFile(kPlaceListFile));
-  std::vector<std::string> names;
-  for (const PlaceListRecord& record : ReadPlaceListRecords(ProgramFile(kPlaceListFile)))
-    names.push_back(record.name);
-  std::vector<int> order(lines.size());
+  const std::vector<PlaceListLine> lines = ReadPlaceListFile(ProgramFile(kPlaceListFile));
+  // The list's entries: the lines the loader takes, by their place in the file.
+  std::vector<std::size_t> entries;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].record) entries.push_back(i);
+  const auto name = [&](int entry) -> const std::string& {
+    return lines[entries[std::size_t(entry)]].record->name;
+  };
+  std::vector<int> order(entries.size());
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(),
-                   [&](int a, int b) { return PlaceNameLess(names[a], names[b]); });
+                   [&](int a, int b) { return PlaceNameLess(name(a), name(b)); });
+  // A line the loader leaves out stays as it stands, where it stands; the entries are sorted
+  // among the others.
   std::vector<std::string> sorted;
-  for (int index : order) sorted.push_back(lines[index]);
+  for (const PlaceListLine& line : lines) sorted.push_back(line.text);
+  for (std::size_t k = 0; k < order.size(); ++k)
+    sorted[entries[k]] = lines[entries[std::size_t(order[k])]].text;
 
   const std::filesystem::path temp = ProgramFile(kPlaceListTempFile);
   WritePlaceListLines(sorted, temp);

@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -135,15 +136,15 @@ bool PlacesController::append(int p) {
       MessageBoxes::Answer::Yes)
     return false;
 
-  int entry = 0;
+  int position = 0;  // the new record's place in the list
   try {
     const PlaceListRecord added{c.name, LeadingNumber(c.boxes[kLongitude]),
                                 LeadingNumber(c.boxes[kLatitude]), LeadingNumber(c.boxes[kHeight]),
                                 LeadingNumber(c.boxes[kZone])};
-    std::vector<std::string> lines = ReadPlaceListLines(ProgramFile(kPlaceListFile));
-    const std::vector<PlaceListRecord> saved = ReadPlaceListRecords(ProgramFile(kPlaceListFile));
-    for (const PlaceListRecord& record : saved) {
-      if (record.name == added.name) {
+    // A line that the loader leaves out of the list stays in the file as it stands.
+    std::vector<PlaceListLine> lines = ReadPlaceListFile(ProgramFile(kPlaceListFile));
+    for (const PlaceListLine& line : lines) {
+      if (line.record && line.record->name == added.name) {
         messageBoxes().inform(std::string("Place with same name already recorded!\n") +
                                   (p == 0 ? "You must pick an unique name."
                                           : "You must pick an unique name?"),
@@ -151,31 +152,37 @@ bool PlacesController::append(int p) {
         return false;
       }
     }
-    entry = static_cast<int>(lines.size());
-    for (std::size_t i = 0; i < saved.size(); ++i) {
-      if (!SamePlace(saved[i], added)) continue;
+    std::size_t entry = lines.size();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (!lines[i].record || !SamePlace(*lines[i].record, added)) continue;
       if (messageBoxes().ask("Same place recorded with different name!\nDo you want to overwrite?",
                              kProgramName, MessageBoxes::Buttons::YesNoCancel,
                              MessageBoxes::Icon::Question) !=
           MessageBoxes::Answer::Yes)
         return false;
-      entry = static_cast<int>(i);
+      entry = i;
       break;
     }
-    const std::string line = FormatPlaceListRecord(added);
-    if (entry == static_cast<int>(lines.size()))
+    const PlaceListLine line{FormatPlaceListRecord(added), added, std::nullopt};
+    if (entry == lines.size())
       lines.push_back(line);
     else
       lines[entry] = line;
-    WritePlaceListLines(lines, ProgramFile(kPlaceListFile));
-    LoadPlaceList();
+    std::vector<std::string> texts;
+    for (const PlaceListLine& written : lines) texts.push_back(written.text);
+    WritePlaceListLines(texts, ProgramFile(kPlaceListFile));
+    // The list mirrors what was written; the re-sort's reload reports a line left out.
+    FillPlaceList(lines);
+    position = static_cast<int>(
+        std::count_if(lines.begin(), lines.begin() + std::ptrdiff_t(entry),
+                      [](const PlaceListLine& l) { return l.record.has_value(); }));
   } catch (const ProgramError& error) {
     ReportError(error, procedure, Owner::Form, kForm);
     return false;
   }
 
-  place(p).listIndex = entry + 1;
-  chooseEntry(p, entry);
+  place(p).listIndex = position + 1;
+  chooseEntry(p, position);
   resortPlaces();
   const std::string use = p == 0
       ? "Do you wish to use the newly recorded place as the first place?"

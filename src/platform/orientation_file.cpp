@@ -20,6 +20,7 @@
 #include "common/program_folder.h"
 #include "common/program_state.h"
 #include "common/record_fields.h"
+#include "common/search_cell_checks.h"
 #include "common/text_numbers.h"
 
 namespace bq {
@@ -167,6 +168,17 @@ class OrientationReader {
     return true;
   }
 
+  // A criteria cell, held to what the search window lets into it (380 otherwise); a step of 0,
+  // which a table never recorded holds, keeps the value in force without a word.
+  void readSearchCell(SearchParamTable& table, int cell, int line, int field) {
+    double value = 0;
+    if (!readNumber(value, line, field, -kAnyNumber, kAnyNumber)) return;
+    if (SearchCellAccepted(cell, value))
+      table.cells[std::size_t(cell)] = value;
+    else if (!UnrecordedSearchStep(cell, value))
+      fail(kErrInvalidPropertyValue, line);
+  }
+
   void readViewCode(std::int16_t& target, int line, int field) {
     std::int16_t code = 0;
     if (!readNumber(code, line, field, -20, 2)) return;
@@ -225,8 +237,8 @@ void ReadOrientation() {
   for (std::size_t k = 0; k < CriteriaLines().size(); ++k) {
     const auto& cells = CriteriaLines()[k];
     for (std::size_t i = 0; i < cells.size(); ++i)
-      in.readNumber(r.recordedSearchParams.cells[cells[i]], static_cast<int>(7 + k),
-                    static_cast<int>(i), -kAnyNumber, kAnyNumber);
+      in.readSearchCell(r.recordedSearchParams, cells[i], static_cast<int>(7 + k),
+                        static_cast<int>(i));
   }
   in.readViewCode(r.recordedPlace1ViewMode, 11, 0);
   in.readViewCode(r.recordedPlace2ViewMode, 11, 1);

@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/text_encoding.h"
+
 namespace bq {
 
 inline constexpr const char* kScriptSignature = "BrellQuarnet Script File";
 
-enum class ScriptEncoding { Utf8, Windows1255 };
+using ScriptEncoding = TextEncoding;
 
 // The lines of a text file (without their CR LF or LF ends) as UTF-8, and the encoding the
 // file was read in: UTF-8 when its bytes are valid UTF-8 (a UTF-8 byte-order mark is dropped),

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/errors.h"
+#include "common/search_cell_checks.h"
 #include "common/text_numbers.h"
 
 namespace bq {
@@ -70,10 +71,11 @@ const std::vector<CriterionOptions>& CriteriaOptions() {
 
 std::string StepRefusal(const SearchParamTable& table, const std::vector<int>& cells) {
   for (int cell : cells) {
-    if (table.cells[std::size_t(cell)] > 0) continue;
+    if (SearchCellAccepted(cell, table.cells[std::size_t(cell)])) continue;
     for (const CriterionControl& control : CriteriaControls())
       if (control.cell == cell)
-        return std::string(control.caption) + " must be a number of minutes above 0.";
+        return std::string(control.caption) +
+               " must be a number of minutes, at least 1/60 (one second).";
   }
   return {};
 }

@@ -16,7 +16,7 @@ struct CriterionControl {
     Switch,   // a check box: 1.0 when ticked (value 1), else 0.0
     Strict,   // a number box read strictly in the C locale
     Leading,  // a number box read as its leading number
-    Step,     // a leading-number box of minutes that must be above 0
+    Step,     // a leading-number box of minutes, at least one second (SearchCellAccepted)
   };
   int cell;
   const char* name;     // the control's object name
@@ -37,13 +37,13 @@ struct CriterionOptions {
 };
 const std::vector<CriterionOptions>& CriteriaOptions();
 
-// The refusal of the first of the step `cells` of `table` that is not above 0, in Accept's
-// words; "" when every one is above 0.
+// The refusal of the first of the step `cells` of `table` that Accept would not take (one
+// shorter than a second), in Accept's words; "" when it would take every one.
 std::string StepRefusal(const SearchParamTable& table, const std::vector<int>& cells);
 
 // Accept's reading: every cell from its control's text (`text` for boxes) or check state
 // (`checkState`, 0..2, for check boxes) into a copy of `table`. Returns the new table, or the
-// message that names the first box that is no number or a step not above 0.
+// message that names the first box that is no number or a step shorter than a second.
 struct CriteriaReading {
   std::optional<SearchParamTable> table;
   std::string refusal;

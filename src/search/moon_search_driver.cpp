@@ -185,6 +185,7 @@ void SearchController::finishBuild() {
   std::filesystem::remove(InFolder(kMoonLogFile), ignored);
   progress.searchResultsSaved = 0;
   progress.resultsSearchParams = state.searchParams;
+  progress.resultsInWindows1255 = false;
   progress.moon = MoonSearchState{};
   // The first molad with a candidate is the one under way (molad 1 may have none).
   if (!progress.candidates.empty())

@@ -19,6 +19,12 @@ bool Holds(const std::string& text, const char* part) {
   return text.find(part) != std::string::npos;
 }
 
+// The characters of UTF-8 `text`: its bytes but those that continue a character.
+std::size_t CharacterCount(const std::string& text) {
+  return std::size_t(std::count_if(text.begin(), text.end(),
+                                   [](unsigned char c) { return (c & 0xC0) != 0x80; }));
+}
+
 // `count` characters from 0-based `at`, "" past the end.
 std::string Piece(const std::string& text, std::size_t at, std::size_t count = std::string::npos) {
   return at < text.size() ? text.substr(at, count) : std::string();
@@ -145,19 +151,24 @@ std::string MoonPictureKey(const std::string& moon) {
 void PrintAtColumns(const std::vector<std::string>& fields, std::span<const int> columns,
                     RowBreak rowBreak, const LineSink& sink) {
   std::string line;
+  std::size_t width = 0;  // in characters, not UTF-8 bytes: the columns line up as shown
   for (std::size_t i = 0; i < fields.size() && i < columns.size(); ++i) {
     const std::size_t column = std::size_t(columns[i]);
-    if (line.size() >= column) {
+    if (width >= column) {
       if (rowBreak == RowBreak::NewLine) {
         sink(line);
         line.assign(column - 1, ' ');
+        width = column - 1;
       } else {
         line += ' ';
+        ++width;
       }
     } else {
-      line.resize(column - 1, ' ');
+      line.append(column - 1 - width, ' ');
+      width = column - 1;
     }
     line += fields[i];
+    width += CharacterCount(fields[i]);
   }
   sink(line);
 }

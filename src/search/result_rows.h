@@ -51,7 +51,8 @@ enum class RowBreak {
 };
 
 // Writes `fields` (one per column, in order; extra fields are dropped) as printed lines:
-// blanks fill up to each field's 1-based column; a field whose column the line already holds
+// blanks fill up to each field's 1-based column, counted in characters (a file in a
+// single-byte code page keeps its spacing); a field whose column the line already holds
 // follows the rule of `rowBreak`.
 void PrintAtColumns(const std::vector<std::string>& fields, std::span<const int> columns,
                     RowBreak rowBreak, const LineSink& sink);

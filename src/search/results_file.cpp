@@ -8,6 +8,7 @@
 #include "common/date_texts.h"
 #include "common/errors.h"
 #include "common/record_fields.h"
+#include "common/search_cell_checks.h"
 #include "common/text_numbers.h"
 #include "search/search_file_fields.h"
 #include "search/search_numbers.h"
@@ -114,9 +115,11 @@ void ReadParameters(const std::vector<std::string>& lines, std::size_t at,
     if (at >= lines.size()) FailInLine(kErrPastEndOfFile, number);
     const std::vector<std::string> fields = SplitFields(lines[at++]);
     if (fields.size() != cells.size()) FailInLine(kErrTypeMismatch, number);
-    // A step of 0 is what a table never recorded holds: it is refused only where it is used.
-    for (std::size_t i = 0; i < cells.size(); ++i)
-      file.params.cells[std::size_t(cells[i])] = FieldNumber(fields, i, number, kAnyFinite);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      const double value = FieldNumber(fields, i, number, kAnyFinite);
+      file.params.cells[std::size_t(cells[i])] = value;
+      if (!SearchCellAccepted(cells[i], value)) file.refusedCells.push_back({cells[i], number});
+    }
   }
 }
 

@@ -27,6 +27,13 @@ struct SkippedRow {
   std::string description;
 };
 
+// A stored parameter that the search window would not let into its table
+// (SearchCellAccepted): its cell and its 1-based line.
+struct RefusedCell {
+  int cell = 0;
+  int line = 0;
+};
+
 struct ResultsFileContent {
   PlaceRecord place1, place2;
   std::int16_t daylightSaving = 0;
@@ -39,15 +46,17 @@ struct ResultsFileContent {
   std::vector<std::string> moonsLines;  // the "[Moons.txt]" section
   bool hasParameters = false;   // "[Search Parameters]" found
   SearchParamTable params;      // its stored cells, the others 0
+  std::vector<RefusedCell> refusedCells;  // among params, in file order
 };
 
 // Reads and checks a whole file. Raises NotThisKindOfFile when line 1 does not hold
 // "BrellQuarnet search results file" or the first place's zone field is not a number;
 // ProgramError naming the line for an empty file, one that ends before its place records, a
 // bad or out-of-range place value (a name with a PlaceNameFault among them), or a parameter
-// line that is short, not a number or not finite. A table row that does not read is left
-// out and listed in skippedRows; a format 2.0 row that the writer broke over lines (the next
-// line is blanks and a comma past column 10) is joined first.
+// line that is short, not a number or not finite. A stored parameter that the search window
+// would refuse stays in params and is listed in refusedCells. A table row that does not read
+// is left out and listed in skippedRows; a format 2.0 row that the writer broke over lines
+// (the next line is blanks and a comma past column 10) is joined first.
 ResultsFileContent ReadResultsFile(const std::string& content);
 
 }  // namespace bq

@@ -5,6 +5,8 @@
 
 #include "common/call_hook.h"
 #include "common/program_state.h"
+#include "common/search_cell_checks.h"
+#include "platform/text_encoding.h"
 #include "search/moon_info_record.h"
 #include "search/results_file.h"
 #include "search/search_controller.h"
@@ -24,6 +26,33 @@ constexpr const char* kSaveResultsFilter =
 constexpr const char* kOpenResultsFilter =
     "Search result files (*.ser)|*.ser|Text Files (*.txt)|*.txt|All Files (*.*)|*.*";
 constexpr const char* kMoveToMoonOpened = "Click on an entry with a date to move to there";
+
+// The file's table as the parameters question offers it: where the search window would refuse
+// a stored value, the value in force stays. The first such value that is not a step of 0
+// (what a table never recorded holds) is reported, naming its line.
+SearchParamTable OfferedParameters(const ResultsFileContent& file,
+                                   const SearchParamTable& inForce) {
+  SearchParamTable offered = file.params;
+  const RefusedCell* first = nullptr;
+  int reported = 0;
+  for (const RefusedCell& refused : file.refusedCells) {
+    double& cell = offered.cells[std::size_t(refused.cell)];
+    if (!UnrecordedSearchStep(refused.cell, cell)) {
+      if (!first) first = &refused;
+      ++reported;
+    }
+    cell = inForce.cells[std::size_t(refused.cell)];
+  }
+  if (first)
+    ReportError(kErrInvalidPropertyValue,
+                ErrorDescription(kErrInvalidPropertyValue) + " in line " +
+                    std::to_string(first->line) + "; " +
+                    (reported == 1 ? std::string("1 parameter keeps its value")
+                                   : std::to_string(reported) + " parameters keep their values") +
+                    " in force",
+                "cmdOpenMoons_Click", Owner::Form, kSearchWindowName);
+  return offered;
+}
 
 }  // namespace
 
@@ -51,7 +80,10 @@ void SearchController::saveMoons() {
     const std::vector<std::string> tail =
         ResultsFileTail(WorkFileLines(kMoonWorkFile), state.searchProgress.resultsSearchParams);
     lines.insert(lines.end(), tail.begin(), tail.end());
-    SaveFileBytes(*path, WithLineEnds(lines));
+    const TextEncoding encoding = state.searchProgress.resultsInWindows1255
+                                      ? TextEncoding::Windows1255
+                                      : TextEncoding::Utf8;
+    SaveFileBytes(*path, EncodeText(WithLineEnds(lines), encoding));
     state.searchProgress.searchResultsSaved = -1;
   } catch (const ProgramError& error) {  // reading "Moons.txt" or committing the file
     QApplication::restoreOverrideCursor();
@@ -91,10 +123,15 @@ void SearchController::openMoons() {
     if (answer == Answer::Cancel) return;
   }
   ResultsFileContent file;
+  TextEncoding encoding = TextEncoding::Utf8;
   if (!readChosenFile(kOpenResultsFilter, "*.ser", "This is not a search results file",
                       "(A file error probably indicates an incompatible file format--try editing "
                       "the file.)",
-                      [&](const std::string& bytes) { file = ReadResultsFile(bytes); }))
+                      [&](const std::string& bytes) {
+                        const DecodedText decoded = DecodeText(bytes);
+                        file = ReadResultsFile(decoded.text);
+                        encoding = decoded.encoding;
+                      }))
     return;
   const bool strict = state.prefs.strictFormat == 1;
   if (strict && !file.hasResults)
@@ -125,8 +162,9 @@ void SearchController::openMoons() {
         "BrellQuarnet", Buttons::YesNoCancel, Icon::Exclamation);
     if (answer != Answer::Yes) return CallHook(services.bringToFront);
   }
+  const SearchParamTable offered = OfferedParameters(file, state.searchParams);
   bool adoptParameters = false;
-  if (file.hasParameters && !StoredCellsEqual(file.params, state.searchParams)) {
+  if (file.hasParameters && !StoredCellsEqual(offered, state.searchParams)) {
     const std::optional<bool> adopt = askAdoptParameters();
     if (!adopt) return;
     adoptParameters = *adopt;
@@ -149,11 +187,12 @@ void SearchController::openMoons() {
   SearchProgress& progress = state.searchProgress;
   if (file.hasParameters) state.fileSearchParams = file.params;
   if (adoptParameters) {
-    state.searchParams = file.params;
+    state.searchParams = offered;
     loadSearchForms();
   }
   progress.resultsSearchParams = file.hasParameters ? file.params : state.searchParams;
   progress.searchResultsSaved = 0;
+  progress.resultsInWindows1255 = encoding == TextEncoding::Windows1255;
   dropHaltedStepTwo();
   setStatusText("Loading search results, please wait....");
   moons_.buildColumns();

@@ -1,5 +1,7 @@
 #include "search/search_numbers.h"
 
+#include <cmath>
+
 #include "common/text_numbers.h"
 
 namespace bq {
@@ -14,7 +16,14 @@ std::string GeneralText(double value, int digits) {
 
 std::string NumberText(double value) { return GeneralText(value, 15); }
 
-std::string SingleText(float value) { return GeneralText(double(value), 7); }
+// Seven digits as a rule; a zone such as 5.7444444 needs more to read back as the same single.
+std::string SingleText(float value) {
+  std::string text = GeneralText(double(value), 7);
+  if (!std::isfinite(value)) return text;
+  for (int digits = 8; digits <= 9 && float(ParseStrictNumber(text)) != value; ++digits)
+    text = GeneralText(double(value), digits);
+  return text;
+}
 
 std::string SignedNumberText(double value) {
   return (value < 0 ? "" : " ") + NumberText(value);

@@ -12,6 +12,7 @@
 #include "common/program_state.h"
 #include "common/script_buffer.h"
 #include "engine/constants.h"
+#include "platform/file_size_limit.h"
 #include "platform/guarded.h"
 #include "platform/termination_signal.h"
 #include "platform/window_registry.h"
@@ -37,6 +38,8 @@ const char* const kZoomList[] = {"   4%", "   6%", "   8%", "  10%", "  20%", " 
 }  // namespace
 
 bool MainWindow::load() {
+  // First, before the lock file or anything else is written.
+  IgnoreFileSizeLimitSignal();
   WindowFlags& windows = programState().windows;
   // A refused second copy ends before it has touched anything, the stored placement included.
   if (!instanceLock_.acquire(runtimeFolder_)) {

@@ -222,15 +222,41 @@ TEST_F(AppendTest, AFailedRewriteKeepsThePlaceList) {
   EXPECT_EQ(folder_.fileText(), test::FixtureFileText() + R"("Safed",35.5,32.96,900,2)" "\r\n");
 }
 
-TEST_F(AppendTest, ABrokenFileIsNotRewritten) {
-  folder_.folder().write(kPlaceListFile, test::FixtureFileText() + "\"Broken\",1\r\n");
-  typePlace(0, "Safed", {"35.5", "32.96", "900", "2"});
-  messages_->answers = {Answer::Yes};
-  EXPECT_FALSE(controller_.append(0));
-  EXPECT_EQ(messages_->texts.back(),
-            "Error 13 (Type mismatch at line 6 of brellworl.sav) in procedure Append1but_Click "
-            "of Form brellplacefm");
-  EXPECT_EQ(folder_.fileText(), test::FixtureFileText() + "\"Broken\",1\r\n");
+// A line that the loader leaves out of the list (not five fields, or a zone beyond single
+// precision) stays in the file as it stands, where it stands: the append and the re-sort go
+// on around it, and the re-sort's reload names it once, as loading does.
+TEST_F(AppendTest, ALineTheLoaderLeavesOutStaysAsItStands) {
+  const struct {
+    std::string line, message;
+  } cases[] = {
+      {"\"Broken\",1", "Error 13 (Type mismatch at line 6 of brellworl.sav)"},
+      {"\"Far\",1,2,3,1e308", "Error 6 (Overflow at line 6 of brellworl.sav)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    folder_.folder().write(kPlaceListFile, test::FixtureFileText() + c.line + "\r\n");
+    LoadPlaceList();
+    controller_.load();
+    typePlace(0, "Safed", {"35.5", "32.96", "900", "2"});
+    messages_->texts.clear();
+    messages_->answers = {Answer::Yes, Answer::No};  // append; not as the first place now
+    EXPECT_FALSE(controller_.append(0));
+    ASSERT_EQ(messages_->texts.size(), 3u);
+    EXPECT_EQ(messages_->texts[1], c.message + " in procedure LoadPlaceList of Module Module1");
+
+    const std::vector<std::string> sorted{
+        test::kFixtureLines[2], test::kFixtureLines[3], test::kFixtureLines[4],
+        test::kFixtureLines[1], R"("Safed",35.5,32.96,900,2)", c.line, test::kFixtureLines[0]};
+    std::string expected;
+    for (const std::string& line : sorted) expected += line + "\r\n";
+    EXPECT_EQ(folder_.fileText(), expected);
+    EXPECT_EQ(List().placeListNames,
+              (std::vector<std::string>{"Delhi", "Null Island", "Paris", "Paris ", "Safed",
+                                        "Tiberias"}));
+    EXPECT_EQ(programState().place1.listIndex, 5);
+    EXPECT_EQ(controller_.column(0).name, "Safed");
+    EXPECT_EQ(controller_.column(0).boxes[Box::kHeight], "900");
+  }
 }
 
 TEST(ShippedPlaceList, HoldsTheDefaultPlaceAtItsPosition) {

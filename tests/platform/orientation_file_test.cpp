@@ -234,6 +234,41 @@ TEST_F(OrientationFileTest, DamagedFilesKeepEarlierValuesAndSayWhereOnce) {
          EXPECT_EQ(m.recorded.recordedSearchParams.cells[32], 0);
          EXPECT_EQ(m.recorded.recordedSearchParams.cells[33], 10);
        }},
+      // Values the search window never lets in: no option button gives 3, and a step under a
+      // second never moves the clock. Each keeps its earlier value; the first is reported.
+      {"a molad option of 3 and a step of 1e-300 minutes",
+       [](auto& lines) {
+         lines[6] = "1,0.5,0,1,1,1,2.5,3.5,4.5,5.5,3";
+         lines[9] = "10,20,1e-300,0.001";
+       },
+       "Error 380 (Invalid property value at line 7 of orient.sav) in procedure SaveOrient of "
+       "Module Module1",
+       [&](const ProgramState& m) {
+         const auto& cells = m.recorded.recordedSearchParams.cells;
+         EXPECT_EQ(cells[10], was.recordedSearchParams.cells[10]);
+         EXPECT_EQ(cells[9], 5.5);
+         EXPECT_EQ(cells[21], 1);
+         EXPECT_EQ(cells[34], 20);
+         EXPECT_EQ(cells[35], was.recordedSearchParams.cells[35]);
+         EXPECT_EQ(cells[36], was.recordedSearchParams.cells[36]);
+       }},
+      {"a molad option of 40000", [](auto& lines) { lines[7] = "1,0.25,1,0,1,0,6.5,7.5,8.5,9.5,40000"; },
+       "Error 380 (Invalid property value at line 8 of orient.sav) in procedure SaveOrient of "
+       "Module Module1",
+       [&](const ProgramState& m) {
+         EXPECT_EQ(m.recorded.recordedSearchParams.cells[21], was.recordedSearchParams.cells[21]);
+       }},
+      // Steps of 0 are what a table never recorded holds: they keep the earlier steps silently.
+      {"steps of 0", [](auto& lines) { lines[9] = "0,0,0,0"; }, "",
+       [&](const ProgramState& m) {
+         for (int cell : {33, 34, 35, 36})
+           EXPECT_EQ(m.recorded.recordedSearchParams.cells[cell],
+                     was.recordedSearchParams.cells[cell]);
+       }},
+      {"the shortest step, one second", [](auto& lines) { lines[9] = "0.016666666666666666,20,30,2"; },
+       "", [](const ProgramState& m) {
+         EXPECT_EQ(m.recorded.recordedSearchParams.cells[33], 1.0 / 60);
+       }},
   };
   for (const DamagedCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -263,6 +298,8 @@ TEST_F(OrientationFileTest, WhatIsWrittenReadsBackExactly) {
   m.recorded.recordedTimeLapseFields = {0, 32767, 0, 59, 59, 1000};
   for (int n = 0; n < 44; ++n) m.recorded.recordedSearchParams.cells[n] = n / 7.0 - 1e-9;
   for (int n : {29, 30, 31, 37, 38, 39, 40, 41, 42, 43}) m.recorded.recordedSearchParams.cells[n] = 0;
+  m.recorded.recordedSearchParams.cells[10] = 1;  // molad options of the option buttons
+  m.recorded.recordedSearchParams.cells[21] = 2;
   m.place1 = {"", -0.1 / 3, 89.999999999, -430.5, -3.5f, 0};
   m.place2 = {"", 179.99999999999997, -90, 99999.25, 14.0f, 2147483647};
   m.recorded.recordedPlace1ViewMode = -20;

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "common/errors.h"
+#include "common/text_numbers.h"
 #include "search/criteria_table.h"
 #include "search/previous_month.h"
 #include "search/result_rows.h"
@@ -31,6 +32,9 @@ TEST(SearchNumbers, FifteenDigitsForDoublesSevenForSinglesNoTrailingZeros) {
   EXPECT_EQ(NumberText(-0.0), "0");
   EXPECT_EQ(SingleText(5.75f), "5.75");
   EXPECT_EQ(SingleText(5.3f), "5.3");
+  // 5 h 44 min 40 s: seven digits ("5.744444") would read back as another single.
+  EXPECT_EQ(SingleText(5.7444444f), "5.7444444");
+  EXPECT_EQ(float(ParseStrictNumber(SingleText(5.7444444f))), 5.7444444f);
   EXPECT_EQ(SignedNumberText(5), " 5");
   EXPECT_EQ(SignedSingleText(-3.5f), "-3.5");
 }
@@ -254,7 +258,8 @@ TEST(CriteriaReadingTest, ABadStrictBoxOrAZeroStepNamesTheBoxAndChangesNothing) 
   ASSERT_TRUE(read().table);
   const std::pair<const char*, const char*> refusals[] = {
       {"secondEndLimitText", "1,5"}, {"oldNewSeparationText", "24 hours"},
-      {"farStepText", "0"},          {"moonStepText", "-1"}};
+      {"farStepText", "0"},          {"moonStepText", "-1"},
+      {"nearStepText", "1e-300"},    {"mediumStepText", "0.0166"}};
   for (const auto& [box, text] : refusals) {
     const std::string kept = texts[box];
     texts[box] = text;
@@ -263,6 +268,13 @@ TEST(CriteriaReadingTest, ABadStrictBoxOrAZeroStepNamesTheBoxAndChangesNothing) 
     EXPECT_FALSE(reading.refusal.empty());
     texts[box] = kept;
   }
+  texts["nearStepText"] = "0.0167";  // just over a second
+  EXPECT_TRUE(read().table);
+  texts["nearStepText"] = "1e-300";
+  EXPECT_EQ(read().refusal,
+            "The time constant near the molad must be a number of minutes, at least 1/60 (one "
+            "second).");
+  texts["nearStepText"] = "5";
   texts["secondEndLimitText"] = "1,5";
   EXPECT_EQ(read().refusal, "The 2nd place's search limit must be a number.");
 }

@@ -2,6 +2,7 @@
 // open, damaged files with the line their failure names, rows the older writer broke.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "common/errors.h"
@@ -283,6 +284,31 @@ TEST(ResultsFileTest, StepsOfZeroAsAnUnrecordedTableHoldsThemOpen) {
   ASSERT_TRUE(file.hasParameters);
   EXPECT_EQ(file.params.cells[33], 0);
   EXPECT_EQ(file.params.cells[36], 0);
+}
+
+// Stored values that the search window would not let in are kept as read and listed with
+// their lines, so that the opener can keep the window's values for them.
+TEST(ResultsFileTest, ParametersTheSearchWindowRefusesAreListedWithTheirLines) {
+  SearchParamTable params = InitialSearchCriteria();
+  params.cells[10] = 3;
+  params.cells[21] = 40000;
+  params.cells[33] = 1e-300;
+  params.cells[36] = 0;  // never recorded
+  const std::string text = ResultsText({}, params);
+  const ResultsFileContent file = ReadResultsFile(text);
+  const std::vector<std::string> lines = RecordFileLines(text);
+  const auto section = std::find(lines.begin(), lines.end(), "[Search Parameters]");
+  ASSERT_NE(section, lines.end());
+  const int first = int(section - lines.begin()) + 2;  // the 1-based line after the heading
+  ASSERT_EQ(file.refusedCells.size(), 4u);
+  const std::pair<int, int> expected[] = {{10, first}, {21, first + 1}, {33, first + 3},
+                                          {36, first + 3}};
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(file.refusedCells[i].cell, expected[i].first);
+    EXPECT_EQ(file.refusedCells[i].line, expected[i].second);
+  }
+  EXPECT_EQ(file.params.cells[10], 3);  // as read
+  EXPECT_EQ(file.params.cells[33], 1e-300);
 }
 
 // The name box's limit counts characters as the box does (UTF-16 units), not bytes.

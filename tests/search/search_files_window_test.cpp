@@ -1,6 +1,10 @@
 // The search window's two files through the wired program: saving and opening again give
 // the same bytes, damaged files change nothing, the questions as tables of answers, and the
 // refused saves.
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -500,6 +504,179 @@ TEST_F(SearchFilesWindow, EveryResultsFileThatOpensSavesAsItReads) {
     std::filesystem::remove(ProgramFolder() / "first.ser");
     std::filesystem::remove(ProgramFolder() / "second.ser");
   }
+}
+
+// The lines of `bytes` split at CR LF, and joined again.
+std::vector<std::string> CrLfLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t at = 0;
+  for (std::size_t end; (end = bytes.find("\r\n", at)) != std::string::npos; at = end + 2)
+    lines.push_back(bytes.substr(at, end - at));
+  return lines;
+}
+std::string CrLfText(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+// Stored parameters that the search window would never let in (no option button gives a
+// molad option of 3 or 40000; a step of 1e-300 minutes never moves the clock, so the search
+// would never end) are reported, naming the line, and keep the window's values; the other
+// cells are offered as usual. A step of 0 (a table never recorded) keeps it without a word.
+TEST_F(SearchFilesWindow, StoredParametersTheWindowRefusesKeepItsValues) {
+  FixtureResults();
+  dialogs->saves = {InFolder("a.ser")};
+  Search().saveMoons();
+  const std::vector<std::string> saved = CrLfLines(Bytes(ProgramFolder() / "a.ser"));
+  const auto section = std::find(saved.begin(), saved.end(), "[Search Parameters]");
+  ASSERT_NE(section, saved.end());
+  const std::size_t first = std::size_t(section - saved.begin()) + 1;  // index of its line 1
+  const SearchParamTable inForce = programState().searchParams;
+  struct Case {
+    std::size_t line;  // 0 to 3 of the section
+    std::string text;
+    bool otherCellDiffers;  // the solar depression differs too: the question comes
+    std::vector<int> kept;
+    std::string report;  // "" when none
+  } cases[] = {
+      {0, "0,0.0001,1,1,0,0,5,8,0,0,3", false, {10}, "1 parameter keeps its value"},
+      {1, "0,0.0001,1,1,0,0,5,8,0,0,40000", true, {21}, "1 parameter keeps its value"},
+      {3, "1e-300,1e-300,1e-300,1e-300", true, {33, 34, 35, 36}, "4 parameters keep their values"},
+      {3, "0,30,150,0", true, {33, 36}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::vector<std::string> lines = saved;
+    lines[first + c.line] = c.text;
+    if (c.otherCellDiffers) lines[first] = "0,0.0001,1,1,0,0,9,8,0,0,0";  // cell 6: 9
+    Write(ProgramFolder() / "b.ser", CrLfText(lines));
+    programState().searchParams = inForce;
+    Search().loadSearchForms();
+    programState().searchProgress.searchResultsSaved = -1;
+    messages->texts.clear();
+    messages->answers = {Answer::Yes};  // use the recorded parameters
+    dialogs->opens = {InFolder("b.ser")};
+    Search().openMoons();
+    const std::size_t reports = c.report.empty() ? 0 : 1;
+    ASSERT_EQ(messages->texts.size(), reports + (c.otherCellDiffers ? 1 : 0));
+    if (reports == 1) {
+      EXPECT_EQ(messages->texts[0],
+                "Error 380 (Invalid property value in line " +
+                    std::to_string(first + c.line + 1) + "; " + c.report +
+                    " in force) in procedure cmdOpenMoons_Click of Form BrellSearchfm");
+    }
+    const SearchParamTable& p = programState().searchParams;
+    EXPECT_EQ(p.cells[6], c.otherCellDiffers ? 9 : inForce.cells[6]);
+    for (int cell : c.kept) EXPECT_EQ(p.cells[std::size_t(cell)], inForce.cells[std::size_t(cell)]);
+    EXPECT_EQ(Search().control("firstLitFractionOption").value, 1);
+    EXPECT_EQ(Search().control("nearStepText").text, "5");
+    EXPECT_EQ(Search().moonsList().rowCount(), 3);  // the opening went on
+  }
+}
+
+// A results file of an older version, whose place name is in the Hebrew code page
+// Windows-1255 (one byte a letter, the table's columns counted in those letters), shows the
+// name and saves again byte for byte.
+TEST_F(SearchFilesWindow, AWindows1255ResultsFileSavesByteForByte) {
+  FixtureResults();
+  dialogs->saves = {InFolder("a.ser")};
+  Search().saveMoons();
+  // "Jerusalem" and "עיר הקודש" both have nine letters.
+  const std::string hebrew1255 = "\xF2\xE9\xF8\x20\xE4\xF7\xE5\xE3\xF9";
+  std::string bytes = Bytes(ProgramFolder() / "a.ser");
+  for (std::size_t at; (at = bytes.find("Jerusalem")) != std::string::npos;)
+    bytes.replace(at, 9, hebrew1255);
+  Write(ProgramFolder() / "hebrew.ser", bytes);
+
+  messages->answers = {Answer::Yes};  // take the file's places
+  dialogs->opens = {InFolder("hebrew.ser")};
+  Search().openMoons();
+  ASSERT_EQ(Search().moonsList().rowCount(), 3);
+  EXPECT_EQ(Search().moonsList().text(0, 1), "עיר הקודש");
+  EXPECT_EQ(programState().place1.name, "עיר הקודש");
+  dialogs->saves = {InFolder("again.ser")};
+  Search().saveMoons();
+  EXPECT_EQ(Bytes(ProgramFolder() / "again.ser"), bytes);
+}
+
+// A zone that takes more than seven digits ("5.7444444": 5 h 44 min 40 s) is written so that
+// it reads back as the same single: the program's own saves reopen without the places
+// question.
+TEST_F(SearchFilesWindow, ZonesReadBackFromTheProgramsOwnSaves) {
+  programState().place1.timeZone = 5.7444444f;
+  Search().setCheckState("firstPlaceSearchBox", 1);
+  ChooseSpan(5785, "Tishrey", 5785, "Tishrey");
+  Search().beginSearch();
+  ASSERT_TRUE(RunClock(200000));
+  ASSERT_EQ(Search().moladimList().rowCount(), 1);
+  messages->texts.clear();
+  dialogs->saves = {InFolder("zone.sea")};
+  Search().saveMoladim();
+  EXPECT_NE(Bytes(ProgramFolder() / "zone.sea").find(",5.7444444,"), std::string::npos);
+  dialogs->opens = {InFolder("zone.sea")};
+  Search().openMoladim();
+  EXPECT_TRUE(messages->texts.empty()) << messages->texts.front();
+  EXPECT_EQ(Search().moladimList().rowCount(), 1);
+
+  FixtureResults();
+  programState().place2.timeZone = 5.7444444f;
+  dialogs->saves = {InFolder("zone.ser")};
+  Search().saveMoons();
+  dialogs->opens = {InFolder("zone.ser")};
+  Search().openMoons();
+  EXPECT_TRUE(messages->texts.empty()) << messages->texts.front();
+  EXPECT_EQ(Search().moonsList().rowCount(), 3);
+}
+
+// The search window with SIGXFSZ at its default (which ends the process) until the program's
+// start-up sets it.
+class SaveUnderAFileSizeLimit : public SearchFilesWindow {
+ protected:
+  void SetUp() override {
+    struct sigaction action {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGXFSZ, &action, nullptr);
+    SearchFilesWindow::SetUp();
+  }
+};
+
+// Restores the file size limit it found, whatever the test does meanwhile.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    rlimit limited = before_;
+    limited.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &before_); }
+
+ private:
+  rlimit before_{};
+};
+
+// A save that reaches the limit fails with EFBIG instead of ending the program: its usual
+// error, the old file whole, and the program goes on.
+TEST_F(SaveUnderAFileSizeLimit, ReportsItsErrorKeepsTheOldFileAndGoesOn) {
+  FixtureResults();
+  Write(ProgramFolder() / "old.ser", "old contents");
+  dialogs->saves = {InFolder("old.ser")};
+  messages->answers = {Answer::Yes};  // overwrite
+  {
+    const FileSizeLimit limit(512);
+    Search().saveMoons();
+  }
+  EXPECT_TRUE(Asked("Error encountered in opening file:\nError Number:  75"));
+  EXPECT_EQ(Bytes(ProgramFolder() / "old.ser"), "old contents");
+  EXPECT_EQ(programState().searchProgress.searchResultsSaved, 0);
+
+  dialogs->saves = {InFolder("old.ser")};
+  messages->answers = {Answer::Yes};
+  Search().saveMoons();
+  EXPECT_GT(Bytes(ProgramFolder() / "old.ser").size(), 512u);
+  EXPECT_EQ(programState().searchProgress.searchResultsSaved, -1);
 }
 
 }  // namespace

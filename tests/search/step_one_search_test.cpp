@@ -173,18 +173,19 @@ TEST_F(StepOneSearch, StopThenContinueNewOrCancel) {
   EXPECT_EQ(Search().moladimList().rowCount(), 2) << "a new scan empties the list first";
 }
 
-// A results file's table may hold steps of 0 (never recorded); going on with a scan skips
-// Accept, so the step is refused there, where it would be used.
+// Going on with a scan skips Accept, so a step in force that Accept would refuse (such as a
+// step of 0, what a table never recorded holds) is refused there, where it would be used.
 TEST_F(StepOneSearch, ContinuingWithAStepOfZeroIsRefused) {
   RunFirstOfTwoMonths();
   ASSERT_EQ(programState().searchProgress.moladIndex, 1);
   Search().stop();
-  programState().searchParams.cells[34] = 0;  // as adopting such a file's table leaves it
+  programState().searchParams.cells[34] = 0;
   messages->texts.clear();
   messages->answers = {MessageBoxes::Answer::Yes};
   Search().beginSearch();
   ASSERT_EQ(messages->texts.size(), 2u);
-  EXPECT_EQ(messages->texts[1], "The medium time constant must be a number of minutes above 0.");
+  EXPECT_EQ(messages->texts[1],
+            "The medium time constant must be a number of minutes, at least 1/60 (one second).");
   EXPECT_EQ(programState().windows.moladSearchRunning, 0);
   EXPECT_FALSE(window->clockTimer().isActive());
   EXPECT_TRUE(Search().control("beginSearchButton").enabled);

@@ -105,6 +105,8 @@ TEST_F(SavedPreferencesTest, RoundTripRestoresPreferencesPlacesViewsAndPlacement
   m.recorded.recordedPlace2ViewMode = -9;  // Aries (body 7 is the first sign)
   for (int n = 0; n < 44; ++n) m.recorded.recordedSearchParams.cells[n] = n + 0.25;
   for (int n : {29, 30, 31, 37, 38, 39, 40, 41, 42, 43}) m.recorded.recordedSearchParams.cells[n] = 0;
+  m.recorded.recordedSearchParams.cells[10] = 1;  // molad options of the option buttons
+  m.recorded.recordedSearchParams.cells[21] = 2;
   m.place1 = {"", -73.98765432109876, 40.75, 10.5, -5.0f, 2};
   m.place2 = {"", 139.6917, 35.6895, 40, 9.5f, 0};
   m.daylightSaving = -1;

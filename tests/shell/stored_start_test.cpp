@@ -1,5 +1,6 @@
 // Start-up with stored preferences, orientation file and place list, read through the real
 // main window with the program's wiring.
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 
@@ -8,6 +9,8 @@
 #include "platform/orientation_file.h"
 #include "platform/panel_status_bar.h"
 #include "platform/preferences_store.h"
+#include "search/search_controller.h"
+#include "shell/search_wiring.h"
 #include "wired_program_fixture.h"
 
 namespace bq::test {
@@ -73,6 +76,35 @@ TEST_F(StoredStartTest, TheMainWindowOpensAsTheEarlierRunLeftIt) {
   EXPECT_EQ(window->statusBarNumber(2)->panelText(8), "Kolkata");
   EXPECT_EQ(window->statusBarNumber(3)->panelText(8), "Reykjavik");
   EXPECT_EQ(m.windows.startingUp, 0);
+}
+
+// Search criteria that the search window would refuse (no option button gives a molad option
+// of 3; a step of 1e-300 minutes never moves the clock, so the search would never end) are
+// reported, naming the line, and the window keeps its own values.
+TEST_F(StoredStartTest, SearchCriteriaTheSearchWindowRefusesKeepItsValues) {
+  RecordedState& recorded = programState().recorded;
+  recorded.recordedSearchParams.cells[10] = 3;
+  recorded.recordedSearchParams.cells[33] = 1e-300;
+  recorded.recordedSearchParams.cells[34] = 45;
+  SaveOrient(0);
+  programState() = ProgramState{};
+  const SearchParamTable initial = programState().recorded.recordedSearchParams;
+
+  ASSERT_TRUE(StartProgram());
+  ASSERT_EQ(messages->texts.size(), 2u);  // the small screen's question, then the report
+  EXPECT_EQ(messages->texts[1],
+            "Error 380 (Invalid property value at line 7 of orient.sav) in procedure SaveOrient "
+            "of Module Module1");
+  const SearchParamTable& p = programState().searchParams;
+  EXPECT_EQ(p.cells[10], initial.cells[10]);
+  EXPECT_EQ(p.cells[33], initial.cells[33]);
+  EXPECT_EQ(p.cells[34], 45);
+
+  window->menuItem("mnuSearch")->trigger();
+  SearchController& search = searchController();
+  EXPECT_EQ(search.control("firstLitFractionOption").value, 1);
+  EXPECT_EQ(search.control("nearStepText").text, "5");
+  EXPECT_EQ(search.control("mediumStepText").text, "45");
 }
 
 // Damaged constellation files leave the sky without figures; start-up goes on silently.

@@ -1,0 +1,28 @@
+#pragma once
+// Text files that older versions wrote in the single-byte Hebrew code page Windows-1255 and
+// newer ones write in UTF-8 (scripts, "Demos.txt", search results files). In memory every
+// text is UTF-8; a file is written back in the encoding it was read in, so that its bytes
+// stay as they were.
+#include <string>
+#include <string_view>
+
+namespace bq {
+
+enum class TextEncoding { Utf8, Windows1255 };
+
+// A file's text as UTF-8 and the encoding it was read in.
+struct DecodedText {
+  std::string text;
+  TextEncoding encoding = TextEncoding::Utf8;
+};
+
+// `bytes` as they stand when they are valid UTF-8, else read as Windows-1255. ProgramError 13
+// (type mismatch) when the system has no Windows-1255 decoder.
+DecodedText DecodeText(std::string_view bytes);
+
+// The UTF-8 `text` in `encoding`: Windows-1255 only when every character fits that code page
+// and its bytes there are not valid UTF-8 (they would read back as UTF-8), else as it stands,
+// so that DecodeText always gives `text` back.
+std::string EncodeText(const std::string& text, TextEncoding encoding);
+
+}  // namespace bq
