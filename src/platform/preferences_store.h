@@ -27,12 +27,10 @@ std::optional<int> ZoomListEntryOfFactor(double factor);
 // reported ("... in procedure SaveTheSettings of Form BrellQuarnetfm").
 void SaveTheSettings(const Preferences& values);
 
-// The preferences dialog's first-run values: the built-in values with the zoom "  20%", and
-// the update check as the menu item's tick `updatesTick` (1 or 0).
-Preferences FirstRunPreferences(std::int16_t updatesTick);
-// On a store without a "Zoom" value, writes the first-run values (with the present update
-// tick) as the preferences dialog does when it first loads; returns whether it wrote.
-bool SaveFirstRunSettingsIfNew();
+// On a store without a "Zoom" value, writes the first-run values with the update check as
+// the menu item's tick `updatesTick` (1 or 0), as the preferences dialog's first load does;
+// returns whether it wrote.
+bool SaveFirstRunSettingsIfNew(std::int16_t updatesTick);
 
 // What reading section "Options" met.
 struct OptionsReading {
