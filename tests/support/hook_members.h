@@ -4,8 +4,10 @@
 // reflection, so the count is found by aggregate initialisation, the members are reached by
 // structured bindings and the names are read from the source.
 #include <cstddef>
+#include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -72,20 +74,32 @@ std::vector<bool> HooksSet(T& table) {
   return set;
 }
 
-// The names of the std::function members of `struct name` in the header at `path`, in
-// declaration order; comments are skipped, and a std::function inside another member's
-// type belongs to that member.
-inline std::vector<std::string> DeclaredHookNames(const std::string& path, const std::string& name) {
+// A header's text without its // comments.
+inline std::string HeaderText(const std::filesystem::path& path) {
   std::ifstream file(path);
   std::stringstream read;
   read << file.rdbuf();
-  const std::string text = std::regex_replace(read.str(), std::regex("//[^\n]*"), "");
-  const std::size_t open = text.find("{", text.find("struct " + name + " {"));
-  const std::size_t close = text.find("\n};", open);
-  std::vector<std::string> names;
-  if (open == std::string::npos || close == std::string::npos) return names;
-  const std::string body = text.substr(open + 1, close - open - 1);
+  return std::regex_replace(read.str(), std::regex("//[^\n]*"), "");
+}
+
+// The body of `struct name { ... }` in `text`, between its braces; "" when there is none.
+inline std::string StructBody(const std::string& text, const std::string& name) {
+  std::smatch head;
+  if (!std::regex_search(text, head, std::regex("struct " + name + R"(\s*\{)"))) return {};
+  const std::size_t open = std::size_t(head.position(0) + head.length(0));
+  int depth = 1;
+  std::size_t end = open;
+  for (; end < text.size() && depth > 0; ++end) depth += text[end] == '{' ? 1 : text[end] == '}' ? -1 : 0;
+  return text.substr(open, end - open - 1);
+}
+
+// The names of the std::function members of `struct name` in the header at `path`, in
+// declaration order; a std::function inside another member's type belongs to that member.
+inline std::vector<std::string> DeclaredHookNames(const std::filesystem::path& path,
+                                                  const std::string& name) {
+  const std::string body = StructBody(HeaderText(path), name);
   const std::string word = "std::function<";
+  std::vector<std::string> names;
   for (std::size_t at = body.find(word); at != std::string::npos; at = body.find(word, at)) {
     std::size_t end = at + word.size();
     for (int depth = 1; depth > 0 && end < body.size(); ++end)
@@ -96,6 +110,21 @@ inline std::vector<std::string> DeclaredHookNames(const std::string& path, const
     at = end;
   }
   return names;
+}
+
+// "folder/header.h StructName" for every struct under `root` that has std::function members.
+inline std::set<std::string> StructsWithHooks(const std::filesystem::path& root) {
+  std::set<std::string> found;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    if (entry.path().extension() != ".h") continue;
+    const std::string text = HeaderText(entry.path());
+    const std::regex head(R"(struct (\w+)\s*\{)");
+    for (std::sregex_iterator it(text.begin(), text.end(), head), last; it != last; ++it)
+      if (!DeclaredHookNames(entry.path(), (*it)[1]).empty())
+        found.insert(std::filesystem::relative(entry.path(), root).generic_string() + " " +
+                     (*it)[1].str());
+  }
+  return found;
 }
 
 }  // namespace bq::test
