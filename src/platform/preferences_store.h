@@ -34,8 +34,8 @@ bool SaveFirstRunSettingsIfNew(std::int16_t updatesTick);
 
 // What reading section "Options" met.
 struct OptionsReading {
-  bool firstRun = false;        // no "Zoom" value: every preference (the update check
-                                // included) took its built-in value
+  bool firstRun = false;        // no "Zoom" value: every preference took its built-in
+                                // value, the update check ticked
   bool missingValues = false;   // a value was empty or not a number
   int badValueError = 0;        // 6 or 380 for the first value out of its range, else 0
   std::string badValue;         // that value's name and text, for the message

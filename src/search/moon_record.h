@@ -1,7 +1,7 @@
 #pragma once
 // The texts of a crescent found by the search's second step: its zone label, the line of the
-// crescent work file "\Moons.txt", its row of the moons list, and the
-// three lines held back for the old-and-new separation criterion.
+// crescent work file "\Moons.txt", its row of the moons list, and the three lines held back
+// for the old-and-new separation criterion.
 #include <array>
 #include <string>
 
