@@ -94,8 +94,6 @@ double FoldAngle90(double& x) {
 
 double DegToRad(double x) { return x * kDeg; }
 
-double ArcsecToDeg(double x) { return x / 3600; }
-
 double Normalize24(double x) {
   if (x >= 0) return x - std::floor(x / 24) * 24;
   return std::floor(std::fabs(x) / 24) * 24 + x + 24;

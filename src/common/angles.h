@@ -35,7 +35,6 @@ double Modulo(double x, double m);
 // altitude it stands for on an altitude grid line: -90..90 degrees.
 double FoldAngle90(double& x);
 double DegToRad(double x);
-double ArcsecToDeg(double x);
 // Hours into 0..24; a negative exact multiple of 24 gives 24.
 double Normalize24(double x);
 

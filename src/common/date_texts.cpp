@@ -123,17 +123,4 @@ std::string WeekdayName(std::int16_t weekday) {
   return weekday >= 1 && weekday <= 7 ? kNames[weekday - 1] : "";
 }
 
-std::string TypedDateProblem(const std::string& text) {
-  CivilDate date;
-  try {
-    date = ReadDateText(text);
-  } catch (const ProgramError&) {
-    return "\"" + TrimmedText(text) + "\" is not a date; type it as mm/dd/yyyy.";
-  }
-  if (date.year < kFirstTypedYear || date.year > kLastTypedYear)
-    return "The date must lie in the years " + std::to_string(kFirstTypedYear) + " to " +
-           std::to_string(kLastTypedYear) + ".";
-  return std::string();
-}
-
 }  // namespace bq

@@ -46,8 +46,4 @@ std::string TrimmedText(const std::string& text);
 // Weekday 1..7 to "Sunday".."Saturday"; any other number gives "".
 std::string WeekdayName(std::int16_t weekday);
 
-// Checks a date the user typed: "" when it reads as a date of the years 1601 to 2240,
-// else the message to show.
-std::string TypedDateProblem(const std::string& text);
-
 }  // namespace bq

@@ -118,7 +118,8 @@ struct Preferences {
   bool dstFlag = false;
   std::int16_t refractionMethod = 1;  // 0 low-altitude formula, else banded
   std::int16_t mazzolosVisibility = 1, mazzolosVisibilityInDay = 0, hebrewMazzolos = 0;
-  std::int16_t automaticUpdates = 1;
+  // The tick of "Check for updates", 1 or 0; the menu item shows it and starts unticked.
+  std::int16_t automaticUpdates = 0;
   // Derived flags.
   Flag fixedSynodicPeriod = -1, showMazzolos = -1, showMazzolosInDay = 0, useHebrewNames = 0;
 };

@@ -42,7 +42,7 @@ class DisplayApplier {
   virtual void setClockInterval(std::int32_t milliseconds) = 0;
   // The check mark of "Check for updates" (mnuUpdatesCheck).
   virtual void showUpdatesCheck(bool ticked) = 0;
-  // Makes the splash window visible and topmost again.
+  // Makes the splash window visible and topmost again, loading a fresh one when it was closed.
   virtual void raiseSplash() = 0;
   // Shows a place's name in its label (first place, second place) and in panel 8 of its status bar.
   virtual void showPlaceName(int place, const std::string& name) = 0;

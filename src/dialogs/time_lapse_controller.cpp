@@ -12,12 +12,14 @@ namespace bq {
 
 const std::array<TimeLapseController::BoxRange, TimeLapseController::kBoxCount>
     TimeLapseController::kBoxes{{
-        {0, kMinClockInterval, kMaxClockInterval, kClockIntervalRefusal},
-        {5, 0, 1000, "The years of the time step must be a number from 0 to 1000."},
-        {1, 0, 30, "The days of the time step must be a number from 0 to 30."},
-        {2, 0, 24, "The hours of the time step must be a number from 0 to 24."},
-        {3, 0, 60, "The minutes of the time step must be a number from 0 to 60."},
-        {4, 0, 60, "The seconds of the time step must be a number from 0 to 60."},
+        {0, kMinClockInterval, kMaxClockInterval, kMaxClockInterval, kClockIntervalRefusal},
+        // The step fields are 16-bit, as the orientation file and the scripts keep them; their
+        // sum in hours is not (ClockStepHours), so any of them may be typed.
+        {5, 0, 1000, 32767, "The years of the time step must be a number from 0 to 32767."},
+        {1, 0, 30, 32767, "The days of the time step must be a number from 0 to 32767."},
+        {2, 0, 24, 32767, "The hours of the time step must be a number from 0 to 32767."},
+        {3, 0, 60, 32767, "The minutes of the time step must be a number from 0 to 32767."},
+        {4, 0, 60, 32767, "The seconds of the time step must be a number from 0 to 32767."},
     }};
 
 namespace {

@@ -13,9 +13,11 @@ class TimeLapseController {
   // The boxes, in the order of `kBoxes`.
   enum Box { kInterval, kYears, kDays, kHours, kMinutes, kSeconds, kBoxCount };
   struct BoxRange {
-    int timeLapseField;  // index into timeLapseFields, 0 for the clock cycle
-    int minimum, maximum;
-    const char* refusal;  // shown when the box holds no number in that range
+    int timeLapseField;   // index into timeLapseFields, 0 for the clock cycle
+    int minimum;          // the least value, by the arrows or typed
+    int arrowsMaximum;    // where the arrows stop; a typed value may go beyond
+    int maximum;          // the most a typed value may be
+    const char* refusal;  // shown when the box holds no number from minimum to maximum
   };
   static const std::array<BoxRange, kBoxCount> kBoxes;
 

@@ -34,7 +34,7 @@ TimeLapseDialog::TimeLapseDialog(DialogServices& services, QWidget* parent)
     boxes_[b] = new QLineEdit(QString::fromStdString(controller_.text(C::Box(b))));
     boxes_[b]->setObjectName(names[b]);
     boxes_[b]->setMaximumWidth(70);
-    auto* arrows = new UpDownArrows(boxes_[b], C::kBoxes[b].minimum, C::kBoxes[b].maximum);
+    auto* arrows = new UpDownArrows(boxes_[b], C::kBoxes[b].minimum, C::kBoxes[b].arrowsMaximum);
     arrows->setObjectName(QString(names[b]).replace("Text", "UpDown"));
     row->addWidget(boxes_[b]);
     row->addWidget(arrows);

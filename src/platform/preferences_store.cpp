@@ -195,6 +195,15 @@ std::string ValueText(const OptionValue& value, const Preferences& p) {
   return {};
 }
 
+// The preferences dialog's first-run values: the built-in values with the zoom "  20%", and
+// the update check as the menu item's tick `updatesTick` (1 or 0).
+Preferences FirstRunPreferences(std::int16_t updatesTick) {
+  Preferences first;
+  first.defaultZoom = "  20%";
+  first.automaticUpdates = updatesTick;
+  return first;
+}
+
 }  // namespace
 
 std::optional<int> ZoomListEntry(const std::string& zoomText) {
@@ -216,16 +225,9 @@ void SaveTheSettings(const Preferences& values) {
                 Owner::Form, "BrellQuarnetfm");
 }
 
-Preferences FirstRunPreferences(std::int16_t updatesTick) {
-  Preferences first;
-  first.defaultZoom = "  20%";
-  first.automaticUpdates = updatesTick;
-  return first;
-}
-
-bool SaveFirstRunSettingsIfNew() {
+bool SaveFirstRunSettingsIfNew(std::int16_t updatesTick) {
   if (!Trimmed(SettingsStore(kProjectSettings).value(kOptions, "Zoom")).empty()) return false;
-  SaveTheSettings(FirstRunPreferences(programState().prefs.automaticUpdates));
+  SaveTheSettings(FirstRunPreferences(updatesTick));
   return true;
 }
 
@@ -233,8 +235,9 @@ OptionsReading ReadOptionValues(Preferences& prefs) {
   OptionsReading reading;
   SettingsStore store(kProjectSettings);
   if (Trimmed(store.value(kOptions, "Zoom")).empty()) {
-    prefs = Preferences{};  // the update check ticked among them
+    prefs = Preferences{};
     prefs.lastCalcMethod = prefs.calcMethod;
+    prefs.automaticUpdates = 1;
     reading.firstRun = true;
     return reading;
   }

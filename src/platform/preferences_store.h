@@ -27,17 +27,15 @@ std::optional<int> ZoomListEntryOfFactor(double factor);
 // reported ("... in procedure SaveTheSettings of Form BrellQuarnetfm").
 void SaveTheSettings(const Preferences& values);
 
-// The preferences dialog's first-run values: the built-in values with the zoom "  20%", and
-// the update check as the menu item's tick `updatesTick` (1 or 0).
-Preferences FirstRunPreferences(std::int16_t updatesTick);
-// On a store without a "Zoom" value, writes the first-run values (with the present update
-// tick) as the preferences dialog does when it first loads; returns whether it wrote.
-bool SaveFirstRunSettingsIfNew();
+// On a store without a "Zoom" value, writes the first-run values with the update check as
+// the menu item's tick `updatesTick` (1 or 0), as the preferences dialog's first load does;
+// returns whether it wrote.
+bool SaveFirstRunSettingsIfNew(std::int16_t updatesTick);
 
 // What reading section "Options" met.
 struct OptionsReading {
-  bool firstRun = false;        // no "Zoom" value: every preference (the update check
-                                // included) took its built-in value
+  bool firstRun = false;        // no "Zoom" value: every preference took its built-in
+                                // value, the update check ticked
   bool missingValues = false;   // a value was empty or not a number
   int badValueError = 0;        // 6 or 380 for the first value out of its range, else 0
   std::string badValue;         // that value's name and text, for the message

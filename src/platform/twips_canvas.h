@@ -76,11 +76,9 @@ class TwipsCanvas {
   // Line width in pixels, 1 or more (else ProgramError 5).
   int lineWidth() const { return lineWidth_; }
   void setLineWidth(int pixels);
-  LineStyle lineStyle() const { return lineStyle_; }
   void setLineStyle(LineStyle style) { lineStyle_ = style; }
   DrawMode drawMode() const { return drawMode_; }
   void setDrawMode(DrawMode mode);
-  QColor textColour() const { return textColour_; }
   void setTextColour(QColor colour) { textColour_ = colour; }
 
   // Writes `text` in the text colour and font with its top-left corner at (x, y).
@@ -89,13 +87,10 @@ class TwipsCanvas {
   double textWidth(const QString& text) const;
 
   // The font: a name that does not exist on this system falls back to the default face.
-  QString fontName() const { return font_.family(); }
   void setFontName(const QString& name) { font_.setFamily(name); }
   double fontSize() const { return font_.pointSizeF(); }  // points
   void setFontSize(double points);  // above 0, else ProgramError 5
-  bool fontBold() const { return font_.bold(); }
   void setFontBold(bool on) { font_.setBold(on); }
-  bool fontItalic() const { return font_.italic(); }
   void setFontItalic(bool on) { font_.setItalic(on); }
 
  private:

@@ -26,7 +26,6 @@ class RecentFiles {
 
   // The items' paths, item 1 first.
   const std::vector<std::string>& captions() const { return captions_; }
-  std::int16_t maxRecentFiles() const { return maxRecentFiles_; }
   // Forgets the items (a fresh main window builds them again).
   void reset();
 

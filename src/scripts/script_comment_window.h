@@ -43,8 +43,6 @@ class ScriptCommentWindow : public QWidget {
   QPlainTextEdit* comments() const { return txtComments_; }
   QLineEdit* lineNumber() const { return txtLineNum_; }
   QLineEdit* findText() const { return txtFind_; }
-  QRadioButton* secondPlace() const { return optSecondPlace_; }
-  QPushButton* saveButton() const { return cmdSave_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -1,9 +1,6 @@
 #include "search/moon_record.h"
 
-#include <vector>
-
 #include "common/record_fields.h"
-#include "common/text_numbers.h"
 #include "search/molad_record.h"
 #include "search/search_numbers.h"
 
@@ -23,18 +20,6 @@ std::string MoonRecordLine(const MoonFound& m) {
   return QuotedField(Front(m) + " date/time" + MoonZoneLabel(m.zone)) + "," + QuotedField(m.date) +
          "," + QuotedField(m.time) + "," + NumberText(m.t) + "," + NumberText(m.amitiDay) + "," +
          QuotedField(m.emsoyeeText) + "," + QuotedField(m.amitiText);
-}
-
-std::optional<MoonRecord> ParseMoonRecord(const std::string& line) {
-  // A line read with its line end (a CR LF file read by lines keeps its CR) reads alike.
-  const std::vector<std::string> f = SplitFields(line.substr(0, line.find_last_not_of("\r\n") + 1));
-  if (f.size() != 7) return std::nullopt;
-  try {
-    return MoonRecord{f[0], f[1], f[2], ParseStrictNumber(f[3]), ParseStrictNumber(f[4]),
-                      f[5], f[6]};
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
 }
 
 MoonListRow MoonRow(const MoonFound& m) {

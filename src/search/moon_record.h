@@ -1,9 +1,8 @@
 #pragma once
 // The texts of a crescent found by the search's second step: its zone label, the line of the
-// crescent work file "\Moons.txt" with its reading back, its row of the moons list, and the
-// three lines held back for the old-and-new separation criterion.
+// crescent work file "\Moons.txt", its row of the moons list, and the three lines held back
+// for the old-and-new separation criterion.
 #include <array>
-#include <optional>
 #include <string>
 
 #include "search/result_rows.h"
@@ -28,14 +27,6 @@ std::string MoonZoneLabel(float zone);
 // The work file's record line (without CR LF): label, date, time, t, the molad amiti's day
 // value and the two difference texts, texts in double quotes.
 std::string MoonRecordLine(const MoonFound& moon);
-
-// A work-file record read back; none when it has not the seven fields.
-struct MoonRecord {
-  std::string label, date, time;
-  double instant = 0, amitiInstant = 0;
-  std::string emsoyeeDifference, amitiDifference;
-};
-std::optional<MoonRecord> ParseMoonRecord(const std::string& line);
 
 // The moons list's row of the crescent.
 MoonListRow MoonRow(const MoonFound& moon);

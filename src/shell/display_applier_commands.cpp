@@ -57,12 +57,7 @@ void MainWindow::showUpdatesCheck(bool ticked) {
   menuItem("mnuUpdatesCheck")->setChecked(ticked);
 }
 
-void MainWindow::raiseSplash() {
-  if (SplashWindow* splash = CurrentSplash()) {
-    splash->show();
-    splash->raise();
-  }
-}
+void MainWindow::raiseSplash() { ShowSplash(); }
 
 void MainWindow::showPlaceName(int place, const std::string& name) {
   ShowPlaceName(place, QString::fromStdString(name));

@@ -210,11 +210,12 @@ void MainWindow::exitProgram() { shutDown(0, 0); }
 
 void MainWindow::showHelpContents() { ShowHelpTopic(kHelpContents); }
 
+// The tick is kept with the preferences too, so that closing Options stores it as it is.
 void MainWindow::toggleUpdatesCheck() {
-  QAction* item = menuItem("mnuUpdatesCheck");
-  item->setChecked(!item->isChecked());
-  SaveSetting("BrellQuarnetProject", "Options", "Automatic updates",
-              item->isChecked() ? "1" : "0");
+  std::int16_t& tick = programState().prefs.automaticUpdates;
+  tick = tick != 0 ? 0 : 1;
+  showUpdatesCheck(tick != 0);
+  SaveSetting("BrellQuarnetProject", "Options", "Automatic updates", tick != 0 ? "1" : "0");
 }
 
 void MainWindow::showPreferences() { ShowWindow("brellPreferencesfm"); }
@@ -283,7 +284,7 @@ void MainWindow::toggleGps() {
 
 void MainWindow::initializeGps() {
   GpsConnectionState& gps = programState().gps;
-  gps.gpsSavedSettings = GetSetting("BrellQuarnet", "Settings", "GPS serial-USB connection string");
+  gps.gpsSavedSettings = ReadGpsConnectionText();
   gps.gpsSettings = gps.gpsSavedSettings.empty() ? "38400,N,8,1" : gps.gpsSavedSettings;
   connectGps();
 }

@@ -81,7 +81,7 @@ class MainWindow : public QMainWindow, public DisplayApplier {
   // to end on a small screen).
   bool load();
   // Takes the program down: arms the stall guard, keeps the placement, unloads the windows
-  // (the search window last), closes the work files and ends the program. Never cancels.
+  // (the search window last) and ends the program. Never cancels.
   void shutDown(int cancel, int unloadMode);
   // Keeps the desktop size; below 960 by 600 pixels asks whether to end (returns false when
   // the user says Yes). While recording appends "[Screen Resolution]" and the two sizes.
@@ -93,7 +93,7 @@ class MainWindow : public QMainWindow, public DisplayApplier {
   // Fills the zoom list once, applies the display preferences, rescales and draws the first
   // display; start-up ends here.
   void ProgramDisplay();
-  // The stall guard: closes the work files and ends the program outright.
+  // The stall guard: ends the program outright.
   void ShutdownTimerProc();
 
   // Panes and zoom.
@@ -206,7 +206,11 @@ class MainWindow : public QMainWindow, public DisplayApplier {
   void buildToolbar();
   void connectMenus();
   void applyEnabled(QAction* action);
+  // Start-up after the splash's wait: the time zone and the preferences, then (after a
+  // fresh splash's own wait when the preferences brought a closed one back) completeStartup.
   void finishStartup();
+  // The update check, the constants and the first display; start-up ends here.
+  void completeStartup();
   void placeMainWindow();
   void readTimeZone();
   void unloadWindows();

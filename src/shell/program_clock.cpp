@@ -262,7 +262,6 @@ void ProgramClock::stop() {
   CheckOnly(kStopItem);
   clock.clockStep = clock.userClockStep;
   ApplyToolbarStates();
-  CallHook(shellHooks().closeConjunctionWorkFile);
   RecordScriptLines({"[Toolbar]", "stop_timelapse"});
 }
 

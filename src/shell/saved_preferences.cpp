@@ -33,7 +33,6 @@ void TakeRecordedState() {
   m.clock.clockInterval = r.recordedClockInterval;
   m.instant.displayedDate = r.recordedDate;
   m.instant.displayedTime = r.recordedTime;
-  if (settingsHooks().forgetDailyPaths) settingsHooks().forgetDailyPaths();
   for (int i = 1; i <= 5; ++i) m.clock.timeLapseFields[i] = r.recordedTimeLapseFields[i];
 }
 
@@ -120,6 +119,9 @@ void ReadSavedPreferences(std::int16_t mode, DisplayApplier& window) {
   } else {
     TakeBuiltInState();
   }
+  // A played script may have moved a place and ended on the same date: the next recompute
+  // samples both places' daily paths anew, whichever state came back.
+  for (DailyPaths& paths : m.dailyPaths) paths.pathDate.clear();
   ReadPreferences(window);
   // After the preferences, so that a followed zodiac sign is named in the stored language.
   if (recorded) RenewOrient(window);

@@ -11,6 +11,7 @@
 #include "platform/window_registry.h"
 #include "platform/window_tools.h"
 #include "search/search_controller.h"
+#include "search/search_file_io.h"
 #include "search/search_window.h"
 #include "shell/main_window.h"
 #include "shell/shell_hooks.h"
@@ -73,6 +74,8 @@ void FillServices(SearchServices& s) {
   s.bringToFront = BringSearchWindowToFront;
   s.saveOrient = [] { SaveOrient(0); };
   s.openHelp = [](int topic) { ShowHelpTopic(topic); };
+  s.today = [] { return QDate::currentDate(); };
+  s.nowText = GeneralDateTimeNow;
   s.renewPlaces = RenewPlaces;
   s.renewDailyPaths = [] {
     CallHook(shellHooks().orbitCoord, std::int16_t(1));
@@ -113,9 +116,6 @@ void WireSearch() {
   cycle.moonSearchStep = [](std::int16_t place, const PlaceTest& test) {
     return searchController().moonSearchStep(place - 1, test.sunMoon, test.t);
   };
-  // The work files are opened and closed for each record: none stays open to be closed.
-  shellHooks().closeWorkFiles = [] {};
-  shellHooks().closeConjunctionWorkFile = [] {};
   timeDate().hooks.stopRunningSearch = [] { searchController().stopRunningSearch(); };
 
   windowRegistry().addWindow(

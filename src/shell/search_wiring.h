@@ -9,9 +9,8 @@ class SearchController;
 // The program's search controller.
 SearchController& searchController();
 
-// Makes the controller afresh with its services, fills the cycle's stopAndTidy and
-// bringSearchWindowToFront, the shell's work-file hooks and the time and date window's
-// search stop, and registers "BrellSearchfm". Runs from WireProgram, after the time and date
+// Makes the controller afresh with its services, fills the cycle's search hooks and the
+// time and date window's search stop, and registers "BrellSearchfm". Runs from WireProgram, after the time and date
 // window is wired.
 void WireSearch();
 

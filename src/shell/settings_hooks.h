@@ -14,8 +14,6 @@ struct SettingsHooks {
   std::function<void()> recordDisplay;
   // Gives the followed zodiac sign `bodyIndex` (7 to 18) its English or Hebrew name.
   std::function<void(int bodyIndex, bool hebrew)> nameFollowedSign;
-  // Forgets the dates of both places' daily paths, so that they are computed afresh.
-  std::function<void()> forgetDailyPaths;
 };
 
 SettingsHooks& settingsHooks();

@@ -28,12 +28,6 @@ struct ShellHooks {
 
   // The name of place-list entry `position` (1-based); nothing when there is no such entry.
   std::function<std::optional<std::string>(std::int32_t position)> placeListName;
-
-  // Flushes and closes the searches' work files; runs before the program ends.
-  std::function<void()> closeWorkFiles;
-  // Closes the conjunction work file of a search step cut short, when one is open
-  // (searchFileNumber not 0); the clock's stop runs it.
-  std::function<void()> closeConjunctionWorkFile;
 };
 
 // The program's hooks.

@@ -1,12 +1,11 @@
-// Closing the program: placement kept, windows unloaded, work files closed, with a guard that
-// ends the program when closing stalls.
+// Closing the program: placement kept, windows unloaded, with a guard that ends the program
+// when closing stalls. The searches' work files are closed after each record: none is left open.
 #include <QCloseEvent>
 
 #include "common/program_state.h"
 #include "platform/window_registry.h"
 #include "shell/about_box.h"
 #include "shell/main_window.h"
-#include "shell/shell_hooks.h"
 #include "shell/splash_window.h"
 #include "shell/window_placement.h"
 
@@ -23,7 +22,6 @@ void MainWindow::shutDown(int, int) {
     // Closing cannot fail: whatever went wrong, the program still ends.
   }
   if (!windows.searchWindowOpen) shutdownTimer_.stop();
-  CallHook(shellHooks().closeWorkFiles);
   endProgram_();
 }
 
@@ -38,7 +36,6 @@ void MainWindow::unloadWindows() {
 
 void MainWindow::ShutdownTimerProc() {
   shutdownTimer_.stop();
-  CallHook(shellHooks().closeWorkFiles);
   stallEnd_();
 }
 

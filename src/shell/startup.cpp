@@ -14,6 +14,7 @@
 #include "engine/constants.h"
 #include "platform/file_size_limit.h"
 #include "platform/guarded.h"
+#include "platform/preferences_store.h"
 #include "platform/termination_signal.h"
 #include "platform/window_registry.h"
 #include "platform/window_tools.h"
@@ -74,7 +75,17 @@ bool MainWindow::load() {
 void MainWindow::finishStartup() {
   if (programState().windows.appClosing) return;
   Step([this] { readTimeZone(); });
+  const bool splashUp = CurrentSplash() != nullptr;
   Step([] { CallHook(shellHooks().readSavedPreferences, std::int16_t(0)); });
+  // A splash closed during its wait came back as a fresh one, which waits its moment again.
+  if (!splashUp && CurrentSplash() && splashWaitMs_ > 0)
+    QTimer::singleShot(splashWaitMs_, this, [this] { completeStartup(); });
+  else
+    completeStartup();
+}
+
+void MainWindow::completeStartup() {
+  if (programState().windows.appClosing) return;
   Step([this] {
     if (isItemChecked("mnuUpdatesCheck")) CallHook(shellHooks().runUpdateCheck);
   });
@@ -156,6 +167,9 @@ bool MainWindow::CheckScreenResolution() {
 }
 
 void MainWindow::InitializeProg() {
+  // A first start stores the preferences window's own first-run values (zoom "  20%") before
+  // they are read, the update check as its menu item stands: not yet ticked.
+  SaveFirstRunSettingsIfNew(isItemChecked("mnuUpdatesCheck") ? 1 : 0);
   windowRegistry().build("LoadRecentFiles", *menu("mnuFile"));
   for (int i = 1; i <= 11; ++i) setToolbarButtonEnabled(i, true);
   for (int i = 26; i <= 29; ++i) setToolbarButtonEnabled(i, true);

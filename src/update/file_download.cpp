@@ -125,7 +125,6 @@ bool FileDownload::start(const QString& url, const QString& target) {
                                 [this] { writeError_ = kBindRedirectFailed; });
   connect(activeBinding_, &QNetworkReply::readyRead, this, &FileDownload::onReadyRead);
   connect(activeBinding_, &QNetworkReply::finished, this, &FileDownload::onFinished);
-  emit started();
   return true;
 }
 

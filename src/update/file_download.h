@@ -48,14 +48,13 @@ class FileDownload : public QObject {
   // where the server announced a length, exactly that many bytes. A failed or aborted
   // transfer leaves no file, and an older file of that name as it was. Returns false and
   // starts nothing when a transfer already runs on this object; otherwise true, and the
-  // events follow: started, any progressed, then finished or failed.
+  // events follow: any progressed, then finished or failed.
   bool start(const QString& url, const QString& target);
   // Aborts the running transfer: cancelled, then failed with wasCancelled set.
   void abort();
   bool running() const { return running_; }
 
  signals:
-  void started();
   void finished();
   void failed(qint32 code, const QString& description, bool wasCancelled);
   void cancelled();

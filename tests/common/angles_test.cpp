@@ -41,7 +41,6 @@ TEST(AngleHelpers, EdgeValuesFromTheirContract) {
       {"Wrap180Once(200)", Wrap180Once, 200, -160},
       {"Wrap180Once(-200)", Wrap180Once, -200, 160},
       {"DegToRad(180)", DegToRad, 180, 180 * 0.017453292519943278},
-      {"ArcsecToDeg(3600)", ArcsecToDeg, 3600, 1},
   };
   for (const auto& c : cases) EXPECT_NEAR(c.f(c.x), c.expected, kTol) << c.name;
   // Exactly 360: 360 minus so small a value rounds to 360.

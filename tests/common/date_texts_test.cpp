@@ -60,15 +60,6 @@ TEST(DateTexts, WeekdayNamesFromSundayOnly1To7) {
   for (int n = 0; n <= 8; ++n) EXPECT_EQ(WeekdayName(static_cast<std::int16_t>(n)), names[n]);
 }
 
-TEST(DateTexts, TypedDatesMustLieIn1601To2240) {
-  EXPECT_EQ(TypedDateProblem("01/01/1601"), "");
-  EXPECT_EQ(TypedDateProblem("Dec-31-2240"), "");
-  EXPECT_EQ(TypedDateProblem("12/31/1600"), "The date must lie in the years 1601 to 2240.");
-  EXPECT_EQ(TypedDateProblem("01/01/2241"), "The date must lie in the years 1601 to 2240.");
-  EXPECT_EQ(TypedDateProblem(" 31/12/2000"),
-            "\"31/12/2000\" is not a date; type it as mm/dd/yyyy.");
-}
-
 TEST(CivilDays, WeekdaysOfKnownDates) {
   EXPECT_EQ(WeekdayOf({2000, 1, 1}), 7);   // Saturday
   EXPECT_EQ(WeekdayOf({2023, 9, 16}), 7);  // Saturday

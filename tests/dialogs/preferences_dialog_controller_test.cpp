@@ -29,11 +29,13 @@ class PreferencesDialogTest : public ::testing::Test {
     settingsHooks() = SettingsHooks{};
   }
   void TearDown() override { settingsHooks() = SettingsHooks{}; }
-  // Start-up's reading of the store: the first-run values written when the store is new
-  // (the update check not yet ticked), then section "Options" into the preferences.
+  // The store as a first start leaves it (ProgramStartTest checks that start-up), read into
+  // the preferences: the built-in values with the zoom "  20%", no update check.
   void startUp() {
-    programState().prefs.automaticUpdates = 0;
-    SaveFirstRunSettingsIfNew();
+    Preferences firstRun;
+    firstRun.defaultZoom = "  20%";
+    firstRun.automaticUpdates = 0;
+    SaveTheSettings(firstRun);
     ReadOptionValues(programState().prefs);
   }
   test::TempSettingsFolder settings_;
@@ -78,16 +80,6 @@ TEST_F(PreferencesDialogTest, FirstOpeningShowsTheFirstRunValues) {
   EXPECT_EQ(p.refractionMethod, 1);
   EXPECT_FALSE(p.dstFlag);
   EXPECT_EQ(hooks_.mazzolosMenu, true);
-  // What the store received at once.
-  EXPECT_EQ(Stored("Zoom"), "  20%");
-  EXPECT_EQ(Stored("Split"), "1");
-  EXPECT_EQ(Stored("AutoRun"), "0");
-  EXPECT_EQ(Stored("Oblateness"), "0");
-  EXPECT_EQ(Stored("Calculation_Method"), "4");
-  EXPECT_EQ(Stored("DST flag"), "False");
-  EXPECT_EQ(Stored("Meridian"), "35.21667");
-  EXPECT_EQ(Stored("MAX_FILES", "Config"), "4");
-  EXPECT_EQ(Stored("Automatic updates"), "0");
 }
 
 TEST_F(PreferencesDialogTest, LoadingShowsTheValuesInMemoryAndReadsNoStore) {

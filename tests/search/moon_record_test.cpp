@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "moon_record_fields.h"
+
 namespace bq {
 namespace {
 

@@ -14,6 +14,7 @@
 #include "search/moon_record.h"
 #include "search/result_rows.h"
 #include "search/search_numbers.h"
+#include "moon_record_fields.h"
 #include "queued_file_dialogs.h"
 #include "search_harness.h"
 

@@ -114,10 +114,8 @@ TEST_F(ClockCommandsTest, EachCommandRecordsItsWords) {
 }
 
 // Stopping after a search changed the step puts the user's step back; the interval stays
-// as the search set it, and a conjunction work file left open is closed.
+// as the search set it.
 TEST_F(ClockCommandsTest, StopBringsBackTheUsersStepAndKeepsTheInterval) {
-  int workFilesClosed = 0;
-  shellHooks().closeConjunctionWorkFile = [&] { ++workFilesClosed; };
   ClockSettings& c = programState().clock;
   c.userClockStep = 1;
   c.clockStep = 0.25;
@@ -127,7 +125,6 @@ TEST_F(ClockCommandsTest, StopBringsBackTheUsersStepAndKeepsTheInterval) {
   EXPECT_EQ(c.clockStep, 1.0);
   EXPECT_EQ(clock->timer().interval(), 100);
   EXPECT_FALSE(clock->timer().isActive());
-  EXPECT_EQ(workFilesClosed, 1);
 }
 
 TEST_F(ClockCommandsTest, NoToTheYearQuestionStopsAndRefreshes) {

@@ -15,6 +15,8 @@
 namespace bq::test {
 namespace {
 
+using C = TimeLapseController;
+
 class DialogsOnMainWindowTest : public WiredProgramTest {
  protected:
   void SetUp() override {
@@ -91,6 +93,45 @@ TEST_F(DialogsOnMainWindowTest, TheTimeLapseDialogSetsTheClockTimer) {
   EXPECT_FALSE(window->clockTimer().isActive());
   EXPECT_EQ(programState().recorded.recordedClockInterval, 250);  // kept for the next start
   EXPECT_EQ(programState().toolbarStates[6], 0);
+}
+
+// What is typed is not held to the arrows' range: 45 days, or 100 hours, make the step that
+// the next tick of a forward run takes.
+TEST_F(DialogsOnMainWindowTest, TypedStepsBeyondTheArrowsAreTheStepOfTheClock) {
+  ASSERT_TRUE(StartProgram());
+  const struct {
+    C::Box box;
+    const char* text;
+    const char* date;  // after one tick from 01/01/2024 00:00:00
+    const char* time;
+  } steps[] = {{C::kDays, "45", "02/15/2024", "00:00:00"},
+               {C::kHours, "100", "01/05/2024", "04:00:00"}};
+  ProgramClock& clock = window->programClock();
+  const std::size_t messagesBefore = messages->texts.size();
+  for (const auto& [box, text, date, time] : steps) {
+    SCOPED_TRACE(text);
+    window->toolbarButtonClicked(window->toolbarButton(6));  // "Timelapse"
+    auto* lapse = qobject_cast<TimeLapseDialog*>(FindLoadedWindow("brellTimeLapse"));
+    ASSERT_TRUE(lapse);
+    for (const C::Box each : {C::kYears, C::kDays, C::kHours, C::kMinutes, C::kSeconds})
+      lapse->box(each)->setText("0");
+    lapse->box(C::kInterval)->setText("60000");  // only the test ticks
+    lapse->box(box)->setText(text);
+    lapse->acceptRecordButton()->click();
+    EXPECT_EQ(messages->texts.size(), messagesBefore) << messages->texts.back();
+    EXPECT_FALSE(lapse->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    programState().instant.displayedDate = "01/01/2024";
+    programState().instant.displayedTime = "00:00:00";
+    window->toolbarButton(9)->trigger();  // "playbut": forwards
+    clock.tick();
+    window->toolbarButton(10)->trigger();  // "stopbut"
+    EXPECT_EQ(programState().instant.displayedDate, date);
+    EXPECT_EQ(programState().instant.displayedTime, time);
+  }
+  EXPECT_EQ(programState().recorded.recordedTimeLapseFields,
+            (std::array<std::int16_t, 6>{0, 0, 100, 0, 0, 0}));  // kept for the next start
 }
 
 }  // namespace

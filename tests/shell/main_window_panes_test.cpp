@@ -57,10 +57,10 @@ TEST_F(MainWindowPanesTest, SplitZoomAndDragKeepTheGeometryAndTheViews) {
   shellHooks().ephemerals = [&] { ++redraws; };
   ASSERT_TRUE(StartProgram());
   WaitUntilLaidOut();  // the maximised window settles and is laid out again
-  // A first start: the built-in preferences split the screen at 40 %.
+  // A first start: the preferences window's first-run values split the screen at 20 %.
   ASSERT_TRUE(Checked("cmdSplitScreen"));
-  EXPECT_EQ(window->cmbZoom()->currentText(), "  40%");
-  EXPECT_EQ(programState().panes.sunRadiusTwips, 120);
+  EXPECT_EQ(window->cmbZoom()->currentText(), "  20%");
+  EXPECT_EQ(programState().panes.sunRadiusTwips, 60);
   EXPECT_TRUE(window->placeStrip()->isVisibleTo(window.get()));
   EXPECT_TRUE(window->hudPictures().secondSunHud->isVisibleTo(window.get()));
   ExpectPanesFollowTheControls(true);
@@ -172,8 +172,8 @@ TEST_F(MainWindowPanesTest, AZoomOutsideOnePercentToFiveHundredIsRefused) {
   window->cmbZoom()->addItem("600%");
   ChooseZoom(23);
   EXPECT_EQ(messages->texts.back(), "Zoom can have values between 1% to 500% only!");
-  EXPECT_EQ(programState().panes.zoomFactor, 0.4f);
-  EXPECT_EQ(programState().panes.sunRadiusTwips, 120);
+  EXPECT_EQ(programState().panes.zoomFactor, 0.2f);  // the first start's zoom stays
+  EXPECT_EQ(programState().panes.sunRadiusTwips, 60);
 }
 
 TEST_F(MainWindowPanesTest, SplitScreenFollowsTheSecondPlacesBodyAndGrid) {

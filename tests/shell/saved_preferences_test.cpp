@@ -120,10 +120,11 @@ TEST_F(SavedPreferencesTest, RoundTripRestoresPreferencesPlacesViewsAndPlacement
   std::vector<std::pair<int, bool>> named;
   settingsHooks().nameFollowedSign = [&](int body, bool hebrew) { named.emplace_back(body, hebrew); };
   settingsHooks().loadPlaceList = [] { return std::vector<std::string>{"Aachen", "New York"}; };
-  int pathsForgotten = 0;
-  settingsHooks().forgetDailyPaths = [&] { ++pathsForgotten; };
   test::FakeDisplayApplier window;
-  restart(window);
+  programState() = ProgramState{};
+  programState().dailyPaths[1].pathDate = "03/21/2024";  // as a script may have left them
+  programState().windows.startingUp = -1;
+  ReadSavedPreferences(0, window);
 
   EXPECT_TRUE(messages_->texts.empty());
   const ProgramState& r = programState();
@@ -141,7 +142,7 @@ TEST_F(SavedPreferencesTest, RoundTripRestoresPreferencesPlacesViewsAndPlacement
   EXPECT_EQ(r.clock.userClockStep, r.clock.clockStep);
   EXPECT_EQ(r.searchParams.cells, saved.recorded.recordedSearchParams.cells);
   EXPECT_EQ(r.recorded.recordedSearchParams.cells, saved.recorded.recordedSearchParams.cells);
-  EXPECT_EQ(pathsForgotten, 1);
+  EXPECT_EQ(r.dailyPaths[1].pathDate, "");  // sampled anew by the next recompute
   for (int i = 0; i < 2; ++i) {
     const PlaceRecord& a = i ? r.place2 : r.place1;
     const PlaceRecord& b = i ? saved.place2 : saved.place1;
@@ -204,7 +205,9 @@ TEST_F(SavedPreferencesTest, NothingStoredGivesTheBuiltInStateAndWritesNothing) 
   }
   EXPECT_EQ(window.clockInterval, 1000);
   EXPECT_EQ(m.clock.clockStep, 1.0);
-  ExpectSamePreferences(m.prefs, Preferences{});
+  Preferences builtIn;
+  builtIn.automaticUpdates = 1;  // the update check ticked
+  ExpectSamePreferences(m.prefs, builtIn);
   EXPECT_EQ(m.prefs.defaultZoom, " 40%");
   EXPECT_EQ(window.updatesCheck, true);
   EXPECT_EQ(m.searchParams.cells, InitialSearchCriteria().cells);
@@ -214,6 +217,12 @@ TEST_F(SavedPreferencesTest, NothingStoredGivesTheBuiltInStateAndWritesNothing) 
 
   RenewDisplay(window, QDateTime(QDate(2030, 1, 1), QTime(12, 0)));
   EXPECT_EQ(window.zoomEntry, 6);  // " 40%" selects "  40%"
+
+  // Read again after a script that moved the second place on this date: its paths are
+  // sampled anew with the built-in place.
+  programState().dailyPaths[1].pathDate = "12/30/2000";
+  ReadSavedPreferences(1, window);
+  EXPECT_EQ(programState().dailyPaths[1].pathDate, "");
 }
 
 // The first "Accept & Record" after a fresh start keeps a usable clock.
@@ -225,20 +234,6 @@ TEST_F(SavedPreferencesTest, FirstRecordAfterAFreshStartKeepsAOneHourStepEverySe
   EXPECT_EQ(programState().clock.clockInterval, 1000);
   EXPECT_EQ(programState().clock.clockStep, 1.0);
   EXPECT_EQ(programState().searchParams.cells, InitialSearchCriteria().cells);
-  EXPECT_TRUE(messages_->texts.empty());
-}
-
-TEST_F(SavedPreferencesTest, FirstStartWritesThePreferencesDialogsFirstRunValues) {
-  programState().prefs.automaticUpdates = 1;
-  ASSERT_TRUE(SaveFirstRunSettingsIfNew());
-  EXPECT_FALSE(SaveFirstRunSettingsIfNew());
-  test::FakeDisplayApplier window;
-  restart(window);
-  EXPECT_EQ(programState().prefs.defaultZoom, "  20%");
-  Preferences expected;
-  expected.defaultZoom = "  20%";
-  ExpectSamePreferences(programState().prefs, expected);
-  EXPECT_EQ(SettingsStore(kProjectSettings).value("Config", "MAX_FILES"), "4");
   EXPECT_TRUE(messages_->texts.empty());
 }
 

@@ -13,12 +13,11 @@ namespace {
 
 using ShutdownTest = ShellTest;
 
-TEST_F(ShutdownTest, ClosingKeepsThePlacementUnloadsTheWindowsAndClosesTheWorkFiles) {
+TEST_F(ShutdownTest, ClosingKeepsThePlacementAndUnloadsTheWindows) {
   Register("BrellSearchfm", &programState().windows.searchWindowOpen);
   Register("brellplacefm");
   Register("BrellTimedatefm");
   Register("brellOrreryfm");  // not open: nothing to unload
-  shellHooks().closeWorkFiles = [this] { unloaded.push_back("work files"); };
   window->setEndProgram([this] { unloaded.push_back("end"); });
   ASSERT_TRUE(StartProgram());
   for (const char* name : {"BrellSearchfm", "BrellTimedatefm", "brellplacefm"})
@@ -28,7 +27,7 @@ TEST_F(ShutdownTest, ClosingKeepsThePlacementUnloadsTheWindowsAndClosesTheWorkFi
 
   window->menuItem("Exitfm")->trigger();
   EXPECT_EQ(unloaded, (std::vector<std::string>{"brellplacefm", "BrellTimedatefm",
-                                                "BrellSearchfm", "work files", "end"}));
+                                                "BrellSearchfm", "end"}));
   EXPECT_EQ(programState().windows.appClosing, -1);
   EXPECT_FALSE(window->shutdownTimer().isActive());
   EXPECT_EQ(GetSetting("BrellQuarnet", "Settings", "MainLeft"), "1500");
@@ -61,12 +60,11 @@ TEST_F(ShutdownTest, AMinimisedWindowLeavesTheStoredPlacement) {
   EXPECT_FALSE(window->shutdownTimer().isActive());
 }
 
-TEST_F(ShutdownTest, TheGuardEndsAStalledCloseAfterClosingTheWorkFiles) {
+TEST_F(ShutdownTest, TheGuardEndsAStalledClose) {
   std::vector<std::string> order;
   QEventLoop stalled;
   // A window whose unloading never finishes by itself.
   windowRegistry().addWindow("brellOrreryfm", {[] { return nullptr; }, [&] { stalled.exec(); }});
-  shellHooks().closeWorkFiles = [&] { order.push_back("work files"); };
   window->setStallEnd([&] {
     order.push_back("program ended");
     stalled.quit();
@@ -75,9 +73,8 @@ TEST_F(ShutdownTest, TheGuardEndsAStalledCloseAfterClosingTheWorkFiles) {
   ASSERT_TRUE(StartProgram());
   window->shutdownTimer().setInterval(50);
   window->exitProgram();
-  ASSERT_GE(order.size(), 2u);
-  EXPECT_EQ(order[0], "work files");
-  EXPECT_EQ(order[1], "program ended");
+  ASSERT_GE(order.size(), 1u);
+  EXPECT_EQ(order[0], "program ended");
 }
 
 }  // namespace

@@ -7,9 +7,14 @@
 
 #include "dialogs/dialog_services.h"
 #include "dialogs/display_dialog_hooks.h"
+#include "gps/gps_hooks.h"
+#include "orrery_map/orrery_map_services.h"
 #include "platform/sky_canvas.h"
+#include "scripts/script_services.h"
 #include "shell/program_wiring.h"
 #include "shell/settings_hooks.h"
+#include "sky/recompute_cycle.h"
+#include "update/splash_hooks.h"
 #include "shell_fixture.h"
 
 namespace bq::test {
@@ -18,16 +23,25 @@ class WiredProgramTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    settingsHooks() = SettingsHooks{};
-    dialogServices() = DialogServices{};
-    displayDialogHooks() = DisplayDialogHooks{};
+    ClearHookTables();
     WireProgram();
   }
   void TearDown() override {
     ShellTest::TearDown();
+    ClearHookTables();
+  }
+
+  // Empties every hook table, so that only what the program wires is set.
+  static void ClearHookTables() {
+    shellHooks() = ShellHooks{};
     settingsHooks() = SettingsHooks{};
     dialogServices() = DialogServices{};
     displayDialogHooks() = DisplayDialogHooks{};
+    cycleHooks() = CycleHooks{};
+    gpsHooks() = GpsHooks{};
+    orreryMapServices() = OrreryMapServices{};
+    scriptWindowServices() = ScriptWindowServices{};
+    splashHooks() = SplashHooks{};
   }
 
   // Copies the program folder's shipped files (place list, constellation files) into the
