@@ -1,25 +1,23 @@
 #include "scripts/script_file.h"
 
-#include <QFile>
+#include <QByteArrayView>
 #include <QStringDecoder>
 #include <QStringEncoder>
-#include <QStringList>
 #include <optional>
 
 #include "common/errors.h"
 #include "common/file_replacement.h"
+#include "common/record_fields.h"
+#include "common/regular_file_reader.h"
+#include "common/utf8_texts.h"
 
 namespace bq {
 namespace {
 
 constexpr const char* kHebrewCodePage = "windows-1255";
 
-// The UTF-8 text of `bytes`, nothing when they are not valid UTF-8.
-std::optional<QString> AsUtf8(const QByteArray& bytes) {
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  QString text = utf8.decode(bytes);
-  if (utf8.hasError()) return std::nullopt;
-  return text;
+bool IsUtf8(std::string_view bytes) {
+  return QByteArrayView(bytes.data(), qsizetype(bytes.size())).isValidUtf8();
 }
 
 // `text` in Windows-1255, nothing when a character does not fit that code page.
@@ -35,27 +33,22 @@ std::optional<QByteArray> AsWindows1255(const QString& text) {
 }  // namespace
 
 ScriptFileText ReadScriptText(const std::string& path) {
-  QFile file(QString::fromStdString(path));
-  if (!file.exists() || !file.open(QIODevice::ReadOnly))
-    throw ProgramError(kErrFileNotFound, ErrorDescription(kErrFileNotFound));
-  QByteArray bytes = file.readAll();
-  if (bytes.isEmpty()) throw ProgramError(kErrPastEndOfFile, ErrorDescription(kErrPastEndOfFile));
-  if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
+  const std::string file = ReadRegularFile(path, kMaxScriptBytes);
+  if (file.empty()) throw ProgramError(kErrPastEndOfFile, ErrorDescription(kErrPastEndOfFile));
+  const std::string_view content = WithoutByteOrderMark(file);
   ScriptFileText result;
-  std::optional<QString> text = AsUtf8(bytes);
-  if (!text) {
+  // UTF-8 is split as it stands: a script may be large, and its lines are kept as UTF-8.
+  if (IsUtf8(content)) {
+    result.lines = RecordFileLines(file);
+  } else {
     QStringDecoder hebrew(kHebrewCodePage);
     if (!hebrew.isValid()) throw ProgramError(kErrTypeMismatch, ErrorDescription(kErrTypeMismatch));
-    text = hebrew.decode(bytes);
+    const QString text = hebrew.decode(QByteArrayView(content.data(), qsizetype(content.size())));
+    result.lines = RecordFileLines(text.toStdString());
     result.encoding = ScriptEncoding::Windows1255;
   }
-  QStringList lines = text->split('\n');
-  // A final line end closes the last line; it does not open another.
-  if (text->endsWith('\n')) lines.removeLast();
-  for (QString& line : lines) {
-    if (line.endsWith('\r')) line.chop(1);
-    result.lines.push_back(line.toStdString());
-  }
+  // A file that holds only a byte-order mark holds one empty line.
+  if (result.lines.empty()) result.lines.emplace_back();
   return result;
 }
 
@@ -64,7 +57,8 @@ void WriteTextFile(const std::string& path, const std::string& text, ScriptEncod
   // Hebrew bytes that happen to be valid UTF-8 would read back as UTF-8, as other characters.
   if (encoding == ScriptEncoding::Windows1255) {
     const std::optional<QByteArray> hebrew = AsWindows1255(QString::fromStdString(text));
-    if (hebrew && !AsUtf8(*hebrew)) bytes = *hebrew;
+    if (hebrew && !IsUtf8(std::string_view(hebrew->constData(), std::size_t(hebrew->size()))))
+      bytes = *hebrew;
   }
   ReplaceFileContents(path, std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
@@ -76,9 +70,11 @@ void WriteScriptFile(const std::string& path, const std::vector<std::string>& li
   WriteTextFile(path, text, encoding);
 }
 
-std::string TrimBlanks(const std::string& text) {
+std::string TrimBlanks(const std::string& text) { return std::string(TrimmedView(text)); }
+
+std::string_view TrimmedView(std::string_view text) {
   const auto first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return {};
+  if (first == std::string_view::npos) return {};
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
