@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "common/errors.h"
+#include "common/file_checks.h"
 #include "common/program_state.h"
 #include "common/program_folder.h"
 #include "common/text_numbers.h"
@@ -62,7 +63,7 @@ struct NumberedLine {
 
 std::vector<NumberedLine> ReadNumberedLines(const std::filesystem::path& file) {
   std::vector<NumberedLine> lines;
-  if (!std::filesystem::exists(file)) return lines;
+  if (CheckFile(file) == FileCheck::Missing) return lines;
   std::ifstream in(file, std::ios::binary);
   if (!in) throw ProgramError(kErrFileNotFound, ErrorDescription(kErrFileNotFound));
   std::string line;

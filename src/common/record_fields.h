@@ -15,7 +15,8 @@ std::vector<std::string> SplitFields(const std::string& line);
 std::string QuotedField(const std::string& text);
 
 // The lines of a file's content, each without its CR LF or LF; a last line without an end is
-// kept, the empty text after a final line end is not a line.
-std::vector<std::string> RecordFileLines(const std::string& content);
+// kept, the empty text after a final line end is not a line. A UTF-8 byte-order mark before
+// the first line is not part of it.
+std::vector<std::string> RecordFileLines(const std::string& file);
 
 }  // namespace bq

@@ -1,14 +1,16 @@
 #include "common/script_buffer.h"
 
+#include <utility>
+
 #include "common/program_state.h"
 
 namespace bq {
 
-void AppendScriptLine(const std::string& text) {
+void AppendScriptLine(std::string text) {
   ScriptState& script = programState().script;
   ++script.numScriptLines;
   script.scriptLines.resize(static_cast<std::size_t>(script.numScriptLines) + 1);
-  script.scriptLines[static_cast<std::size_t>(script.numScriptLines) - 1] = text;
+  script.scriptLines[static_cast<std::size_t>(script.numScriptLines) - 1] = std::move(text);
 }
 
 bool RecordScriptLines(std::initializer_list<std::string> lines) {

@@ -8,7 +8,7 @@
 namespace bq {
 
 // Adds one line: numScriptLines grows by one and `text` becomes the last line.
-void AppendScriptLine(const std::string& text);
+void AppendScriptLine(std::string text);
 
 // Appends the lines only while a script is being recorded; returns whether it did.
 bool RecordScriptLines(std::initializer_list<std::string> lines);

@@ -9,6 +9,7 @@
 
 #include "common/astro_constants.h"
 #include "common/errors.h"
+#include "common/file_checks.h"
 #include "common/program_state.h"
 #include "common/program_folder.h"
 #include "common/text_numbers.h"
@@ -236,7 +237,9 @@ void InitializeConstants() {
   InstallSunSet(t.sun, 0, kAlmanacSunSet);
   InstallAlmanacMoon(t);
   const auto path = ProgramFile(kConstantsFileName);
-  if (std::filesystem::exists(path)) {
+  // Only a missing file means the built-in values; one that cannot be checked is read and
+  // reported.
+  if (CheckFile(path) != FileCheck::Missing) {
     try {
       LoadConstantsFile(path, t);
     } catch (const ProgramError& e) {

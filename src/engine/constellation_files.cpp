@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/errors.h"
+#include "common/file_checks.h"
 #include "common/program_state.h"
 #include "common/program_folder.h"
 #include "common/text_numbers.h"
@@ -89,7 +90,7 @@ void OpenConstData() {
   const auto linesPath = ProgramFile("Conlines.csv");
   const auto hebrewPath = ProgramFile("CnamesHebrew.csv");
   for (const auto& path : {namesPath, linesPath, hebrewPath}) {
-    if (!std::filesystem::exists(path)) return;
+    if (CheckFile(path) == FileCheck::Missing) return;
   }
 
   ConstellationCatalogue loaded;

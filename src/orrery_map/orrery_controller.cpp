@@ -11,6 +11,7 @@
 #include "common/call_hook.h"
 #include "common/date_texts.h"
 #include "common/errors.h"
+#include "common/file_checks.h"
 #include "common/program_folder.h"
 #include "common/program_state.h"
 #include "common/script_buffer.h"
@@ -152,7 +153,7 @@ void OrreryController::setStars(bool ticked) {
   QImage picture;
   const std::filesystem::path file = ProgramFile(kStarFieldFile);
   // A missing or unreadable picture leaves the orrery on black, without a word.
-  if (ticked && std::filesystem::exists(file)) picture.load(QString::fromStdString(file.string()));
+  if (ticked && FileExists(file)) picture.load(QString::fromStdString(file.string()));
   orrery_.setBackground(picture);
   fillOrbitTables();
   drawAxes();

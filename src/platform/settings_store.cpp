@@ -2,6 +2,7 @@
 
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <QStringList>
 #include <optional>
 
@@ -18,6 +19,13 @@ QString SameNameIgnoringCase(const QStringList& names, const QString& wanted) {
   for (const QString& name : names)
     if (name.compare(wanted, Qt::CaseInsensitive) == 0) return name;
   return wanted;
+}
+
+// `text` with a leading U+FEFF kept: QString::fromStdString drops it as a byte-order mark, and
+// a stored file name may begin with one.
+QString TextWithEveryCharacter(const std::string& text) {
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+  return utf8(QByteArrayView(text.data(), qsizetype(text.size())));
 }
 
 }  // namespace
@@ -55,7 +63,7 @@ std::string SettingsStore::value(const std::string& section, const std::string& 
 
 void SettingsStore::setValue(const std::string& section, const std::string& name,
                              const std::string& text) {
-  settings_->setValue(storedKey(section, name), QString::fromStdString(text));
+  settings_->setValue(storedKey(section, name), TextWithEveryCharacter(text));
 }
 
 void SettingsStore::remove(const std::string& section, const std::string& name) {

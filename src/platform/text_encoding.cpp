@@ -1,6 +1,7 @@
 #include "platform/text_encoding.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <optional>
@@ -16,12 +17,8 @@ QByteArray Bytes(std::string_view bytes) {
   return QByteArray(bytes.data(), qsizetype(bytes.size()));
 }
 
-// The UTF-8 text of `bytes`, nothing when they are not valid UTF-8.
-std::optional<QString> AsUtf8(const QByteArray& bytes) {
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  QString text = utf8.decode(bytes);
-  if (utf8.hasError()) return std::nullopt;
-  return text;
+bool IsUtf8(std::string_view bytes) {
+  return QByteArrayView(bytes.data(), qsizetype(bytes.size())).isValidUtf8();
 }
 
 // `text` in Windows-1255, nothing when a character does not fit that code page.
@@ -37,18 +34,18 @@ std::optional<QByteArray> AsWindows1255(const QString& text) {
 }  // namespace
 
 DecodedText DecodeText(std::string_view bytes) {
-  const QByteArray raw = Bytes(bytes);
-  if (AsUtf8(raw)) return {std::string(bytes), TextEncoding::Utf8};
+  if (IsUtf8(bytes)) return {std::string(bytes), TextEncoding::Utf8};
   QStringDecoder hebrew(kHebrewCodePage);
   if (!hebrew.isValid()) throw ProgramError(kErrTypeMismatch, ErrorDescription(kErrTypeMismatch));
-  return {QString(hebrew.decode(raw)).toStdString(), TextEncoding::Windows1255};
+  return {QString(hebrew.decode(Bytes(bytes))).toStdString(), TextEncoding::Windows1255};
 }
 
 std::string EncodeText(const std::string& text, TextEncoding encoding) {
   // Hebrew bytes that happen to be valid UTF-8 would read back as UTF-8, as other characters.
   if (encoding == TextEncoding::Windows1255) {
     const std::optional<QByteArray> hebrew = AsWindows1255(QString::fromStdString(text));
-    if (hebrew && !AsUtf8(*hebrew)) return hebrew->toStdString();
+    if (hebrew && !IsUtf8(std::string_view(hebrew->constData(), std::size_t(hebrew->size()))))
+      return hebrew->toStdString();
   }
   return text;
 }

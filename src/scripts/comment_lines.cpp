@@ -26,7 +26,9 @@ std::string EscapedCommentLine(const std::string& line) {
 
 std::string UnescapedCommentLine(const std::string& line) {
   const auto first = line.find_first_not_of(" \t");
-  if (first == std::string::npos || line[first] != '\\') return line;
+  if (first == std::string::npos || line[first] != '\\' || first + 1 == line.size()) return line;
+  const char marked = line[first + 1];
+  if (marked != '[' && marked != '\\') return line;
   return line.substr(0, first) + line.substr(first + 1);
 }
 

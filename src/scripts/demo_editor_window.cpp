@@ -10,16 +10,18 @@
 #include <QPushButton>
 #include <QStyle>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "common/errors.h"
+#include "common/file_checks.h"
 #include "common/file_replacement.h"
 #include "common/program_folder.h"
+#include "common/regular_file_reader.h"
+#include "platform/guarded.h"
 #include "platform/help_pages.h"
 #include "scripts/demo_list.h"
 #include "scripts/demo_menu.h"
+#include "scripts/script_file.h"
 #include "scripts/script_services.h"
 
 namespace bq {
@@ -45,6 +47,12 @@ QPushButton* PictureButton(QWidget* parent, QStyle::StandardPixmap picture, cons
 void Place(QWidget* widget, int left, int top, int width, int height) {
   widget->setGeometry(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
                       height / kTwipsPerPixel);
+}
+
+// A handler of the window that reports a failure rather than letting it reach the event loop.
+template <typename Handler>
+auto Guarded(const char* procedure, Handler handler) {
+  return [procedure, handler] { RunGuarded(procedure, handler, kForm); };
 }
 
 bool SameFolder(const std::filesystem::path& a, const std::filesystem::path& b) {
@@ -127,14 +135,18 @@ void DemoEditorWindow::build() {
                                 "Save the list and use it for the gemorah script menu", "cmdSave");
   Place(cmdSave, 7440, 2280, 1215, 435);
 
-  connect(cmdOpenDemo, &QPushButton::clicked, this, &DemoEditorWindow::chooseScript);
-  connect(cmdSaveDemo_, &QPushButton::clicked, this, &DemoEditorWindow::saveDemoLine);
-  connect(cmdEdit, &QPushButton::clicked, this, &DemoEditorWindow::editLine);
-  connect(lstDemos_, &QListWidget::itemDoubleClicked, this, &DemoEditorWindow::editLine);
-  connect(cmdErase, &QPushButton::clicked, this, &DemoEditorWindow::eraseLine);
-  connect(cmdUp, &QPushButton::clicked, this, &DemoEditorWindow::moveUp);
-  connect(cmdDown, &QPushButton::clicked, this, &DemoEditorWindow::moveDown);
-  connect(cmdSave, &QPushButton::clicked, this, [this] { saveList(); });
+  connect(cmdOpenDemo, &QPushButton::clicked, this,
+          Guarded("cmdOpenDemo_Click", [this] { chooseScript(); }));
+  connect(cmdSaveDemo_, &QPushButton::clicked, this,
+          Guarded("cmdSaveDemo_Click", [this] { saveDemoLine(); }));
+  connect(cmdEdit, &QPushButton::clicked, this, Guarded("cmdEdit_Click", [this] { editLine(); }));
+  connect(lstDemos_, &QListWidget::itemDoubleClicked, this,
+          Guarded("lstDemos_DblClick", [this] { editLine(); }));
+  connect(cmdErase, &QPushButton::clicked, this,
+          Guarded("cmdErase_Click", [this] { eraseLine(); }));
+  connect(cmdUp, &QPushButton::clicked, this, Guarded("cmdUp_Click", [this] { moveUp(); }));
+  connect(cmdDown, &QPushButton::clicked, this, Guarded("cmdDown_Click", [this] { moveDown(); }));
+  connect(cmdSave, &QPushButton::clicked, this, Guarded("cmdSave_Click", [this] { saveList(); }));
 }
 
 void DemoEditorWindow::addLine(const std::string& line) {
@@ -147,14 +159,14 @@ void DemoEditorWindow::showCount(int count) { txtNumDemoFiles_->setText(QString:
 void DemoEditorWindow::load() {
   try {
     std::vector<DemoEntry> entries;
-    if (std::filesystem::exists(DemoListPath())) {
+    if (FileExists(DemoListPath())) {
       entries = ReadDemoList(&encoding_);
       StoreDemoList(entries, 0);
     } else {
       const bool stored = StoredDemoList(entries);
       if (!stored)
         for (const DemoEntry& demo : BuiltInDemos())
-          if (std::filesystem::exists(DemoPath(demo.file))) entries.push_back(demo);
+          if (FileExists(DemoPath(demo.file))) entries.push_back(demo);
       std::vector<std::string> lines;
       for (const DemoEntry& entry : entries) lines.push_back(DemoLine(entry));
       WriteDemoList(lines);
@@ -189,12 +201,10 @@ void DemoEditorWindow::chooseScript() {
 }
 
 bool DemoEditorWindow::copyIntoProgramFolder(const std::string& source, const std::string& name) {
-  std::ifstream in(source, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   try {
-    if (!in.is_open() || in.bad()) throw ProgramError(kErrPathFileAccess, "cannot read");
-    // Replaced in one step, so a failed copy leaves the program folder's file whole.
-    ReplaceFileContents(ProgramFolder() / name, bytes);
+    // Only a file that could be a script is read (a pipe or a device could be read for ever);
+    // replaced in one step, so a failed copy leaves the program folder's file whole.
+    ReplaceFileContents(ProgramFolder() / name, ReadRegularFile(source, kMaxScriptBytes));
     return true;
   } catch (const ProgramError&) {
     messageBoxes().inform(
@@ -220,7 +230,7 @@ void DemoEditorWindow::saveDemoLine() {
   const std::string name = chosen.filename().string();
   if (!SameFolder(chosen.parent_path(), ProgramFolder())) {
     bool copy = true;
-    if (fs::exists(ProgramFolder() / name))
+    if (FileExists(ProgramFolder() / name))
       copy = messageBoxes().ask("Demo file already exists in program directory: " +
                                     ProgramFolder().string() + "!\r\nOverwrite?",
                                 "BrellQuarnet", MessageBoxes::Buttons::YesNoCancel,

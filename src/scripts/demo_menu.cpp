@@ -2,10 +2,12 @@
 
 #include <QAction>
 #include <QMenu>
-#include <filesystem>
 
 #include "common/errors.h"
+#include "common/file_checks.h"
 #include "common/program_state.h"
+#include "common/utf8_texts.h"
+#include "platform/guarded.h"
 #include "scripts/recent_files.h"
 #include "scripts/script_loader.h"
 #include "scripts/script_services.h"
@@ -21,14 +23,16 @@ void DemoMenu::reset() {
   menu_ = nullptr;
 }
 
-void DemoMenu::setItem(int k, const DemoEntry& entry) {
+FileCheck DemoMenu::setItem(int k, const DemoEntry& entry) {
   while (int(items_.size()) < k) {
     const int index = int(items_.size()) + 1;
     QAction* item = nullptr;
     if (menu_) {
       item = menu_->addAction(QString());
       item->setObjectName(QString("mnuDemos%1").arg(index));
-      QObject::connect(item, &QAction::triggered, item, [this, index] { runDemo(index); });
+      QObject::connect(item, &QAction::triggered, item, [this, index] {
+        RunGuarded("mnuDemos_Click", [this, index] { runDemo(index); });
+      });
     }
     items_.emplace_back(item);
     captions_.emplace_back();
@@ -37,11 +41,14 @@ void DemoMenu::setItem(int k, const DemoEntry& entry) {
   const std::string path = entry.file.empty() ? std::string() : DemoPath(entry.file);
   captions_[std::size_t(k - 1)] = entry.caption;
   demoPaths_[std::size_t(k - 1)] = path;
+  const FileCheck check = path.empty() ? FileCheck::Missing : CheckFile(path);
   if (QAction* item = items_[std::size_t(k - 1)]) {
     // Captions are shown as written: an "&" marks no shortcut.
     item->setText(QString::fromStdString(entry.caption).replace('&', "&&"));
-    item->setEnabled(!path.empty() && std::filesystem::exists(path));
+    // A file that cannot be checked may still be there: choosing it tells what is wrong.
+    item->setEnabled(check != FileCheck::Missing);
   }
+  return check;
 }
 
 void DemoMenu::removeItemsFrom(int k) {
@@ -55,9 +62,14 @@ void DemoMenu::removeItemsFrom(int k) {
 void DemoMenu::showDemos(const std::vector<DemoEntry>& entries) {
   removeItemsFrom(std::max<int>(2, int(entries.size()) + 1));
   demoMenuCount_ = int(entries.size());
-  for (int k = 1; k <= demoMenuCount_; ++k) setItem(k, entries[std::size_t(k - 1)]);
+  std::string unchecked;
+  for (int k = 1; k <= demoMenuCount_; ++k)
+    if (setItem(k, entries[std::size_t(k - 1)]) == FileCheck::Unanswered && unchecked.empty())
+      unchecked = demoPaths_[std::size_t(k - 1)];
   // With an empty list item 1 stays, empty and disabled.
   if (demoMenuCount_ == 0) setItem(1, {});
+  // One message for the list, however many of its files cannot be checked.
+  if (!unchecked.empty()) ShowMissingScript(unchecked);
 }
 
 void DemoMenu::MakeDemoMenu(QMenu& menu) {
@@ -65,7 +77,7 @@ void DemoMenu::MakeDemoMenu(QMenu& menu) {
   menu_ = &menu;
   setItem(1, {});
   try {
-    if (std::filesystem::exists(DemoListPath())) {
+    if (FileExists(DemoListPath())) {
       showDemos(ReadDemoList());
       return;
     }
@@ -73,7 +85,7 @@ void DemoMenu::MakeDemoMenu(QMenu& menu) {
     const bool stored = StoredDemoList(entries);
     if (!stored)
       for (const DemoEntry& demo : BuiltInDemos())
-        if (std::filesystem::exists(DemoPath(demo.file))) entries.push_back(demo);
+        if (FileExists(DemoPath(demo.file))) entries.push_back(demo);
     showDemos(entries);
     std::vector<std::string> lines;
     for (const DemoEntry& entry : entries) lines.push_back(DemoLine(entry));
@@ -93,9 +105,8 @@ std::string DemoMenu::captionOf(const std::string& path) const {
 void DemoMenu::loadDemoFile(const std::string& path) {
   try {
     if (path.empty()) return;  // the empty item of an empty list names no file
-    if (!std::filesystem::exists(path)) {
-      messageBoxes().inform("Can't find the script file: " + path + "!", "BrellQuarnet",
-                            MessageBoxes::Icon::Exclamation);
+    if (!FileExists(path)) {
+      ShowMissingScript(path);
       return;
     }
     if (!RecordingEndedForLoad()) return;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/file_checks.h"
 #include "scripts/demo_list.h"
 
 class QAction;
@@ -25,7 +26,9 @@ class DemoMenu {
   void loadDemoFile(const std::string& path);
   // Item `index` (from 1) chosen.
   void runDemo(int index);
-  // Shows `entries` as the items (after the editor's save), each enabled when its file exists.
+  // Shows `entries` as the items (after the editor's save), each enabled unless its file is
+  // missing; the first file that cannot be checked is reported ("Can't find the script
+  // file: ...").
   void showDemos(const std::vector<DemoEntry>& entries);
 
   int demoMenuCount() const { return demoMenuCount_; }
@@ -37,7 +40,8 @@ class DemoMenu {
   void reset();
 
  private:
-  void setItem(int k, const DemoEntry& entry);
+  // Item k shows `entry`; what was found of its file.
+  FileCheck setItem(int k, const DemoEntry& entry);
   void removeItemsFrom(int k);
   std::string captionOf(const std::string& path) const;
 

@@ -3,11 +3,13 @@
 #include <QAction>
 #include <QMenu>
 #include <algorithm>
-#include <filesystem>
 
 #include "common/errors.h"
+#include "common/file_checks.h"
 #include "common/program_state.h"
 #include "common/text_numbers.h"
+#include "common/utf8_texts.h"
+#include "platform/guarded.h"
 #include "platform/settings_store.h"
 #include "scripts/script_loader.h"
 
@@ -63,7 +65,9 @@ void RecentFiles::createItem() {
   if (menu_) {
     item = menu_->addAction(QString());
     item->setObjectName(QString("mnuRUF%1").arg(index));
-    QObject::connect(item, &QAction::triggered, item, [this, index] { openRecentFile(index); });
+    QObject::connect(item, &QAction::triggered, item, [this, index] {
+      RunGuarded("mnuRUF_Click", [this, index] { openRecentFile(index); });
+    });
   }
   items_.emplace_back(item);
 }
@@ -98,9 +102,8 @@ void RecentFiles::LoadRecentFiles(QMenu& fileMenu) {
 }
 
 void RecentFiles::UpdateRecentFiles(const std::string& path) {
-  if (!std::filesystem::exists(path)) {
-    messageBoxes().inform("Can't find the script file: " + path + "!", "BrellQuarnet",
-                          MessageBoxes::Icon::Exclamation);
+  if (!FileExists(path)) {
+    ShowMissingScript(path);
     return;
   }
   if (captions_.empty()) createItem();
@@ -194,5 +197,11 @@ RecentFiles& recentFiles() {
 }
 
 void UpdateRecentFiles(const std::string& path) { recentFiles().UpdateRecentFiles(path); }
+
+void ShowMissingScript(const std::string& path) {
+  messageBoxes().inform("Can't find the script file: " +
+                            ShortenedText(path, kQuotedLineCharacters) + "!",
+                        "BrellQuarnet", MessageBoxes::Icon::Exclamation);
+}
 
 }  // namespace bq

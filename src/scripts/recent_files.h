@@ -49,4 +49,7 @@ class RecentFiles {
 RecentFiles& recentFiles();
 void UpdateRecentFiles(const std::string& path);
 
+// "Can't find the script file: " and `path` (cut as messages quote a line from a file) and "!".
+void ShowMissingScript(const std::string& path);
+
 }  // namespace bq

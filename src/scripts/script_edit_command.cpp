@@ -49,8 +49,9 @@ void OpenEditor(const std::string& path) {
   QObject::connect(editor, &QObject::destroyed, [path] {
     try {
       AfterEditing(path);
-    } catch (const ProgramError&) {
-      // Failures after the dialog end the command without a message.
+    } catch (...) {
+      // Failures after the dialog end the command without a message (and never leave the
+      // handler).
     }
   });
 }

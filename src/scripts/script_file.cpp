@@ -1,33 +1,24 @@
 #include "scripts/script_file.h"
 
-#include <QFile>
-#include <QStringList>
-
 #include "common/errors.h"
 #include "common/file_replacement.h"
+#include "common/record_fields.h"
+#include "common/regular_file_reader.h"
+#include "common/utf8_texts.h"
 #include "platform/text_encoding.h"
 
 namespace bq {
 
 ScriptFileText ReadScriptText(const std::string& path) {
-  QFile file(QString::fromStdString(path));
-  if (!file.exists() || !file.open(QIODevice::ReadOnly))
-    throw ProgramError(kErrFileNotFound, ErrorDescription(kErrFileNotFound));
-  QByteArray bytes = file.readAll();
-  if (bytes.isEmpty()) throw ProgramError(kErrPastEndOfFile, ErrorDescription(kErrPastEndOfFile));
-  if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
+  const std::string file = ReadRegularFile(path, kMaxScriptBytes);
+  if (file.empty()) throw ProgramError(kErrPastEndOfFile, ErrorDescription(kErrPastEndOfFile));
+  const std::string_view content = WithoutByteOrderMark(file);
   ScriptFileText result;
-  const DecodedText decoded =
-      DecodeText(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+  const DecodedText decoded = DecodeText(content);
   result.encoding = decoded.encoding;
-  const QString text = QString::fromStdString(decoded.text);
-  QStringList lines = text.split('\n');
-  // A final line end closes the last line; it does not open another.
-  if (text.endsWith('\n')) lines.removeLast();
-  for (QString& line : lines) {
-    if (line.endsWith('\r')) line.chop(1);
-    result.lines.push_back(line.toStdString());
-  }
+  result.lines = RecordFileLines(decoded.text);
+  // A file that holds only a byte-order mark holds one empty line.
+  if (result.lines.empty()) result.lines.emplace_back();
   return result;
 }
 
@@ -42,9 +33,11 @@ void WriteScriptFile(const std::string& path, const std::vector<std::string>& li
   WriteTextFile(path, text, encoding);
 }
 
-std::string TrimBlanks(const std::string& text) {
+std::string TrimBlanks(const std::string& text) { return std::string(TrimmedView(text)); }
+
+std::string_view TrimmedView(std::string_view text) {
   const auto first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return {};
+  if (first == std::string_view::npos) return {};
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 

@@ -2,7 +2,9 @@
 // Script files on disk: the signature line, then one buffer line per file line, each ended by
 // CR LF. In memory every text is UTF-8; on disk a script is UTF-8 or, as older scripts with
 // Hebrew comments are, in the single-byte Hebrew code page Windows-1255.
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/text_encoding.h"
@@ -13,6 +15,10 @@ inline constexpr const char* kScriptSignature = "BrellQuarnet Script File";
 
 using ScriptEncoding = TextEncoding;
 
+// The largest script file read: far above any recording (a day of time lapse at one tick a
+// second is some 3 MB), and small enough that reading one never strains the memory.
+inline constexpr std::uintmax_t kMaxScriptBytes = 64 * 1024 * 1024;
+
 // The lines of a text file (without their CR LF or LF ends) as UTF-8, and the encoding the
 // file was read in: UTF-8 when its bytes are valid UTF-8 (a UTF-8 byte-order mark is dropped),
 // else Windows-1255.
@@ -22,7 +28,8 @@ struct ScriptFileText {
 };
 
 // Reads `path` as above. ProgramError 53 when the file does not exist or cannot be opened,
-// 62 (input past end of file) when it is empty.
+// 62 (input past end of file) when it is empty, 75 when it is no regular file (a device, a
+// pipe) or larger than kMaxScriptBytes.
 ScriptFileText ReadScriptText(const std::string& path);
 
 // Replaces `path` atomically with the UTF-8 `text` written in `encoding`; Windows-1255 only
@@ -39,5 +46,7 @@ void WriteScriptFile(const std::string& path, const std::vector<std::string>& li
 
 // `text` without the blanks and tabs before and after it.
 std::string TrimBlanks(const std::string& text);
+// The same as a view into `text`, for a line that need not be copied.
+std::string_view TrimmedView(std::string_view text);
 
 }  // namespace bq

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QScreen>
@@ -15,6 +16,7 @@
 #include "common/place_ranges.h"
 #include "common/program_state.h"
 #include "common/text_numbers.h"
+#include "common/utf8_texts.h"
 #include "dialogs/time_date_controller.h"
 #include "engine/calc_method.h"
 #include "orrery_map/orrery_window.h"
@@ -40,21 +42,28 @@ constexpr int kCommentPauseMs = 100;  // between spoken comment lines
 
 ScriptState& Script() { return programState().script; }
 
-// Line k of the buffer (counted from 1), trimmed. The slot after the last line reads as an
+// Line k of the buffer (counted from 1), trimmed, as a view into the buffer (a line may be
+// large; the view lasts until the buffer changes). The slot after the last line reads as an
 // empty line; a line beyond it is error 9 (subscript out of range), so a section cut short at
 // the end of a script stops the script with its message instead of reading past the buffer.
-std::string Line(std::int32_t k) {
+std::string_view LineView(std::int32_t k) {
   const auto& lines = Script().scriptLines;
   if (k < 1 || std::size_t(k) > lines.size())
     throw ProgramError(kErrSubscript, ErrorDescription(kErrSubscript));
-  return TrimBlanks(lines[std::size_t(k - 1)]);
+  return TrimmedView(lines[std::size_t(k - 1)]);
 }
+std::string Line(std::int32_t k) { return std::string(LineView(k)); }
 
-// Line k for a message: empty where there is none.
-std::string LineOrEmpty(std::int32_t k) {
+// Line k, trimmed; empty where there is none.
+std::string_view LineOrEmpty(std::int32_t k) {
   const auto& lines = Script().scriptLines;
   if (k < 1 || std::size_t(k) > lines.size()) return {};
-  return TrimBlanks(lines[std::size_t(k - 1)]);
+  return TrimmedView(lines[std::size_t(k - 1)]);
+}
+
+// Line k as a message quotes it.
+std::string QuotedLine(std::int32_t k) {
+  return ShortenedText(LineOrEmpty(k), kQuotedLineCharacters);
 }
 
 // The next value line: the cursor moves onto it.
@@ -212,6 +221,17 @@ QRect OnScreen(QRect wanted, const QWidget& window) {
   return wanted;
 }
 
+// The most characters of one comment line that `list` can show: its area filled with its
+// font's average characters (a taller item could not be scrolled through). A longer line is
+// shown cut (the buffer keeps it whole), so that a huge line is never laid out.
+int ShownCommentCharacters(const QListWidget& list) {
+  const QSize area = list.contentsRect().size();
+  const QFontMetrics metrics(list.font());
+  const int columns = std::max(1, area.width() / std::max(1, metrics.averageCharWidth()));
+  const int rows = std::max(1, area.height() / std::max(1, metrics.lineSpacing()));
+  return columns * rows;
+}
+
 }  // namespace
 
 int ReadingTimeMs(int characters, const ReadingPace& pace) {
@@ -311,7 +331,7 @@ void ScriptPlayer::step() {
 
 void ScriptPlayer::ParseScript() {
   ScriptState& s = Script();
-  const std::string line = Line(s.numScriptLines);
+  const std::string_view line = LineView(s.numScriptLines);
   if (line.empty()) return;
   if (line == "[Begin Script]") {
     const std::string date = NextDate();
@@ -453,7 +473,7 @@ void ScriptPlayer::timerEntry() {
 std::optional<ScriptClockLink::TimerEntry> ScriptPlayer::takeTimerEntry() {
   ScriptState& s = Script();
   const std::int32_t k = s.numScriptLines + 1;
-  if (!s.playingScript || k > s.loadedScriptLength || Line(k) != "[Timer]") return std::nullopt;
+  if (!s.playingScript || k > s.loadedScriptLength || LineView(k) != "[Timer]") return std::nullopt;
   TimerEntry entry{Line(k + 1), Line(k + 2)};
   s.numScriptLines += 4;
   if (wait_ == Wait::Clock) scheduleStep(0);
@@ -476,11 +496,16 @@ void ScriptPlayer::comments() {
   }
   commentList_ = &main.commentList(code == 0 ? 1 : 2);
   commentList_->clear();
-  commentList_->addItem(QString::fromStdString(UnescapedCommentLine(NextLine())));
+  const int shown = ShownCommentCharacters(*commentList_);
+  // Cut before anything else is done with it: the mark is at the line's start.
+  const auto addItem = [this, shown](std::string_view line) {
+    commentList_->addItem(QString::fromStdString(UnescapedCommentLine(ShortenedText(line, shown))));
+  };
+  addItem(LineView(++s.numScriptLines));
   while (s.numScriptLines < s.loadedScriptLength) {
-    const std::string next = Line(s.numScriptLines + 1);
+    const std::string_view next = LineView(s.numScriptLines + 1);
     if (!next.empty() && next.front() == '[') break;
-    commentList_->addItem(QString::fromStdString(UnescapedCommentLine(next)));
+    addItem(next);
     ++s.numScriptLines;
   }
   commentList_->show();
@@ -724,9 +749,9 @@ std::string ScriptErrorText(std::int32_t n) {
       "Try recording the script again, or editing it.)";
   const std::string number = "Unexpected command at line number " + std::to_string(n) + "\n";
   if (s.loadedScriptLength >= 3 && n >= 2 && n <= s.loadedScriptLength - 1)
-    return number + "Line content on, before, and after the error are: \n\n" + LineOrEmpty(n - 1) +
-           "\n" + LineOrEmpty(n) + "  <--error line\n" + LineOrEmpty(n + 1) + "\n\n" + advice;
-  return number + "Line content on the error is: \n\n" + LineOrEmpty(n) + "\n\n" + advice;
+    return number + "Line content on, before, and after the error are: \n\n" + QuotedLine(n - 1) +
+           "\n" + QuotedLine(n) + "  <--error line\n" + QuotedLine(n + 1) + "\n\n" + advice;
+  return number + "Line content on the error is: \n\n" + QuotedLine(n) + "\n\n" + advice;
 }
 
 void ScriptPlayer::ShowScriptError() {

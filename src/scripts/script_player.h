@@ -104,7 +104,7 @@ ScriptPlayer& scriptPlayer();
 void mnuStopScripts();
 
 // The text of the script error message for line `n` of the loaded script, as the user sees
-// it (lines trimmed, joined by line feeds).
+// it (lines trimmed, each cut to kQuotedLineCharacters, joined by line feeds).
 std::string ScriptErrorText(std::int32_t n);
 
 }  // namespace bq

@@ -2,11 +2,11 @@
 
 #include <QComboBox>
 #include <QMainWindow>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "common/errors.h"
+#include "common/file_checks.h"
 #include "common/program_state.h"
 #include "common/program_folder.h"
 #include "common/script_buffer.h"
@@ -66,7 +66,7 @@ std::string ChooseSaveFile(std::string startName) {
   for (;;) {
     const auto chosen = scriptFileDialogs().saveFile(kSaveFilter, startName);
     if (!chosen || chosen->empty()) return {};
-    if (!std::filesystem::exists(*chosen) || AskedYes("Write over existing file?", "Brell Quarnet"))
+    if (!FileExists(*chosen) || AskedYes("Write over existing file?", "Brell Quarnet"))
       return *chosen;
     startName = ProgramFile("*.sci").string();
   }

@@ -9,6 +9,7 @@
 #include "common/call_hook.h"
 #include "common/date_texts.h"
 #include "common/errors.h"
+#include "common/file_checks.h"
 #include "common/program_folder.h"
 #include "common/program_state.h"
 #include "common/text_numbers.h"
@@ -342,7 +343,7 @@ void SearchController::recordMoonFound(const MoonCandidate& c, double t) {
   MoonSearchState& moon = progress.moon;
   const auto p = std::size_t(c.place);
   const std::filesystem::path logPath = InFolder(kMoonLogFile);
-  const bool logExisted = std::filesystem::exists(logPath);
+  const bool logExisted = FileExists(logPath);
   std::ofstream log(logPath, std::ios::binary | std::ios::app);
   if (!log) FailWriting();
   const LineSink sink = [&log](const std::string& line) { log << line << "\r\n"; };

@@ -7,6 +7,7 @@
 #include "common/errors.h"
 #include "common/record_fields.h"
 #include "common/text_numbers.h"
+#include "common/utf8_texts.h"
 #include "search/search_numbers.h"
 
 namespace bq {
@@ -46,8 +47,6 @@ std::int16_t FieldChoice(const std::vector<std::string>& fields, std::size_t ind
 
 namespace {
 
-bool IsContinuationByte(unsigned char c) { return (c & 0xC0) == 0x80; }
-
 // The UTF-16 units of the character that UTF-8 lead byte `c` starts.
 int Utf16Units(unsigned char c) { return c >= 0xF0 ? 2 : 1; }
 
@@ -63,7 +62,7 @@ PlaceNameFault FindPlaceNameFault(const std::string& name) {
                     static_cast<unsigned char>(name[i + 1]) >= 0x80 &&
                     static_cast<unsigned char>(name[i + 1]) <= 0x9F;
     if (c < 0x20 || c == 0x7F || c1) return PlaceNameFault::ControlCharacter;
-    if (!IsContinuationByte(c)) length += Utf16Units(c);
+    if (!IsUtf8ContinuationByte(c)) length += Utf16Units(c);
     if (length > kPlaceNameMaxLength) return PlaceNameFault::TooLong;
   }
   return PlaceNameFault::None;
@@ -71,12 +70,7 @@ PlaceNameFault FindPlaceNameFault(const std::string& name) {
 
 std::string QuotedNameText(const std::string& name) {
   constexpr int kShownCharacters = 60;
-  int characters = 0;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    if (IsContinuationByte(static_cast<unsigned char>(name[i]))) continue;
-    if (characters++ == kShownCharacters) return name.substr(0, i) + "\u2026";
-  }
-  return name;
+  return ShortenedText(name, kShownCharacters);
 }
 
 PlaceRecord ReadPlaceFields(const std::vector<std::string>& fields, std::size_t first,

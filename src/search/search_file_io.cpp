@@ -16,11 +16,6 @@ namespace bq {
 
 std::string ProgramFilePath(const char* name) { return (ProgramFolder() / name).string(); }
 
-bool FileExists(const std::string& path) {
-  std::error_code error;
-  return std::filesystem::exists(path, error);
-}
-
 std::string ReadWholeFile(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) throw ProgramError(kErrFileNotFound, ErrorDescription(kErrFileNotFound));

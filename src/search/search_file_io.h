@@ -5,13 +5,12 @@
 #include <vector>
 
 #include "common/errors.h"
+#include "common/file_checks.h"
 
 namespace bq {
 
 // The path of `name` in the program folder.
 std::string ProgramFilePath(const char* name);
-// Whether `path` exists (false when that cannot be told).
-bool FileExists(const std::string& path);
 // The whole file; ProgramError 53 when it cannot be read.
 std::string ReadWholeFile(const std::string& path);
 // The lines of a work file in the program folder, CR LF or LF ended; ProgramError 53.

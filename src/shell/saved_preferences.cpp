@@ -6,6 +6,7 @@
 
 #include "common/clock_step.h"
 #include "common/errors.h"
+#include "common/file_checks.h"
 #include "common/program_folder.h"
 #include "common/program_state.h"
 #include "platform/orientation_file.h"
@@ -112,7 +113,7 @@ void RenewPlaceNames(DisplayApplier& window) {
 
 void ReadSavedPreferences(std::int16_t mode, DisplayApplier& window) {
   ProgramState& m = programState();
-  const bool recorded = std::filesystem::exists(ProgramFile(kOrientationFile));
+  const bool recorded = FileExists(ProgramFile(kOrientationFile));
   if (recorded) {
     SaveOrient(1);
     TakeRecordedState();

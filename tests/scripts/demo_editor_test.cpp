@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
@@ -164,6 +165,38 @@ TEST_F(DemoEditorTest, AnEditedLineIsStoredAsTypedAndSavedAtOnce) {
   EXPECT_EQ(MenuCaptions(), (std::vector<std::string>{"A", "New name"}));
   EXPECT_EQ(demoMenu().demoPaths()[1], PathOf("c.sci"));
   EXPECT_FALSE(editor->listChanged());
+}
+
+// A line naming a file the system cannot look up (a name part over 255 bytes) is saved like
+// any other: the menu gets its item and the file is reported once as not found.
+TEST_F(DemoEditorTest, ALineWithAFileNameTooLongToLookUpIsSaved) {
+  Start({"A, a.sci"});
+  Select(1);
+  messages->answers = {Answer::Yes};
+  editor->findChild<QPushButton*>("cmdEdit")->click();
+  const std::string line = "Long, " + std::string(300, 'x') + ".sci";
+  editor->findChild<QLineEdit*>("txtAddDemo")->setText(QString::fromStdString(line));
+  editor->findChild<QPushButton*>("cmdSaveDemo")->click();
+  EXPECT_EQ(ReadAll(PathOf("Demos.txt")), std::string(kHeader) + "\r\n" + line + "\r\n");
+  EXPECT_EQ(MenuCaptions(), (std::vector<std::string>{"Long"}));
+  EXPECT_EQ(messages->texts.back().rfind("Can't find the script file: " + PathOf("x"), 0), 0u);
+  EXPECT_FALSE(editor->listChanged());
+}
+
+// A file name that begins with U+FEFF (the byte-order mark's character) keeps it in the
+// settings store, so a list rebuilt from the store still names the file.
+TEST_F(DemoEditorTest, TheStoredCopyKeepsAFileNamesLeadingByteOrderMark) {
+  const std::string marked = "\xEF\xBB\xBF" "marked.sci";
+  WriteLines(marked, {"BrellQuarnet Script File"});
+  Start({"Marked, " + marked});
+  EXPECT_EQ(Stored("Demos_Paths", "1"), marked);
+  editor->close();
+  std::filesystem::remove(PathOf("Demos.txt"));
+  TearDown();  // a new start of the program, over the same folders and store
+  SetUp();
+  ASSERT_TRUE(StartProgram());
+  EXPECT_EQ(ReadAll(PathOf("Demos.txt")), std::string(kHeader) + "\r\nMarked, " + marked + "\r\n");
+  EXPECT_TRUE(window->menu("mnuGemoraDemos")->findChild<QAction*>("mnuDemos1")->isEnabled());
 }
 
 TEST_F(DemoEditorTest, ALongerListCreatesItemsEnabledByTheirFiles) {

@@ -1,6 +1,8 @@
 // The demonstration list and menu: where the list comes from, the items, and running one.
 #include "scripts/demo_menu.h"
 
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QMenu>
 #include <QStatusBar>
@@ -220,6 +222,51 @@ TEST_F(DemoMenuTest, AFileGoneSinceStartUpIsReported) {
   demoMenu().runDemo(1);
   EXPECT_EQ(messages->texts.back(), "Can't find the script file: " + PathOf("one.sci") + "!");
   EXPECT_TRUE(Ended());
+}
+
+// A file name the file system cannot even look up (a name part over 255 bytes) costs its
+// own item only: one message at start-up, the other items in place, and choosing it says
+// that its file cannot be found.
+TEST_F(DemoMenuTest, AFileNameTheSystemCannotLookUpIsReportedOnceAndKeepsTheOtherItems) {
+  Script("one.sci");
+  Script("three.sci");
+  const std::string longName = std::string(300, 'x') + ".sci";
+  WriteLines("Demos.txt", {kHeader, "One, one.sci", "Long, " + longName, "Three, three.sci"});
+  ASSERT_TRUE(StartProgram());
+  const std::string missing = "Can't find the script file: ";
+  const auto reports = [&] {
+    return std::count_if(messages->texts.begin(), messages->texts.end(),
+                         [&](const std::string& text) { return text.rfind(missing, 0) == 0; });
+  };
+  EXPECT_EQ(reports(), 1);
+  EXPECT_EQ(Items(), (std::vector<std::pair<std::string, bool>>{
+                         {"One", true}, {"Long", true}, {"Three", true}}));
+  EXPECT_EQ(demoMenu().demoPaths()[2], PathOf("three.sci"));
+
+  window->menu("mnuGemoraDemos")->findChild<QAction*>("mnuDemos2")->trigger();
+  EXPECT_EQ(reports(), 2);
+  const std::string& shown = messages->texts.back();
+  EXPECT_EQ(shown.rfind(missing + PathOf("x"), 0), 0u);
+  EXPECT_LT(shown.size(), 400u) << "the name is cut for the message";
+  EXPECT_TRUE(Ended());
+}
+
+// Only a regular file of a script's size is read: a device, a pipe or a file larger than any
+// script is refused by the loader at once, with its message.
+TEST_F(DemoMenuTest, ADeviceAPipeOrAHugeFileIsRefusedByTheLoader) {
+  ASSERT_EQ(::mkfifo(PathOf("pipe.sci").c_str(), 0600), 0);
+  std::filesystem::resize_file(Script("huge.sci"), kMaxScriptBytes + 1);  // sparse
+  WriteLines("Demos.txt", {kHeader, "Zero, /dev/zero", "Pipe, pipe.sci", "Huge, huge.sci"});
+  ASSERT_TRUE(StartProgram());
+  const std::string loader = ") in procedure LoadScriptFile of Module RUF";
+  const std::string notRegular = "Error 75 (Path/File access error: not a regular file" + loader;
+  const std::string tooLarge = "Error 75 (Path/File access error: larger than 64 MB" + loader;
+  for (const auto& [item, message] : {std::pair{1, notRegular}, {2, notRegular}, {3, tooLarge}}) {
+    SCOPED_TRACE(item);
+    demoMenu().runDemo(item);
+    EXPECT_EQ(messages->texts.back(), message);
+    EXPECT_TRUE(Ended());
+  }
 }
 
 TEST_F(DemoMenuTest, EachShippedDemonstrationPlaysToItsEnd) {

@@ -480,6 +480,48 @@ TEST_F(PlayerTest, TheCommentListWrapsItsLines) {
   ASSERT_TRUE(WaitUntil(Ended));
 }
 
+// A line of 10 MB is quoted in a message of a few hundred characters, cut with "…".
+TEST_F(PlayerTest, AHugeUnknownLineIsQuotedCutInTheMessage) {
+  const std::string huge(10 * 1024 * 1024, 'x');
+  for (const std::vector<std::string>& lines :
+       {std::vector<std::string>{huge}, {"[Toolbar]", "SplitScreen", huge, "[Toolbar]", huge}}) {
+    messages->texts.clear();
+    Play(lines);
+    ASSERT_TRUE(WaitUntil(Ended));
+    ASSERT_EQ(messages->texts.size(), 1u);
+    const std::string& message = messages->texts.front();
+    EXPECT_EQ(message.rfind("Unexpected command at line number " +
+                                std::to_string(lines.size() == 1 ? 1 : 3) + "\n", 0), 0u);
+    EXPECT_NE(message.find("xxx\u2026"), std::string::npos);
+    EXPECT_LT(message.size(), 1000u);
+  }
+}
+
+// A comment line of 10 MB is shown cut to what the list can show; the script keeps it whole.
+TEST_F(PlayerTest, AHugeCommentLineIsShownCutAndKeptWhole) {
+  UseScrolling(false);
+  const std::string huge(10 * 1024 * 1024, 'x');
+  Play({"[Comments]", " 0", "Short", huge, kClosing});
+  ASSERT_TRUE(WaitUntil([&] { return Shown(1); }));
+  QListWidget* list = window->list(1);
+  ASSERT_EQ(list->count(), 3);
+  EXPECT_EQ(list->item(0)->text(), "Short");
+  const QString shown = list->item(1)->text();
+  EXPECT_TRUE(shown.endsWith(QChar(0x2026)));
+  EXPECT_EQ(shown.chopped(1), QString(shown.size() - 1, 'x'));
+  // Enough to fill the list, far from the whole line.
+  const QFontMetrics metrics(list->font());
+  const QRect laidOut = metrics.boundingRect(QRect(0, 0, list->viewport()->width(), 0),
+                                             Qt::TextWordWrap | Qt::TextWrapAnywhere, shown);
+  EXPECT_GE(laidOut.height(), list->viewport()->height() / 2);
+  EXPECT_LT(shown.size(), 20000);
+  EXPECT_EQ(list->item(2)->text(), kClosing);
+  EXPECT_EQ(programState().script.scriptLines[3], huge);
+  DoubleClick(1);
+  ASSERT_TRUE(WaitUntil(Ended));
+  EXPECT_TRUE(messages->texts.size() == 1u);  // only start-up's screen question
+}
+
 TEST_F(PlayerTest, AMapThatStaysOpenIsClosedAfterFiveSeconds) {
   UseScrolling(false);
   QElapsedTimer clock;

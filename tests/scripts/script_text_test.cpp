@@ -136,6 +136,29 @@ TEST_F(ScriptTextTest, ACommentLineBeginningWithABracketIsMarkedAndShownAsTyped)
   EXPECT_EQ(ReadAll(path), before) << "the mark is written once again, not twice";
 }
 
+// Only the two marks the writer makes are undone: a line of an older script (or one written
+// elsewhere) that begins with "\" otherwise keeps it, in the player and in the editor.
+TEST_F(ScriptTextTest, AnOlderCommentLineBeginningWithABackslashKeepsIt) {
+  const std::vector<std::string> older = {"\\n is a new line", "\\x", "\\", "  \\x  y"};
+  for (const std::string& line : older) EXPECT_EQ(UnescapedCommentLine(line), line);
+  std::vector<std::string> file = {"BrellQuarnet Script File", "[Comments]", " 0"};
+  file.insert(file.end(), older.begin(), older.end());
+  file.push_back(kCommentClosingLine);
+  const std::string path = WriteLines("older.sci", file);
+  PlayToComment(path);
+  QListWidget* list = window->list(1);
+  ASSERT_EQ(list->count(), 5);
+  for (int row = 0; row < 4; ++row)
+    EXPECT_EQ(list->item(row)->text().toStdString(), TrimBlanks(older[std::size_t(row)]));
+  CloseComment();
+
+  ScriptCommentWindow* editor = Edit(path);
+  ASSERT_NE(editor, nullptr);
+  EXPECT_TRUE(editor->comments()->toPlainText().contains("\n\\n is a new line\n\\x\n"));
+  editor->close();
+  ASSERT_TRUE(WaitUntil(EditorGone));
+}
+
 TEST_F(ScriptTextTest, TheEditorShowsItsLoadingProgressInTheLineBox) {
   std::vector<std::string> lines{"BrellQuarnet Script File"};
   for (int i = 1; i < 1250; ++i) lines.push_back("[Toolbar]");

@@ -1,0 +1,16 @@
+#pragma once
+// Reading a whole file that must be an ordinary file of bounded size: a device, a pipe or a
+// folder is refused before anything is read (a pipe would wait for ever, /dev/zero would
+// never end), and so is a file larger than the reader's limit.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace bq {
+
+// The bytes of `path`. ProgramError 53 (file not found) when it does not exist or cannot be
+// opened; 75 (path/file access error, with the reason) when it is not a regular file or holds
+// more than `maxBytes` bytes.
+std::string ReadRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes);
+
+}  // namespace bq

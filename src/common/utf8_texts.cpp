@@ -1,0 +1,20 @@
+#include "common/utf8_texts.h"
+
+namespace bq {
+
+std::string_view WithoutByteOrderMark(std::string_view bytes) {
+  if (bytes.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark)
+    bytes.remove_prefix(kUtf8ByteOrderMark.size());
+  return bytes;
+}
+
+std::string ShortenedText(std::string_view text, int maxCharacters) {
+  int characters = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (IsUtf8ContinuationByte(static_cast<unsigned char>(text[i]))) continue;
+    if (characters++ == maxCharacters) return std::string(text.substr(0, i)) + "\u2026";
+  }
+  return std::string(text);
+}
+
+}  // namespace bq

@@ -1,0 +1,24 @@
+#pragma once
+// UTF-8 texts as files hold them and messages show them: the byte-order mark some editors put
+// first, characters told from their continuation bytes, and texts cut for a message.
+#include <string>
+#include <string_view>
+
+namespace bq {
+
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+// How many characters of a line from a file a message quotes.
+inline constexpr int kQuotedLineCharacters = 200;
+
+// Whether `c` continues a UTF-8 character rather than starting one.
+inline bool IsUtf8ContinuationByte(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// The content of a file without the one UTF-8 byte-order mark it may begin with.
+std::string_view WithoutByteOrderMark(std::string_view bytes);
+
+// `text` as a message quotes it: at most `maxCharacters` characters, a longer text cut after
+// them and ended by "…".
+std::string ShortenedText(std::string_view text, int maxCharacters);
+
+}  // namespace bq
