@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyle>
 #include <algorithm>
 
 #include "platform/window_tools.h"
@@ -12,14 +13,21 @@ ResultView::ResultView(ResultList& list, QWidget* parent) : QTreeView(parent), l
   setModel(&list);
   setRootIsDecorated(false);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setUniformRowHeights(true);  // rows of one line: laying the list out measures no row
   header()->setSectionsClickable(true);
   header()->setStretchLastSection(false);  // a stretched column could be narrower than its text
   setDesignWidths();
   connect(&list, &QAbstractItemModel::headerDataChanged, this, &ResultView::setDesignWidths);
+  scrollTimer_.setSingleShot(true);
+  scrollTimer_.setInterval(0);
+  connect(&scrollTimer_, &QTimer::timeout, this, [this] {
+    if (lastAdded_.isValid()) scrollTo(lastAdded_);
+  });
   connect(&list, &QAbstractItemModel::rowsInserted, this,
           [this](const QModelIndex&, int first, int last) {
             fitRows(first, last);
-            scrollTo(model()->index(last, 0));
+            lastAdded_ = list_.index(last, 0);
+            if (!scrollTimer_.isActive()) scrollTimer_.start();
           });
   connect(this, &QTreeView::clicked, this,
           [this](const QModelIndex& index) { emit rowChosen(index.row()); });
@@ -32,10 +40,22 @@ void ResultView::setDesignWidths() {
 }
 
 void ResultView::fitRows(int first, int last) {
-  for (int column = 0; column < model()->columnCount(); ++column) {
-    int width = columnWidth(column);
-    for (int row = first; row <= last; ++row)
-      width = std::max(width, sizeHintForIndex(model()->index(row, column)).width());
+  const QFontMetrics metrics = fontMetrics();
+  const int picture = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+  for (int column = 0; column < list_.columnCount(); ++column) {
+    // The widest text (with its picture) by its advance alone; only it is measured whole.
+    QModelIndex widest;
+    int widestAdvance = -1;
+    for (int row = first; row <= last; ++row) {
+      const QModelIndex index = list_.index(row, column);
+      const int advance = metrics.horizontalAdvance(index.data().toString()) +
+                          (index.data(Qt::DecorationRole).isNull() ? 0 : picture);
+      if (advance > widestAdvance) {
+        widest = index;
+        widestAdvance = advance;
+      }
+    }
+    const int width = sizeHintForIndex(widest).width();
     if (width > columnWidth(column)) setColumnWidth(column, width);
   }
 }

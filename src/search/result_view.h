@@ -1,7 +1,12 @@
 #pragma once
 // ResultView: a result list of the search window on screen. Its columns start at their design
 // widths and grow to the texts of the titles and of every row added (the user may still drag a
-// border); it scrolls to each row added; a single click or Enter on a row chooses it.
+// border); it scrolls to the row added last; a single click or Enter on a row chooses it.
+// Adding rows costs the same however many the list holds: only the new rows are measured,
+// and the scroll waits for the event loop's next turn, so that the rows added meanwhile share
+// one.
+#include <QPersistentModelIndex>
+#include <QTimer>
 #include <QTreeView>
 
 #include "search/result_list.h"
@@ -26,6 +31,8 @@ class ResultView : public QTreeView {
   void fitRows(int first, int last);
 
   ResultList& list_;
+  QPersistentModelIndex lastAdded_;
+  QTimer scrollTimer_;  // single shot: the scroll to lastAdded_ at the next turn
 };
 
 }  // namespace bq
