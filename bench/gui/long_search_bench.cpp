@@ -8,6 +8,7 @@
 // lists, 5362 to 6000 (7903 months, about a minute), is run too.
 #include <benchmark/benchmark.h>
 
+#include <QTimer>
 #include <QtGlobal>
 #include <chrono>
 #include <ctime>
@@ -19,10 +20,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// When a row came: milliseconds on the clock and of the program's processor time.
+// When a row came: milliseconds on the clock and of the program's processor time, and the
+// clock's ticks so far.
 struct Listed {
   Clock::time_point at;
   double cpuMs;
+  long ticks;
 };
 
 double ProcessorMs() {
@@ -38,8 +41,10 @@ void BM_StepOneLongSpan(benchmark::State& state) {
   program.search().setCheckState("firstPlaceSearchBox", 1);
   program.messages().texts.clear();
   std::vector<Listed> listed;
+  long ticks = 0;
+  QObject::connect(&program.window().clockTimer(), &QTimer::timeout, [&] { ++ticks; });
   QObject::connect(&program.search().moladimList(), &QAbstractItemModel::rowsInserted,
-                   [&] { listed.push_back({Clock::now(), ProcessorMs()}); });
+                   [&] { listed.push_back({Clock::now(), ProcessorMs(), ticks}); });
   for (auto _ : state) {
     listed.clear();
     program.pressStepOne();
@@ -57,12 +62,18 @@ void BM_StepOneLongSpan(benchmark::State& state) {
   const auto cpuPerMonth = [&](std::size_t from) {
     return (listed[from + tenth].cpuMs - listed[from].cpuMs) / double(tenth);
   };
+  const auto ticksPerMonth = [&](std::size_t from) {
+    return double(listed[from + tenth].ticks - listed[from].ticks) / double(tenth);
+  };
   const std::size_t lastTenth = months - 1 - tenth;
   state.counters["months"] = double(months);
   state.counters["first_tenth_ms_per_month"] = perMonth(0);
   state.counters["last_tenth_ms_per_month"] = perMonth(lastTenth);
   state.counters["last_to_first"] = perMonth(lastTenth) / perMonth(0);
   state.counters["cpu_last_to_first"] = cpuPerMonth(lastTenth) / cpuPerMonth(0);
+  // A month's ticks differ from era to era (the mean molad drifts from the true conjunctions):
+  // the share of the times' ratio that is not the lists'.
+  state.counters["ticks_last_to_first"] = ticksPerMonth(lastTenth) / ticksPerMonth(0);
 }
 
 const auto* const kLongSpan = [] {
