@@ -1,15 +1,17 @@
 // Step 1 over a long span at the first place, nothing drawn, in the wired program through the
 // clock's own timer and the event loop (STEP 1 pressed, the loop run until the step ends),
-// once: the time per month of the span's first and of its last tenth, counted from the first
-// row listed, on the clock and in the program's processor time (which other loads on the
-// machine disturb less). A month must cost no more at the end, with thousands of rows listed,
-// than at the start: goal last_to_first (and cpu_last_to_first) at most 1.2. The default run takes the century 5700 to 5800
-// (1237 months); with BQ_BENCH_WHOLE_SPAN=1 in the environment the whole span of the year
-// lists, 5362 to 6000 (7903 months, about a minute), is run too.
+// once: the time per month of the span's first and of its last tenth (counted from the first
+// row listed), as a mean and as a median month, which a burst of other work on the machine
+// moves less, on the clock and in the program's processor time. A month must cost no more at
+// the end, with thousands of rows listed, than at the start: goal last_to_first at most 1.2.
+// The default run takes the century 5700 to 5800 (1237 months); with BQ_BENCH_WHOLE_SPAN=1 in
+// the environment the whole span of the year lists, 5362 to 6000 (7903 months, about a
+// minute), is run too.
 #include <benchmark/benchmark.h>
 
 #include <QTimer>
 #include <QtGlobal>
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <vector>
@@ -27,6 +29,13 @@ struct Listed {
   double cpuMs;
   long ticks;
 };
+
+// The median of `values` (not empty).
+double Median(std::vector<double> values) {
+  const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
+  std::nth_element(values.begin(), middle, values.end());
+  return *middle;
+}
 
 double ProcessorMs() {
   timespec t{};
@@ -54,26 +63,32 @@ void BM_StepOneLongSpan(benchmark::State& state) {
   if (tenth == 0 || months != std::size_t(program.search().moladimList().rowCount()) ||
       !program.messages().texts.empty())
     return state.SkipWithError("the span was not searched");
-  const auto perMonth = [&](std::size_t from) {
-    const std::chrono::duration<double, std::milli> took =
-        listed[from + tenth].at - listed[from].at;
-    return took.count() / double(tenth);
+  // The months of the tenth from row `from` on: their mean and median on the clock, their
+  // median in processor time, and their mean number of ticks.
+  struct Tenth {
+    double meanMs, medianMs, cpuMedianMs, ticks;
   };
-  const auto cpuPerMonth = [&](std::size_t from) {
-    return (listed[from + tenth].cpuMs - listed[from].cpuMs) / double(tenth);
+  const auto tenthFrom = [&](std::size_t from) {
+    std::vector<double> ms, cpuMs;
+    for (std::size_t k = from; k < from + tenth; ++k) {
+      ms.push_back(std::chrono::duration<double, std::milli>(listed[k + 1].at - listed[k].at)
+                       .count());
+      cpuMs.push_back(listed[k + 1].cpuMs - listed[k].cpuMs);
+    }
+    const std::chrono::duration<double, std::milli> all = listed[from + tenth].at - listed[from].at;
+    return Tenth{all.count() / double(tenth), Median(ms), Median(cpuMs),
+                 double(listed[from + tenth].ticks - listed[from].ticks) / double(tenth)};
   };
-  const auto ticksPerMonth = [&](std::size_t from) {
-    return double(listed[from + tenth].ticks - listed[from].ticks) / double(tenth);
-  };
-  const std::size_t lastTenth = months - 1 - tenth;
+  const Tenth first = tenthFrom(0), last = tenthFrom(months - 1 - tenth);
   state.counters["months"] = double(months);
-  state.counters["first_tenth_ms_per_month"] = perMonth(0);
-  state.counters["last_tenth_ms_per_month"] = perMonth(lastTenth);
-  state.counters["last_to_first"] = perMonth(lastTenth) / perMonth(0);
-  state.counters["cpu_last_to_first"] = cpuPerMonth(lastTenth) / cpuPerMonth(0);
+  state.counters["first_tenth_ms_per_month"] = first.meanMs;
+  state.counters["last_tenth_ms_per_month"] = last.meanMs;
+  state.counters["last_to_first"] = last.meanMs / first.meanMs;
+  state.counters["median_last_to_first"] = last.medianMs / first.medianMs;
+  state.counters["cpu_median_last_to_first"] = last.cpuMedianMs / first.cpuMedianMs;
   // A month's ticks differ from era to era (the mean molad drifts from the true conjunctions):
-  // the share of the times' ratio that is not the lists'.
-  state.counters["ticks_last_to_first"] = ticksPerMonth(lastTenth) / ticksPerMonth(0);
+  // the part of the ratios that is not the lists'.
+  state.counters["ticks_last_to_first"] = last.ticks / first.ticks;
 }
 
 const auto* const kLongSpan = [] {

@@ -9,13 +9,22 @@
 
 namespace bq {
 
-ResultView::ResultView(ResultList& list, QWidget* parent) : QTreeView(parent), list_(list) {
+ResultView::ResultView(ResultList& list, QWidget* parent) : QTableView(parent), list_(list) {
   setModel(&list);
-  setRootIsDecorated(false);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
-  setUniformRowHeights(true);  // rows of one line: laying the list out measures no row
-  header()->setSectionsClickable(true);
-  header()->setStretchLastSection(false);  // a stretched column could be narrower than its text
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setShowGrid(false);
+  setWordWrap(false);
+  setTabKeyNavigation(false);
+  setCornerButtonEnabled(false);
+  verticalHeader()->hide();
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  verticalHeader()->setMinimumSectionSize(1);  // a row is as high as its texts need
+  horizontalHeader()->setSectionsClickable(true);
+  horizontalHeader()->setHighlightSections(false);
+  // A stretched column could be narrower than its text.
+  horizontalHeader()->setStretchLastSection(false);
   setDesignWidths();
   connect(&list, &QAbstractItemModel::headerDataChanged, this, &ResultView::setDesignWidths);
   scrollTimer_.setSingleShot(true);
@@ -29,19 +38,20 @@ ResultView::ResultView(ResultList& list, QWidget* parent) : QTreeView(parent), l
             lastAdded_ = list_.index(last, 0);
             if (!scrollTimer_.isActive()) scrollTimer_.start();
           });
-  connect(this, &QTreeView::clicked, this,
+  connect(this, &QAbstractItemView::clicked, this,
           [this](const QModelIndex& index) { emit rowChosen(index.row()); });
 }
 
 void ResultView::setDesignWidths() {
   for (int i = 0; i < int(list_.columns().size()); ++i)
     setColumnWidth(i, std::max(TwipsToPixels(list_.columns()[std::size_t(i)].widthTwips),
-                               header()->sectionSizeHint(i)));
+                               horizontalHeader()->sectionSizeHint(i)));
 }
 
 void ResultView::fitRows(int first, int last) {
   const QFontMetrics metrics = fontMetrics();
   const int picture = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+  int height = 0;
   for (int column = 0; column < list_.columnCount(); ++column) {
     // The widest text (with its picture) by its advance alone; only it is measured whole.
     QModelIndex widest;
@@ -55,8 +65,13 @@ void ResultView::fitRows(int first, int last) {
         widestAdvance = advance;
       }
     }
-    const int width = sizeHintForIndex(widest).width();
-    if (width > columnWidth(column)) setColumnWidth(column, width);
+    const QSize need = sizeHintForIndex(widest);
+    if (need.width() > columnWidth(column)) setColumnWidth(column, need.width());
+    height = std::max(height, need.height());
+  }
+  if (height > rowHeight_) {
+    rowHeight_ = height;
+    verticalHeader()->setDefaultSectionSize(height);
   }
 }
 
@@ -66,7 +81,7 @@ void ResultView::keyPressEvent(QKeyEvent* event) {
     emit rowChosen(currentIndex().row());
     return;
   }
-  QTreeView::keyPressEvent(event);
+  QTableView::keyPressEvent(event);
 }
 
 }  // namespace bq

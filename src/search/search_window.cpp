@@ -169,11 +169,12 @@ ResultView* SearchWindow::resultView(const std::string& name, ResultList& list, 
                                      QWidget* parent) {
   auto* view = new ResultView(list, parent);
   bind(view, name);
-  connect(view->header(), &QHeaderView::sectionClicked, this, [this, moons](int column) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    moons ? controller_.sortMoons(column) : controller_.sortMoladim(column);
-    QApplication::restoreOverrideCursor();
-  });
+  connect(view->horizontalHeader(), &QHeaderView::sectionClicked, this,
+          [this, moons](int column) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            moons ? controller_.sortMoons(column) : controller_.sortMoladim(column);
+            QApplication::restoreOverrideCursor();
+          });
   connect(view, &ResultView::rowChosen, this, [this, moons](int row) {
     moons ? controller_.goToMoonRow(row) : controller_.goToMoladRow(row);
   });
