@@ -5,8 +5,10 @@
 // by the event loop's painting, a waiting text at once.
 #include <QCoreApplication>
 #include <QEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
+#include <QTest>
 #include <algorithm>
 
 #include "common/program_folder.h"
@@ -171,12 +173,14 @@ TEST_F(ResultListsWindow, ASortedListScrollsToTheRowAddedLastOnceTheEventLoopTur
   for (int i = 0; i < 80; ++i)
     Search().addMoladRow({GeneratedMonth(i), GeneratedDate(i), GeneratedTime(i), "UT+2",
                           ", 0 days"});
-  Search().sortMoladim(1);
-  TurnEventLoop();
   ResultView* view = View("moladimList");
+  QHeaderView* titles = view->horizontalHeader();
+  QTest::mouseClick(titles->viewport(), Qt::LeftButton, {},
+                    QPoint(titles->sectionViewportPosition(1) + 4, titles->height() / 2));
+  TurnEventLoop();
   const int last = Search().moladimList().rowCount() - 1;
   EXPECT_TRUE(InView(view, last));
-  // Dated before every other row, it sorts first.
+  // Sorted by the clicked title "Date": dated before every other row, it sorts first.
   Search().addMoladRow({"Tishrey, 5362", "01/01/1601", "00:00:00", "UT+2", ", 0 days"});
   ASSERT_EQ(Search().moladimList().text(0, 1), "01/01/1601");
   TurnEventLoop();
