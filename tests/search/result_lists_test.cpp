@@ -24,10 +24,16 @@
 namespace bq::test {
 namespace {
 
-std::vector<std::vector<std::string>> Texts(const ResultList& list) {
-  std::vector<std::vector<std::string>> texts;
-  for (int r = 0; r < list.rowCount(); ++r)
-    texts.push_back({list.text(r, 0), list.text(r, 1), list.text(r, 2), list.pictureKey(r)});
+using Table = std::vector<std::vector<std::string>>;
+
+// The texts of `columns` of every row of `list`, and its picture key when `pictures`.
+Table Texts(const ResultList& list, const std::vector<int>& columns, bool pictures = false) {
+  Table texts;
+  for (int r = 0; r < list.rowCount(); ++r) {
+    std::vector<std::string>& row = texts.emplace_back();
+    for (int c : columns) row.push_back(list.text(r, c));
+    if (pictures) row.push_back(list.pictureKey(r));
+  }
   return texts;
 }
 
@@ -55,7 +61,7 @@ TEST(ResultListTest, RowsGoInInOneInsertionInTheirOrderOrEachAtItsSortedPlace) {
   EXPECT_EQ(batch.text(1, 0), "adar, 5784");
   EXPECT_EQ(batch.pictureKey(2), "flag");
   for (const ResultList::Row& row : rows) oneByOne.addRow(row.texts, row.pictureKey);
-  EXPECT_EQ(Texts(batch), Texts(oneByOne));
+  EXPECT_EQ(Texts(batch, {0, 1, 2}, true), Texts(oneByOne, {0, 1, 2}, true));
 
   // Sorted by date, then by time; a view's hold on a row follows the row.
   const QPersistentModelIndex nisan = batch.index(0, 2);
@@ -71,7 +77,7 @@ TEST(ResultListTest, RowsGoInInOneInsertionInTheirOrderOrEachAtItsSortedPlace) {
                                            {{"Third equal", "04/08/2024", "10:00:00"}, ""}};
   batch.addRows(later);
   for (const ResultList::Row& row : later) oneByOne.addRow(row.texts, row.pictureKey);
-  EXPECT_EQ(Texts(batch), Texts(oneByOne));
+  EXPECT_EQ(Texts(batch, {0, 1, 2}, true), Texts(oneByOne, {0, 1, 2}, true));
   const std::vector<std::string> order{"First", "adar, 5784", "Nisan, 5784", "Second equal",
                                        "Third equal", "Iyar, 5784", "Last"};
   ASSERT_EQ(batch.rowCount(), int(order.size()));
@@ -135,17 +141,10 @@ TEST_F(ResultListsWindow, AnOpenedFilesRowsAreListedInOrderInOneGoScrolledToTheL
   dialogs->opens = {moladimPath};
   EXPECT_EQ(Insertions(Search().moladimList(), [&] { Search().openMoladim(); }), 1);
   TurnEventLoop();
-  const ResultList& moladimList = Search().moladimList();
-  ASSERT_EQ(moladimList.rowCount(), kRows);
-  for (int r = 0; r < kRows; ++r) {
-    const MoladListRow& row = moladim[std::size_t(r)];
-    ASSERT_EQ(std::vector<std::string>({moladimList.text(r, 0), moladimList.text(r, 1),
-                                        moladimList.text(r, 2), moladimList.text(r, 3),
-                                        moladimList.text(r, 4)}),
-              std::vector<std::string>({row.label, row.date, row.time, row.zone,
-                                        row.difference}))
-        << "row " << r;
-  }
+  Table listed;
+  for (const MoladListRow& row : moladim)
+    listed.push_back({row.label, row.date, row.time, row.zone, row.difference});
+  EXPECT_EQ(Texts(Search().moladimList(), {0, 1, 2, 3, 4}), listed);
   EXPECT_TRUE(InView(View("moladimList"), kRows - 1));
   EXPECT_FALSE(InView(View("moladimList"), 0));
   ExpectTextsFit(View("moladimList"), "moladim file");
@@ -153,17 +152,10 @@ TEST_F(ResultListsWindow, AnOpenedFilesRowsAreListedInOrderInOneGoScrolledToTheL
   dialogs->opens = {resultsPath};
   EXPECT_EQ(Insertions(Search().moonsList(), [&] { Search().openMoons(); }), 1);
   TurnEventLoop();
-  const ResultList& moonsList = Search().moonsList();
-  ASSERT_EQ(moonsList.rowCount(), kRows);
-  for (int r = 0; r < kRows; ++r) {
-    const MoonListRow& row = moons[std::size_t(r)];
-    ASSERT_EQ(std::vector<std::string>({moonsList.text(r, 0), moonsList.text(r, 1),
-                                        moonsList.text(r, 2), moonsList.text(r, 3),
-                                        moonsList.text(r, 8)}),
-              std::vector<std::string>({row.moon, row.place, row.month, row.date,
-                                        CleanedDifference(row.diffNewOld)}))
-        << "row " << r;
-  }
+  listed.clear();
+  for (const MoonListRow& row : moons)
+    listed.push_back({row.moon, row.place, row.month, row.date, row.diffNewOld});
+  EXPECT_EQ(Texts(Search().moonsList(), {0, 1, 2, 3, 8}), listed);
   EXPECT_TRUE(InView(View("moonsList"), kRows - 1));
   ExpectTextsFit(View("moonsList"), "results file");
   EXPECT_TRUE(messages->texts.empty()) << messages->texts.front();
