@@ -37,12 +37,15 @@ class SearchBenchProgram {
     SetSettingsFolder({});
   }
   MainWindow& window() { return *window_; }
+  test::CollectingMessageBoxes& messages() { return *messages_; }
   SearchController& search() { return searchController(); }
   // Every month of Hebrew `year` as the span.
-  void chooseYear(int year) {
+  void chooseYear(int year) { chooseYears(year, year); }
+  // Every month of the Hebrew years `first` to `last` as the span.
+  void chooseYears(int first, int last) {
     using L = SearchController::ListId;
-    search().choose(L::StartYear, year - 5362);
-    search().choose(L::EndYear, year - 5362);
+    search().choose(L::StartYear, first - 5362);
+    search().choose(L::EndYear, last - 5362);
     search().choose(L::StartMonth, 0);
     search().choose(L::EndMonth, int(search().dropDown(L::EndMonth).items.size()) - 1);
   }

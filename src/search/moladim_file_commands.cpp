@@ -105,6 +105,8 @@ void SearchController::openMoladim() {
   vars.meanMoladCount = 0;
   setStatusText("Loading moladim, please wait....");
   moladim_.buildColumns();
+  std::vector<MoladListRow> rows;
+  rows.reserve(file.records.size());
   for (const MoladRecord& record : file.records) {
     const std::size_t comma = record.zoneAndDifference.find(',');
     const std::string zone = TrimmedText(record.zoneAndDifference.substr(0, comma));
@@ -113,8 +115,9 @@ void SearchController::openMoladim() {
     molad.meanMoladLabels.push_back(record.label);
     molad.moladAmitiDates.push_back(record.date);
     molad.moladAmitiTimes.push_back(record.time);
-    addMoladRow({record.label, record.date, record.time, zone, difference});
+    rows.push_back({record.label, record.date, record.time, zone, difference});
   }
+  addMoladRows(rows);
   progress.moladIndex = std::int32_t(file.records.size());
   enable("moladimList", true);
   enable("searchMoonsButton", true);

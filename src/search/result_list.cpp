@@ -1,12 +1,10 @@
 #include "search/result_list.h"
 
-#include <QIcon>
 #include <algorithm>
+#include <numeric>
 
 namespace bq {
 namespace {
-
-constexpr int kPictureKeyRole = Qt::UserRole + 1;
 
 // "mm/dd/yyyy" and "HH:mm:ss" as one key that sorts in time order.
 std::string DateTimeKey(const std::string& date, const std::string& time) {
@@ -14,80 +12,138 @@ std::string DateTimeKey(const std::string& date, const std::string& time) {
   return date.substr(6, 4) + date.substr(0, 2) + date.substr(3, 2) + " " + time;
 }
 
+// The text of column `column` of `row`, "" where the row has none.
+const std::string& TextAt(const ResultList::Row& row, int column) {
+  static const std::string kNone;
+  return column >= 0 && column < int(row.texts.size()) ? row.texts[std::size_t(column)] : kNone;
+}
+
 }  // namespace
 
 ResultList::ResultList(std::vector<Column> columns, int dateColumn, QObject* parent)
-    : QStandardItemModel(parent), columns_(std::move(columns)), dateColumn_(dateColumn) {}
+    : QAbstractTableModel(parent), columns_(std::move(columns)), dateColumn_(dateColumn) {}
 
 void ResultList::buildColumns() {
-  clear();
+  beginResetModel();
+  rows_.clear();
   sortColumn_ = -1;
-  setColumnCount(int(columns_.size()));
-  for (int i = 0; i < int(columns_.size()); ++i) {
-    setHeaderData(i, Qt::Horizontal, QString::fromUtf8(columns_[std::size_t(i)].title));
-    setHeaderData(i, Qt::Horizontal, columns_[std::size_t(i)].alignment.toInt(),
-                  Qt::TextAlignmentRole);
-  }
+  endResetModel();
+  emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
 void ResultList::addRow(const std::vector<std::string>& texts, const std::string& pictureKey) {
-  QList<QStandardItem*> items;
-  for (std::size_t i = 0; i < columns_.size(); ++i) {
-    auto* item = new QStandardItem(QString::fromStdString(i < texts.size() ? texts[i] : ""));
-    item->setEditable(false);
-    item->setTextAlignment(columns_[i].alignment | Qt::AlignVCenter);
-    items.append(item);
-  }
-  items[0]->setData(QString::fromStdString(pictureKey), kPictureKeyRole);
-  if (!pictureKey.empty())
-    items[0]->setIcon(QIcon(":/icons/" + QString::fromStdString(pictureKey) + ".svg"));
+  Row row{texts, pictureKey};
   int at = rowCount();
   if (sortColumn_ >= 0)
-    while (at > 0 && before(texts, rowTexts(at - 1))) --at;
-  insertRow(at, items);
+    at = int(std::upper_bound(rows_.begin(), rows_.end(), row,
+                              [this](const Row& a, const Row& b) { return before(a, b); }) -
+             rows_.begin());
+  beginInsertRows({}, at, at);
+  rows_.insert(rows_.begin() + at, std::move(row));
+  endInsertRows();
+}
+
+void ResultList::addRows(std::vector<Row> rows) {
+  if (rows.empty()) return;
+  const int first = rowCount();
+  beginInsertRows({}, first, first + int(rows.size()) - 1);
+  std::move(rows.begin(), rows.end(), std::back_inserter(rows_));
+  endInsertRows();
+  // The new rows follow the old ones and each other, so a stable sort places each as addRow
+  // would have.
+  if (sortColumn_ >= 0) sortRows();
 }
 
 void ResultList::sortByColumn(int column) {
   if (column < 0 || column >= columnCount()) return;
   sortColumn_ = column;
-  std::vector<QList<QStandardItem*>> rows;
-  while (rowCount() > 0) rows.push_back(takeRow(0));
-  auto texts = [](const QList<QStandardItem*>& row) {
-    std::vector<std::string> t;
-    for (const QStandardItem* item : row) t.push_back(item->text().toStdString());
-    return t;
-  };
-  std::stable_sort(rows.begin(), rows.end(),
-                   [&](const auto& a, const auto& b) { return before(texts(a), texts(b)); });
-  for (auto& row : rows) appendRow(row);
+  sortRows();
+}
+
+void ResultList::sortRows() {
+  std::vector<int> order(rows_.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+    return before(rows_[std::size_t(a)], rows_[std::size_t(b)]);
+  });
+  emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+  std::vector<Row> sorted;
+  sorted.reserve(rows_.size());
+  std::vector<int> placeOf(rows_.size());
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    placeOf[std::size_t(order[i])] = int(i);
+    sorted.push_back(std::move(rows_[std::size_t(order[i])]));
+  }
+  rows_ = std::move(sorted);
+  const QModelIndexList held = persistentIndexList();
+  QModelIndexList moved;
+  for (const QModelIndex& at : held)
+    moved.append(index(placeOf[std::size_t(at.row())], at.column()));
+  changePersistentIndexList(held, moved);
+  emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 std::string ResultList::text(int row, int column) const {
-  const QStandardItem* it = item(row, column);
-  return it ? it->text().toStdString() : std::string();
+  if (row < 0 || row >= rowCount()) return {};
+  return TextAt(rows_[std::size_t(row)], column);
 }
 
 std::string ResultList::pictureKey(int row) const {
-  const QStandardItem* it = item(row, 0);
-  return it ? it->data(kPictureKeyRole).toString().toStdString() : std::string();
+  if (row < 0 || row >= rowCount()) return {};
+  return rows_[std::size_t(row)].pictureKey;
 }
 
-bool ResultList::before(const std::vector<std::string>& a,
-                        const std::vector<std::string>& b) const {
-  const auto at = [](const std::vector<std::string>& t, int i) {
-    return i < int(t.size()) ? t[std::size_t(i)] : std::string();
-  };
+int ResultList::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : int(rows_.size());
+}
+
+int ResultList::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : int(columns_.size());
+}
+
+QVariant ResultList::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
+    return {};
+  const Row& row = rows_[std::size_t(index.row())];
+  switch (role) {
+    case Qt::DisplayRole:
+      return QString::fromStdString(TextAt(row, index.column()));
+    case Qt::TextAlignmentRole:
+      return (columns_[std::size_t(index.column())].alignment | Qt::AlignVCenter).toInt();
+    case Qt::DecorationRole:
+      if (index.column() == 0 && !row.pictureKey.empty()) return picture(row.pictureKey);
+      return {};
+    default:
+      return {};
+  }
+}
+
+QVariant ResultList::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
+  const Column& column = columns_[std::size_t(section)];
+  if (role == Qt::DisplayRole) return QString::fromUtf8(column.title);
+  if (role == Qt::TextAlignmentRole) return column.alignment.toInt();
+  return {};
+}
+
+Qt::ItemFlags ResultList::flags(const QModelIndex& index) const {
+  if (!index.isValid()) return Qt::NoItemFlags;
+  return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+}
+
+bool ResultList::before(const Row& a, const Row& b) const {
   if (sortColumn_ == dateColumn_)
-    return DateTimeKey(at(a, dateColumn_), at(a, dateColumn_ + 1)) <
-           DateTimeKey(at(b, dateColumn_), at(b, dateColumn_ + 1));
-  return QString::fromStdString(at(a, sortColumn_))
-             .compare(QString::fromStdString(at(b, sortColumn_)), Qt::CaseInsensitive) < 0;
+    return DateTimeKey(TextAt(a, dateColumn_), TextAt(a, dateColumn_ + 1)) <
+           DateTimeKey(TextAt(b, dateColumn_), TextAt(b, dateColumn_ + 1));
+  return QString::fromStdString(TextAt(a, sortColumn_))
+             .compare(QString::fromStdString(TextAt(b, sortColumn_)), Qt::CaseInsensitive) < 0;
 }
 
-std::vector<std::string> ResultList::rowTexts(int row) const {
-  std::vector<std::string> texts;
-  for (int column = 0; column < columnCount(); ++column) texts.push_back(text(row, column));
-  return texts;
+const QIcon& ResultList::picture(const std::string& key) const {
+  const auto found = pictures_.find(key);
+  if (found != pictures_.end()) return found->second;
+  return pictures_.emplace(key, QIcon(":/icons/" + QString::fromStdString(key) + ".svg"))
+      .first->second;
 }
 
 }  // namespace bq

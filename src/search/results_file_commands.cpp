@@ -196,7 +196,7 @@ void SearchController::openMoons() {
   dropHaltedStepTwo();
   setStatusText("Loading search results, please wait....");
   moons_.buildColumns();
-  for (const MoonListRow& row : file.rows) addMoonRow(row, 0, {});
+  addMoonRows(file.rows);
   showMoonsList();
   enable("searchMoonsButton", true);
   enableStepTwoControls(true);

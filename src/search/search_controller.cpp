@@ -122,6 +122,21 @@ std::vector<ResultList::Column> MoonsColumns() {
           {"Time difference between new-old moons", 3500, Qt::AlignLeft}};
 }
 
+// A row of the moladim list as shown: the difference without its zone part, the month's
+// picture.
+ResultList::Row ShownMoladRow(const MoladListRow& row) {
+  return {{row.label, row.date, row.time, row.zone, ShownMoladDifference(row.difference)},
+          MoladPictureKey(row.label)};
+}
+
+// A row of the moons list as shown: the differences cleaned, the moon's picture.
+ResultList::Row ShownMoonRow(const MoonListRow& row) {
+  return {{row.moon, row.place, row.month, row.date, row.time, row.zone,
+           CleanedDifference(row.diffEmsoyee), CleanedDifference(row.diffAmiti),
+           CleanedDifference(row.diffNewOld)},
+          MoonPictureKey(row.moon)};
+}
+
 // The zone of a result row's zone text: the number after "UT" ("UT" alone is 0); nothing
 // when there is no "UT" or the zone lies outside -14 to +14 hours.
 std::optional<double> RowZone(const std::string& zoneText) {
@@ -446,12 +461,16 @@ void SearchController::loadSearchForms() {
   if (moons_.rowCount() == 0) moons_.buildColumns();
 }
 
-void SearchController::addMoladRow(const MoladListRow& row) {
+void SearchController::addMoladRow(const MoladListRow& row) { addMoladRows({row}); }
+
+void SearchController::addMoladRows(const std::vector<MoladListRow>& rows) {
+  if (rows.empty()) return;
   try {
     show("moladimList", true);
-    moladim_.addRow(
-        {row.label, row.date, row.time, row.zone, ShownMoladDifference(row.difference)},
-        MoladPictureKey(row.label));
+    std::vector<ResultList::Row> shown;
+    shown.reserve(rows.size());
+    for (const MoladListRow& row : rows) shown.push_back(ShownMoladRow(row));
+    moladim_.addRows(std::move(shown));
   } catch (const ProgramError& error) {
     ReportError(error, "AddtoListViewMoaldim", Owner::Module, "Module1");
     stopAndTidy();
@@ -459,12 +478,17 @@ void SearchController::addMoladRow(const MoladListRow& row) {
 }
 
 void SearchController::addMoonRow(const MoonListRow& row, int printMode, const LineSink& sink) {
-  show("moonsList", true);
-  moons_.addRow({row.moon, row.place, row.month, row.date, row.time, row.zone,
-                 CleanedDifference(row.diffEmsoyee), CleanedDifference(row.diffAmiti),
-                 CleanedDifference(row.diffNewOld)},
-                MoonPictureKey(row.moon));
+  addMoonRows({row});
   if (sink) PrintMoonRow(row, printMode, RowBreak::FollowOnLine, sink);
+}
+
+void SearchController::addMoonRows(const std::vector<MoonListRow>& rows) {
+  if (rows.empty()) return;
+  show("moonsList", true);
+  std::vector<ResultList::Row> shown;
+  shown.reserve(rows.size());
+  for (const MoonListRow& row : rows) shown.push_back(ShownMoonRow(row));
+  moons_.addRows(std::move(shown));
 }
 
 void SearchController::parseMoonInfo(const std::string& line, const std::string& emsoyeeLine,

@@ -99,8 +99,12 @@ class SearchController : public QObject {
   ResultList& moonsList() { return moons_; }
   // A row of the moladim list (mode 1 of the list procedure).
   void addMoladRow(const MoladListRow& row);
+  // The rows of an opened moladim file, in one insertion.
+  void addMoladRows(const std::vector<MoladListRow>& rows);
   // A row of the moons list; with print mode 1 or 2 also printed into `sink`.
   void addMoonRow(const MoonListRow& row, int printMode, const LineSink& sink);
+  // The rows of an opened results file, in one insertion (nothing printed).
+  void addMoonRows(const std::vector<MoonListRow>& rows);
   // ParseMoonInfo: the row found in result text, with its month label kept as
   // searchMonthLabel; a failure is reported and the caller goes on.
   void parseMoonInfo(const std::string& line, const std::string& emsoyeeLine,

@@ -172,11 +172,12 @@ ResultView* SearchWindow::resultView(const std::string& name, ResultList& list, 
                                      QWidget* parent) {
   auto* view = new ResultView(list, parent);
   bind(view, name);
-  connect(view->header(), &QHeaderView::sectionClicked, this, [this, moons](int column) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    moons ? controller_.sortMoons(column) : controller_.sortMoladim(column);
-    QApplication::restoreOverrideCursor();
-  });
+  connect(view->horizontalHeader(), &QHeaderView::sectionClicked, this,
+          [this, moons](int column) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            moons ? controller_.sortMoons(column) : controller_.sortMoladim(column);
+            QApplication::restoreOverrideCursor();
+          });
   connect(view, &ResultView::rowChosen, this, [this, moons](int row) {
     moons ? controller_.goToMoonRow(row) : controller_.goToMoladRow(row);
   });
@@ -383,9 +384,14 @@ void SearchWindow::showControl(const QString& name) {
   } else if (auto* text = qobject_cast<QLineEdit*>(widget)) {
     if (text->text().toStdString() != c.text) text->setText(QString::fromStdString(c.text));
   } else if (auto* bar = qobject_cast<QProgressBar*>(widget)) {
+    // The bar would paint itself (and what else waits in the window) at once whenever its
+    // value moves a step; it moves with every month of a search, and waits instead for the
+    // event loop's next painting (enabling updates again asks for it).
     const int maximum = std::max(1, int(std::ceil(controller_.progressMaximum())));
+    bar->setUpdatesEnabled(false);
     bar->setRange(0, maximum);
     bar->setValue(std::clamp(c.value, 0, maximum));
+    bar->setUpdatesEnabled(true);
   }
 }
 
@@ -412,9 +418,10 @@ void SearchWindow::showLists() {
 
 void SearchWindow::showStatus() {
   statusPanel_->setText(QString::fromStdString(controller_.statusText()));
-  // Shown at once: a message such as "Loading moladim, please wait...." precedes work that
-  // keeps the event loop waiting.
-  if (statusPanel_->isVisible()) statusPanel_->repaint();
+  // Outside a search shown at once: a message such as "Loading moladim, please wait...."
+  // precedes work that keeps the event loop waiting. A search's texts, which change with every
+  // month, wait for the event loop's next painting.
+  if (!controller_.searchBusy() && statusPanel_->isVisible()) statusPanel_->repaint();
 }
 
 SearchWindow::RowExtent SearchWindow::placeRow(const std::vector<Slot>& row, int top) {

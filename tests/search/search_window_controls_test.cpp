@@ -31,6 +31,7 @@
 #include "search/result_view.h"
 #include "search/search_window.h"
 #include "queued_file_dialogs.h"
+#include "result_view_checks.h"
 #include "search_harness.h"
 #include "support/widget_clicks.h"
 
@@ -413,24 +414,6 @@ TEST_F(SearchWindowControls, TheProgressBarFollowsTheStatusPercentageOfStepOne) 
   EXPECT_GT(compared, 0);
   EXPECT_GT(moved, 0) << "the bar moved";
   EXPECT_EQ(Search().moladimList().rowCount(), 3);
-}
-
-// Every title and cell text of a result list within its column's width.
-void ExpectTextsFit(ResultView* view, const std::string& when) {
-  const QAbstractItemModel* model = view->model();
-  const int icon = view->style()->pixelMetric(QStyle::PM_SmallIconSize);
-  for (int c = 0; c < model->columnCount(); ++c) {
-    const QString title = model->headerData(c, Qt::Horizontal).toString();
-    EXPECT_GE(view->columnWidth(c), view->header()->fontMetrics().horizontalAdvance(title))
-        << when << ": " << title.toStdString();
-    for (int r = 0; r < model->rowCount(); ++r) {
-      const QModelIndex index = model->index(r, c);
-      const QString text = index.data().toString();
-      const int picture = index.data(Qt::DecorationRole).isNull() ? 0 : icon;
-      EXPECT_GE(view->columnWidth(c), view->fontMetrics().horizontalAdvance(text) + picture)
-          << when << ": row " << r << " \"" << text.toStdString() << "\"";
-    }
-  }
 }
 
 TEST_F(SearchWindowControls, AfterAYearOfBothStepsEveryTextFitsItsColumn) {

@@ -1,11 +1,11 @@
 // The search window in the wired program: opened from the Search menu, a clicked molad row
 // moving the displayed instant, the toolbar's search button following activation and
 // closing, and the split-screen command reaching the second place's switches.
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeView>
 
 #include "search/search_controller.h"
 #include "search/search_window.h"
@@ -44,7 +44,7 @@ TEST_F(SearchWindowTest, TheSearchMenuOpensTheWindowAndAMoladRowMovesTheInstant)
 
   programState().place1.timeZone = 2.0f;
   searchController().addMoladRow({"Nisan, 5784", "04/08/2024", "10:00:00", "UT", ", 0 days"});
-  auto* list = search->findChild<QTreeView*>("moladimList");
+  auto* list = search->findChild<QAbstractItemView*>("moladimList");
   ASSERT_NE(list, nullptr);
   emit list->clicked(list->model()->index(0, 0));
   EXPECT_EQ(programState().instant.displayedDate, "04/08/2024");
