@@ -3,13 +3,12 @@
 #include <QDateTime>
 #include <QLocale>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "common/date_texts.h"
 #include "common/file_replacement.h"
 #include "common/program_folder.h"
 #include "common/record_fields.h"
+#include "common/regular_file_reader.h"
 #include "common/text_numbers.h"
 
 namespace bq {
@@ -17,11 +16,7 @@ namespace bq {
 std::string ProgramFilePath(const char* name) { return (ProgramFolder() / name).string(); }
 
 std::string ReadWholeFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw ProgramError(kErrFileNotFound, ErrorDescription(kErrFileNotFound));
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
+  return ReadRegularFile(path, kMaxSearchFileBytes);
 }
 
 std::vector<std::string> WorkFileLines(const char* name) {

@@ -1,6 +1,7 @@
 #pragma once
 // File access of the search window's files: whole files read, one-step saves, the work
 // files of the program folder, and the texts their failures show.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,10 @@ namespace bq {
 
 // The path of `name` in the program folder.
 std::string ProgramFilePath(const char* name);
-// The whole file; ProgramError 53 when it cannot be read.
+// Far above any search's files (a row is some 200 bytes), so that only a wrong choice is refused.
+inline constexpr std::uintmax_t kMaxSearchFileBytes = 256 * 1024 * 1024;
+// The whole file; ProgramError 53 when it cannot be read, 75 when it is not a regular file
+// (a pipe or a device, which could be read for ever) or larger than kMaxSearchFileBytes.
 std::string ReadWholeFile(const std::string& path);
 // The lines of a work file in the program folder, CR LF or LF ended; ProgramError 53.
 std::vector<std::string> WorkFileLines(const char* name);

@@ -3,6 +3,7 @@
 // refused saves.
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <deque>
@@ -163,6 +164,27 @@ TEST_F(SearchFilesWindow, DamagedFilesChangeNothing) {
   Search().openMoladim();
   EXPECT_TRUE(Asked("Error encountered in opening file:"));
   EXPECT_TRUE(Take() == before);
+}
+
+// A pipe or a device chosen in the open dialog would be read for ever: it is refused at once.
+TEST_F(SearchFilesWindow, APipeOrADeviceIsRefusedAtOnce) {
+  FixtureResults();
+  programState().searchProgress.searchResultsSaved = -1;
+  const std::string pipe = InFolder("pipe.ser");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  for (const std::string& path : {pipe, std::string("/dev/zero")}) {
+    for (const bool moladim : {false, true}) {
+      messages->texts.clear();
+      const Snapshot before = Take();
+      dialogs->opens = {path};
+      if (moladim)
+        Search().openMoladim();
+      else
+        Search().openMoons();
+      EXPECT_TRUE(Asked("Error encountered in opening file:")) << path;
+      EXPECT_TRUE(Take() == before) << path;
+    }
+  }
 }
 
 TEST_F(SearchFilesWindow, PlacesAndParametersQuestionsAsTablesOfAnswers) {
