@@ -8,9 +8,10 @@ namespace bq {
 // shorter step may never move it and the search would never end.
 inline constexpr double kShortestSearchStep = 1.0 / 60;
 
-// Whether cell `cell` (0..43) may hold `value`: a molad quantity (cells 10 and 21) only 0, 1
-// or 2, the values of its option buttons; a clock step (cells 33 to 36) only from
-// kShortestSearchStep up; any other cell any number.
+// Whether cell `cell` (0..43) may hold `value`: a molad quantity (cells 10 and 21) and the
+// reference molad of the separations (cell 32) only 0, 1 or 2, the values of their option
+// buttons; a clock step (cells 33 to 36) only from kShortestSearchStep up; any other cell any
+// number.
 bool SearchCellAccepted(int cell, double value);
 
 // Whether `value` is a step of 0 in cell `cell`: what a table never recorded holds. A reader

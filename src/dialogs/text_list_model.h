@@ -17,13 +17,13 @@ class TextListModel : public TextList {
 
   void clear() override;
   void addLine(const std::string& text) override;
-  void setEnabled(bool enabled) override { enabled_ = enabled; }
+  // The year table enables only the search window's month lists; these stay usable.
+  void setEnabled(bool) override {}
   void selectFirst() override { select(0); }
 
   int count() const { return model_.rowCount(); }
   // Line `index` (from 0); "" outside the list.
   std::string line(int index) const;
-  bool enabled() const { return enabled_; }
   // The selected line's index, -1 when none is selected.
   int selectedIndex() const;
   // Selects line `index` as the only one; an index outside the list clears the selection.
@@ -35,7 +35,6 @@ class TextListModel : public TextList {
  private:
   QStringListModel model_;
   QItemSelectionModel selection_;
-  bool enabled_ = true;
 };
 
 }  // namespace bq

@@ -19,7 +19,6 @@ class GpsReaderWindow : public QWidget {
 
   // The window's load steps: the port scan; the port label names the port that opened.
   void load();
-  GpsReceiver& receiver() { return *receiver_; }
 
   // The latest fix as received: decimal degrees ("-" south and west) and the altitude in the
   // receiver's units.

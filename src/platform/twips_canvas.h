@@ -49,7 +49,6 @@ class TwipsCanvas {
   // The picture that clearing leaves, at the top left at its own size (a null image: none).
   // Takes effect at the next clearing.
   void setBackground(const QImage& picture) { background_ = picture; }
-  const QImage& background() const { return background_; }
   // Fills the rectangle between two opposite corners, both corners' pixels included.
   void fillRectangle(double x1, double y1, double x2, double y2, QColor colour);
   // A line between two points in the line width.
@@ -74,7 +73,6 @@ class TwipsCanvas {
   QColor fillColour() const { return fillColour_; }
   void setFillColour(QColor colour) { fillColour_ = colour; }
   // Line width in pixels, 1 or more (else ProgramError 5).
-  int lineWidth() const { return lineWidth_; }
   void setLineWidth(int pixels);
   void setLineStyle(LineStyle style) { lineStyle_ = style; }
   DrawMode drawMode() const { return drawMode_; }

@@ -34,8 +34,6 @@ class DemoMenu {
   int demoMenuCount() const { return demoMenuCount_; }
   // Full script path of item k at k - 1.
   const std::vector<std::string>& demoPaths() const { return demoPaths_; }
-  // The items' actions, item 1 first.
-  const std::vector<QPointer<QAction>>& items() const { return items_; }
   // Forgets the items (a fresh main window builds them again).
   void reset();
 

@@ -37,6 +37,25 @@ class BackdropFrame : public QFrame {
   }
 };
 
+// Keeps the splash centred on the main window while the main window settles: a window
+// manager maximises it only after it is shown, so its first frame is not its last.
+class CentreOnOwner : public QObject {
+ public:
+  CentreOnOwner(QWidget& splash, QWidget& owner) : QObject(&splash), splash_(splash) {
+    owner.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
+      centreOnMainWindow(splash_);
+    return false;
+  }
+
+ private:
+  QWidget& splash_;
+};
+
 }  // namespace
 
 SplashWindow::SplashWindow(QWidget* owner)
@@ -75,6 +94,7 @@ SplashWindow::SplashWindow(QWidget* owner)
 
 void SplashWindow::load() {
   centreOnMainWindow(*this);
+  if (parentWidget()) new CentreOnOwner(*this, *parentWidget());
   programState().windows.splashWindowOpen = -1;
   cmdOK_->show();
   lblVersion_->setText(VersionText());

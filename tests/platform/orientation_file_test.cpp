@@ -258,6 +258,13 @@ TEST_F(OrientationFileTest, DamagedFilesKeepEarlierValuesAndSayWhereOnce) {
        [&](const ProgramState& m) {
          EXPECT_EQ(m.recorded.recordedSearchParams.cells[21], was.recordedSearchParams.cells[21]);
        }},
+      {"a separation reference of 3", [](auto& lines) { lines[8] = "1,12,1,0,1,9,48,3"; },
+       "Error 380 (Invalid property value at line 9 of orient.sav) in procedure SaveOrient of "
+       "Module Module1",
+       [&](const ProgramState& m) {
+         EXPECT_EQ(m.recorded.recordedSearchParams.cells[32], was.recordedSearchParams.cells[32]);
+         EXPECT_EQ(m.recorded.recordedSearchParams.cells[28], 48);
+       }},
       // Steps of 0 are what a table never recorded holds: they keep the earlier steps silently.
       {"steps of 0", [](auto& lines) { lines[9] = "0,0,0,0"; }, "",
        [&](const ProgramState& m) {
@@ -300,6 +307,7 @@ TEST_F(OrientationFileTest, WhatIsWrittenReadsBackExactly) {
   for (int n : {29, 30, 31, 37, 38, 39, 40, 41, 42, 43}) m.recorded.recordedSearchParams.cells[n] = 0;
   m.recorded.recordedSearchParams.cells[10] = 1;  // molad options of the option buttons
   m.recorded.recordedSearchParams.cells[21] = 2;
+  m.recorded.recordedSearchParams.cells[32] = 2;  // and the reference molad's
   m.place1 = {"", -0.1 / 3, 89.999999999, -430.5, -3.5f, 0};
   m.place2 = {"", 179.99999999999997, -90, 99999.25, 14.0f, 2147483647};
   m.recorded.recordedPlace1ViewMode = -20;

@@ -292,6 +292,7 @@ TEST(ResultsFileTest, ParametersTheSearchWindowRefusesAreListedWithTheirLines) {
   SearchParamTable params = InitialSearchCriteria();
   params.cells[10] = 3;
   params.cells[21] = 40000;
+  params.cells[32] = 3;
   params.cells[33] = 1e-300;
   params.cells[36] = 0;  // never recorded
   const std::string text = ResultsText({}, params);
@@ -300,10 +301,10 @@ TEST(ResultsFileTest, ParametersTheSearchWindowRefusesAreListedWithTheirLines) {
   const auto section = std::find(lines.begin(), lines.end(), "[Search Parameters]");
   ASSERT_NE(section, lines.end());
   const int first = int(section - lines.begin()) + 2;  // the 1-based line after the heading
-  ASSERT_EQ(file.refusedCells.size(), 4u);
-  const std::pair<int, int> expected[] = {{10, first}, {21, first + 1}, {33, first + 3},
-                                          {36, first + 3}};
-  for (std::size_t i = 0; i < 4; ++i) {
+  ASSERT_EQ(file.refusedCells.size(), 5u);
+  const std::pair<int, int> expected[] = {
+      {10, first}, {21, first + 1}, {32, first + 2}, {33, first + 3}, {36, first + 3}};
+  for (std::size_t i = 0; i < 5; ++i) {
     EXPECT_EQ(file.refusedCells[i].cell, expected[i].first);
     EXPECT_EQ(file.refusedCells[i].line, expected[i].second);
   }

@@ -543,7 +543,7 @@ std::string CrLfText(const std::vector<std::string>& lines) {
 }
 
 // Stored parameters that the search window would never let in (no option button gives a
-// molad option of 3 or 40000; a step of 1e-300 minutes never moves the clock, so the search
+// molad option or a separation reference of 3, nor a molad option of 40000; a step of 1e-300 minutes never moves the clock, so the search
 // would never end) are reported, naming the line, and keep the window's values; the other
 // cells are offered as usual. A step of 0 (a table never recorded) keeps it without a word.
 TEST_F(SearchFilesWindow, StoredParametersTheWindowRefusesKeepItsValues) {
@@ -564,6 +564,7 @@ TEST_F(SearchFilesWindow, StoredParametersTheWindowRefusesKeepItsValues) {
   } cases[] = {
       {0, "0,0.0001,1,1,0,0,5,8,0,0,3", false, {10}, "1 parameter keeps its value"},
       {1, "0,0.0001,1,1,0,0,5,8,0,0,40000", true, {21}, "1 parameter keeps its value"},
+      {2, "0,6,0,0,0,6,24,3", true, {32}, "1 parameter keeps its value"},
       {3, "1e-300,1e-300,1e-300,1e-300", true, {33, 34, 35, 36}, "4 parameters keep their values"},
       {3, "0,30,150,0", true, {33, 36}, ""},
   };

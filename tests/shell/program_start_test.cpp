@@ -103,6 +103,7 @@ TEST_F(ProgramStartTest, TheUpdateTickIsWhatOptionsStores) {
 // A stored "1" ticks the item and checks at start-up; "0" clears it; any other number leaves
 // the item as it stands at start-up, unticked; blanks tick it and are stored as "1".
 struct StoredChoice {
+  const char* name;
   const char* stored;
   bool ticked;
   const char* storedAfter;
@@ -121,10 +122,11 @@ TEST_P(StoredUpdateChoiceTest, DecidesTheCheckAtStartUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stored, StoredUpdateChoiceTest,
-                         ::testing::Values(StoredChoice{"1", true, "1"},
-                                           StoredChoice{"0", false, "0"},
-                                           StoredChoice{"2", false, "2"},
-                                           StoredChoice{"  ", true, "1"}));
+                         ::testing::Values(StoredChoice{"One", "1", true, "1"},
+                                           StoredChoice{"Zero", "0", false, "0"},
+                                           StoredChoice{"Two", "2", false, "2"},
+                                           StoredChoice{"Blanks", "  ", true, "1"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProgramStartTest, ASplashClosedDuringItsWaitComesBackOnceWhenThePreferencesAreRead) {
   window->setSplashWait(1000);
@@ -147,6 +149,30 @@ TEST_F(ProgramStartTest, ASplashClosedDuringItsWaitComesBackOnceWhenThePreferenc
   EXPECT_EQ(programState().windows.startingUp, -1);
   ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, 5000));
   EXPECT_EQ(programState().windows.startingUp, 0);
+}
+
+// A first start maximises the main window; the splash stands in its middle, and stays there
+// when the window manager gives the main window its final frame only later.
+TEST_F(ProgramStartTest, TheSplashIsCentredOnTheMaximisedMainWindow) {
+  ASSERT_TRUE(StartProgram());
+  ASSERT_TRUE(window->isMaximized());
+  SplashWindow* splash = CurrentSplash();
+  ASSERT_NE(splash, nullptr);
+  // A window not yet shown is placed with the main window's frame for its own: a few pixels.
+  const int frameSlack = 8;
+  const auto offCentre = [&] {
+    return (window->frameGeometry().center() - splash->frameGeometry().center()).manhattanLength();
+  };
+  // Geometry changes reach the windows through the event loop.
+  const auto expectCentred = [&] {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return offCentre() <= frameSlack; }, 2000))
+        << offCentre() << " pixels off the main window's centre";
+  };
+  expectCentred();
+  window->setGeometry(40, 30, 1400, 900);  // as a window manager settles it
+  expectCentred();
+  window->move(120, 60);
+  expectCentred();
 }
 
 }  // namespace

@@ -107,6 +107,7 @@ TEST_F(SavedPreferencesTest, RoundTripRestoresPreferencesPlacesViewsAndPlacement
   for (int n : {29, 30, 31, 37, 38, 39, 40, 41, 42, 43}) m.recorded.recordedSearchParams.cells[n] = 0;
   m.recorded.recordedSearchParams.cells[10] = 1;  // molad options of the option buttons
   m.recorded.recordedSearchParams.cells[21] = 2;
+  m.recorded.recordedSearchParams.cells[32] = 1;  // and the reference molad's
   m.place1 = {"", -73.98765432109876, 40.75, 10.5, -5.0f, 2};
   m.place2 = {"", 139.6917, 35.6895, 40, 9.5f, 0};
   m.daylightSaving = -1;
