@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "common/utf8_texts.h"
-
 namespace bq {
 
 std::vector<std::string> SplitFields(const std::string& line) {
@@ -33,13 +31,12 @@ std::vector<std::string> SplitFields(const std::string& line) {
 std::string QuotedField(const std::string& text) { return "\"" + text + "\""; }
 
 std::vector<std::string> RecordFileLines(const std::string& file) {
-  const std::string_view content = WithoutByteOrderMark(file);
   std::vector<std::string> lines;
   std::size_t start = 0;
-  while (start < content.size()) {
-    std::size_t end = content.find('\n', start);
-    if (end == std::string::npos) end = content.size();
-    std::string line(content.substr(start, end - start));
+  while (start < file.size()) {
+    std::size_t end = file.find('\n', start);
+    if (end == std::string::npos) end = file.size();
+    std::string line = file.substr(start, end - start);
     if (!line.empty() && line.back() == '\r') line.pop_back();
     lines.push_back(std::move(line));
     start = end + 1;

@@ -15,8 +15,8 @@ std::vector<std::string> SplitFields(const std::string& line);
 std::string QuotedField(const std::string& text);
 
 // The lines of a file's content, each without its CR LF or LF; a last line without an end is
-// kept, the empty text after a final line end is not a line. A UTF-8 byte-order mark before
-// the first line is not part of it.
+// kept, the empty text after a final line end is not a line. Every character is kept: a
+// file's byte-order mark is the decoder's to drop (DecodeText).
 std::vector<std::string> RecordFileLines(const std::string& file);
 
 }  // namespace bq

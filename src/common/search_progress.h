@@ -67,6 +67,10 @@ struct MoladSearchState {
   // moladim file keeps them.
   std::int16_t moladimPlace = 0;
   std::int16_t moladimMethod = 0;
+  // The moladim came from a moladim file in the Hebrew code page Windows-1255 (older
+  // versions wrote Hebrew place names so): a save writes that code page again, so that the
+  // file keeps its bytes. Cleared when step 1 records its first molad amiti.
+  bool moladimInWindows1255 = false;
 };
 
 struct SearchProgress {

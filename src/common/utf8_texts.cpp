@@ -1,6 +1,15 @@
 #include "common/utf8_texts.h"
 
+#include <algorithm>
+
 namespace bq {
+
+std::size_t CharactersOnward(std::string_view text, std::size_t at, std::size_t characters) {
+  for (; at < text.size() && characters > 0; --characters)
+    do ++at;
+    while (at < text.size() && IsUtf8ContinuationByte(static_cast<unsigned char>(text[at])));
+  return std::min(at, text.size());
+}
 
 std::string_view WithoutByteOrderMark(std::string_view bytes) {
   if (bytes.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark)

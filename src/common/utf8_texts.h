@@ -14,6 +14,10 @@ inline constexpr int kQuotedLineCharacters = 200;
 // Whether `c` continues a UTF-8 character rather than starting one.
 inline bool IsUtf8ContinuationByte(unsigned char c) { return (c & 0xC0) == 0x80; }
 
+// The byte index `characters` characters after byte `at` of UTF-8 `text`, at most its size:
+// a cut there never splits a character.
+std::size_t CharactersOnward(std::string_view text, std::size_t at, std::size_t characters);
+
 // The content of a file without the one UTF-8 byte-order mark it may begin with.
 std::string_view WithoutByteOrderMark(std::string_view bytes);
 

@@ -2,9 +2,10 @@
 
 #include <QSettings>
 #include <QStandardPaths>
-#include <QStringDecoder>
 #include <QStringList>
 #include <optional>
+
+#include "platform/text_encoding.h"
 
 namespace bq {
 namespace {
@@ -19,13 +20,6 @@ QString SameNameIgnoringCase(const QStringList& names, const QString& wanted) {
   for (const QString& name : names)
     if (name.compare(wanted, Qt::CaseInsensitive) == 0) return name;
   return wanted;
-}
-
-// `text` with a leading U+FEFF kept: QString::fromStdString drops it as a byte-order mark, and
-// a stored file name may begin with one.
-QString TextWithEveryCharacter(const std::string& text) {
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-  return utf8(QByteArrayView(text.data(), qsizetype(text.size())));
 }
 
 }  // namespace
@@ -63,6 +57,7 @@ std::string SettingsStore::value(const std::string& section, const std::string& 
 
 void SettingsStore::setValue(const std::string& section, const std::string& name,
                              const std::string& text) {
+  // A stored file name may begin with a U+FEFF.
   settings_->setValue(storedKey(section, name), TextWithEveryCharacter(text));
 }
 

@@ -23,6 +23,7 @@
 #include "common/text_numbers.h"
 #include "platform/guarded.h"
 #include "platform/help_pages.h"
+#include "platform/text_encoding.h"
 #include "platform/window_tools.h"
 #include "scripts/comment_lines.h"
 #include "scripts/script_file.h"
@@ -171,7 +172,7 @@ bool ScriptCommentWindow::loadFile(const std::string& path) {
   }
   QStringList text;
   for (std::size_t count = 1; count <= lines.size(); ++count) {
-    text << QString::fromStdString(lines[count - 1]);
+    text << TextWithEveryCharacter(lines[count - 1]);
     showLoadingProgress(int(count));
   }
   txtComments_->setPlainText(text.join('\n'));

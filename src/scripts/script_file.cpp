@@ -4,7 +4,6 @@
 #include "common/file_replacement.h"
 #include "common/record_fields.h"
 #include "common/regular_file_reader.h"
-#include "common/utf8_texts.h"
 #include "platform/text_encoding.h"
 
 namespace bq {
@@ -12,9 +11,8 @@ namespace bq {
 ScriptFileText ReadScriptText(const std::string& path) {
   const std::string file = ReadRegularFile(path, kMaxScriptBytes);
   if (file.empty()) throw ProgramError(kErrPastEndOfFile, ErrorDescription(kErrPastEndOfFile));
-  const std::string_view content = WithoutByteOrderMark(file);
   ScriptFileText result;
-  const DecodedText decoded = DecodeText(content);
+  const DecodedText decoded = DecodeText(file);
   result.encoding = decoded.encoding;
   result.lines = RecordFileLines(decoded.text);
   // A file that holds only a byte-order mark holds one empty line.

@@ -322,6 +322,7 @@ void SearchController::recordMolad(int place) {
     show("stopButton", true);
     molad.moladimPlace = std::int16_t(place + 1);
     molad.moladimMethod = std::int16_t(state.searchParams.cells[place == 0 ? 10 : 21]);
+    molad.moladimInWindows1255 = false;
   }
   const std::string zone = MoladZoneLabel(state.place(place).timeZone);
   const std::string difference = FormatDayDifference(

@@ -4,6 +4,7 @@
 #include "common/call_hook.h"
 #include "common/date_texts.h"
 #include "common/program_state.h"
+#include "platform/text_encoding.h"
 #include "search/moladim_file.h"
 #include "search/search_controller.h"
 #include "search/search_file_fields.h"
@@ -37,8 +38,11 @@ void SearchController::saveMoladim() {
   place.place = state.place(place.number - 1);
   place.daylightSaving = state.daylightSaving;
   showMoladimList();
+  const TextEncoding encoding =
+      molad.moladimInWindows1255 ? TextEncoding::Windows1255 : TextEncoding::Utf8;
   try {
-    SaveFileBytes(*path, MoladimFileText(place, WorkFileLines(kMoladimWorkFile)));
+    SaveFileBytes(*path,
+                  EncodeText(MoladimFileText(place, WorkFileLines(kMoladimWorkFile)), encoding));
   } catch (const ProgramError& error) {
     showOpeningError(error);
   }
@@ -51,11 +55,14 @@ void SearchController::openMoladim() {
     return notice("Can't open a file during a search!", statusText_);
   }
   MoladimFileContent file;
+  TextEncoding encoding = TextEncoding::Utf8;
   if (!readChosenFile(kMoladimFilter, "*.sea", "This is not a moladim file",
                       "(A file error probably indicates an incompatible file format-try editing "
                       "the file.)",
                       [&](const std::string& bytes) {
-                        file = ReadMoladimFile(bytes, DayCountInForce);
+                        const DecodedText decoded = DecodeText(bytes);
+                        file = ReadMoladimFile(decoded.text, DayCountInForce);
+                        encoding = decoded.encoding;
                       }))
     return;
   CallHook(services.bringToFront);
@@ -102,6 +109,7 @@ void SearchController::openMoladim() {
   molad.moladAmitiTimes.clear();
   molad.moladimPlace = file.place.number;
   molad.moladimMethod = file.place.method;
+  molad.moladimInWindows1255 = encoding == TextEncoding::Windows1255;
   vars.meanMoladCount = 0;
   setStatusText("Loading moladim, please wait....");
   moladim_.buildColumns();

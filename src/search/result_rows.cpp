@@ -5,6 +5,7 @@
 
 #include "common/date_texts.h"
 #include "common/errors.h"
+#include "common/utf8_texts.h"
 
 namespace bq {
 namespace {
@@ -22,12 +23,19 @@ bool Holds(const std::string& text, const char* part) {
 // The characters of UTF-8 `text`: its bytes but those that continue a character.
 std::size_t CharacterCount(const std::string& text) {
   return std::size_t(std::count_if(text.begin(), text.end(),
-                                   [](unsigned char c) { return (c & 0xC0) != 0x80; }));
+                                   [](unsigned char c) { return !IsUtf8ContinuationByte(c); }));
 }
 
-// `count` characters from 0-based `at`, "" past the end.
-std::string Piece(const std::string& text, std::size_t at, std::size_t count = std::string::npos) {
-  return at < text.size() ? text.substr(at, count) : std::string();
+// `count` characters of UTF-8 `text` from `skip` characters after byte `at`, "" past the end.
+// Counted in characters: a file decoded to UTF-8 may hold a no-break space or a direction mark
+// where the older layout had one byte, and a cut inside such a character would save bytes
+// that no longer read as text.
+std::string Piece(const std::string& text, std::size_t at, std::size_t skip,
+                  std::size_t count = std::string::npos) {
+  const std::size_t start = CharactersOnward(text, at, skip);
+  const std::size_t end =
+      count == std::string::npos ? text.size() : CharactersOnward(text, start, count);
+  return text.substr(start, end - start);
 }
 
 // The difference after the last comma of an emsoyee or amiti line, cut before `tail`.
@@ -64,9 +72,9 @@ ParsedMoonInfo VisibilityTriple(const std::string& line, const std::string& emso
   }
   if (phrase == std::string::npos) phrase = line.size();
   CutPlaceAndMonth(line, phrase, row);
-  row.date = TrimmedText(Piece(line, phrase + 17, 11));
-  row.time = TrimmedText(Piece(line, phrase + 28, 9));
-  row.zone = TrimmedText(Piece(line, phrase + 37));
+  row.date = TrimmedText(Piece(line, phrase, 17, 11));
+  row.time = TrimmedText(Piece(line, phrase, 28, 9));
+  row.zone = TrimmedText(Piece(line, phrase, 37));
   row.diffEmsoyee = DifferenceAfterLastComma(emsoyeeLine, " than the molad emsoyee");
   row.diffAmiti = DifferenceAfterLastComma(amitiLine, " than the molad amiti");
   parsed.hasRow = true;
@@ -120,7 +128,7 @@ std::string ShownMoladDifference(const std::string& difference) {
 
 std::string CleanedDifference(const std::string& difference) {
   const bool comma = Holds(difference, ",");
-  return TrimmedText(comma ? difference.substr(1) : difference);
+  return TrimmedText(comma ? difference.substr(CharactersOnward(difference, 0, 1)) : difference);
 }
 
 std::string MoladPictureKey(const std::string& label) {
@@ -203,7 +211,7 @@ ParsedMoonInfo ParseMoonInfo(const std::string& line, const std::string& emsoyee
     ParsedMoonInfo parsed;
     parsed.hasRow = true;
     const std::size_t equals = line.find('=');
-    if (equals != std::string::npos) parsed.row.diffNewOld = Piece(line, equals + 4);
+    if (equals != std::string::npos) parsed.row.diffNewOld = Piece(line, equals, 4);
     return parsed;
   }
   return {};

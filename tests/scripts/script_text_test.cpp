@@ -1,5 +1,6 @@
 // Script texts on disk and back: the Hebrew code page of older scripts, comment lines that
 // begin with "[", and the editor's loading progress.
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -86,6 +87,47 @@ TEST_F(ScriptTextTest, Utf8WithAByteOrderMarkLoadsAndTextBeyondTheCodePageStaysU
   // The omega has no place in Windows-1255: the file becomes UTF-8, without a mark.
   EXPECT_EQ(ReadAll(hebrew), "BrellQuarnet Script File\r\n[Comments]\r\n 0\r\n" + kShalom +
                                  "\r\n" + kCommentClosingLine + "\r\n\xCE\xA9\r\n");
+}
+
+// A byte-order mark is dropped once, and only at the start of a file read as UTF-8: the
+// bytes EF BB BF that begin a Windows-1255 text are its letters "ן»¿", and a second U+FEFF
+// after the mark is text. The editor shows them and its save writes the same bytes again.
+TEST_F(ScriptTextTest, ByteOrderMarksThatAreTextSurviveAnEdit) {
+  const std::string mark = "\xEF\xBB\xBF";
+  const std::string rest = "BrellQuarnet Script File\r\n[Comments]\r\n 0\r\n";
+  const std::string closing = std::string("\r\n") + kCommentClosingLine + "\r\n";
+  const struct {
+    const char* name;
+    std::string bytes, shownFirst, saved;
+  } cases[] = {
+      {"Windows-1255 beginning EF BB BF", mark + rest + kShalom1255 + closing,
+       "\xD7\x9F\xC2\xBB\xC2\xBF" "BrellQuarnet Script File", mark + rest + kShalom1255 + closing},
+      {"UTF-8 with a second mark", mark + mark + rest + kShalom + closing,
+       "\xEF\xBB\xBF" "BrellQuarnet Script File", mark + mark + rest + kShalom + closing},
+      {"UTF-8 with one mark", mark + rest + kShalom + closing, "BrellQuarnet Script File",
+       rest + kShalom + closing},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = PathOf("marked.sci");
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(c.bytes));
+    file.close();
+    ScriptCommentWindow* editor = Edit(path);
+    ASSERT_NE(editor, nullptr);
+    const QString shown = editor->comments()->toPlainText();
+    EXPECT_EQ(shown.section('\n', 0, 0).toStdString(), c.shownFirst);
+    messages->answers = {Answer::No};  // reload?
+    editor->save();
+    ASSERT_TRUE(WaitUntil(EditorGone));
+    EXPECT_EQ(ReadAll(path), c.saved);
+    editor = Edit(path);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->comments()->toPlainText(), shown);
+    editor->close();
+    ASSERT_TRUE(WaitUntil(EditorGone));
+  }
 }
 
 TEST_F(ScriptTextTest, ACommentLineBeginningWithABracketIsMarkedAndShownAsTyped) {

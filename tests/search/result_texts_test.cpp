@@ -58,6 +58,8 @@ TEST(ResultDifferences, BothCleanings) {
   EXPECT_EQ(CleanedDifference(", 1 day 12:00:00 hms earlier"), "1 day 12:00:00 hms earlier");
   EXPECT_EQ(CleanedDifference("ab,cd "), "b,cd");  // a comma anywhere drops the first character
   EXPECT_EQ(CleanedDifference(" plain "), "plain");
+  // The first character, not its first byte: a right-to-left mark goes whole.
+  EXPECT_EQ(CleanedDifference("\u200F" "1 day, 2 hms"), "1 day, 2 hms");
 }
 
 TEST(PreviousHebMonthTest, TableOfLabels) {

@@ -484,7 +484,9 @@ TEST_F(SearchFilesWindow, NamesTheFilesCannotKeepAreRefusedAtSaving) {
 }
 
 // The older layout's rows, and a row whose month ends in a tab, that did not read back
-// after a save: each file opens, saves, opens to the same rows and saves the same bytes.
+// after a save: each file opens, saves, opens to the same rows and saves the same bytes. The
+// older layout's fields are cut at characters: a no-break space between date and time, or a
+// right-to-left mark after "= ", in UTF-8 or in Windows-1255, is not cut in two.
 TEST_F(SearchFilesWindow, EveryResultsFileThatOpensSavesAsItReads) {
   programState().prefs.strictFormat = 0;
   const std::string head = "\r\n\"A\",0,0,0,0,0\r\n\"B\",0,0,0,0\r\n[Search results]\r\n";
@@ -499,6 +501,16 @@ TEST_F(SearchFilesWindow, EveryResultsFileThatOpensSavesAsItReads) {
        {"Old", "P", "Adar, 5784; x", "03/09/2024", "05:40:00", "UT+2", "e", "a", ""}},
       {older + "P Old moon of Adar, 5784 last visible at 03/09/2024 05,40:00 UT+2\r\ne\r\na\r\n",
        {"Old", "P", "Adar, 5784", "03/09/2024", "05;40:00", "UT+2", "e", "a", ""}},
+      {older + "P Old moon of Adar, 5784 last visible at 03/09/2024\xC2\xA0" "05:40:00 UT+2\r\n"
+               "e\r\na\r\n",
+       {"Old", "P", "Adar, 5784", "03/09/2024\u00A0", "05:40:00", "UT+2", "e", "a", ""}},
+      {older + "P Old moon of Adar, 5784 last visible at 03/09/2024\xA0" "05:40:00 UT+2\r\n"
+               "e\r\na\r\n",
+       {"Old", "P", "Adar, 5784", "03/09/2024\u00A0", "05:40:00", "UT+2", "e", "a", ""}},
+      {older + "Time Difference = \xE2\x80\x8F, 1 day 10:00:00 hms\r\n",
+       {"", "", "", "", "", "", "", "", "1 day 10:00:00 hms"}},
+      {older + "Time Difference = \xFD, 1 day 10:00:00 hms\r\n",
+       {"", "", "", "", "", "", "", "", "1 day 10:00:00 hms"}},
       {"BrellQuarnet search results file -- Format Version 2.0 --" + head +
            "         ,P,M,\t,d,t,z,e,a,n\r\n",
        {"", "P,M", "", "d", "t", "z", "e", "a", "n"}},

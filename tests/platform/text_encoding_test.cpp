@@ -1,0 +1,66 @@
+// Files' bytes as texts and back: UTF-8 or the Hebrew code page Windows-1255, and the one
+// byte-order mark that a UTF-8 file may begin with.
+#include "platform/text_encoding.h"
+
+#include <gtest/gtest.h>
+
+namespace bq {
+namespace {
+
+const std::string kMark = "\xEF\xBB\xBF";
+// "שלום" ("shalom") in Windows-1255 and in UTF-8.
+const std::string kShalom1255 = "\xF9\xEC\xE5\xED";
+const std::string kShalom = "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D";
+// The bytes EF BB BF read as Windows-1255 letters: "ן»¿".
+const std::string kMarkLetters = "\xD7\x9F\xC2\xBB\xC2\xBF";
+
+TEST(TextEncodingTest, OneMarkIsDroppedOnlyAtTheStartOfUtf8AndEverySavedTextReadsBack) {
+  const struct {
+    const char* name;
+    std::string bytes, text;
+    TextEncoding encoding;
+    std::string saved;  // EncodeText of the text in its encoding
+  } cases[] = {
+      {"plain UTF-8", "a\r\n" + kShalom, "a\r\n" + kShalom, TextEncoding::Utf8,
+       "a\r\n" + kShalom},
+      {"one mark", kMark + "a", "a", TextEncoding::Utf8, "a"},
+      {"a second mark", kMark + kMark + "a", kMark + "a", TextEncoding::Utf8, kMark + kMark + "a"},
+      {"a mark inside", "a\r\n" + kMark + "b", "a\r\n" + kMark + "b", TextEncoding::Utf8,
+       "a\r\n" + kMark + "b"},
+      {"Windows-1255", kShalom1255, kShalom, TextEncoding::Windows1255, kShalom1255},
+      {"Windows-1255 beginning EF BB BF", kMark + kShalom1255, kMarkLetters + kShalom,
+       TextEncoding::Windows1255, kMark + kShalom1255},
+      {"only a mark", kMark, "", TextEncoding::Utf8, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DecodedText decoded = DecodeText(c.bytes);
+    EXPECT_EQ(decoded.text, c.text);
+    EXPECT_EQ(decoded.encoding, c.encoding);
+    const std::string saved = EncodeText(decoded.text, decoded.encoding);
+    EXPECT_EQ(saved, c.saved);
+    EXPECT_EQ(DecodeText(saved).text, c.text);
+  }
+}
+
+// A text read as Windows-1255 that no longer needs the code page, or no longer fits it,
+// is written as UTF-8, with a mark where it begins with U+FEFF, and reads back as it was.
+TEST(TextEncodingTest, ATextTheCodePageCannotGiveBackIsWrittenAsUtf8) {
+  const struct {
+    const char* name;
+    std::string text, saved;
+  } cases[] = {
+      {"letters whose bytes are UTF-8", kMarkLetters + "abc", kMarkLetters + "abc"},
+      {"a Greek omega", kShalom + "\xCE\xA9", kShalom + "\xCE\xA9"},
+      {"a U+FEFF first", kMark + kShalom, kMark + kMark + kShalom},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string saved = EncodeText(c.text, TextEncoding::Windows1255);
+    EXPECT_EQ(saved, c.saved);
+    EXPECT_EQ(DecodeText(saved).text, c.text);
+  }
+}
+
+}  // namespace
+}  // namespace bq
