@@ -16,7 +16,6 @@
 #include "common/text_numbers.h"
 #include "dialogs/places_dialog.h"
 #include "engine/sun_moon.h"
-#include "platform/window_tools.h"
 #include "search/moon_record.h"
 #include "search/result_rows.h"
 #include "search/search_numbers.h"
@@ -234,8 +233,7 @@ TEST_F(StepTwoSearch, AYearAtTwoPlacesFindsEachMonthsLastOldAndFirstNewMoon) {
 // step 2's rows and the summary report, after a second Accept as after the first.
 TEST_F(StepTwoSearch, APlaceNamedInThePlacesWindowNamesTheRowsAndTheReport) {
   for (int accepts = 0; accepts < 2; ++accepts) {
-    window->showPlaces();
-    auto* places = qobject_cast<PlacesDialog*>(FindLoadedWindow("brellplacefm"));
+    auto* places = OpenFromMenu<PlacesDialog>("mnuLocation", "brellplacefm");
     ASSERT_TRUE(places);
     QLineEdit* name = places->nameBox(0)->lineEdit();
     if (accepts == 0) {

@@ -8,6 +8,7 @@
 #include "common/place_list.h"
 #include "dialogs/places_dialog.h"
 #include "dialogs/time_lapse_dialog.h"
+#include "platform/orientation_file.h"
 #include "platform/panel_status_bar.h"
 #include "platform/window_tools.h"
 #include "wired_program_fixture.h"
@@ -26,6 +27,7 @@ class DialogsOnMainWindowTest : public WiredProgramTest {
                         "\"Kolkata\",88.37,22.57,9,5.5\r\n"
                         "\"Reykjavik\",-21.94,64.15,20,0\r\n");
   }
+  PlacesDialog* OpenPlaces() { return OpenFromMenu<PlacesDialog>("mnuLocation", "brellplacefm"); }
   QString PanelText(int bar, int panel) {
     return window->statusBarNumber(bar)->panelText(panel);
   }
@@ -68,16 +70,14 @@ TEST_F(DialogsOnMainWindowTest, ASecondPlacePickedAndAcceptedNamesTheSecondPane)
 // entry: it keeps its position, and its name on the pane and in the status bar.
 TEST_F(DialogsOnMainWindowTest, AChosenPlaceRetypedKeepsItsListPosition) {
   ASSERT_TRUE(StartProgram());
-  window->showPlaces();
-  auto* places = qobject_cast<PlacesDialog*>(FindLoadedWindow("brellplacefm"));
+  auto* places = OpenPlaces();
   ASSERT_TRUE(places);
   places->nameBox(0)->setCurrentIndex(0);
   emit places->nameBox(0)->activated(0);  // "Jerusalem"
   places->acceptButton()->click();
   ASSERT_EQ(programState().place1.listIndex, 1);
 
-  window->showPlaces();
-  places = qobject_cast<PlacesDialog*>(FindLoadedWindow("brellplacefm"));
+  places = OpenPlaces();
   ASSERT_TRUE(places);
   QLineEdit* name = places->nameBox(0)->lineEdit();
   ASSERT_EQ(name->text(), "Jerusalem");
@@ -90,9 +90,11 @@ TEST_F(DialogsOnMainWindowTest, AChosenPlaceRetypedKeepsItsListPosition) {
   EXPECT_EQ(programState().place1.name, "Jerusalem");
   EXPECT_EQ(window->firstPlaceLabel()->text(), "Jerusalem");
   EXPECT_EQ(PanelText(2, 8), "Jerusalem");
+  programState().place1.listIndex = 0;
+  SaveOrient(1);  // what the next start reads
+  EXPECT_EQ(programState().place1.listIndex, 1);
 
-  window->showPlaces();
-  places = qobject_cast<PlacesDialog*>(FindLoadedWindow("brellplacefm"));
+  places = OpenPlaces();
   ASSERT_TRUE(places);
   EXPECT_EQ(places->nameBox(0)->currentIndex(), 0);
   EXPECT_EQ(places->nameBox(0)->currentText(), "Jerusalem");
@@ -103,8 +105,7 @@ TEST_F(DialogsOnMainWindowTest, AChosenPlaceRetypedKeepsItsListPosition) {
 // the other place keeps it.
 TEST_F(DialogsOnMainWindowTest, ATypedNameReopensInItsBoxAndOutlivesASecondAccept) {
   ASSERT_TRUE(StartProgram());
-  window->showPlaces();
-  auto* places = qobject_cast<PlacesDialog*>(FindLoadedWindow("brellplacefm"));
+  auto* places = OpenPlaces();
   ASSERT_TRUE(places);
   QLineEdit* name = places->nameBox(0)->lineEdit();
   name->selectAll();
@@ -113,8 +114,7 @@ TEST_F(DialogsOnMainWindowTest, ATypedNameReopensInItsBoxAndOutlivesASecondAccep
   EXPECT_EQ(programState().place1.listIndex, 0);
   EXPECT_EQ(programState().place1.name, "Kfar Saba");
 
-  window->showPlaces();
-  places = qobject_cast<PlacesDialog*>(FindLoadedWindow("brellplacefm"));
+  places = OpenPlaces();
   ASSERT_TRUE(places);
   EXPECT_EQ(places->nameBox(0)->currentText(), "Kfar Saba");
   places->nameBox(1)->setCurrentIndex(1);
