@@ -35,6 +35,25 @@ bool SamePlace(const PlaceListRecord& a, const PlaceListRecord& b) {
          std::nearbyint(a.latitude * 1e5) == std::nearbyint(b.latitude * 1e5);
 }
 
+// The first list entry that bears a typed name at the longitude in a longitude box: the saved
+// place that the typed text stands for, -1 when none does. Blanks around the names do not
+// count, as in the re-sort; case does, since names that differ only in case are separate
+// entries. The longitude is compared as a number, so "35.2" finds an entry of 35.20.
+int EntryNamed(const PlaceList& list, const std::string& name, const std::string& longitudeBox) {
+  double longitude = 0;
+  try {
+    longitude = ParseStrictNumber(longitudeBox);
+  } catch (const ProgramError&) {
+    return -1;
+  }
+  const std::string wanted = TrimBlanks(name);
+  for (int i = 0; i <= list.placeListLast; ++i) {
+    if (TrimBlanks(list.placeListNames[i]) == wanted && list.placeListCoords[i][0] == longitude)
+      return i;
+  }
+  return -1;
+}
+
 // The hourglass while the list is rewritten.
 class BusyCursor {
  public:
@@ -87,7 +106,8 @@ void PlacesController::load() {
     if (position > 0 && position - 1 <= list.placeListLast) {
       chooseEntry(p, position - 1);
     } else {
-      columns_[p].name.clear();
+      // A place not from the list shows its own name, so that Accept keeps it.
+      columns_[p].name = place(p).name;
       columns_[p].selected = -1;
     }
     const PlaceRecord& r = place(p);
@@ -200,34 +220,33 @@ void PlacesController::resortPlaces() {
   BusyCursor busy;
   try {
     // The list entry each name box stands for, so that it follows its own record even
-    // where two names are equal after trimming.
+    // where two names are equal after trimming: the chosen one, or the one its typed name
+    // and longitude find.
     std::array<int, 2> chosen{-1, -1};
-    const auto& names = programState().placeList.placeListNames;
+    const PlaceList& list = programState().placeList;
     for (int p = 0; p < 2; ++p) {
       const Column& c = columns_[p];
-      if (c.selected >= 0 && c.selected < static_cast<int>(names.size()) &&
-          names[c.selected] == c.name)
+      if (c.selected >= 0 && c.selected <= list.placeListLast &&
+          list.placeListNames[c.selected] == c.name)
         chosen[p] = c.selected;
+      else
+        chosen[p] = EntryNamed(list, c.name, c.boxes[kLongitude]);
     }
     const std::vector<int> order = ResortPlaceListFile();
     LoadPlaceList();
     for (int p = 0; p < 2; ++p) {
-      int position = -1;
-      for (int k = 0; k < static_cast<int>(order.size()) && position < 0; ++k) {
-        if (chosen[p] >= 0 ? order[k] == chosen[p]
-                           : TrimBlanks(names[k]) == TrimBlanks(columns_[p].name))
-          position = k;
-      }
+      const auto found = std::find(order.begin(), order.end(), chosen[p]);
+      const int position =
+          chosen[p] >= 0 && found != order.end() ? static_cast<int>(found - order.begin()) : -1;
       place(p).listIndex = position + 1;
-      if (position >= 0) CallHook(services_.showPlaceName, p, names[position]);
+      if (position >= 0) CallHook(services_.showPlaceName, p, list.placeListNames[position]);
     }
+    // A name box whose name the list does not hold keeps it, for the place's own name.
     for (int p = 0; p < 2; ++p) {
-      if (place(p).listIndex > 0) {
+      if (place(p).listIndex > 0)
         chooseEntry(p, place(p).listIndex - 1);
-      } else {
-        columns_[p].name.clear();
+      else
         columns_[p].selected = -1;
-      }
     }
   } catch (const ProgramError& error) {
     ReportError(error, "ResortPlaces", Owner::Form, kForm);
@@ -245,11 +264,15 @@ bool PlacesController::accept() {
   // List positions first: a selected place whose longitude is no number stops Accept
   // before anything changes.
   std::array<std::optional<std::int32_t>, 2> positions;
+  std::array<std::string, 2> names{columns_[0].name, columns_[1].name};
   for (int p = 0; p < 2; ++p) {
     if (acceptingNewPlace_ && place(p).listIndex != 0) continue;
     const Column& c = columns_[p];
     if (c.selected < 0 || c.selected > list.placeListLast) {
-      positions[p] = 0;
+      // A typed name stands for the saved place that bears it at this longitude.
+      const int entry = EntryNamed(list, c.name, c.boxes[kLongitude]);
+      if (entry >= 0) names[p] = list.placeListNames[entry];
+      positions[p] = entry + 1;
       continue;
     }
     try {
@@ -271,7 +294,7 @@ bool PlacesController::accept() {
       places[p].latitude = LeadingNumber(boxes[kLatitude]);
       places[p].height = LeadingNumber(boxes[kHeight]);
       places[p].timeZone = ToSingle(LeadingNumber(boxes[kZone]));
-      places[p].name = columns_[p].name;
+      places[p].name = names[p];
       if (positions[p]) places[p].listIndex = *positions[p];
     }
     // The displayed instant stays the same moment: its first-place clock reading moves

@@ -21,11 +21,13 @@ class PlacesController {
 
   explicit PlacesController(DialogServices& services = dialogServices());
 
-  // load: both columns from the places in force and their list positions.
+  // load: both columns from the places in force and their list positions; a place not from
+  // the list shows its own name.
   void load();
   const Column& column(int place) const { return columns_[place]; }
 
-  // What the user types: a typed name chooses no list entry.
+  // What the user types: a typed name chooses no list entry, though Accept and the re-sort
+  // take it for the saved place that bears it at the longitude typed.
   void typeName(int place, const std::string& text);
   void typeBox(int place, Box box, const std::string& text);
   // chooseFirstListEntry / chooseSecondListEntry: the entry's name, coordinates, height and zone.

@@ -7,6 +7,7 @@
 #include "common/program_state.h"
 #include "common/place_list.h"
 #include "common/program_folder.h"
+#include "common/text_numbers.h"
 #include "dialogs/place_list_file.h"
 #include "dialogs/places_controller.h"
 #include "place_list_fixture.h"
@@ -162,6 +163,35 @@ TEST_F(AppendTest, AHalfHourZoneStaysThroughTheResortAndIsUsed) {
   EXPECT_EQ(programState().placeList.placeListNames[1], "Mumbai");
   EXPECT_EQ(orientWrites_, 1);
   EXPECT_EQ(renewals_, 1);
+}
+
+// The column not appended keeps its name through the re-sort: a name the list does not hold
+// stays in its box and is the place's name once the new place is taken; a saved name at its
+// longitude follows its record.
+TEST_F(AppendTest, TheOtherColumnKeepsItsNameThroughTheResort) {
+  const struct {
+    const char *appended, *secondName, *secondLongitude;
+    int position;  // of the second place after the re-sort
+    const char* name;
+  } cases[] = {
+      {"Acre", "Kfar Saba", "34.91", 0, "Kfar Saba"},
+      {"Afula", "Paris", "2.35", 5, "Paris"},    // Acre, Afula, Delhi, Null Island, Paris
+      {"Arad", "Paris", "2.5", 7, "Paris "},
+  };
+  const std::array<std::string, 4> firstBoxes[] = {
+      {"35.08", "32.93", "10", "2"}, {"35.29", "32.61", "60", "2"}, {"35.21", "31.26", "570", "2"}};
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(cases[k].secondName);
+    controller_.load();
+    typePlace(1, cases[k].secondName, {cases[k].secondLongitude, "32.18", "40", "1"});
+    typePlace(0, cases[k].appended, firstBoxes[k]);
+    messages_->answers = {Answer::Yes, Answer::Yes};  // append, and use it at once
+    EXPECT_TRUE(controller_.append(0));
+    EXPECT_EQ(programState().place1.name, cases[k].appended);
+    EXPECT_EQ(programState().place2.listIndex, cases[k].position);
+    EXPECT_EQ(programState().place2.name, cases[k].name);
+    EXPECT_EQ(programState().place2.longitude, LeadingNumber(cases[k].secondLongitude));
+  }
 }
 
 TEST_F(AppendTest, RefusalsLeaveTheFileAlone) {

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <optional>
 
 #include "common/program_state.h"
@@ -95,7 +96,7 @@ TEST_F(PlacesAcceptTest, ListPositionsFollowTheLongitude) {
   again.load();  // the saved place opens selected, with the edited values in its boxes
   EXPECT_EQ(again.column(0).selected, 2);
   EXPECT_EQ(again.column(0).boxes[Box::kLatitude], "30");
-  EXPECT_EQ(again.column(1).name, "");  // not from the list: an empty name box
+  EXPECT_EQ(again.column(1).name, "Null Island");  // not from the list: its own name
   again.typeName(0, "My Delhi");
   ASSERT_TRUE(again.accept());
   EXPECT_EQ(programState().place1.listIndex, 0);
@@ -256,6 +257,54 @@ TEST_F(PlacesAcceptTest, TheWindowTakesASavedPlaceForTheSecondPane) {
   EXPECT_EQ(programState().place2.timeZone, 5.5f);
   EXPECT_EQ(programState().place2.latitude, 28.6);
   EXPECT_EQ(programState().windows.placesWindowOpen, 0);
+}
+
+// Replaces a box's text by typing, as the user does.
+void Retype(QLineEdit* box, const QString& text) {
+  box->selectAll();
+  QTest::keyClick(box, Qt::Key_Backspace);
+  QTest::keyClicks(box, text);
+}
+
+// A name typed in the window, with a longitude, stands for the saved place that bears the name
+// (blanks around it aside, case counting) at that longitude (compared as numbers); the place
+// reopens with the name in its box, and an Accept without typing keeps it.
+TEST_F(PlacesAcceptTest, ATypedNameIsTheSavedPlaceOfThatNameAndLongitude) {
+  test::EnsureQtApplication();
+  const struct {
+    const char *typedName, *longitude;
+    int position;
+    const char* name;
+  } cases[] = {
+      {"Delhi", "77.2", 3, "Delhi"},
+      {"  Delhi ", "77.2", 3, "Delhi"},
+      {"Delhi", "77.20", 3, "Delhi"},
+      {"Null Island", "0.5", 4, "Null Island"},  // ".5" in the file
+      {"delhi", "77.2", 0, "delhi"},             // "delhi" could be saved beside "Delhi"
+      {"Delhi", "77.3", 0, "Delhi"},
+      {"Paris", "2.5", 2, "Paris "},             // two names equal but for a blank
+      {"Paris", "2.35", 5, "Paris"},
+      {"Kfar Saba", "34.91", 0, "Kfar Saba"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typedName);
+    {
+      PlacesDialog dialog(services_);
+      dialog.show();
+      Retype(dialog.nameBox(0)->lineEdit(), c.typedName);
+      Retype(dialog.box(0, Box::kLongitude), c.longitude);
+      dialog.acceptButton()->click();
+    }
+    EXPECT_EQ(programState().place1.listIndex, c.position);
+    EXPECT_EQ(programState().place1.name, c.name);
+    PlacesDialog reopened(services_);
+    EXPECT_EQ(reopened.nameBox(0)->currentText(), c.name);
+    EXPECT_EQ(reopened.nameBox(0)->currentIndex(), c.position - 1);
+    reopened.acceptButton()->click();
+    EXPECT_EQ(programState().place1.listIndex, c.position);
+    EXPECT_EQ(programState().place1.name, c.name);
+  }
+  EXPECT_TRUE(messages_->texts.empty());
 }
 
 TEST_F(PlacesAcceptTest, TheNameBoxDropsControlCharactersAndStopsAtItsLimit) {

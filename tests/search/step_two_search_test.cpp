@@ -1,7 +1,11 @@
 // Step 2 through the wired program and its own clock: a whole year at two places checked
 // against the criteria one step either side, the work file, the log and the results file read
-// back, the zone's independence, and stopping, continuing, pausing, halting and refusing.
+// back, the zone's independence, the place's name from the places window, and stopping,
+// continuing, pausing, halting and refusing.
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -10,6 +14,7 @@
 
 #include "common/program_folder.h"
 #include "common/text_numbers.h"
+#include "dialogs/places_dialog.h"
 #include "engine/sun_moon.h"
 #include "search/moon_record.h"
 #include "search/result_rows.h"
@@ -222,6 +227,34 @@ TEST_F(StepTwoSearch, AYearAtTwoPlacesFindsEachMonthsLastOldAndFirstNewMoon) {
   dialogs->saves = {second.string()};
   Search().saveMoons();
   EXPECT_EQ(Bytes(second), Bytes(first));
+}
+
+// A first place named in the places window, with a name that no saved place bears, names
+// step 2's rows and the summary report, after a second Accept as after the first.
+TEST_F(StepTwoSearch, APlaceNamedInThePlacesWindowNamesTheRowsAndTheReport) {
+  for (int accepts = 0; accepts < 2; ++accepts) {
+    auto* places = OpenFromMenu<PlacesDialog>("mnuLocation", "brellplacefm");
+    ASSERT_TRUE(places);
+    QLineEdit* name = places->nameBox(0)->lineEdit();
+    if (accepts == 0) {
+      name->selectAll();
+      QTest::keyClicks(name, "Kfar Saba");
+    }
+    EXPECT_EQ(name->text(), "Kfar Saba");
+    places->acceptButton()->click();
+  }
+  SearchSpan(5784, "Tishrey", "Tishrey");
+  if (HasFatalFailure()) return;
+  // One month at one place: its last old moon, its first new moon and their difference.
+  ASSERT_EQ(Search().moonsList().rowCount(), 3);
+  for (int row = 0; row < 3; ++row) EXPECT_EQ(Trim(Row(row, 1)), "Kfar Saba") << row;
+  messages->texts.clear();
+  Search().report();
+  ASSERT_EQ(messages->texts.size(), 1u);
+  EXPECT_NE(messages->texts[0].find("Number of New Moons at Kfar Saba:  1\r\n"
+                                    "Number of Old Moons at Kfar Saba:  1\r\n"),
+            std::string::npos)
+      << messages->texts[0];
 }
 
 TEST_F(StepTwoSearch, TheFirstPlacesZoneDoesNotShiftTheDifferences) {

@@ -8,6 +8,7 @@
 #include "common/place_list.h"
 #include "dialogs/places_dialog.h"
 #include "dialogs/time_lapse_dialog.h"
+#include "platform/orientation_file.h"
 #include "platform/panel_status_bar.h"
 #include "platform/window_tools.h"
 #include "wired_program_fixture.h"
@@ -26,6 +27,7 @@ class DialogsOnMainWindowTest : public WiredProgramTest {
                         "\"Kolkata\",88.37,22.57,9,5.5\r\n"
                         "\"Reykjavik\",-21.94,64.15,20,0\r\n");
   }
+  PlacesDialog* OpenPlaces() { return OpenFromMenu<PlacesDialog>("mnuLocation", "brellplacefm"); }
   QString PanelText(int bar, int panel) {
     return window->statusBarNumber(bar)->panelText(panel);
   }
@@ -62,6 +64,66 @@ TEST_F(DialogsOnMainWindowTest, ASecondPlacePickedAndAcceptedNamesTheSecondPane)
   QWidget* reopened = windowRegistry().load("brellplacefm");
   EXPECT_NE(reopened, places);
   windowRegistry().unload("brellplacefm");
+}
+
+// A place chosen from the list and its name retyped to the same text is still that list
+// entry: it keeps its position, and its name on the pane and in the status bar.
+TEST_F(DialogsOnMainWindowTest, AChosenPlaceRetypedKeepsItsListPosition) {
+  ASSERT_TRUE(StartProgram());
+  auto* places = OpenPlaces();
+  ASSERT_TRUE(places);
+  places->nameBox(0)->setCurrentIndex(0);
+  emit places->nameBox(0)->activated(0);  // "Jerusalem"
+  places->acceptButton()->click();
+  ASSERT_EQ(programState().place1.listIndex, 1);
+
+  places = OpenPlaces();
+  ASSERT_TRUE(places);
+  QLineEdit* name = places->nameBox(0)->lineEdit();
+  ASSERT_EQ(name->text(), "Jerusalem");
+  QTest::keyClick(name, Qt::Key_End);
+  QTest::keyClick(name, Qt::Key_X);
+  QTest::keyClick(name, Qt::Key_Backspace);
+  ASSERT_EQ(name->text(), "Jerusalem");
+  places->acceptRecordButton()->click();
+  EXPECT_EQ(programState().place1.listIndex, 1);
+  EXPECT_EQ(programState().place1.name, "Jerusalem");
+  EXPECT_EQ(window->firstPlaceLabel()->text(), "Jerusalem");
+  EXPECT_EQ(PanelText(2, 8), "Jerusalem");
+  programState().place1.listIndex = 0;
+  SaveOrient(1);  // what the next start reads
+  EXPECT_EQ(programState().place1.listIndex, 1);
+
+  places = OpenPlaces();
+  ASSERT_TRUE(places);
+  EXPECT_EQ(places->nameBox(0)->currentIndex(), 0);
+  EXPECT_EQ(places->nameBox(0)->currentText(), "Jerusalem");
+  places->acceptButton()->click();
+}
+
+// A name that no saved place bears reopens in its box, so that an Accept that changes only
+// the other place keeps it.
+TEST_F(DialogsOnMainWindowTest, ATypedNameReopensInItsBoxAndOutlivesASecondAccept) {
+  ASSERT_TRUE(StartProgram());
+  auto* places = OpenPlaces();
+  ASSERT_TRUE(places);
+  QLineEdit* name = places->nameBox(0)->lineEdit();
+  name->selectAll();
+  QTest::keyClicks(name, "Kfar Saba");
+  places->acceptButton()->click();
+  EXPECT_EQ(programState().place1.listIndex, 0);
+  EXPECT_EQ(programState().place1.name, "Kfar Saba");
+
+  places = OpenPlaces();
+  ASSERT_TRUE(places);
+  EXPECT_EQ(places->nameBox(0)->currentText(), "Kfar Saba");
+  places->nameBox(1)->setCurrentIndex(1);
+  emit places->nameBox(1)->activated(1);  // only the second place changes: "Kolkata"
+  places->acceptButton()->click();
+  EXPECT_EQ(programState().place1.name, "Kfar Saba");
+  EXPECT_EQ(programState().place2.name, "Kolkata");
+  EXPECT_EQ(window->firstPlaceLabel()->text(), "Kfar Saba");
+  EXPECT_EQ(PanelText(2, 8), "Kfar Saba");
 }
 
 TEST_F(DialogsOnMainWindowTest, SplitScreenSwitchesTheOpenPlacesWindowsSecondPlace) {

@@ -1,6 +1,7 @@
 #pragma once
 // The main window with the program's own wiring: the real start-up hooks, dialogs and pane
 // commands, over the fresh state, folders and message boxes of ShellTest.
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QTest>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "gps/gps_hooks.h"
 #include "orrery_map/orrery_map_services.h"
 #include "platform/sky_canvas.h"
+#include "platform/window_tools.h"
 #include "scripts/script_services.h"
 #include "shell/program_wiring.h"
 #include "shell/settings_hooks.h"
@@ -51,6 +53,15 @@ class WiredProgramTest : public ShellTest {
     const fs::path shipped = fs::path(BQ_TEST_DATA_DIR) / "program";
     for (const fs::directory_entry& file : fs::directory_iterator(shipped))
       fs::copy_file(file.path(), programFolder.path() / file.path().filename());
+  }
+
+  // Opens a tool window by a main-window menu item and returns it: a window of its own, since
+  // the windows closed before are released first.
+  template <class Window>
+  Window* OpenFromMenu(const char* item, const char* windowName) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window->menuItem(item)->trigger();
+    return qobject_cast<Window*>(FindLoadedWindow(windowName));
   }
 
   // Lets the window settle after a start or a resize: the settling delay, then (on a slow
