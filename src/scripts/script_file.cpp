@@ -2,6 +2,7 @@
 
 #include "common/errors.h"
 #include "common/file_replacement.h"
+#include "common/program_state.h"
 #include "common/record_fields.h"
 #include "common/regular_file_reader.h"
 #include "common/utf8_texts.h"
@@ -10,7 +11,7 @@
 namespace bq {
 
 ScriptFileText ReadScriptText(const std::string& path) {
-  const std::string file = ReadRegularFile(path, kMaxScriptBytes);
+  const std::string file = ReadRegularFile(path, programState().script.maxScriptBytes);
   if (file.empty()) throw ProgramError(kErrPastEndOfFile, ErrorDescription(kErrPastEndOfFile));
   const std::string_view content = WithoutByteOrderMark(file);
   ScriptFileText result;
