@@ -205,7 +205,8 @@ bool DemoEditorWindow::copyIntoProgramFolder(const std::string& source, const st
   try {
     // Only a file that could be a script is read (a pipe or a device could be read for ever);
     // replaced in one step, so a failed copy leaves the program folder's file whole.
-    ReplaceFileContents(ProgramFolder() / name, ReadRegularFile(source, programState().script.maxScriptBytes));
+    ReplaceFileContents(ProgramFolder() / name,
+                        ReadRegularFile(source, programState().script.maxScriptBytes));
     return true;
   } catch (const ProgramError&) {
     messageBoxes().inform(
