@@ -1,43 +1,17 @@
 #pragma once
-// The wired program with its search window open, for the search benchmarks: a temporary
-// program folder and settings, message boxes collected, the small offscreen screen accepted.
+// The wired program with its search window open, for the search benchmarks.
 #include <QCoreApplication>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <memory>
 
-#include "common/program_state.h"
-#include "platform/settings_store.h"
 #include "search/search_controller.h"
-#include "shell/main_window.h"
-#include "shell/program_wiring.h"
 #include "shell/search_wiring.h"
-#include "support/collecting_message_boxes.h"
-#include "support/temp_program_folder.h"
+#include "wired_bench_program.h"
 
 namespace bq::bench {
 
-class SearchBenchProgram {
+class SearchBenchProgram : public WiredBenchProgram {
  public:
-  SearchBenchProgram() {
-    programState() = ProgramState{};
-    SetSettingsFolder(settings_.path().toStdString());
-    window_ = std::make_unique<MainWindow>();
-    window_->setRuntimeFolder(runtime_.path());
-    window_->setSplashWait(0);
-    window_->setEndProgram([] {});
-    window_->setStallEnd([] {});
-    WireProgram();
-    messages_->answers.push_back(MessageBoxes::Answer::No);  // the small offscreen screen
-    window_->load();
-    window_->menuItem("mnuSearch")->trigger();
-  }
-  ~SearchBenchProgram() {
-    window_.reset();
-    SetSettingsFolder({});
-  }
-  MainWindow& window() { return *window_; }
-  test::CollectingMessageBoxes& messages() { return *messages_; }
+  SearchBenchProgram() { window().menuItem("mnuSearch")->trigger(); }
   SearchController& search() { return searchController(); }
   // Every month of Hebrew `year` as the span.
   void chooseYear(int year) { chooseYears(year, year); }
@@ -56,13 +30,13 @@ class SearchBenchProgram {
     s.prefs.moladDisplay = 0;
     s.prefs.autoRun = 1;
     s.place2 = PlaceRecord{"Los Angeles", -118.25, 34.05, 100, -8.0f, 0};
-    if (s.menuChecks.splitScreen == 0) window_->toggleSplitScreen();
+    if (s.menuChecks.splitScreen == 0) window().toggleSplitScreen();
     search().setCheckState("firstPlaceSearchBox", 1);
     search().setControlEnabled("secondPlaceSearchBox", true);
     search().setCheckState("secondPlaceSearchBox", 1);
   }
   // The search window's STEP 1 button pressed.
-  void pressStepOne() { window_->findChild<QPushButton*>("beginSearchButton")->click(); }
+  void pressStepOne() { window().findChild<QPushButton*>("beginSearchButton")->click(); }
   // Runs the event loop, and with it the clock's timer, while a step runs or step 2 builds
   // its candidates.
   void runEventLoopWhileSearching() {
@@ -71,12 +45,6 @@ class SearchBenchProgram {
            search().vars.candidatesPreparing != 0)
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
-
- private:
-  test::TempProgramFolder folder_;
-  QTemporaryDir settings_, runtime_;
-  test::ScopedMessageCollector messages_;
-  std::unique_ptr<MainWindow> window_;
 };
 
 }  // namespace bq::bench

@@ -14,6 +14,7 @@
 #include "common/daily_paths.h"
 #include "common/engine_tables.h"
 #include "common/place_list.h"
+#include "common/script_file_size.h"
 #include "common/search_progress.h"
 #include "common/shell_state.h"
 #include "common/hud_line_points.h"
@@ -92,9 +93,14 @@ struct ScriptState {
   std::vector<std::string> scriptLines{std::string()};  // always one empty slot at the end
   std::int32_t numScriptLines = 0;
   std::int32_t loadedScriptLength = 0;
+  // The size of the file that lines 1 to numScriptLines make when saved, signature included.
+  std::uintmax_t scriptFileBytes = SavedLineBytes(kScriptSignature);
+  // The largest script file that is read, and so the size a recording may reach.
+  std::uintmax_t maxScriptBytes = kMaxScriptBytes;
   std::string scriptPath;
   bool scriptInWindows1255 = false;  // the file loaded last was in that code page, not UTF-8
   Flag recordingScript = 0, playingScript = 0, scriptPaused = 0;
+  Flag recordingFull = 0;      // the recording has reached maxScriptBytes and takes no more
   Flag speakingComments = 0;   // a comment block is being read aloud
   Flag commentListClosed = 0;  // the user double-clicked a comment list
   Flag timerWasRunning = 0;    // the clock timer is to be restarted after a pause or a comment

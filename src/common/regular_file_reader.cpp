@@ -20,10 +20,7 @@ namespace {
 }
 
 std::string TooLargeReason(std::uintmax_t maxBytes) {
-  constexpr std::uintmax_t kMegabyte = 1024 * 1024;
-  return "larger than " +
-         (maxBytes % kMegabyte == 0 ? std::to_string(maxBytes / kMegabyte) + " MB"
-                                    : std::to_string(maxBytes) + " bytes");
+  return "larger than " + FileSizeText(maxBytes);
 }
 
 // Closes the descriptor it holds when it goes.
@@ -36,6 +33,12 @@ struct OpenFile {
 
 }  // namespace
 
+std::string FileSizeText(std::uintmax_t bytes) {
+  constexpr std::uintmax_t kMegabyte = 1024 * 1024;
+  return bytes % kMegabyte == 0 && bytes > 0 ? std::to_string(bytes / kMegabyte) + " MB"
+                                             : std::to_string(bytes) + " bytes";
+}
+
 std::string ReadRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes) {
   // Asked before opening: opening some devices already acts on them.
   struct stat status {};
@@ -46,7 +49,8 @@ std::string ReadRegularFile(const std::filesystem::path& path, std::uintmax_t ma
   if (file.fd < 0) NotFound();
   if (::fstat(file.fd, &status) != 0 || !S_ISREG(status.st_mode)) Refused("not a regular file");
   if (std::uintmax_t(status.st_size) > maxBytes) Refused(TooLargeReason(maxBytes));
-  std::string bytes(std::size_t(status.st_size), '\0');
+  // One byte more than the file holds, so that its end is read without growing the buffer.
+  std::string bytes(std::size_t(status.st_size) + 1, '\0');
   std::size_t done = 0;
   for (;;) {
     // A file that grows while it is read is still held to the limit.

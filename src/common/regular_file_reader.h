@@ -13,4 +13,8 @@ namespace bq {
 // more than `maxBytes` bytes.
 std::string ReadRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes);
 
+// A size limit as the messages give it: "16 MB" for whole megabytes (of 1024 x 1024 bytes),
+// else "20000 bytes".
+std::string FileSizeText(std::uintmax_t bytes);
+
 }  // namespace bq

@@ -8,44 +8,39 @@ namespace bq {
 
 void RecordTimeLapse() {
   const auto& f = programState().clock.timeLapseFields;
-  AppendScriptLine("[TimeLapse]");
-  for (int index : {5, 1, 2, 3, 4}) AppendScriptLine(ShortNumber(f[index]));
+  std::vector<std::string> lines{"[TimeLapse]"};
+  for (int index : {5, 1, 2, 3, 4}) lines.push_back(ShortNumber(f[index]));
+  RecordScriptLines(std::move(lines));
 }
 
 namespace {
 
-void AppendViewValues() {
+// `lines` followed by the six values of "[View]", recorded as one group.
+void RecordWithViewValues(std::vector<std::string> lines) {
   const auto& views = programState().views;
-  for (const PlaceView& v : views) AppendScriptLine(ShortNumber(v.viewAzimuth));
-  for (const PlaceView& v : views) AppendScriptLine(ShortNumber(v.viewMode));
-  for (const PlaceView& v : views) AppendScriptLine(ShortNumber(v.viewAltitude));
+  for (const PlaceView& v : views) lines.push_back(ShortNumber(v.viewAzimuth));
+  for (const PlaceView& v : views) lines.push_back(ShortNumber(v.viewMode));
+  for (const PlaceView& v : views) lines.push_back(ShortNumber(v.viewAltitude));
+  RecordScriptLines(std::move(lines));
 }
 
 }  // namespace
 
-void RecordView() {
-  AppendScriptLine("[View]");
-  AppendViewValues();
-}
+void RecordView() { RecordWithViewValues({"[View]"}); }
 
-void RecordOrients() {
-  AppendScriptLine("[Toolbar]");
-  AppendScriptLine("[orientations]");
-  AppendViewValues();
-}
+void RecordOrients() { RecordWithViewValues({"[Toolbar]", "[orientations]"}); }
 
 void RecordLocations() {
   const ProgramState& m = programState();
-  AppendScriptLine("[Locations]");
-  AppendScriptLine(m.place1.name);
-  AppendScriptLine(m.place2.name);
+  std::vector<std::string> lines{"[Locations]", m.place1.name, m.place2.name};
   for (const PlaceRecord* p : {&m.place1, &m.place2}) {
-    AppendScriptLine(ShortNumber(p->longitude));
-    AppendScriptLine(ShortNumber(p->latitude));
-    AppendScriptLine(ShortNumber(p->height));
-    AppendScriptLine(ShortSingle(p->timeZone));
+    lines.push_back(ShortNumber(p->longitude));
+    lines.push_back(ShortNumber(p->latitude));
+    lines.push_back(ShortNumber(p->height));
+    lines.push_back(ShortSingle(p->timeZone));
   }
-  AppendScriptLine(ShortNumber(m.daylightSaving));
+  lines.push_back(ShortNumber(m.daylightSaving));
+  RecordScriptLines(std::move(lines));
 }
 
 }  // namespace bq

@@ -1,5 +1,6 @@
 #pragma once
-// Recorders that append the dialogs' blocks to the script being recorded.
+// Recorders that append the dialogs' blocks to the script being recorded, each block whole
+// or, when the recording is full, not at all (RecordScriptLines).
 #include "common/script_buffer.h"
 
 namespace bq {

@@ -12,10 +12,7 @@ void RecordTimes() {
   const std::string date = state.instant.displayedDate;
   const std::string time = state.instant.displayedTime;
   const std::string dst = std::to_string(state.daylightSaving);
-  AppendScriptLine("[DateTime]");
-  AppendScriptLine(date);
-  AppendScriptLine(time);
-  AppendScriptLine(dst);
+  RecordScriptLines({"[DateTime]", date, time, dst});
 }
 
 }  // namespace bq

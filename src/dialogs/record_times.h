@@ -4,7 +4,7 @@
 namespace bq {
 
 // Appends "[DateTime]", displayedDate, displayedTime and daylightSaving ("-1" or "0") to the
-// script buffer. Touches no window.
+// script being recorded (RecordScriptLines). Touches no window.
 void RecordTimes();
 
 }  // namespace bq

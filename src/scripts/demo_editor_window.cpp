@@ -16,6 +16,7 @@
 #include "common/file_checks.h"
 #include "common/file_replacement.h"
 #include "common/program_folder.h"
+#include "common/program_state.h"
 #include "common/regular_file_reader.h"
 #include "platform/guarded.h"
 #include "platform/help_pages.h"
@@ -204,7 +205,8 @@ bool DemoEditorWindow::copyIntoProgramFolder(const std::string& source, const st
   try {
     // Only a file that could be a script is read (a pipe or a device could be read for ever);
     // replaced in one step, so a failed copy leaves the program folder's file whole.
-    ReplaceFileContents(ProgramFolder() / name, ReadRegularFile(source, kMaxScriptBytes));
+    ReplaceFileContents(ProgramFolder() / name,
+                        ReadRegularFile(source, programState().script.maxScriptBytes));
     return true;
   } catch (const ProgramError&) {
     messageBoxes().inform(

@@ -2,6 +2,7 @@
 
 #include "common/errors.h"
 #include "common/file_replacement.h"
+#include "common/program_state.h"
 #include "common/record_fields.h"
 #include "common/regular_file_reader.h"
 #include "platform/text_encoding.h"
@@ -9,7 +10,7 @@
 namespace bq {
 
 ScriptFileText ReadScriptText(const std::string& path) {
-  const std::string file = ReadRegularFile(path, kMaxScriptBytes);
+  const std::string file = ReadRegularFile(path, programState().script.maxScriptBytes);
   if (file.empty()) throw ProgramError(kErrPastEndOfFile, ErrorDescription(kErrPastEndOfFile));
   ScriptFileText result;
   const DecodedText decoded = DecodeText(file);

@@ -2,22 +2,16 @@
 // Script files on disk: the signature line, then one buffer line per file line, each ended by
 // CR LF. In memory every text is UTF-8; on disk a script is UTF-8 or, as older scripts with
 // Hebrew comments are, in the single-byte Hebrew code page Windows-1255.
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/script_file_size.h"
 #include "platform/text_encoding.h"
 
 namespace bq {
 
-inline constexpr const char* kScriptSignature = "BrellQuarnet Script File";
-
 using ScriptEncoding = TextEncoding;
-
-// The largest script file read: far above any recording (a day of time lapse at one tick a
-// second is some 3 MB), and small enough that reading one never strains the memory.
-inline constexpr std::uintmax_t kMaxScriptBytes = 64 * 1024 * 1024;
 
 // The lines of a text file (without their CR LF or LF ends) as UTF-8, and the encoding the
 // file was read in: UTF-8 when its bytes are valid UTF-8 (a UTF-8 byte-order mark is dropped),
@@ -29,7 +23,7 @@ struct ScriptFileText {
 
 // Reads `path` as above. ProgramError 53 when the file does not exist or cannot be opened,
 // 62 (input past end of file) when it is empty, 75 when it is no regular file (a device, a
-// pipe) or larger than kMaxScriptBytes.
+// pipe) or larger than the script size limit (programState().script.maxScriptBytes).
 ScriptFileText ReadScriptText(const std::string& path);
 
 // Replaces `path` atomically with the UTF-8 `text` written in `encoding`; Windows-1255 only

@@ -66,8 +66,7 @@ LoadOutcome LoadScript(const std::string& path) {
     const BusyPointer busy;
     ToolbarState(39) = 0;
     scriptHost().applyToolbarStates();
-    s.numScriptLines = 0;
-    s.scriptLines.assign(1, std::string());
+    ClearScriptBuffer();
     s.loadedScriptLength = 0;
     for (std::size_t i = 1; i < lines.size(); ++i) AppendScriptLine(TrimBlanks(lines[i]));
     if (s.addToScriptMode) {

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QScreen>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -498,16 +499,18 @@ void ScriptPlayer::comments() {
   commentList_->clear();
   const int shown = ShownCommentCharacters(*commentList_);
   // Cut before anything else is done with it: the mark is at the line's start.
-  const auto addItem = [this, shown](std::string_view line) {
-    commentList_->addItem(QString::fromStdString(UnescapedCommentLine(ShortenedText(line, shown))));
+  const auto item = [shown](std::string_view line) {
+    return QString::fromStdString(UnescapedCommentLine(ShortenedText(line, shown)));
   };
-  addItem(LineView(++s.numScriptLines));
+  QStringList items{item(LineView(++s.numScriptLines))};
   while (s.numScriptLines < s.loadedScriptLength) {
     const std::string_view next = LineView(s.numScriptLines + 1);
     if (!next.empty() && next.front() == '[') break;
-    addItem(next);
+    items << item(next);
     ++s.numScriptLines;
   }
+  // Inserted at once: a list told of each line alone would lay itself out again each time.
+  commentList_->addItems(items);
   commentList_->show();
   if (main.isItemChecked("mnuScrollYes")) {
     s.speakingComments = -1;

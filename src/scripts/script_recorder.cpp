@@ -1,7 +1,9 @@
 #include "scripts/script_recorder.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QMainWindow>
+#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -9,9 +11,11 @@
 #include "common/file_checks.h"
 #include "common/program_state.h"
 #include "common/program_folder.h"
+#include "common/regular_file_reader.h"
 #include "common/script_buffer.h"
 #include "common/script_recorders.h"
 #include "common/text_numbers.h"
+#include "platform/guarded.h"
 #include "scripts/script_controls.h"
 #include "scripts/script_file.h"
 #include "scripts/script_host.h"
@@ -41,21 +45,17 @@ void BeginRecording() {
   EnableItems({"mnuRunScript", "mnuPauseScript", "mnuEditScript"}, false);
   EnableItems({"mnuStopScript"}, true);
 
-  m.script.numScriptLines = 0;
-  m.script.scriptLines.assign(1, std::string());
-  AppendScriptLine("[Begin Script]");
-  AppendScriptLine(m.instant.displayedDate);
-  AppendScriptLine(m.instant.displayedTime);
+  ClearScriptBuffer();
+  // Set before the snapshot, which the recorders append as they append any other block.
+  m.script.recordingScript = -1;
+  RecordScriptLines({"[Begin Script]", m.instant.displayedDate, m.instant.displayedTime});
   RecordTimeLapse();
   RecordDisplay();
   RecordView();
   RecordLocations();
-  if (m.windows.orreryWindowOpen) {
-    for (const char* line : {"[Toolbar]", "Orrery", "Load"}) AppendScriptLine(line);
-    AppendScriptLine(ShortNumber(m.orrery.orreryTilt));
-    AppendScriptLine(ShortNumber(m.orrery.orreryRotation));
-  }
-  m.script.recordingScript = -1;
+  if (m.windows.orreryWindowOpen)
+    RecordScriptLines({"[Toolbar]", "Orrery", "Load", ShortNumber(m.orrery.orreryTilt),
+                       ShortNumber(m.orrery.orreryRotation)});
   ScriptHost& host = scriptHost();
   host.recordWindowState();
   if (host.hasMainWindow() && !host.checkScreenResolution()) host.exitProgram();
@@ -95,27 +95,44 @@ void OfferToSave() {
                   hebrewCodePage ? ScriptEncoding::Windows1255 : ScriptEncoding::Utf8);
 }
 
+// A full recording ends with a message, then as any other (with the offer to save it).
+void EndFullRecording() {
+  const ScriptState& script = programState().script;
+  if (!script.recordingScript || !script.recordingFull) return;
+  messageBoxes().inform(
+      "The script has reached " + FileSizeText(script.maxScriptBytes) +
+          ", the largest script file that can be opened.\n"
+          "The recording ends here; what was recorded up to now is kept.",
+      "BrellQuarnet Scripts", MessageBoxes::Icon::Information);
+  StopRecording();
+}
+
 }  // namespace
+
+void EndFullRecordingSoon() {
+  QTimer::singleShot(0, qApp, [] { RunGuarded("mnuStopScripts", EndFullRecording); });
+}
 
 void RecordDisplay() {
   const Preferences& p = programState().prefs;
   ScriptHost& host = scriptHost();
-  AppendScriptLine("[Display]");
-  AppendScriptLine(host.hasMainWindow() ? host.zoomBox().currentText().toStdString()
-                                        : p.defaultZoom);
+  std::vector<std::string> lines{
+      "[Display]",
+      host.hasMainWindow() ? host.zoomBox().currentText().toStdString() : p.defaultZoom};
   for (const std::int16_t value : {p.splitScreen, p.place1Grids, p.place2Grids, p.orbitLines,
                                    p.place1Hud, p.place2Hud, p.synodicChazal})
-    AppendScriptLine(ShortNumber(value));
-  AppendScriptLine(ShortNumber(LeadingNumber(p.recentFiles)));
-  AppendScriptLine(ShortNumber(p.autoRun));
-  AppendScriptLine(ShortNumber(p.moladDisplay));
-  AppendScriptLine(ShortNumber(p.meridian));
-  AppendScriptLine(ShortNumber(p.oblateness));
-  AppendScriptLine(ShortNumber(p.calcMethod));
-  AppendScriptLine(p.dstFlag ? "True" : "False");
+    lines.push_back(ShortNumber(value));
+  lines.push_back(ShortNumber(LeadingNumber(p.recentFiles)));
+  lines.push_back(ShortNumber(p.autoRun));
+  lines.push_back(ShortNumber(p.moladDisplay));
+  lines.push_back(ShortNumber(p.meridian));
+  lines.push_back(ShortNumber(p.oblateness));
+  lines.push_back(ShortNumber(p.calcMethod));
+  lines.push_back(p.dstFlag ? "True" : "False");
   for (const std::int16_t value :
        {p.refractionMethod, p.mazzolosVisibility, p.mazzolosVisibilityInDay, p.hebrewMazzolos})
-    AppendScriptLine(ShortNumber(value));
+    lines.push_back(ShortNumber(value));
+  RecordScriptLines(std::move(lines));
 }
 
 void mnuRecordScripts() {
@@ -144,8 +161,7 @@ void mnuRecordScripts() {
 void StopRecording() {
   ScriptState& script = programState().script;
   EnableItems({"mnuRecordScript"}, true);
-  AppendScriptLine("[Toolbar]");
-  AppendScriptLine("stop_timelapse");
+  AppendRecordingEnd();
   script.recordingScript = 0;
   const bool save = ToolbarState(39) == 1;
   const bool played = !save && ToolbarState(36) == 1;

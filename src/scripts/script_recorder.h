@@ -13,6 +13,11 @@ void RecordDisplay();
 // recording off (or stops a playing script).
 void mnuRecordScripts();
 
+// What the program does when a recording becomes full (SetRecordingFullHandler): at the next
+// turn of the event loop, out of the handler whose block did not fit, it says so and ends the
+// recording as StopRecording does, with the offer to save what was recorded.
+void EndFullRecordingSoon();
+
 // The recording branch of mnuStopScripts: appends "[Toolbar]", "stop_timelapse", ends the
 // recording and, when the record button shows pressed, offers to save the buffer as a script
 // file (asking before it writes over a file).

@@ -128,6 +128,9 @@ void MainWindow::buildSurface() {
     (*list)->setWordWrap(true);
     (*list)->setTextElideMode(Qt::ElideNone);
     (*list)->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A comment of many lines is laid out a batch at a time between other events, so the
+    // window goes on answering while a long comment comes up.
+    (*list)->setLayoutMode(QListView::Batched);
     (*list)->hide();  // until the script player shows a comment
   }
   firstCommentList_->setObjectName("firstCommentList");

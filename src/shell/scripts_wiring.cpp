@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/program_state.h"
+#include "common/script_buffer.h"
 #include "platform/guarded.h"
 #include "platform/window_registry.h"
 #include "scripts/demo_editor_window.h"
@@ -78,6 +79,7 @@ void ShowDemoEditor() {
 
 void WireScripts() {
   setScriptHost(&mainWindowScriptHost());
+  SetRecordingFullHandler(EndFullRecordingSoon);
   scriptPlayer().reset();
   recentFiles().reset();
   demoMenu().reset();

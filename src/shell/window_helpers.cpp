@@ -96,14 +96,14 @@ void RecordWindowState() {
     programState().shell.savedWindowState = state;
     return;
   }
-  AppendScriptLine("[Window State]");
   if (state.kind != 1) {
-    AppendScriptLine(state.kind == 0 ? "Minimized" : "Maximized");
+    RecordScriptLines({"[Window State]", state.kind == 0 ? "Minimized" : "Maximized"});
     return;
   }
-  AppendScriptLine("Normal");
+  std::vector<std::string> lines{"[Window State]", "Normal"};
   for (const double twips : {state.width, state.height, state.top, state.left})
-    AppendScriptLine(SignColumnSingle(static_cast<float>(twips)));
+    lines.push_back(SignColumnSingle(static_cast<float>(twips)));
+  RecordScriptLines(std::move(lines));
 }
 
 void RestoreWindowState() {

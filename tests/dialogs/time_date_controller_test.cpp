@@ -332,6 +332,7 @@ TEST_F(TimeDateControllerTest, ClosingReleasesTheToolbarButtonUnlessTheProgramCl
 
 TEST_F(TimeDateControllerTest, RecordTimesAppendsTheBlockWithoutLoadingTheWindow) {
   programState().daylightSaving = -1;
+  programState().script.recordingScript = -1;
   programState().script.numScriptLines = 1;
   programState().script.scriptLines = {"[Toolbar]", ""};
   RecordTimes();

@@ -260,7 +260,7 @@ TEST_F(DemoMenuTest, ADeviceAPipeOrAHugeFileIsRefusedByTheLoader) {
   ASSERT_TRUE(StartProgram());
   const std::string loader = ") in procedure LoadScriptFile of Module RUF";
   const std::string notRegular = "Error 75 (Path/File access error: not a regular file" + loader;
-  const std::string tooLarge = "Error 75 (Path/File access error: larger than 64 MB" + loader;
+  const std::string tooLarge = "Error 75 (Path/File access error: larger than 16 MB" + loader;
   for (const auto& [item, message] : {std::pair{1, notRegular}, {2, notRegular}, {3, tooLarge}}) {
     SCOPED_TRACE(item);
     demoMenu().runDemo(item);

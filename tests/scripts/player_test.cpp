@@ -480,9 +480,10 @@ TEST_F(PlayerTest, TheCommentListWrapsItsLines) {
   ASSERT_TRUE(WaitUntil(Ended));
 }
 
-// A line of 10 MB is quoted in a message of a few hundred characters, cut with "…".
+// A line of 7 MB (two of them still make a script the loader reads) is quoted in a message
+// of a few hundred characters, cut with "…".
 TEST_F(PlayerTest, AHugeUnknownLineIsQuotedCutInTheMessage) {
-  const std::string huge(10 * 1024 * 1024, 'x');
+  const std::string huge(7 * 1024 * 1024, 'x');
   for (const std::vector<std::string>& lines :
        {std::vector<std::string>{huge}, {"[Toolbar]", "SplitScreen", huge, "[Toolbar]", huge}}) {
     messages->texts.clear();
