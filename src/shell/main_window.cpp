@@ -19,6 +19,7 @@
 #include "platform/outlined_label.h"
 #include "platform/panel_status_bar.h"
 #include "platform/sky_canvas.h"
+#include "platform/unclaimed_alt_keys.h"
 #include "platform/window_registry.h"
 #include "platform/window_tools.h"
 #include "shell/artwork.h"
@@ -61,6 +62,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   buildToolbar();
   connectMenus();
   KeepHelpKeyInItsWindow(*this);
+  DropUnclaimedAltKeys(*this);
 
   clock_.registerCommands(windowRegistry());
   resizeTimer_.setSingleShot(true);
