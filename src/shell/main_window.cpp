@@ -23,7 +23,6 @@
 #include "platform/window_registry.h"
 #include "platform/window_tools.h"
 #include "shell/artwork.h"
-#include "shell/help_key.h"
 #include "shell/main_menus.h"
 #include "shell/sky_panes.h"
 #include "shell/toolbar_buttons.h"
@@ -61,7 +60,6 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   BuildMainMenus(*menuBar());
   buildToolbar();
   connectMenus();
-  KeepHelpKeyInItsWindow(*this);
   DropUnclaimedAltKeys(*this);
 
   clock_.registerCommands(windowRegistry());

@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <set>
+
 #include "dialogs/time_date_controller.h"
 #include "platform/window_tools.h"
 #include "shell/splash_window.h"
@@ -34,8 +36,8 @@ class AccessKeysTest : public WiredProgramTest {
   // Makes `w` the active window.
   static void Activate(QWidget* w) {
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    ASSERT_EQ(QApplication::activeWindow(), w);
+    // Not qWaitForWindowActive: it counts a dialog active while the main window is.
+    ASSERT_TRUE(QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }));
   }
 
   // Presses Alt+key where the keyboard is; expects that no menu opened and `active` is still
@@ -97,6 +99,23 @@ TEST_F(AccessKeysTest, TheAddTimeWindowsAltSSubtracts) {
   PressAlt(Qt::Key_S, addTime);  // "&Subtract"
   EXPECT_TRUE(Displays("02/29/2024 12:00:00"));
   EXPECT_EQ(FindLoadedWindow("BrellSearchfm"), nullptr) << "the Search menu's window opened";
+}
+
+// "&Accept", "&Append to Places List" and the second place's "M&ap" share a letter: the key
+// moves the focus between them and presses none.
+TEST_F(AccessKeysTest, APlacesWindowKeySharedByButtonsMovesTheFocusBetweenThem) {
+  ASSERT_TRUE(window->isItemChecked("cmdSplitScreen"));  // the second place's buttons enabled
+  QWidget* places = ShowWindow("brellplacefm");
+  ASSERT_NE(places, nullptr);
+  Activate(places);
+  std::set<QString> focused;
+  for (int press = 0; press < 3; ++press) {
+    PressAlt(Qt::Key_A, places);
+    focused.insert(QApplication::focusWidget()->objectName());
+  }
+  EXPECT_EQ(focused, (std::set<QString>{"brelllocatexitbut", "Append1but", "Map2but"}));
+  EXPECT_TRUE(places->isVisible());
+  EXPECT_TRUE(messages->texts.empty()) << "Append asks before it appends";
 }
 
 // Every window other than the main window, a text box of it (a line edit, an editable
