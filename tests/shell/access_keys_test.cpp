@@ -4,6 +4,7 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -118,6 +119,24 @@ TEST_F(AccessKeysTest, APlacesWindowKeySharedByButtonsMovesTheFocusBetweenThem) 
   EXPECT_TRUE(messages->texts.empty()) << "Append asks before it appends";
 }
 
+// Only Alt with text is dropped: AltGr, which some systems report as Ctrl+Alt, still types,
+// and Alt+Down, which has no text, still opens a drop-down list.
+TEST_F(AccessKeysTest, AltGrStillTypesAndAltDownStillOpensAList) {
+  QWidget* places = ShowWindow("brellplacefm");
+  ASSERT_NE(places, nullptr);
+  Activate(places);
+  auto* name = Child<QComboBox>(places, "Combo1");
+  name->setFocus();
+  name->lineEdit()->end(false);
+  const std::string before = name->currentText().toStdString();
+  QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_E, QStringLiteral("€"),
+                      Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(name->currentText().toStdString(), before + "€");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier);
+  EXPECT_NE(QApplication::activePopupWidget(), nullptr) << "Alt+Down opened no list";
+  name->hidePopup();
+}
+
 // Every window other than the main window, a text box of it (a line edit, an editable
 // drop-down list or a date picker) that holds the keyboard, the option that enables the box
 // where one must be chosen first, and the letters of the main window's menus ("&File",
@@ -177,16 +196,21 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(info.param.window);
     });
 
-// The main window's own shortcuts still act in the main window.
+// The main window's own keys still act in the main window, and an open menu takes its items'
+// letters with Alt still held.
 TEST_F(AccessKeysTest, TheMainWindowsMenusKeepTheirKeys) {
   Activate(window.get());
   QTest::keyClick(window.get(), Qt::Key_T, Qt::ControlModifier);  // "&Define Timer constants"
   EXPECT_NE(FindLoadedWindow("brellTimeLapse"), nullptr);
   Activate(window.get());
-  QTest::keyClick(window.get(), Qt::Key_F, Qt::AltModifier);
-  EXPECT_NE(qobject_cast<QMenu*>(QApplication::activePopupWidget()), nullptr)
-      << "Alt+F opened no menu";
-  if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+  QTest::keyClick(window.get(), Qt::Key_L, Qt::AltModifier);  // "&Location"
+  QWidget* menu = QApplication::activePopupWidget();
+  ASSERT_NE(qobject_cast<QMenu*>(menu), nullptr) << "Alt+L opened no menu";
+  // Alt held from Alt+L: the menu receives P with Alt and no new press of Alt (which would
+  // close it).
+  QKeyEvent places(QEvent::KeyPress, Qt::Key_P, Qt::AltModifier, "p");  // "&Places"
+  QApplication::sendEvent(menu, &places);
+  EXPECT_NE(FindLoadedWindow("brellplacefm"), nullptr);
 }
 
 }  // namespace
