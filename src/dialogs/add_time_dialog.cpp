@@ -64,7 +64,9 @@ AddTimeWindow::AddTimeWindow(TimeDateController& timeDate, QWidget* parent)
   setObjectName("brellAddTimefm");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle("Add Time              (F1 for help)");
-  setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+  // A dialog of the main window, not a tool window: a tool window shares the main window's
+  // shortcuts, whose menu access keys would win over this window's own.
+  setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                  Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
   years_ = entry("txtYears", " number of years to add/subtract");

@@ -125,7 +125,10 @@ QWidget* TextRow(QLineEdit*& box, const char* name, const char* text, const char
 
 }  // namespace
 
-PreferencesWindow::PreferencesWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
+PreferencesWindow::PreferencesWindow(QWidget* parent)
+    // A dialog of the main window, not a tool window: a tool window shares the main window's
+    // shortcuts, whose menu access keys would win over this window's own.
+    : QWidget(parent, Qt::Dialog) {
   setObjectName(kForm);
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle("Options" + QString(124, ' ') + "(press F1 for help)");

@@ -81,7 +81,9 @@ TimeDateWindow::TimeDateWindow(TimeDateController& controller, QWidget* parent)
   setObjectName("BrellTimedatefm");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle("Time/date          (press F1 for help)");
-  setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+  // A dialog of the main window, not a tool window: a tool window shares the main window's
+  // shortcuts, whose menu access keys would win over this window's own.
+  setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                  Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   buildControls();
   connectController();

@@ -56,7 +56,10 @@ const std::array<const char*, 4> kOptionCaptions{
 
 }  // namespace
 
-ViewOrientationWindow::ViewOrientationWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
+ViewOrientationWindow::ViewOrientationWindow(QWidget* parent)
+    // A dialog of the main window, not a tool window: a tool window shares the main window's
+    // shortcuts, whose menu access keys would win over this window's own.
+    : QWidget(parent, Qt::Dialog) {
   setObjectName(kForm);
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle("Viewing Orientation (degrees of Azimuth)  ( F1 for help)");

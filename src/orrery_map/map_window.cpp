@@ -37,7 +37,10 @@ QLabel* Caption(QWidget* parent, const char* name, const char* text, int x) {
 
 }  // namespace
 
-MapWindow::MapWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
+MapWindow::MapWindow(QWidget* parent)
+    // A dialog of the main window, not a tool window: a tool window shares the main window's
+    // shortcuts, whose menu access keys would win over this window's own.
+    : QWidget(parent, Qt::Dialog) {
   setObjectName("BrellMapfm");
   setAttribute(Qt::WA_DeleteOnClose);
   setCursor(Qt::CrossCursor);

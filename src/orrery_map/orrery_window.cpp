@@ -32,7 +32,10 @@ void SetSlider(QSlider* slider, int value) {
 
 }  // namespace
 
-OrreryWindow::OrreryWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
+OrreryWindow::OrreryWindow(QWidget* parent)
+    // A dialog of the main window, not a tool window: a tool window shares the main window's
+    // shortcuts, whose menu access keys would win over this window's own.
+    : QWidget(parent, Qt::Dialog) {
   setObjectName("brellOrreryfm");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle("Orrery (not to scale)" + QString(14, ' ') + "(press F1 for help)");

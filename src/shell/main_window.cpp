@@ -19,10 +19,10 @@
 #include "platform/outlined_label.h"
 #include "platform/panel_status_bar.h"
 #include "platform/sky_canvas.h"
+#include "platform/unclaimed_alt_keys.h"
 #include "platform/window_registry.h"
 #include "platform/window_tools.h"
 #include "shell/artwork.h"
-#include "shell/help_key.h"
 #include "shell/main_menus.h"
 #include "shell/sky_panes.h"
 #include "shell/toolbar_buttons.h"
@@ -60,7 +60,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   BuildMainMenus(*menuBar());
   buildToolbar();
   connectMenus();
-  KeepHelpKeyInItsWindow(*this);
+  DropUnclaimedAltKeys(*this);
 
   clock_.registerCommands(windowRegistry());
   resizeTimer_.setSingleShot(true);

@@ -33,7 +33,8 @@ class HelpKeyTest : public WiredProgramTest {
   // Presses F1 where the keyboard is in `active`, made the active window first.
   void PressF1In(QWidget& active) {
     active.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&active));
+    // Not qWaitForWindowActive: it counts a dialog active while the main window is.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &active; }));
     QWidget* focus = QApplication::focusWidget();
     QTest::keyClick(focus && focus->window() == &active ? focus : &active, Qt::Key_F1);
   }
