@@ -50,7 +50,11 @@ void BM_StartScriptAtTheLimit(benchmark::State& state) {
   const int lines = WriteCommentScript(path, bq::kMaxScriptBytes);
   const auto dialogs = std::make_shared<bq::test::QueuedDialogs>();
   const auto previous = bq::setScriptFileDialogs(dialogs);
-  if (!window.isItemChecked("mnuScrollNo")) window.menuItem("mnuScrollNo")->trigger();
+  // Arg 1: the comment read line by line, as a first start has it
+  // ("Automatically scroll and speak out comments": Yes);
+  // arg 0: shown whole.
+  const char* scrolling = state.range(0) ? "mnuScrollYes" : "mnuScrollNo";
+  if (!window.isItemChecked(scrolling)) window.menuItem(scrolling)->trigger();
   program.messages().texts.clear();
   QListWidget* list = window.list(1);
   bq::bench::TickTimes turns;
@@ -76,6 +80,6 @@ void BM_StartScriptAtTheLimit(benchmark::State& state) {
   state.counters["comment_lines"] = lines;
   turns.report(state);
 }
-BENCHMARK(BM_StartScriptAtTheLimit)->Unit(benchmark::kSecond)->Iterations(2);
+BENCHMARK(BM_StartScriptAtTheLimit)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(2);
 
 }  // namespace
