@@ -47,6 +47,21 @@ class SearchFilesEncodings : public SearchHarness {
     std::ofstream(InFolder(name), std::ios::binary) << kByteOrderMark << Bytes(InFolder(plain));
   }
 
+  // Opens `marked` with the window's `open`, expects `rows` rows in `list` and no message,
+  // saves the list again with `save` as `again` and expects the bytes of `plain`.
+  void ExpectOpensAndSavesAs(const std::string& marked, const std::string& plain,
+                             const std::string& again, void (SearchController::*open)(),
+                             void (SearchController::*save)(),
+                             ResultList& (SearchController::*list)(), int rows) {
+    dialogs->opens = {InFolder(marked)};
+    (Search().*open)();
+    EXPECT_TRUE(messages->texts.empty()) << messages->texts.front();
+    EXPECT_EQ((Search().*list)().rowCount(), rows);
+    dialogs->saves = {InFolder(again)};
+    (Search().*save)();
+    EXPECT_EQ(Bytes(InFolder(again)), Bytes(InFolder(plain)));
+  }
+
   std::shared_ptr<QueuedDialogs> dialogs = std::make_shared<QueuedDialogs>();
 
  private:
@@ -60,13 +75,8 @@ TEST_F(SearchFilesEncodings, AMarkedMoladimFileOpensAndSavesAsTheUnmarkedOne) {
   WriteMarked("marked.sea", "plain.sea");
 
   Search().moladimList().buildColumns();
-  dialogs->opens = {InFolder("marked.sea")};
-  Search().openMoladim();
-  EXPECT_TRUE(messages->texts.empty()) << messages->texts.front();
-  EXPECT_EQ(Search().moladimList().rowCount(), 2);
-  dialogs->saves = {InFolder("again.sea")};
-  Search().saveMoladim();
-  EXPECT_EQ(Bytes(InFolder("again.sea")), Bytes(InFolder("plain.sea")));
+  ExpectOpensAndSavesAs("marked.sea", "plain.sea", "again.sea", &SearchController::openMoladim,
+                        &SearchController::saveMoladim, &SearchController::moladimList, 2);
 }
 
 TEST_F(SearchFilesEncodings, AMarkedResultsFileOpensAndSavesAsTheUnmarkedOne) {
@@ -80,13 +90,8 @@ TEST_F(SearchFilesEncodings, AMarkedResultsFileOpensAndSavesAsTheUnmarkedOne) {
   Search().saveMoons();
   WriteMarked("marked.ser", "plain.ser");
 
-  dialogs->opens = {InFolder("marked.ser")};
-  Search().openMoons();
-  EXPECT_TRUE(messages->texts.empty()) << messages->texts.front();
-  EXPECT_EQ(Search().moonsList().rowCount(), 1);
-  dialogs->saves = {InFolder("again.ser")};
-  Search().saveMoons();
-  EXPECT_EQ(Bytes(InFolder("again.ser")), Bytes(InFolder("plain.ser")));
+  ExpectOpensAndSavesAs("marked.ser", "plain.ser", "again.ser", &SearchController::openMoons,
+                        &SearchController::saveMoons, &SearchController::moonsList, 1);
 }
 
 // A moladim file of a place with a Hebrew name, as this version writes it (UTF-8) and as
