@@ -41,6 +41,17 @@ class SearchFilesEncodings : public SearchHarness {
     ASSERT_TRUE(RunClock(200000));
     ASSERT_EQ(Search().moladimList().rowCount(), 2);
   }
+  // One moon in the list and the work file, saved as "plain.ser".
+  void SavePlainResults() {
+    programState().place1.name = "Jerusalem";
+    Search().addMoonRow({"Old ", "Jerusalem", "Adar II, 5784", "03/09/2024", "05:40:00", "UT+2",
+                         ", 1 day 03:20:00 hms earlier", ", 0 days 22:10:05 hms earlier", ""},
+                        0, {});
+    std::ofstream(InFolder("Moons.txt"), std::ios::binary) << "moon record\r\n";
+    programState().searchProgress.resultsSearchParams = programState().searchParams;
+    dialogs->saves = {InFolder("plain.ser")};
+    Search().saveMoons();
+  }
   static std::string InFolder(const std::string& name) { return (ProgramFolder() / name).string(); }
   // Writes the file `name` with the mark put before the bytes of `plain`.
   static void WriteMarked(const std::string& name, const std::string& plain) {
@@ -80,14 +91,7 @@ TEST_F(SearchFilesEncodings, AMarkedMoladimFileOpensAndSavesAsTheUnmarkedOne) {
 }
 
 TEST_F(SearchFilesEncodings, AMarkedResultsFileOpensAndSavesAsTheUnmarkedOne) {
-  programState().place1.name = "Jerusalem";
-  Search().addMoonRow({"Old ", "Jerusalem", "Adar II, 5784", "03/09/2024", "05:40:00", "UT+2",
-                       ", 1 day 03:20:00 hms earlier", ", 0 days 22:10:05 hms earlier", ""},
-                      0, {});
-  std::ofstream(InFolder("Moons.txt"), std::ios::binary) << "moon record\r\n";
-  programState().searchProgress.resultsSearchParams = programState().searchParams;
-  dialogs->saves = {InFolder("plain.ser")};
-  Search().saveMoons();
+  SavePlainResults();
   WriteMarked("marked.ser", "plain.ser");
 
   ExpectOpensAndSavesAs("marked.ser", "plain.ser", "again.ser", &SearchController::openMoons,
@@ -129,14 +133,7 @@ TEST_F(SearchFilesEncodings, AHebrewPlaceNameIsReadInTheFilesEncodingAndSavedBac
 // text (and the signature line is written anew), and a U+FEFF that begins the first line of
 // the "[Moons.txt]" section is saved with it.
 TEST_F(SearchFilesEncodings, AUPlusFeffThatIsTextReadsBackAfterASave) {
-  programState().place1.name = "Jerusalem";
-  Search().addMoonRow({"Old ", "Jerusalem", "Adar II, 5784", "03/09/2024", "05:40:00", "UT+2",
-                       ", 1 day 03:20:00 hms earlier", ", 0 days 22:10:05 hms earlier", ""},
-                      0, {});
-  std::ofstream(InFolder("Moons.txt"), std::ios::binary) << "moon record\r\n";
-  programState().searchProgress.resultsSearchParams = programState().searchParams;
-  dialogs->saves = {InFolder("plain.ser")};
-  Search().saveMoons();
+  SavePlainResults();
   const std::string plain = Bytes(InFolder("plain.ser"));
   const std::string mark = kByteOrderMark;
   const struct {
