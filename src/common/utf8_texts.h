@@ -18,6 +18,10 @@ inline bool IsUtf8ContinuationByte(unsigned char c) { return (c & 0xC0) == 0x80;
 // a cut there never splits a character.
 std::size_t CharactersOnward(std::string_view text, std::size_t at, std::size_t characters);
 
+// `text` without the blanks, tabs and no-break spaces (U+00A0) around it: a field of an older
+// file decoded to UTF-8 may hold a no-break space where a blank parts it from the next.
+std::string WithoutSpacesAround(std::string_view text);
+
 // The content of a file without the one UTF-8 byte-order mark it may begin with.
 std::string_view WithoutByteOrderMark(std::string_view bytes);
 

@@ -716,6 +716,7 @@ void ScriptPlayer::stopPlayback() {
   s.numScriptLines = 0;
   main.commentList(1).hide();
   main.commentList(2).hide();
+  CallHook(scriptWindowServices().showStatusText, std::string());  // the playback's note goes
   main.readSavedPreferences(1);
   main.programDisplay();
 }

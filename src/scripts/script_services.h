@@ -36,7 +36,8 @@ std::shared_ptr<CommentVoice> setCommentVoice(std::shared_ptr<CommentVoice> voic
 // What the scripts show in the main window beyond its controls; the program fills it when it
 // wires the scripts, and an empty hook is skipped.
 struct ScriptWindowServices {
-  std::function<void(const std::string& text)> showStatusText;  // a passing note in the status line
+  // A passing note in the status line; an empty text takes the note away.
+  std::function<void(const std::string& text)> showStatusText;
   // Locks the main window as Scripts > Run does, adds `captionTail` to its caption (the end of
   // playback puts the caption back) and plays the loaded script from its first line.
   std::function<void(const std::string& captionTail)> playDemonstration;

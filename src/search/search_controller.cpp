@@ -15,6 +15,7 @@
 #include "common/errors.h"
 #include "common/program_state.h"
 #include "common/text_numbers.h"
+#include "common/utf8_texts.h"
 #include "search/criteria_table.h"
 #include "search/previous_month.h"
 #include "search/search_numbers.h"
@@ -542,8 +543,9 @@ void SearchController::goToRow(bool moons, int row) {
     return;
   }
   try {
-    std::string date = list.text(row, moons ? 3 : 1);
-    std::string time = list.text(row, moons ? 4 : 2);
+    // A row of an older results file keeps the no-break space that parted its date and time.
+    std::string date = WithoutSpacesAround(list.text(row, moons ? 3 : 1));
+    std::string time = WithoutSpacesAround(list.text(row, moons ? 4 : 2));
     std::int16_t dayOfYear = 0;
     double hours = 0;
     ShiftDateTime(double(programState().place1.timeZone) - *zone, date, time, dayOfYear, hours);

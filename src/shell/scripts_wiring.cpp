@@ -46,6 +46,27 @@ void attachToMainWindow() {
                      [&player, list] { player.commentListDoubleClicked(list); });
 }
 
+// A passing note at the foot of the main window. Its line takes room only while it shows a
+// note, so that the sky panes have their height back once the note has gone; an empty text
+// takes the note away.
+void ShowStatusNote(const std::string& text) {
+  MainWindow* main = mainWindow();
+  if (!main) return;
+  static constexpr const char* kNoteLineName = "statusNoteLine";
+  QStatusBar* line = main->findChild<QStatusBar*>(kNoteLineName);
+  if (!line) {
+    if (text.empty()) return;
+    line = main->statusBar();
+    line->setObjectName(kNoteLineName);
+    QObject::connect(line, &QStatusBar::messageChanged, line,
+                     [line](const QString& note) { line->setVisible(!note.isEmpty()); });
+  }
+  if (text.empty())
+    line->clearMessage();
+  else
+    line->showMessage(QString::fromStdString(text), kStatusNoteMs);
+}
+
 // The handler, with the player attached first and any failure reported under its name.
 WindowRegistry::Command Attached(const std::string& name, std::function<void()> handler) {
   return [name, handler] {
@@ -84,10 +105,7 @@ void WireScripts() {
   recentFiles().reset();
   demoMenu().reset();
   settingsHooks().recordDisplay = RecordDisplay;
-  scriptWindowServices().showStatusText = [](const std::string& text) {
-    if (MainWindow* main = mainWindow())
-      main->statusBar()->showMessage(QString::fromStdString(text), kStatusNoteMs);
-  };
+  scriptWindowServices().showStatusText = ShowStatusNote;
   scriptWindowServices().playDemonstration = [](const std::string& captionTail) {
     scriptPlayer().runScript(captionTail);
   };

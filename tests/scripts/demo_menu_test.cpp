@@ -42,12 +42,19 @@ class DemoMenuTest : public ScriptsTest {
   }
   static bool Ended() { return programState().script.playingScript == 0; }
   // Plays the four shipped demonstrations from the menu, with comments read out, each to its
-  // end without an error and with the main window unlocked afterwards.
-  void PlayEveryShippedDemonstration() {
+  // end without an error and with the main window unlocked afterwards, nothing left at its
+  // foot under the sky panes. `started` runs once the program has started.
+  void PlayEveryShippedDemonstration(const std::function<void()>& started = {}) {
     InstallShippedFiles();
     ASSERT_TRUE(StartProgram());
+    if (started) started();
     if (!window->isItemChecked("mnuScrollYes")) Run("mnuScrollYes_Click");
     const QString caption = window->windowTitle();
+    // What lies between the sky panes and the foot of the window.
+    const auto footHeight = [this] {
+      return window->height() - window->centralWidget()->geometry().bottom();
+    };
+    const int foot = footHeight();
     ASSERT_EQ(demoMenu().demoMenuCount(), 4);
     for (int k = 1; k <= 4; ++k) {
       SCOPED_TRACE(demoMenu().demoPaths()[std::size_t(k - 1)]);
@@ -58,6 +65,10 @@ class DemoMenuTest : public ScriptsTest {
       EXPECT_EQ(messages->texts.size(), before);  // no script error
       EXPECT_EQ(window->windowTitle(), caption);
       EXPECT_TRUE(window->menuItem("mnuGemoraDemos")->isEnabled());
+      const QStatusBar* noteLine = window->findChild<QStatusBar*>();
+      EXPECT_TRUE(noteLine == nullptr || noteLine->isHidden());
+      EXPECT_TRUE(WaitUntil([&] { return footHeight() == foot; }, 2000))
+          << footHeight() << " pixels under the panes, were " << foot;
     }
   }
 };
@@ -284,9 +295,17 @@ TEST_F(DemoMenuTest, EachShippedDemonstrationPlaysToItsEndWithoutAVoice) {
   };
   setCommentVoice(std::make_shared<MissingVoice>());
   scriptPlayer().setReadingPace({1000, 20});
-  PlayEveryShippedDemonstration();
+  std::vector<std::string> notes;
+  PlayEveryShippedDemonstration([&notes] {
+    auto& show = scriptWindowServices().showStatusText;
+    show = [&notes, shown = show](const std::string& text) {
+      if (!text.empty()) notes.push_back(text);
+      shown(text);
+    };
+  });
   scriptPlayer().setReadingPace({});
-  EXPECT_EQ(window->statusBar()->currentMessage().toStdString(), kSpeechUnavailable);
+  ASSERT_FALSE(notes.empty());
+  EXPECT_EQ(notes.front(), kSpeechUnavailable);
 }
 
 }  // namespace

@@ -396,7 +396,7 @@ TEST_F(PlayerTest, WithoutSpeechCommentsAreReadInSilenceAndTheScriptGoesOn) {
   int notes = 0;
   auto& show = scriptWindowServices().showStatusText;
   show = [&notes, shown = show](const std::string& text) {
-    ++notes;
+    if (text == kSpeechUnavailable) ++notes;
     shown(text);
   };
   const ReadingPace pace{1000, 60};  // a line of n characters stays max(n, 60) ms
@@ -432,8 +432,10 @@ TEST_F(PlayerTest, WithoutSpeechCommentsAreReadInSilenceAndTheScriptGoesOn) {
     EXPECT_GE(times[2] - times[1], 200 * 9 / 10);
     EXPECT_FALSE(Shown(1));
     EXPECT_FALSE(Shown(2));
-    EXPECT_EQ(window->statusBar()->currentMessage().toStdString(), kSpeechUnavailable);
     EXPECT_EQ(notes, 1) << "said once";
+    const QStatusBar* noteLine = window->findChild<QStatusBar*>();
+    ASSERT_NE(noteLine, nullptr);
+    EXPECT_TRUE(noteLine->isHidden()) << "the note goes with the playback";
     EXPECT_TRUE(messages->texts.empty()) << "no script error";
     EXPECT_EQ(programState().script.speakingComments, 0);
   }

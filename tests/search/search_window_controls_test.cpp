@@ -21,6 +21,8 @@
 #include <QStyle>
 #include <QToolButton>
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
@@ -298,6 +300,33 @@ TEST_F(SearchWindowControls, OneClickOrEnterOnARowMovesTheDisplay) {
     EXPECT_EQ(programState().instant.displayedDate, moons ? "05/06/2024" : "05/08/2024") << name;
     EXPECT_EQ(programState().instant.displayedTime, moons ? "05:10:00" : "13:00:00") << name;
   }
+  EXPECT_TRUE(messages->texts.empty()) << messages->texts.front();
+}
+
+// An older results file may part a row's date and time by a no-break space (byte A0 of
+// Windows-1255); a click on that row moves the display as a blank would.
+TEST_F(SearchWindowControls, AClickOnAnOlderRowWithANoBreakSpaceMovesTheDisplay) {
+  const std::filesystem::path file = ProgramFolder() / "older.ser";
+  std::ofstream(file, std::ios::binary)
+      << "BrellQuarnet search results file\r\n\"A\",35,31,0,2,0\r\n\"B\",35,31,0,2\r\n"
+         "[Search results]\r\n"
+         "P Old moon of Adar, 5784 last visible at 03/09/2024\xA0" "05:40:00 UT+2\r\ne\r\na\r\n";
+  programState().prefs.strictFormat = 0;
+  programState().searchProgress.searchResultsSaved = -1;
+  const auto dialogs = std::make_shared<QueuedDialogs>();
+  const InstalledDialogs installed(dialogs);
+  dialogs->opens = {file.string()};
+  messages->answers = {MessageBoxes::Answer::Yes};  // take the file's places
+  Get<QPushButton>("openMoonsButton")->click();
+  QApplication::processEvents();
+  auto* view = Get<ResultView>("moonsList");
+  ASSERT_TRUE(view->isVisible());
+  ASSERT_EQ(view->model()->rowCount(), 1);
+  messages->texts.clear();
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                    view->visualRect(view->model()->index(0, 0)).center());
+  EXPECT_EQ(programState().instant.displayedDate, "03/09/2024");
+  EXPECT_EQ(programState().instant.displayedTime, "05:40:00");
   EXPECT_TRUE(messages->texts.empty()) << messages->texts.front();
 }
 

@@ -109,6 +109,8 @@ struct StoredChoice {
   const char* storedAfter;
 };
 
+void PrintTo(const StoredChoice& c, std::ostream* out) { *out << '"' << c.stored << '"'; }
+
 class StoredUpdateChoiceTest : public ProgramStartTest,
                                public ::testing::WithParamInterface<StoredChoice> {};
 
