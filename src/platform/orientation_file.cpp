@@ -22,6 +22,7 @@
 #include "common/record_fields.h"
 #include "common/search_cell_checks.h"
 #include "common/text_numbers.h"
+#include "platform/kept_place_names.h"
 
 namespace bq {
 namespace {
@@ -91,9 +92,11 @@ std::string OrientationText() {
   return text;
 }
 
+// The file, then the places' names beside it (the file has no room for them).
 void WriteOrientation() {
   try {
     ReplaceFileContents(ProgramFile(kOrientationFile), OrientationText());
+    KeepPlaceNames(programState().place1, programState().place2);
   } catch (const ProgramError& error) {
     ReportError(error, "SaveOrient", Owner::Module, "Module1");
   }

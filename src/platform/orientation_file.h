@@ -8,12 +8,13 @@ namespace bq {
 inline constexpr const char* kOrientationFile = "orient.sav";
 
 // Mode 0 writes the file afresh from programState().recorded and the live places, replacing the
-// old file only once the new one is complete; mode 1 reads it back into the same variables;
-// other modes do nothing. Reading checks every field: a missing, unreadable or out-of-range
-// field, or a search criterion the search window would refuse (SearchCellAccepted), keeps the
-// variable's previous value and reading goes on; the first such field is
-// reported once (error 62, 13 or 380 "in procedure SaveOrient of Module Module1"). A file
-// that cannot be written or opened is reported too (75 or 53).
+// old file only once the new one is complete, and then keeps the places' names beside their
+// coordinates in the settings store (KeepPlaceNames); mode 1 reads the file back into the same
+// variables (names aside); other modes do nothing. Reading checks every field: a missing,
+// unreadable or out-of-range field, or a search criterion the search window would refuse
+// (SearchCellAccepted), keeps the variable's previous value and reading goes on; the first such
+// field is reported once (error 62, 13 or 380 "in procedure SaveOrient of Module Module1"). A
+// file that cannot be written or opened is reported too (75 or 53).
 void SaveOrient(std::int16_t mode);
 
 }  // namespace bq

@@ -9,6 +9,7 @@
 #include "common/file_checks.h"
 #include "common/program_folder.h"
 #include "common/program_state.h"
+#include "platform/kept_place_names.h"
 #include "platform/orientation_file.h"
 #include "platform/preferences_store.h"
 #include "shell/display_preferences.h"
@@ -86,25 +87,24 @@ void ReadPreferences(DisplayApplier& window) {
   window.showUpdatesCheck(m.prefs.automaticUpdates != 0);
 }
 
-// Rebuilds the place list and shows the names of the places taken from it. A list position
-// beyond the list is reported, and that place is then no longer taken as from the list; an
-// empty list (no file, or none of its lines good) reports nothing more: the places keep
-// their coordinates.
+// Rebuilds the place list and shows the places' names: a place from the list bears its entry's
+// name, any other the name kept with its coordinates at the last recording, or none (never a
+// name that a played script left). A list position beyond the list is reported, and that place
+// is then no longer taken as from the list; an empty list (no file, or none of its lines good)
+// reports nothing more: the places keep their coordinates.
 void RenewPlaceNames(DisplayApplier& window) {
   if (!settingsHooks().loadPlaceList) return;
   const std::vector<std::string> names = settingsHooks().loadPlaceList();
   bool reported = false;
   for (int index = 0; index < 2; ++index) {
     PlaceRecord& place = programState().place(index);
-    if (place.listIndex <= 0) continue;
     if (place.listIndex > static_cast<std::int32_t>(names.size())) {
       if (!reported && !names.empty())
         ReportReadError(kErrSubscript, ErrorDescription(kErrSubscript));
       reported = true;
       place.listIndex = 0;
-      continue;
     }
-    place.name = names[place.listIndex - 1];
+    place.name = place.listIndex > 0 ? names[place.listIndex - 1] : KeptPlaceName(index, place);
     window.showPlaceName(index, place.name);
   }
 }

@@ -12,6 +12,7 @@
 #include "platform/orientation_file.h"
 #include "support/collecting_message_boxes.h"
 #include "support/temp_program_folder.h"
+#include "support/temp_settings_folder.h"
 
 namespace bq {
 namespace {
@@ -30,6 +31,7 @@ class ViewOrientationControllerTest : public ::testing::Test {
   }
   test::DisplayDialogHookRecorder hooks_;
   test::TempProgramFolder folder_;
+  test::TempSettingsFolder settings_;  // the places' names kept beside the file
   test::ScopedMessageCollector messages_;
   ViewOrientationController controller_;
 };

@@ -11,6 +11,7 @@
 #include "common/program_state.h"
 #include "support/collecting_message_boxes.h"
 #include "support/temp_program_folder.h"
+#include "support/temp_settings_folder.h"
 
 namespace bq {
 namespace {
@@ -27,6 +28,7 @@ class OrientationFileTest : public ::testing::Test {
   void SetUp() override { programState() = ProgramState{}; }
   std::string written() { return FileText(folder_.path() / "orient.sav"); }
   test::TempProgramFolder folder_;
+  test::TempSettingsFolder settings_;  // the places' names kept beside the file
   test::ScopedMessageCollector messages_;
 };
 

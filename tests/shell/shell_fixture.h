@@ -47,6 +47,11 @@ class ShellTest : public ::testing::Test {
     windowRegistry().clear();
     ASSERT_TRUE(settingsDir.isValid() && runtimeDir.isValid());
     SetSettingsFolder(settingsDir.path().toStdString());
+    MakeMainWindow();
+  }
+
+  // A new main window in the test's folders, not yet loaded.
+  void MakeMainWindow() {
     window = std::make_unique<MainWindow>();
     window->setRuntimeFolder(runtimeDir.path());
     window->setSplashWait(0);

@@ -1,6 +1,7 @@
 #pragma once
 // The main window with the program's own wiring: the real start-up hooks, dialogs and pane
 // commands, over the fresh state, folders and message boxes of ShellTest.
+#include <QAction>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QTest>
@@ -44,6 +45,20 @@ class WiredProgramTest : public ShellTest {
     orreryMapServices() = OrreryMapServices{};
     scriptWindowServices() = ScriptWindowServices{};
     splashHooks() = SplashHooks{};
+  }
+
+  // File > Exit, then the program started again in the same folders, as a new run: fresh
+  // shared state, wiring and main window. Returns whether start-up went through.
+  bool ExitAndStartAgain() {
+    window->menuItem("Exitfm")->trigger();
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    programState() = ProgramState{};
+    windowRegistry().clear();
+    ClearHookTables();
+    MakeMainWindow();
+    WireProgram();
+    return StartProgram();
   }
 
   // Copies the program folder's shipped files (place list, constellation files) into the

@@ -1,0 +1,44 @@
+#include "platform/kept_place_names.h"
+
+#include "common/errors.h"
+#include "common/text_numbers.h"
+#include "platform/settings_store.h"
+
+namespace bq {
+namespace {
+
+constexpr const char* kSection = "Recorded Places";
+
+// "First Place Name", "Second Place Longitude" and so on.
+std::string ValueName(int index, const char* what) {
+  return std::string(index == 0 ? "First Place " : "Second Place ") + what;
+}
+
+}  // namespace
+
+void KeepPlaceNames(const PlaceRecord& first, const PlaceRecord& second) {
+  SettingsStore store(kProjectSettings);
+  for (int index = 0; index < 2; ++index) {
+    const PlaceRecord& place = index == 0 ? first : second;
+    store.setValue(kSection, ValueName(index, "Name"), place.name);
+    // The shortest text that reads back to the same double, so that equality holds.
+    store.setValue(kSection, ValueName(index, "Longitude"), PlainNumber(place.longitude));
+    store.setValue(kSection, ValueName(index, "Latitude"), PlainNumber(place.latitude));
+  }
+  store.sync();
+}
+
+std::string KeptPlaceName(int index, const PlaceRecord& place) {
+  const SettingsStore store(kProjectSettings);
+  try {
+    if (ParseStrictNumber(store.value(kSection, ValueName(index, "Longitude"))) ==
+            place.longitude &&
+        ParseStrictNumber(store.value(kSection, ValueName(index, "Latitude"))) == place.latitude)
+      return store.value(kSection, ValueName(index, "Name"));
+  } catch (const ProgramError&) {
+    // Nothing kept, or a hand-edited value that is no number: no name.
+  }
+  return {};
+}
+
+}  // namespace bq

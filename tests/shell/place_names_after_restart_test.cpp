@@ -1,0 +1,131 @@
+// The places' names across runs of the wired program: a typed place keeps its name after
+// "Accept & Record", a restart in the same folders and the end of a demonstration or script,
+// while a place from the list keeps its list position and name.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QStringList>
+#include <fstream>
+
+#include "common/program_folder.h"
+#include "dialogs/places_dialog.h"
+#include "platform/orientation_file.h"
+#include "platform/panel_status_bar.h"
+#include "scripts/script_loader.h"
+#include "scripts/scripts_fixture.h"
+
+namespace bq::test {
+namespace {
+
+constexpr int kKolkata = 193;  // its position in the shipped place list
+
+class PlaceNamesAfterRestartTest : public ScriptsTest {
+ protected:
+  void SetUp() override {
+    ScriptsTest::SetUp();
+    InstallShippedFiles();  // the place list and the demonstrations
+    ASSERT_TRUE(StartProgram());
+  }
+
+  PlacesDialog* OpenPlaces() { return OpenFromMenu<PlacesDialog>("mnuLocation", "brellplacefm"); }
+
+  // In the Places window: "Probe Hill" typed over the first place's name (no saved place bears
+  // it), Kolkata chosen from the list for the second, then "Accept & Record".
+  void RecordProbeHillAndKolkata() {
+    PlacesDialog* places = OpenPlaces();
+    ASSERT_TRUE(places);
+    QLineEdit* name = places->nameBox(0)->lineEdit();
+    name->selectAll();
+    QTest::keyClicks(name, "Probe Hill");
+    places->nameBox(1)->setCurrentIndex(kKolkata - 1);
+    emit places->nameBox(1)->activated(kKolkata - 1);
+    places->acceptRecordButton()->click();
+    ASSERT_EQ(programState().place1.name, "Probe Hill");
+    ASSERT_EQ(programState().place1.listIndex, 0);
+  }
+
+  // The place's name and list position in the state, on its pane, in its status bar and in
+  // the Places window's name box.
+  void ExpectPlace(int place, const std::string& name, int listIndex) {
+    const PlaceRecord& r = programState().place(place);
+    EXPECT_EQ(r.name, name);
+    EXPECT_EQ(r.listIndex, listIndex);
+    const QLabel* label = place == 0 ? window->firstPlaceLabel() : window->secondPlaceLabel();
+    EXPECT_EQ(label->text().toStdString(), name);
+    EXPECT_EQ(window->statusBarNumber(place == 0 ? 2 : 3)->panelText(8).toStdString(), name);
+    PlacesDialog* places = OpenPlaces();
+    ASSERT_TRUE(places);
+    EXPECT_EQ(places->nameBox(place)->currentText().toStdString(), name);
+    places->close();
+  }
+
+  // Runs a demonstration from its menu item ("mnuDemos3") and waits for its end.
+  void PlayToItsEnd(const char* demoItem) {
+    window->menu("mnuGemoraDemos")->findChild<QAction*>(demoItem)->trigger();
+    ASSERT_TRUE(WaitUntil([] { return programState().script.playingScript == 0; }, 20000));
+  }
+
+  // Orientation file line 5 (the first place) as another copy of the program wrote it: field
+  // `field` (1 longitude, 2 latitude) replaced by `text`.
+  static void RewriteFirstPlaceField(const std::string& original, int field, const char* text) {
+    QStringList lines = QString::fromStdString(original).split("\r\n");
+    QStringList fields = lines[4].split(',');
+    fields[field] = text;
+    lines[4] = fields.join(',');
+    std::ofstream(ProgramFile(kOrientationFile), std::ios::binary)
+        << lines.join("\r\n").toStdString();
+  }
+};
+
+TEST_F(PlaceNamesAfterRestartTest, ATypedPlaceKeepsItsNameAfterARestartAndADemonstration) {
+  RecordProbeHillAndKolkata();
+  const double longitude = programState().place1.longitude;
+
+  ASSERT_TRUE(ExitAndStartAgain());
+  EXPECT_EQ(programState().place1.longitude, longitude);
+  ExpectPlace(0, "Probe Hill", 0);
+  ExpectPlace(1, "Kolkata", kKolkata);
+
+  // "A young crescent" shows Jerusalem at both places; its end brings the recorded places back.
+  PlayToItsEnd("mnuDemos3");
+  EXPECT_EQ(programState().place1.longitude, longitude);
+  ExpectPlace(0, "Probe Hill", 0);
+  ExpectPlace(1, "Kolkata", kKolkata);
+  for (const std::string& text : messages->texts)
+    EXPECT_EQ(text.find("Error"), std::string::npos) << text;
+}
+
+// An orientation file whose first place stands elsewhere than the kept name's coordinates (as
+// another copy of the program may write it) gives that place no name: neither the kept one
+// nor, after a script, the last one the script showed.
+TEST_F(PlaceNamesAfterRestartTest, APlaceAtOtherCoordinatesThanTheKeptNameTakesNoName) {
+  RecordProbeHillAndKolkata();
+  const std::string recorded = ReadAll(PathOf(kOrientationFile));
+  const struct {
+    int field;
+    const char* text;
+  } elsewhere[] = {{1, "34.78"}, {2, "32.08"}};
+  for (const auto& other : elsewhere) {
+    SCOPED_TRACE(other.text);
+    RewriteFirstPlaceField(recorded, other.field, other.text);
+    ASSERT_TRUE(ExitAndStartAgain());
+    ExpectPlace(0, "", 0);
+    ExpectPlace(1, "Kolkata", kKolkata);
+  }
+
+  ASSERT_EQ(LoadScriptFile(WriteLines(
+                "jerusalem.sci", {"BrellQuarnet Script File", "[Locations]", "Jerusalem",
+                                  "Jerusalem", " 35.21667", " 31.78333", " 762", " 2", " 35.21667",
+                                  " 31.78333", " 762", " 2", " 0"})),
+            0);
+  Run("mnuRunScript_Click");
+  ASSERT_TRUE(WaitUntil([] { return programState().script.playingScript == 0; }));
+  EXPECT_EQ(programState().place1.latitude, 32.08);
+  ExpectPlace(0, "", 0);
+  ExpectPlace(1, "Kolkata", kKolkata);
+}
+
+}  // namespace
+}  // namespace bq::test
