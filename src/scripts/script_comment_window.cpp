@@ -91,7 +91,8 @@ ScriptCommentWindow::ScriptCommentWindow(QWidget* parent) : QWidget(parent, Qt::
   RunGuarded("Form_Load", [this] {
     scriptHost().centreOnMainWindow(*this);
     ScriptState& s = programState().script;
-    if (s.recordingScript) {
+    commentMode_ = s.recordingScript != 0;
+    if (commentMode_) {
       editGroup_->hide();
       const ScriptHost& host = scriptHost();
       const bool split = host.hasMainWindow() && host.isItemChecked("cmdSplitScreen") &&
@@ -192,12 +193,20 @@ void ScriptCommentWindow::showLoadingProgress(int count) {
 
 void ScriptCommentWindow::save() {
   RunGuarded("cmdSave_Click", [this] {
-    if (programState().script.recordingScript) saveComment(); else saveEditedFile();
+    if (commentMode_) saveComment(); else saveEditedFile();
   }, kForm, kProgramTitle);
 }
 
-// Appends the comment, its closing line and its place code to the recorded script.
+// Appends the comment, its closing line and its place code to the recorded script. A comment
+// that the recording can no longer take stays in the window; one that does not fit ends the
+// recording, whose message says that it was not recorded.
 void ScriptCommentWindow::saveComment() {
+  const ScriptState& script = programState().script;
+  if (!script.recordingScript || script.recordingFull) {
+    messageBoxes().inform("The recording has ended: the comment was not recorded.",
+                          "BrellQuarnet Scripts", MessageBoxes::Icon::Exclamation);
+    return;
+  }
   std::vector<std::string> lines = TextLines(*txtComments_);
   for (std::string& line : lines) line = EscapedCommentLine(line);
   const std::string text = CrLfText(lines) + "\r\n" + kCommentClosingLine;
