@@ -56,6 +56,7 @@ class ScriptCommentWindow : public QWidget {
   void findFrom(int position, const char* notFound, const char* title);
   void saveComment();
   void saveEditedFile();
+  void refuseTooLarge(const std::string& text);
 
   QGroupBox* placesGroup_ = nullptr;
   QGroupBox* editGroup_ = nullptr;
