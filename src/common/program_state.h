@@ -94,7 +94,7 @@ struct ScriptState {
   std::int32_t numScriptLines = 0;
   std::int32_t loadedScriptLength = 0;
   // The size of the file that lines 1 to numScriptLines make when saved, signature included.
-  std::uintmax_t scriptFileBytes = SavedLineBytes(kScriptSignature);
+  SavedScriptSize savedSize;
   // The largest script file that is read, and so the size a recording may reach.
   std::uintmax_t maxScriptBytes = kMaxScriptBytes;
   std::string scriptPath;

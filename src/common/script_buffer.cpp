@@ -13,20 +13,17 @@ const std::vector<std::string>& RecordingEnd() {
   return lines;
 }
 
-std::uintmax_t SavedBytes(const std::vector<std::string>& lines) {
-  std::uintmax_t bytes = 0;
-  for (const std::string& line : lines) bytes += SavedLineBytes(line);
-  return bytes;
-}
-
-// Whether `lines` fit in the saved script with `reserved` bytes left over.
-bool Fit(const std::vector<std::string>& lines, std::uintmax_t reserved) {
+// Whether `lines` and then `reserved` fit in the saved script.
+bool Fit(const std::vector<std::string>& lines, const std::vector<std::string>& reserved) {
   const ScriptState& script = programState().script;
-  return script.scriptFileBytes + SavedBytes(lines) + reserved <= script.maxScriptBytes;
+  SavedScriptSize size = script.savedSize;
+  for (const std::string& line : lines) size.addLine(line);
+  for (const std::string& line : reserved) size.addLine(line);
+  return size.bytes(RecordingSavedInWindows1255()) <= script.maxScriptBytes;
 }
 
-std::function<void()>& RecordingFullHandler() {
-  static std::function<void()> handler;
+RecordingFullHandler& FullHandler() {
+  static RecordingFullHandler handler;
   return handler;
 }
 
@@ -36,24 +33,31 @@ void ClearScriptBuffer() {
   ScriptState& script = programState().script;
   script.numScriptLines = 0;
   script.scriptLines.assign(1, std::string());
-  script.scriptFileBytes = SavedLineBytes(kScriptSignature);
+  script.savedSize = SavedScriptSize();
   script.recordingFull = 0;
 }
 
 void AppendScriptLine(std::string text) {
   ScriptState& script = programState().script;
-  script.scriptFileBytes += SavedLineBytes(text);
+  script.savedSize.addLine(text);
   ++script.numScriptLines;
   script.scriptLines.resize(static_cast<std::size_t>(script.numScriptLines) + 1);
   script.scriptLines[static_cast<std::size_t>(script.numScriptLines) - 1] = std::move(text);
 }
 
+bool RecordingSavedInWindows1255() {
+  const ScriptState& script = programState().script;
+  return script.addToScriptMode && script.scriptInWindows1255;
+}
+
+bool RoomForRecordingEnd() { return Fit({}, RecordingEnd()); }
+
 bool RecordScriptLines(std::vector<std::string> lines) {
   ScriptState& script = programState().script;
   if (!script.recordingScript || script.recordingFull) return false;
-  if (!Fit(lines, SavedBytes(RecordingEnd()))) {
+  if (!Fit(lines, RecordingEnd())) {
     script.recordingFull = -1;
-    CallHook(RecordingFullHandler());
+    CallHook(FullHandler(), lines);
     return false;
   }
   for (std::string& line : lines) AppendScriptLine(std::move(line));
@@ -61,12 +65,12 @@ bool RecordScriptLines(std::vector<std::string> lines) {
 }
 
 void AppendRecordingEnd() {
-  if (!Fit(RecordingEnd(), 0)) return;
+  if (!RoomForRecordingEnd()) return;
   for (const std::string& line : RecordingEnd()) AppendScriptLine(line);
 }
 
-void SetRecordingFullHandler(std::function<void()> handler) {
-  RecordingFullHandler() = std::move(handler);
+void SetRecordingFullHandler(RecordingFullHandler handler) {
+  FullHandler() = std::move(handler);
 }
 
 }  // namespace bq

@@ -14,6 +14,10 @@ inline constexpr int kQuotedLineCharacters = 200;
 // Whether `c` continues a UTF-8 character rather than starting one.
 inline bool IsUtf8ContinuationByte(unsigned char c) { return (c & 0xC0) == 0x80; }
 
+// Whether `bytes` are well-formed UTF-8 (RFC 3629: no overlong form, no surrogate, nothing
+// above U+10FFFF).
+bool IsValidUtf8(std::string_view bytes);
+
 // The byte index `characters` characters after byte `at` of UTF-8 `text`, at most its size:
 // a cut there never splits a character.
 std::size_t CharactersOnward(std::string_view text, std::size_t at, std::size_t characters);

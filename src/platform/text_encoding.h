@@ -18,8 +18,8 @@ struct DecodedText {
 };
 
 // `bytes` as they stand when they are valid UTF-8, without the one byte-order mark they may
-// begin with; else read as Windows-1255, every byte a letter (EF BB BF there are "ן»¿").
-// ProgramError 13 (type mismatch) when the system has no Windows-1255 decoder.
+// begin with; else read as Windows-1255, every byte a character (EF BB BF there are "ן»¿";
+// see Windows1255ToUtf8).
 DecodedText DecodeText(std::string_view bytes);
 
 // The UTF-8 `text` in `encoding`: Windows-1255 only when every character fits that code page

@@ -208,10 +208,11 @@ bool DemoEditorWindow::copyIntoProgramFolder(const std::string& source, const st
     ReplaceFileContents(ProgramFolder() / name,
                         ReadRegularFile(source, programState().script.maxScriptBytes));
     return true;
-  } catch (const ProgramError&) {
-    messageBoxes().inform(
-        "The script file could not be copied into the program folder:\n" + source,
-        "BrellQuarnet", MessageBoxes::Icon::Exclamation);
+  } catch (const ProgramError& error) {
+    // The reason names the size limit where the file passes it.
+    messageBoxes().inform("The script file could not be copied into the program folder (" +
+                              error.description() + "):\n" + source,
+                          "BrellQuarnet", MessageBoxes::Icon::Exclamation);
     return false;
   }
 }

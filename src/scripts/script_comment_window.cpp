@@ -17,10 +17,13 @@
 #include <vector>
 
 #include "common/errors.h"
+#include "common/file_replacement.h"
 #include "common/program_folder.h"
 #include "common/program_state.h"
+#include "common/regular_file_reader.h"
 #include "common/script_buffer.h"
 #include "common/text_numbers.h"
+#include "common/windows_1255.h"
 #include "platform/guarded.h"
 #include "platform/help_pages.h"
 #include "platform/text_encoding.h"
@@ -91,7 +94,8 @@ ScriptCommentWindow::ScriptCommentWindow(QWidget* parent) : QWidget(parent, Qt::
   RunGuarded("Form_Load", [this] {
     scriptHost().centreOnMainWindow(*this);
     ScriptState& s = programState().script;
-    if (s.recordingScript) {
+    commentMode_ = s.recordingScript != 0;
+    if (commentMode_) {
       editGroup_->hide();
       const ScriptHost& host = scriptHost();
       const bool split = host.hasMainWindow() && host.isItemChecked("cmdSplitScreen") &&
@@ -192,12 +196,20 @@ void ScriptCommentWindow::showLoadingProgress(int count) {
 
 void ScriptCommentWindow::save() {
   RunGuarded("cmdSave_Click", [this] {
-    if (programState().script.recordingScript) saveComment(); else saveEditedFile();
+    if (commentMode_) saveComment(); else saveEditedFile();
   }, kForm, kProgramTitle);
 }
 
-// Appends the comment, its closing line and its place code to the recorded script.
+// Appends the comment, its closing line and its place code to the recorded script. A comment
+// that the recording can no longer take stays in the window; one that does not fit ends the
+// recording, whose message says that it was not recorded.
 void ScriptCommentWindow::saveComment() {
+  const ScriptState& script = programState().script;
+  if (!script.recordingScript || script.recordingFull) {
+    messageBoxes().inform("The recording has ended: the comment was not recorded.",
+                          "BrellQuarnet Scripts", MessageBoxes::Icon::Exclamation);
+    return;
+  }
   std::vector<std::string> lines = TextLines(*txtComments_);
   for (std::string& line : lines) line = EscapedCommentLine(line);
   const std::string text = CrLfText(lines) + "\r\n" + kCommentClosingLine;
@@ -206,16 +218,38 @@ void ScriptCommentWindow::saveComment() {
 }
 
 // Keeps the text in "tmp.sci" in the program folder while the edited file is replaced
-// atomically, so a failed write leaves both the old file and the user's text on disk.
+// atomically, so a failed write leaves both the old file and the user's text on disk. A
+// script larger than the loader reads is not written at all: the text stays in the editor.
 void ScriptCommentWindow::saveEditedFile() {
   const std::string text = CrLfText(ScriptCommentLines(TextLines(*txtComments_), true)) + "\r\n";
+  const std::string bytes = EncodeText(text, editedEncoding_);
+  if (bytes.size() > programState().script.maxScriptBytes) {
+    refuseTooLarge(text);
+    return;
+  }
   const std::filesystem::path temp = ProgramFile("tmp.sci");
-  WriteTextFile(temp.string(), text, editedEncoding_);
-  WriteTextFile(editedPath_, text, editedEncoding_);
+  ReplaceFileContents(temp, bytes);
+  ReplaceFileContents(editedPath_, bytes);
   std::error_code ignored;
   std::filesystem::remove(temp, ignored);
   programState().script.scriptEditorSaved = 1;
   close();
+}
+
+// Says that the edited `text` is not saved because its file would be too large to open, and
+// why it grew where a character outside the file's Hebrew code page makes it UTF-8.
+void ScriptCommentWindow::refuseTooLarge(const std::string& text) {
+  const bool leavesCodePage =
+      editedEncoding_ == ScriptEncoding::Windows1255 && !Utf8ToWindows1255(text);
+  messageBoxes().inform(
+      "The changes are not saved: the script would be larger than " +
+          FileSizeText(programState().script.maxScriptBytes) +
+          ", the largest script file that can be opened." +
+          (leavesCodePage ? "\nIt holds a character that the Hebrew code page Windows-1255 "
+                            "lacks, so it would be saved in UTF-8, which takes two bytes for "
+                            "each Hebrew letter."
+                          : ""),
+      kEditorTitle, MessageBoxes::Icon::Exclamation);
 }
 
 // Selects the next occurrence of txtFind's trimmed text at or after `position`.

@@ -21,7 +21,7 @@ class ScriptCommentWindow : public QWidget {
 
  public:
   // Loads the window (commentWindowOpen set) in comment mode while a script is recorded,
-  // else in editor mode (scriptEditorSaved cleared).
+  // else in editor mode (scriptEditorSaved cleared); it keeps its mode until it closes.
   explicit ScriptCommentWindow(QWidget* parent = nullptr);
 
   // Editor mode: shows the file's lines joined by line breaks (comment lines without the "\"
@@ -56,6 +56,7 @@ class ScriptCommentWindow : public QWidget {
   void findFrom(int position, const char* notFound, const char* title);
   void saveComment();
   void saveEditedFile();
+  void refuseTooLarge(const std::string& text);
 
   QGroupBox* placesGroup_ = nullptr;
   QGroupBox* editGroup_ = nullptr;
@@ -71,6 +72,7 @@ class ScriptCommentWindow : public QWidget {
   QPushButton* cmdSave_ = nullptr;
   int columnGrowth_ = 0;  // pixels the left column (and the window) grew for its captions
   std::int16_t commentPlace_ = 0;  // 0 first place, 1 second place
+  bool commentMode_ = false;  // opened while a script was recorded: Save records a comment
   std::string editedPath_;
   ScriptEncoding editedEncoding_ = ScriptEncoding::Utf8;  // the file is written back in it
 };

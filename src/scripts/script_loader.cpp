@@ -8,6 +8,7 @@
 #include "common/errors.h"
 #include "common/program_state.h"
 #include "common/program_folder.h"
+#include "common/regular_file_reader.h"
 #include "common/script_buffer.h"
 #include "scripts/recent_files.h"
 #include "scripts/script_controls.h"
@@ -46,6 +47,15 @@ void StartAddMode(const std::string& path) {
   }
 }
 
+// A script that a recording cannot extend: saved again, with the lines that end a recording,
+// it would pass the size limit.
+[[noreturn]] void RefuseAdding() {
+  throw ProgramError(kErrPathFileAccess,
+                     ErrorDescription(kErrPathFileAccess) +
+                         ": too large to add to (saved again it would pass " +
+                         FileSizeText(programState().script.maxScriptBytes) + ")");
+}
+
 }  // namespace
 
 std::int16_t LoadScriptFile(const std::string& path) {
@@ -69,7 +79,10 @@ LoadOutcome LoadScript(const std::string& path) {
     ClearScriptBuffer();
     s.loadedScriptLength = 0;
     for (std::size_t i = 1; i < lines.size(); ++i) AppendScriptLine(TrimBlanks(lines[i]));
+    s.scriptInWindows1255 = file.encoding == ScriptEncoding::Windows1255;
     if (s.addToScriptMode) {
+      // Saved again with CR LF line ends, a script near the limit may no longer fit.
+      if (!RoomForRecordingEnd()) RefuseAdding();
       StartAddMode(path);
     } else {
       s.loadedScriptLength = s.numScriptLines;
@@ -77,7 +90,6 @@ LoadOutcome LoadScript(const std::string& path) {
       EnableItems({"mnuRunScript"}, true);
     }
     s.scriptPath = path;
-    s.scriptInWindows1255 = file.encoding == ScriptEncoding::Windows1255;
     return LoadOutcome::Loaded;
   } catch (const ProgramError& error) {
     s.addToScriptMode = 0;

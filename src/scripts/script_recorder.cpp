@@ -83,34 +83,39 @@ void EndAddMode() {
 void OfferToSave() {
   ScriptState& script = programState().script;
   const bool addMode = script.addToScriptMode != 0;
+  // Saved in the encoding its size was counted in.
+  const bool hebrewCodePage = RecordingSavedInWindows1255();
   EndAddMode();
   if (!AskedYes("Save the script?", "BrellQuarnet")) return;
   const std::string path =
       ChooseSaveFile(addMode ? script.scriptPath : ProgramFile("*.sci").string());
   if (path.empty()) return;
-  // A script extended in add mode keeps the encoding it was read in; a new one is UTF-8.
-  const bool hebrewCodePage = addMode && script.scriptInWindows1255;
   WriteScriptFile(path,
                   {script.scriptLines.begin(), script.scriptLines.begin() + script.numScriptLines},
                   hebrewCodePage ? ScriptEncoding::Windows1255 : ScriptEncoding::Utf8);
 }
 
-// A full recording ends with a message, then as any other (with the offer to save it).
-void EndFullRecording() {
+// A full recording ends with a message (which tells of a comment that did not fit, since its
+// window has gone), then as any other (with the offer to save it).
+void EndFullRecording(bool commentLost) {
   const ScriptState& script = programState().script;
   if (!script.recordingScript || !script.recordingFull) return;
   messageBoxes().inform(
       "The script has reached " + FileSizeText(script.maxScriptBytes) +
           ", the largest script file that can be opened.\n"
-          "The recording ends here; what was recorded up to now is kept.",
+          "The recording ends here; what was recorded up to now is kept." +
+          (commentLost ? "\nThe comment just saved did not fit and was not recorded." : ""),
       "BrellQuarnet Scripts", MessageBoxes::Icon::Information);
   StopRecording();
 }
 
 }  // namespace
 
-void EndFullRecordingSoon() {
-  QTimer::singleShot(0, qApp, [] { RunGuarded("mnuStopScripts", EndFullRecording); });
+void EndFullRecordingSoon(const std::vector<std::string>& notRecorded) {
+  const bool commentLost = !notRecorded.empty() && notRecorded.front() == "[Comments]";
+  QTimer::singleShot(0, qApp, [commentLost] {
+    RunGuarded("mnuStopScripts", [commentLost] { EndFullRecording(commentLost); });
+  });
 }
 
 void RecordDisplay() {

@@ -8,6 +8,11 @@
 namespace bq {
 namespace {
 
+// The size of the file that saving the buffer writes.
+std::uintmax_t SavedBytes() {
+  return programState().script.savedSize.bytes(RecordingSavedInWindows1255());
+}
+
 TEST(ScriptBuffer, LineNIsElementNMinusOneWithAnEmptySlotAfterTheLast) {
   programState() = ProgramState{};
   AppendScriptLine("[Toolbar]");
@@ -31,13 +36,13 @@ TEST(ScriptBuffer, CountsTheBytesOfTheSavedFile) {
   programState() = ProgramState{};
   ClearScriptBuffer();
   // "BrellQuarnet Script File" and CR LF.
-  EXPECT_EQ(programState().script.scriptFileBytes, 26u);
+  EXPECT_EQ(SavedBytes(), 26u);
   AppendScriptLine("[Comments]");
   AppendScriptLine("\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D");  // four Hebrew letters, 8 bytes in UTF-8
   AppendScriptLine("Look west\r\nafter sunset");        // a comment of two lines is one line
-  EXPECT_EQ(programState().script.scriptFileBytes, 26u + 12 + 10 + 25);
+  EXPECT_EQ(SavedBytes(), 26u + 12 + 10 + 25);
   ClearScriptBuffer();
-  EXPECT_EQ(programState().script.scriptFileBytes, 26u);
+  EXPECT_EQ(SavedBytes(), 26u);
 }
 
 // A "[Timer]" entry takes 9 + 12 + 10 + 7 = 38 bytes; the lines that end a recording,
@@ -48,7 +53,7 @@ class FullRecording : public ::testing::Test {
     programState() = ProgramState{};
     ClearScriptBuffer();
     programState().script.recordingScript = -1;
-    SetRecordingFullHandler([this] { ++fullCalls; });
+    SetRecordingFullHandler([this](const std::vector<std::string>&) { ++fullCalls; });
   }
   void TearDown() override { SetRecordingFullHandler({}); }
   static bool RecordTimer() {
@@ -60,10 +65,10 @@ class FullRecording : public ::testing::Test {
 TEST_F(FullRecording, AnEntryIsRecordedWhenTheEndStillFitsAfterIt) {
   programState().script.maxScriptBytes = 26 + 38 + 27;
   EXPECT_TRUE(RecordTimer());
-  EXPECT_EQ(programState().script.scriptFileBytes, 26u + 38);
+  EXPECT_EQ(SavedBytes(), 26u + 38);
   EXPECT_EQ(fullCalls, 0);
   AppendRecordingEnd();
-  EXPECT_EQ(programState().script.scriptFileBytes, programState().script.maxScriptBytes);
+  EXPECT_EQ(SavedBytes(), programState().script.maxScriptBytes);
   EXPECT_EQ(programState().script.scriptLines[5], "stop_timelapse");
 }
 
@@ -78,7 +83,7 @@ TEST_F(FullRecording, AnEntryOneByteTooLargeIsNotRecordedAndNothingIsAfterIt) {
   EXPECT_EQ(programState().script.numScriptLines, 2) << "no part of a refused block";
   AppendRecordingEnd();
   EXPECT_EQ(programState().script.numScriptLines, 4);
-  EXPECT_LE(programState().script.scriptFileBytes, programState().script.maxScriptBytes);
+  EXPECT_LE(SavedBytes(), programState().script.maxScriptBytes);
   ClearScriptBuffer();
   EXPECT_EQ(programState().script.recordingFull, 0) << "a new recording starts empty";
 }

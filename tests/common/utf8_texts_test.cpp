@@ -25,6 +25,36 @@ TEST(Utf8TextsTest, ALongTextIsCutAfterWholeCharactersAndMarked) {
   for (const auto& c : cases) EXPECT_EQ(ShortenedText(c.text, c.max), c.shown) << c.text;
 }
 
+// Well-formed UTF-8 as RFC 3629 defines it (its table of well-formed byte sequences).
+TEST(Utf8TextsTest, OnlyWellFormedSequencesAreValid) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool valid;
+  } cases[] = {
+      {"ASCII with a NUL", std::string("a\0b", 3), true},
+      {"U+0080", "\xC2\x80", true},
+      {"overlong NUL", "\xC0\x80", false},
+      {"overlong U+007F", "\xC1\xBF", false},
+      {"U+0800", "\xE0\xA0\x80", true},
+      {"overlong U+0000 in three bytes", "\xE0\x80\x80", false},
+      {"U+D7FF", "\xED\x9F\xBF", true},
+      {"surrogate U+D800", "\xED\xA0\x80", false},
+      {"noncharacter U+FFFE", "\xEF\xBF\xBE", true},
+      {"U+10000", "\xF0\x90\x80\x80", true},
+      {"overlong in four bytes", "\xF0\x80\x80\x80", false},
+      {"U+10FFFF", "\xF4\x8F\xBF\xBF", true},
+      {"above U+10FFFF", "\xF4\x90\x80\x80", false},
+      {"lead byte F5", "\xF5\x80\x80\x80", false},
+      {"lone continuation byte", "a\x80", false},
+      {"lead byte at the end", "a\xC2", false},
+      {"lead byte before ASCII", "\xE0\xA0" "a", false},
+      {"FF", "\xFF", false},
+      {"Windows-1255 letters", "\xF9\xEC\xE5\xED", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsValidUtf8(c.bytes), c.valid) << c.name;
+}
+
 TEST(Utf8TextsTest, OneByteOrderMarkBeforeTheFirstLineIsDropped) {
   EXPECT_EQ(WithoutByteOrderMark("\xEF\xBB\xBFsignature"), "signature");
   EXPECT_EQ(WithoutByteOrderMark("\xEF\xBB\xBF\xEF\xBB\xBFx"), "\xEF\xBB\xBFx");

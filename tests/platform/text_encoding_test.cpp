@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArrayView>
+#include <QStringDecoder>
+
 namespace bq {
 namespace {
 
@@ -31,6 +34,8 @@ TEST(TextEncodingTest, OneMarkIsDroppedOnlyAtTheStartOfUtf8AndEverySavedTextRead
       {"Windows-1255 beginning EF BB BF", kMark + kShalom1255, kMarkLetters + kShalom,
        TextEncoding::Windows1255, kMark + kShalom1255},
       {"only a mark", kMark, "", TextEncoding::Utf8, ""},
+      {"Windows-1255 with bytes the code page leaves undefined", kShalom1255 + "\xCA\x81\xFF",
+       kShalom + "\uF7CA\u0081\uF7FF", TextEncoding::Windows1255, kShalom1255 + "\xCA\x81\xFF"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -59,6 +64,19 @@ TEST(TextEncodingTest, ATextTheCodePageCannotGiveBackIsWrittenAsUtf8) {
     const std::string saved = EncodeText(c.text, TextEncoding::Windows1255);
     EXPECT_EQ(saved, c.saved);
     EXPECT_EQ(DecodeText(saved).text, c.text);
+  }
+}
+
+// The code page's characters are those of the system's Windows-1255 decoder wherever that one
+// defines a byte.
+TEST(TextEncodingTest, Windows1255IsTheSystemsCodePage) {
+  QStringDecoder system("windows-1255");
+  if (!system.isValid()) GTEST_SKIP() << "the system has no Windows-1255 decoder";
+  for (int b = 0x80; b < 0x100; ++b) {
+    const char byte = static_cast<char>(b);
+    const QString expected = system.decode(QByteArrayView(&byte, 1));
+    if (expected == QString(QChar(0xFFFD))) continue;
+    EXPECT_EQ(DecodeText(std::string(1, byte)).text, expected.toStdString()) << b;
   }
 }
 

@@ -261,6 +261,23 @@ TEST_F(DemoEditorTest, AFailingCopyChangesNothing) {
   EXPECT_FALSE(editor->listChanged());
 }
 
+// A script larger than the program opens is not copied, and the message says why.
+TEST_F(DemoEditorTest, AScriptOverTheSizeLimitIsNotImportedAndTheMessageNamesTheLimit) {
+  Start({"A, a.sci"});
+  programState().script.maxScriptBytes = 100;
+  QTemporaryDir elsewhere;
+  const std::string outside =
+      (std::filesystem::path(elsewhere.path().toStdString()) / "big.sci").string();
+  std::ofstream(outside, std::ios::binary)
+      << "BrellQuarnet Script File\r\n" << std::string(100, 'x') << "\r\n";
+  Import(outside, "Big");
+  EXPECT_EQ(messages->texts.back(),
+            "The script file could not be copied into the program folder (Path/File access "
+            "error: larger than 100 bytes):\n" + outside);
+  EXPECT_FALSE(std::filesystem::exists(PathOf("big.sci")));
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"A, a.sci"}));
+}
+
 TEST_F(DemoEditorTest, ASaveThatCannotWriteLeavesStoreAndMenuAsTheyWere) {
   Start({"A, a.sci"});
   List()->addItem("B, b.sci");

@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <filesystem>
+#include <fstream>
 
 #include "common/program_folder.h"
 #include "platform/window_tools.h"
@@ -152,6 +153,57 @@ TEST_F(EditorTest, AFileOfMoreThan7000LinesIsRefused) {
                                      "Use Notepad, or a similar application."});
     }
     ASSERT_TRUE(WaitUntil(EditorGone));
+  }
+}
+
+// A save that would write a script larger than the program opens is refused with a message:
+// the file and the program folder stay as they were, and the edited text stays in the editor.
+TEST_F(EditorTest, ASaveLargerThanTheProgramOpensIsRefusedAndChangesNothingOnDisk) {
+  ASSERT_TRUE(StartProgram());
+  programState().script.maxScriptBytes = 2000;
+  const std::string head = "BrellQuarnet Script File\r\n[Comments]\r\n 0\r\n";  // 42 bytes
+  std::string hebrew;  // 12 lines of 20 times "שלום ": 1224 bytes, 2184 in UTF-8
+  for (int line = 0; line < 12; ++line) {
+    for (int word = 0; word < 20; ++word) hebrew += "\xF9\xEC\xE5\xED ";
+    hebrew += "\r\n";
+  }
+  const std::string refused =
+      "The changes are not saved: the script would be larger than 2000 bytes, the largest "
+      "script file that can be opened.";
+  const struct {
+    const char* name;
+    std::string bytes;
+    QString typed;
+    std::string message;
+  } cases[] = {
+      {"UTF-8 typed past the limit", head + std::string(1900, 'x') + "\r\n",
+       QString(100, 'y'), refused},
+      {"Windows-1255 with one letter outside it", head + hebrew, QString::fromUtf8("\u03A9"),
+       refused + "\nIt holds a character that the Hebrew code page Windows-1255 lacks, so it "
+                 "would be saved in UTF-8, which takes two bytes for each Hebrew letter."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    path = PathOf("large.sci");
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << c.bytes;
+    dialogs->answers = {path};
+    Run("mnuEditScript_Click");
+    auto* editor = qobject_cast<ScriptCommentWindow*>(FindLoadedWindow("brellScriptCommentfm"));
+    ASSERT_NE(editor, nullptr);
+    editor->comments()->appendPlainText(c.typed);
+    const QString edited = editor->comments()->toPlainText();
+    editor->save();
+    ASSERT_FALSE(messages->texts.empty());
+    EXPECT_EQ(messages->texts.back(), c.message);
+    EXPECT_EQ(messages->titleOf[c.message], "Brell Quarnet Script Editor");
+    EXPECT_EQ(ReadAll(path), c.bytes);
+    EXPECT_FALSE(std::filesystem::exists(ProgramFile("tmp.sci")));
+    ASSERT_FALSE(EditorGone());
+    EXPECT_EQ(editor->comments()->toPlainText(), edited);
+    EXPECT_EQ(programState().script.scriptEditorSaved, 0);
+    editor->close();  // nothing saved: no offer to reload
+    ASSERT_TRUE(WaitUntil(EditorGone));
+    EXPECT_EQ(messages->texts.back(), c.message);
   }
 }
 

@@ -1,15 +1,19 @@
 // A recording that reaches the largest script file the program opens: it ends with a message,
-// and the script saved from it opens and plays through the program's menus. The limit is
+// and the script saved from it opens and plays through the program's menus, whether it is new
+// or extends a script in add mode; a comment that does not fit is reported. The limit is
 // lowered so that a few seconds of time lapse reach it.
 #include <QAction>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "dialogs/time_lapse_dialog.h"
 #include "platform/window_tools.h"
+#include "scripts/script_comment_window.h"
 #include "scripts_fixture.h"
 
 namespace bq::test {
@@ -41,6 +45,24 @@ class RecordingLimitTest : public ScriptsTest {
     ASSERT_TRUE(lapse);
     lapse->box(TimeLapseController::kInterval)->setText(milliseconds);
     lapse->acceptButton()->click();
+  }
+  // Writes `bytes` as `name` in the program folder; returns its path.
+  std::string WriteBytes(const std::string& name, const std::string& bytes) {
+    const std::string path = PathOf(name);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    return path;
+  }
+  // Opens `path` through the menu and plays it to its end, its comments read aloud; the
+  // messages it gave.
+  std::vector<std::string> OpenAndPlay(const std::string& path) {
+    if (!window->isItemChecked("mnuScrollYes")) Run("mnuScrollYes_Click");
+    messages->texts.clear();
+    dialogs->answers = {path};
+    Choose("mnuOpen");
+    EXPECT_GT(programState().script.loadedScriptLength, 0);
+    Choose("mnuRunScript");
+    EXPECT_TRUE(WaitUntil([] { return programState().script.playingScript == 0; }, 30000));
+    return messages->texts;
   }
   static std::vector<std::string> FileLines(const std::string& text) {
     QStringList lines = QString::fromStdString(text).split("\r\n");
@@ -103,6 +125,144 @@ TEST_F(RecordingLimitTest, ARecordingEndsAtTheLimitAndItsScriptOpensAndPlays) {
   ASSERT_TRUE(WaitUntil([&] { return m.script.playingScript == 0; }, 30000));
   EXPECT_EQ(messages->texts, std::vector<std::string>{});
   EXPECT_EQ(shownTimes, recordedTimes);
+}
+
+// "[Toolbar]" and "Orbit_lines" `pairs` times, each line ended by `lineEnd`.
+std::string OrbitToggles(int pairs, const std::string& lineEnd) {
+  std::string text;
+  for (int i = 0; i < pairs; ++i) text += "[Toolbar]" + lineEnd + "Orbit_lines" + lineEnd;
+  return text;
+}
+
+// A comment block of `lines` for the first place, each line ended by CR LF and as the loader
+// keeps it (with no blank before or after it).
+std::string CommentBlock(const std::vector<std::string>& lines) {
+  std::string text = "[Comments]\r\n0\r\n";
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text + "(You can close this window by double clicking on a text line.)\r\n";
+}
+
+// Add to a Script on scripts that the save writes otherwise than they stand: with LF line ends,
+// with no line end after the last line (both saved with CR LF), in Windows-1255 with Hebrew
+// letters (half the limit there, nearly all of it in UTF-8) and with a byte the code page
+// leaves undefined (both saved in Windows-1255, byte for byte). Each recording runs until it
+// is full: it ends where one entry more would pass the limit, and the file saved over the
+// script opens and plays.
+TEST_F(RecordingLimitTest, AddingToAScriptEndsAtTheLimitOfTheFileSavedAndThatFileOpensAndPlays) {
+  ProgramState& m = programState();
+  m.script.maxScriptBytes = kLimit;
+  const std::string signature = "BrellQuarnet Script File";
+  std::string hebrewLine = "\xF9\xEC\xE5\xED";  // "שלום" 30 times in Windows-1255, 149 bytes
+  for (int i = 1; i < 30; ++i) hebrewLine += " \xF9\xEC\xE5\xED";
+  const struct {
+    const char* name;
+    std::string bytes, savedStart;
+  } cases[] = {
+      {"LF line ends", signature + "\n" + OrbitToggles(20, "\n"),
+       signature + "\r\n" + OrbitToggles(20, "\r\n")},
+      {"no line end after the last line",
+       signature + "\r\n" + OrbitToggles(20, "\r\n") + "[Toolbar]\r\nOrbit_lines",
+       signature + "\r\n" + OrbitToggles(21, "\r\n")},
+      {"Windows-1255 Hebrew at half the limit",
+       signature + "\r\n" + CommentBlock({hebrewLine, hebrewLine, hebrewLine, hebrewLine}),
+       signature + "\r\n" + CommentBlock({hebrewLine, hebrewLine, hebrewLine, hebrewLine})},
+      {"a byte Windows-1255 leaves undefined",
+       signature + "\r\n" + CommentBlock({"\xF9\xEC\xE5\xED \xCA"}) + OrbitToggles(10, "\r\n"),
+       signature + "\r\n" + CommentBlock({"\xF9\xEC\xE5\xED \xCA"}) + OrbitToggles(10, "\r\n")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_LE(c.bytes.size(), kLimit / 2 + 10);
+    const std::string path = WriteBytes("added.sci", c.bytes);
+    SetClockInterval("50");  // the end of a playback puts back the saved interval
+    messages->texts.clear();
+    dialogs->answers = {path};
+    Choose("mnuAddtoScript");
+    ASSERT_EQ(m.script.recordingScript, -1);
+    messages->answers = {Answer::Yes, Answer::Yes};  // save the script? write over it?
+    dialogs->answers = {path};
+    Press(kPlayButton);
+    ASSERT_TRUE(WaitUntil([&] { return m.script.recordingScript == 0; }, 30000));
+    Press(kStopButton);
+    EXPECT_NE(std::find(messages->texts.begin(), messages->texts.end(), kFullMessage),
+              messages->texts.end())
+        << ::testing::PrintToString(messages->texts);
+
+    const std::string saved = ReadAll(path);
+    EXPECT_LE(saved.size(), kLimit);
+    EXPECT_GT(saved.size() + kTimerEntryBytes, kLimit);
+    EXPECT_EQ(saved.substr(0, c.savedStart.size()), c.savedStart);
+    EXPECT_TRUE(saved.ends_with("[Toolbar]\r\nstop_timelapse\r\n"));
+    EXPECT_EQ(OpenAndPlay(path), std::vector<std::string>{});
+  }
+}
+
+// A script that, saved again with CR LF line ends and the lines that end a recording, would
+// pass the limit is not added to: the load is refused with the reason, and the file stays.
+TEST_F(RecordingLimitTest, AScriptThatSavedAgainWouldPassTheLimitIsNotAddedTo) {
+  ProgramState& m = programState();
+  m.script.maxScriptBytes = kLimit;
+  const std::string bytes = "BrellQuarnet Script File\n" + OrbitToggles(62, "\n");  // 1389
+  ASSERT_LE(bytes.size(), kLimit);
+  const std::string path = WriteBytes("full.sci", bytes);
+  const QString caption = window->windowTitle();
+  messages->texts.clear();
+  dialogs->answers = {path};
+  Choose("mnuAddtoScript");
+  EXPECT_EQ(messages->texts,
+            std::vector<std::string>{
+                "Error 75 (Path/File access error: too large to add to (saved again it would "
+                "pass 1500 bytes)) in procedure LoadScriptFile of Module RUF"});
+  EXPECT_EQ(m.script.recordingScript, 0);
+  EXPECT_EQ(m.script.addToScriptMode, 0);
+  EXPECT_EQ(window->windowTitle(), caption);
+  EXPECT_EQ(ReadAll(path), bytes);
+}
+
+// A comment that the recording cannot take is never lost without a word: one that does not
+// fit ends the recording, whose message says so; one saved after the recording ended stays
+// in its window.
+TEST_F(RecordingLimitTest, ACommentThatIsNotRecordedIsReported) {
+  ProgramState& m = programState();
+  m.script.maxScriptBytes = kLimit;
+  const auto startCommenting = [&] {
+    messages->answers = {Answer::Yes, Answer::Yes, Answer::No};  // record; begin; small screen
+    Choose("mnuRecordScript");
+    messages->answers = {Answer::Yes};  // record comments?
+    Run("pausefm_Click");
+    return qobject_cast<ScriptCommentWindow*>(FindLoadedWindow("brellScriptCommentfm"));
+  };
+  const auto commentGone = [] { return !FindLoadedWindow("brellScriptCommentfm"); };
+
+  ScriptCommentWindow* comment = startCommenting();
+  ASSERT_NE(comment, nullptr);
+  comment->comments()->setPlainText(QString(kLimit, 'c'));
+  messages->texts.clear();
+  messages->answers = {Answer::No};  // save the script?
+  comment->save();
+  ASSERT_TRUE(WaitUntil([&] { return m.script.recordingScript == 0; }));
+  ASSERT_TRUE(WaitUntil(commentGone));
+  EXPECT_EQ(messages->texts,
+            (std::vector<std::string>{
+                std::string(kFullMessage) +
+                    "\nThe comment just saved did not fit and was not recorded.",
+                "Save the script?"}));
+  EXPECT_EQ(std::count(m.script.scriptLines.begin(), m.script.scriptLines.end(), "[Comments]"), 0);
+
+  comment = startCommenting();
+  ASSERT_NE(comment, nullptr);
+  comment->comments()->setPlainText("Look west");
+  messages->answers = {Answer::No};  // save the script?
+  Choose("mnuStopScript");
+  ASSERT_EQ(m.script.recordingScript, 0);
+  messages->texts.clear();
+  comment->save();
+  EXPECT_EQ(messages->texts,
+            std::vector<std::string>{"The recording has ended: the comment was not recorded."});
+  ASSERT_FALSE(commentGone());
+  EXPECT_EQ(comment->comments()->toPlainText(), "Look west");
+  comment->close();
+  ASSERT_TRUE(WaitUntil(commentGone));
 }
 
 }  // namespace
