@@ -35,17 +35,18 @@ std::function<void()>& RecordingFullHandler() {
 void ClearScriptBuffer() {
   ScriptState& script = programState().script;
   script.numScriptLines = 0;
-  script.scriptLines.assign(1, std::string());
+  script.scriptLines = ScriptLines{""};  // the memory of a large script goes back at once
   script.scriptFileBytes = SavedLineBytes(kScriptSignature);
   script.recordingFull = 0;
 }
 
-void AppendScriptLine(std::string text) {
+void AppendScriptLine(std::string_view text) {
   ScriptState& script = programState().script;
   script.scriptFileBytes += SavedLineBytes(text);
   ++script.numScriptLines;
-  script.scriptLines.resize(static_cast<std::size_t>(script.numScriptLines) + 1);
-  script.scriptLines[static_cast<std::size_t>(script.numScriptLines) - 1] = std::move(text);
+  script.scriptLines.resize(static_cast<std::size_t>(script.numScriptLines) - 1);
+  script.scriptLines.push_back(text);
+  script.scriptLines.push_back({});  // the empty slot after the last line
 }
 
 bool RecordScriptLines(std::vector<std::string> lines) {
@@ -56,7 +57,7 @@ bool RecordScriptLines(std::vector<std::string> lines) {
     CallHook(RecordingFullHandler());
     return false;
   }
-  for (std::string& line : lines) AppendScriptLine(std::move(line));
+  for (const std::string& line : lines) AppendScriptLine(line);
   return true;
 }
 

@@ -5,6 +5,7 @@
 // so that a recording ends before its file would pass maxScriptBytes.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace bq {
@@ -13,7 +14,7 @@ namespace bq {
 void ClearScriptBuffer();
 
 // Adds one line: numScriptLines grows by one and `text` becomes the last line.
-void AppendScriptLine(std::string text);
+void AppendScriptLine(std::string_view text);
 
 // Appends `lines` (a section, or a toolbar word and its values) to the script being recorded,
 // all of them or, when the saved script would then pass maxScriptBytes (room for the lines

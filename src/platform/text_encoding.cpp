@@ -5,6 +5,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <optional>
+#include <utility>
 
 #include "common/errors.h"
 #include "common/utf8_texts.h"
@@ -43,6 +44,12 @@ DecodedText DecodeText(std::string_view bytes) {
   std::optional<std::string> hebrew = FromWindows1255(bytes);
   if (!hebrew) throw ProgramError(kErrTypeMismatch, ErrorDescription(kErrTypeMismatch));
   return {std::move(*hebrew), TextEncoding::Windows1255};
+}
+
+DecodedText DecodeText(std::string&& bytes) {
+  if (!bytes.starts_with(kUtf8ByteOrderMark) && IsUtf8(bytes))
+    return {std::move(bytes), TextEncoding::Utf8};
+  return DecodeText(std::string_view(bytes));
 }
 
 std::string EncodeText(const std::string& text, TextEncoding encoding) {
