@@ -15,6 +15,7 @@
 #include "common/engine_tables.h"
 #include "common/place_list.h"
 #include "common/script_file_size.h"
+#include "common/script_lines.h"
 #include "common/search_progress.h"
 #include "common/shell_state.h"
 #include "common/hud_line_points.h"
@@ -90,7 +91,7 @@ struct RecordedState {
 };
 
 struct ScriptState {
-  std::vector<std::string> scriptLines{std::string()};  // always one empty slot at the end
+  ScriptLines scriptLines{""};  // always one empty slot at the end
   std::int32_t numScriptLines = 0;
   std::int32_t loadedScriptLength = 0;
   // The size of the file that lines 1 to numScriptLines make when saved, signature included.

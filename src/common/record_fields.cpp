@@ -32,15 +32,7 @@ std::string QuotedField(const std::string& text) { return "\"" + text + "\""; }
 
 std::vector<std::string> RecordFileLines(const std::string& file) {
   std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < file.size()) {
-    std::size_t end = file.find('\n', start);
-    if (end == std::string::npos) end = file.size();
-    std::string line = file.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
-    start = end + 1;
-  }
+  ForEachFileLine(file, [&lines](std::string_view line) { lines.emplace_back(line); });
   return lines;
 }
 

@@ -32,17 +32,18 @@ RecordingFullHandler& FullHandler() {
 void ClearScriptBuffer() {
   ScriptState& script = programState().script;
   script.numScriptLines = 0;
-  script.scriptLines.assign(1, std::string());
+  script.scriptLines = ScriptLines{""};  // the memory of a large script goes back at once
   script.savedSize = SavedScriptSize();
   script.recordingFull = 0;
 }
 
-void AppendScriptLine(std::string text) {
+void AppendScriptLine(std::string_view text) {
   ScriptState& script = programState().script;
   script.savedSize.addLine(text);
   ++script.numScriptLines;
-  script.scriptLines.resize(static_cast<std::size_t>(script.numScriptLines) + 1);
-  script.scriptLines[static_cast<std::size_t>(script.numScriptLines) - 1] = std::move(text);
+  script.scriptLines.resize(static_cast<std::size_t>(script.numScriptLines) - 1);
+  script.scriptLines.push_back(text);
+  script.scriptLines.push_back({});  // the empty slot after the last line
 }
 
 bool RecordingSavedInWindows1255() {
@@ -60,7 +61,7 @@ bool RecordScriptLines(std::vector<std::string> lines) {
     CallHook(FullHandler(), lines);
     return false;
   }
-  for (std::string& line : lines) AppendScriptLine(std::move(line));
+  for (const std::string& line : lines) AppendScriptLine(line);
   return true;
 }
 

@@ -6,6 +6,7 @@
 // maxScriptBytes.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace bq {
@@ -14,7 +15,7 @@ namespace bq {
 void ClearScriptBuffer();
 
 // Adds one line: numScriptLines grows by one and `text` becomes the last line.
-void AppendScriptLine(std::string text);
+void AppendScriptLine(std::string_view text);
 
 // Whether the recording will be saved in Windows-1255 where its lines allow it: it extends,
 // in add mode, a script read in that code page. Otherwise it is saved in UTF-8.

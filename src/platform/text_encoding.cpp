@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QStringDecoder>
 #include <optional>
+#include <utility>
 
 #include "common/utf8_texts.h"
 #include "common/windows_1255.h"
@@ -12,6 +13,12 @@ namespace bq {
 DecodedText DecodeText(std::string_view bytes) {
   if (IsValidUtf8(bytes)) return {std::string(WithoutByteOrderMark(bytes)), TextEncoding::Utf8};
   return {Windows1255ToUtf8(bytes), TextEncoding::Windows1255};
+}
+
+DecodedText DecodeText(std::string&& bytes) {
+  if (!bytes.starts_with(kUtf8ByteOrderMark) && IsValidUtf8(bytes))
+    return {std::move(bytes), TextEncoding::Utf8};
+  return DecodeText(std::string_view(bytes));
 }
 
 std::string EncodeText(const std::string& text, TextEncoding encoding) {

@@ -21,6 +21,9 @@ struct DecodedText {
 // begin with; else read as Windows-1255, every byte a character (EF BB BF there are "ן»¿";
 // see Windows1255ToUtf8).
 DecodedText DecodeText(std::string_view bytes);
+// The same, keeping `bytes` themselves where they are UTF-8 with no byte-order mark, so that a
+// large file is not copied.
+DecodedText DecodeText(std::string&& bytes);
 
 // The UTF-8 `text` in `encoding`: Windows-1255 only when every character fits that code page
 // and its bytes there are not valid UTF-8 (they would read back as UTF-8), else UTF-8, with a

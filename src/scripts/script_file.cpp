@@ -1,5 +1,7 @@
 #include "scripts/script_file.h"
 
+#include <utility>
+
 #include "common/errors.h"
 #include "common/file_replacement.h"
 #include "common/program_state.h"
@@ -9,11 +11,15 @@
 
 namespace bq {
 
-ScriptFileText ReadScriptText(const std::string& path) {
-  const std::string file = ReadRegularFile(path, programState().script.maxScriptBytes);
+DecodedText ReadDecodedScript(const std::string& path) {
+  std::string file = ReadRegularFile(path, programState().script.maxScriptBytes);
   if (file.empty()) throw ProgramError(kErrPastEndOfFile, ErrorDescription(kErrPastEndOfFile));
+  return DecodeText(std::move(file));
+}
+
+ScriptFileText ReadScriptText(const std::string& path) {
   ScriptFileText result;
-  const DecodedText decoded = DecodeText(file);
+  const DecodedText decoded = ReadDecodedScript(path);
   result.encoding = decoded.encoding;
   result.lines = RecordFileLines(decoded.text);
   // A file that holds only a byte-order mark holds one empty line.

@@ -25,6 +25,8 @@ struct ScriptFileText {
 // 62 (input past end of file) when it is empty, 75 when it is no regular file (a device, a
 // pipe) or larger than the script size limit (programState().script.maxScriptBytes).
 ScriptFileText ReadScriptText(const std::string& path);
+// The same file as one text, not split into lines, with its encoding; the same errors.
+DecodedText ReadDecodedScript(const std::string& path);
 
 // Replaces `path` atomically with the UTF-8 `text` written in `encoding`; Windows-1255 only
 // when every character of the text fits it and its bytes there are not valid UTF-8 (they would

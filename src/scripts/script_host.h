@@ -8,13 +8,13 @@
 #include <string>
 
 class QComboBox;
-class QListWidget;
 class QMainWindow;
 class QTimer;
 class QWidget;
 
 namespace bq {
 
+class CommentList;
 class TimeDateController;
 
 class ScriptHost {
@@ -55,7 +55,7 @@ class ScriptHost {
   virtual QComboBox& zoomBox() = 0;
   virtual void selectZoomEntry(int entry) = 0;
   // Comment list 1 or 2 on the sky.
-  virtual QListWidget& commentList(int number) = 0;
+  virtual CommentList& commentList(int number) = 0;
   // The program clock: its timer and its commands; setClockInterval returns false (having
   // said why) when it refuses the interval.
   virtual QTimer& clockTimer() = 0;

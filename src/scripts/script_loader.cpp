@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMainWindow>
-#include <vector>
+#include <algorithm>
+#include <string_view>
+#include <utility>
 
 #include "common/errors.h"
 #include "common/program_state.h"
 #include "common/program_folder.h"
 #include "common/regular_file_reader.h"
+#include "common/record_fields.h"
 #include "common/script_buffer.h"
 #include "scripts/recent_files.h"
 #include "scripts/script_controls.h"
@@ -28,6 +31,14 @@ struct BusyPointer {
   BusyPointer() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
   ~BusyPointer() { QGuiApplication::restoreOverrideCursor(); }
 };
+
+// The first line of `text` (without its CR LF or LF) and the text after that line's end.
+std::pair<std::string_view, std::string_view> FirstLineAndRest(std::string_view text) {
+  const std::size_t end = text.find('\n');
+  std::string_view first = text.substr(0, end);
+  if (first.ends_with('\r')) first.remove_suffix(1);
+  return {first, end == std::string_view::npos ? std::string_view() : text.substr(end + 1)};
+}
 
 void StartAddMode(const std::string& path) {
   ScriptState& s = programState().script;
@@ -65,9 +76,9 @@ std::int16_t LoadScriptFile(const std::string& path) {
 LoadOutcome LoadScript(const std::string& path) {
   ScriptState& s = programState().script;
   try {
-    const ScriptFileText file = ReadScriptText(path);
-    const std::vector<std::string>& lines = file.lines;
-    if (lines.front() != kScriptSignature) {
+    const DecodedText file = ReadDecodedScript(path);
+    const auto [signature, rest] = FirstLineAndRest(file.text);
+    if (signature != kScriptSignature) {
       const auto answer = messageBoxes().ask(
           "The chosen file doesn't seem to have the appropriate format!\nTry again?",
           "BrellQuarnet", MessageBoxes::Buttons::YesNoCancel, MessageBoxes::Icon::Exclamation);
@@ -78,7 +89,10 @@ LoadOutcome LoadScript(const std::string& path) {
     scriptHost().applyToolbarStates();
     ClearScriptBuffer();
     s.loadedScriptLength = 0;
-    for (std::size_t i = 1; i < lines.size(); ++i) AppendScriptLine(TrimBlanks(lines[i]));
+    // Room for the whole script at once, so that it is not moved as it grows.
+    const auto lineEnds = std::size_t(std::count(rest.begin(), rest.end(), '\n'));
+    s.scriptLines.reserve(rest.size(), lineEnds + 1);
+    ForEachFileLine(rest, [](std::string_view line) { AppendScriptLine(TrimmedView(line)); });
     s.scriptInWindows1255 = file.encoding == ScriptEncoding::Windows1255;
     if (s.addToScriptMode) {
       // Saved again with CR LF line ends, a script near the limit may no longer fit.

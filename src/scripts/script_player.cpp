@@ -2,11 +2,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontMetrics>
-#include <QListWidget>
 #include <QMainWindow>
 #include <QScreen>
-#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -26,6 +23,7 @@
 #include "platform/window_registry.h"
 #include "platform/window_tools.h"
 #include "scripts/comment_lines.h"
+#include "scripts/comment_list.h"
 #include "scripts/script_controls.h"
 #include "scripts/script_file.h"
 #include "scripts/script_host.h"
@@ -222,15 +220,13 @@ QRect OnScreen(QRect wanted, const QWidget& window) {
   return wanted;
 }
 
-// The most characters of one comment line that `list` can show: its area filled with its
-// font's average characters (a taller item could not be scrolled through). A longer line is
-// shown cut (the buffer keeps it whole), so that a huge line is never laid out.
-int ShownCommentCharacters(const QListWidget& list) {
-  const QSize area = list.contentsRect().size();
-  const QFontMetrics metrics(list.font());
-  const int columns = std::max(1, area.width() / std::max(1, metrics.averageCharWidth()));
-  const int rows = std::max(1, area.height() / std::max(1, metrics.lineSpacing()));
-  return columns * rows;
+// Hides both comment lists and empties them: their lines are the buffer's, which another
+// script may replace once the block is over.
+void HideCommentLists(ScriptHost& main) {
+  for (int list : {1, 2}) {
+    main.commentList(list).hide();
+    main.commentList(list).clearLines();
+  }
 }
 
 }  // namespace
@@ -496,21 +492,15 @@ void ScriptPlayer::comments() {
     return;
   }
   commentList_ = &main.commentList(code == 0 ? 1 : 2);
-  commentList_->clear();
-  const int shown = ShownCommentCharacters(*commentList_);
-  // Cut before anything else is done with it: the mark is at the line's start.
-  const auto item = [shown](std::string_view line) {
-    return QString::fromStdString(UnescapedCommentLine(ShortenedText(line, shown)));
-  };
-  QStringList items{item(LineView(++s.numScriptLines))};
+  const std::int32_t first = ++s.numScriptLines;
+  LineView(first);  // a block cut off before its first line stops the script there
   while (s.numScriptLines < s.loadedScriptLength) {
     const std::string_view next = LineView(s.numScriptLines + 1);
     if (!next.empty() && next.front() == '[') break;
-    items << item(next);
     ++s.numScriptLines;
   }
-  // Inserted at once: a list told of each line alone would lay itself out again each time.
-  commentList_->addItems(items);
+  // The list reads its lines from the buffer as it lays them out and paints them.
+  commentList_->showLines(first, s.numScriptLines - first + 1);
   commentList_->show();
   if (main.isItemChecked("mnuScrollYes")) {
     s.speakingComments = -1;
@@ -528,8 +518,7 @@ void ScriptPlayer::readCommentItem() {
     return;
   }
   commentList_->setCurrentRow(commentItem_);
-  commentList_->scrollToItem(commentList_->currentItem());
-  const std::string text = TrimBlanks(commentList_->item(commentItem_)->text().toStdString());
+  const std::string text = TrimBlanks(commentList_->text(commentItem_).toStdString());
   if (text == kCommentClosingLine) {
     endCommentBlock();
     return;
@@ -570,7 +559,7 @@ void ScriptPlayer::speechFailed() {
 
 // The highlighted line stays for the time it takes to read it.
 void ScriptPlayer::readSilently() {
-  const QString text = commentList_->item(commentItem_)->text().trimmed();
+  const QString text = commentList_->text(commentItem_).trimmed();
   commentTimer_.start(ReadingTimeMs(int(text.size()), readingPace_));
 }
 
@@ -597,8 +586,7 @@ void ScriptPlayer::endCommentBlock() {
   wait_ = Wait::None;
   commentList_ = nullptr;
   ScriptHost& main = Main();
-  main.commentList(1).hide();
-  main.commentList(2).hide();
+  HideCommentLists(main);
   s.commentListClosed = 0;
   if (s.timerWasRunning) {
     s.timerWasRunning = 0;
@@ -714,8 +702,7 @@ void ScriptPlayer::stopPlayback() {
   EnableButtons({37, 38}, false);
   EnableItems({"mnuPauseScript", "mnuStopScript"}, false);
   s.numScriptLines = 0;
-  main.commentList(1).hide();
-  main.commentList(2).hide();
+  HideCommentLists(main);
   CallHook(scriptWindowServices().showStatusText, std::string());  // the playback's note goes
   main.readSavedPreferences(1);
   main.programDisplay();

@@ -12,9 +12,9 @@
 
 #include "scripts/script_clock_link.h"
 
-class QListWidget;
-
 namespace bq {
+
+class CommentList;
 
 // How long a comment line stays highlighted when no voice can read it aloud: the time it
 // takes to read it at `charactersPerSecond`, and never less than `minimumMs`.
@@ -86,7 +86,7 @@ class ScriptPlayer : public QObject, public ScriptClockLink {
   QTimer commentTimer_;  // the 0.1 s between spoken comment lines
   Wait wait_ = Wait::None;
   QElapsedTimer mapWait_;
-  QListWidget* commentList_ = nullptr;
+  CommentList* commentList_ = nullptr;
   int commentItem_ = 0;
   bool speechFailureShown_ = false;
   bool silentReading_ = false;      // no voice for this comment block

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -121,16 +120,9 @@ void MainWindow::buildSurface() {
   placeStrip_->hide();
 
   hud_ = CreateHudPictures(skyCanvas_);
-  for (QListWidget** list : {&firstCommentList_, &secondCommentList_}) {
-    *list = new QListWidget(skyCanvas_);
+  for (CommentList** list : {&firstCommentList_, &secondCommentList_}) {
+    *list = new CommentList(skyCanvas_);
     (*list)->resize(TwipsToPixels(kCommentListWidth), TwipsToPixels(kCommentListHeight));
-    // A comment line longer than the list is wrapped, so every line can be read whole.
-    (*list)->setWordWrap(true);
-    (*list)->setTextElideMode(Qt::ElideNone);
-    (*list)->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // A comment of many lines is laid out a batch at a time between other events, so the
-    // window goes on answering while a long comment comes up.
-    (*list)->setLayoutMode(QListView::Batched);
     (*list)->hide();  // until the script player shows a comment
   }
   firstCommentList_->setObjectName("firstCommentList");

@@ -21,13 +21,13 @@
 
 #include "dialogs/display_applier.h"
 #include "platform/hud_pictures.h"
+#include "scripts/comment_list.h"
 #include "shell/instance_lock.h"
 #include "shell/program_clock.h"
 
 class QAction;
 class QComboBox;
 class QLabel;
-class QListWidget;
 class QMenu;
 class QToolBar;
 
@@ -51,7 +51,7 @@ class MainWindow : public QMainWindow, public DisplayApplier {
   QToolBar* toolbar() const { return toolbar_; }
   QComboBox* cmbZoom() const { return cmbZoom_; }
   const HudPictureSet& hudPictures() const { return hud_; }
-  QListWidget* list(int number) const { return number == 1 ? firstCommentList_ : secondCommentList_; }
+  CommentList* list(int number) const { return number == 1 ? firstCommentList_ : secondCommentList_; }
   // The clock timer: disabled, 1000 ms, until the clock starts it.
   QTimer& clockTimer() { return clock_.timer(); }
   ProgramClock& programClock() { return clock_; }
@@ -239,8 +239,8 @@ class MainWindow : public QMainWindow, public DisplayApplier {
   QComboBox* cmbZoom_ = nullptr;
   std::array<QAction*, 40> buttons_{};
   HudPictureSet hud_;
-  QListWidget* firstCommentList_ = nullptr;
-  QListWidget* secondCommentList_ = nullptr;
+  CommentList* firstCommentList_ = nullptr;
+  CommentList* secondCommentList_ = nullptr;
   ProgramClock clock_;  // owns the clock timer
   QTimer resizeTimer_;  // lets the window settle before a resize is laid out
 

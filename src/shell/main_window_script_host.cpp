@@ -39,7 +39,7 @@ class MainWindowScriptHost : public ScriptHost {
   }
   QComboBox& zoomBox() override { return *theMainWindow().cmbZoom(); }
   void selectZoomEntry(int entry) override { theMainWindow().selectZoomEntry(entry); }
-  QListWidget& commentList(int number) override { return *theMainWindow().list(number); }
+  CommentList& commentList(int number) override { return *theMainWindow().list(number); }
   QTimer& clockTimer() override { return theMainWindow().clockTimer(); }
   bool setClockInterval(std::int32_t milliseconds) override {
     return theMainWindow().programClock().setInterval(milliseconds);

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
-#include <QListWidget>
 #include <QResizeEvent>
 #include <QToolBar>
 

@@ -1,6 +1,5 @@
 #include "shell/scripts_wiring.h"
 
-#include <QListWidget>
 #include <QPointer>
 #include <QStatusBar>
 #include <functional>
@@ -42,7 +41,7 @@ void attachToMainWindow() {
   ScriptPlayer& player = scriptPlayer();
   main->programClock().setScriptLink(&player);
   for (int list : {1, 2})
-    QObject::connect(main->list(list), &QListWidget::itemDoubleClicked, &player,
+    QObject::connect(main->list(list), &CommentList::doubleClicked, &player,
                      [&player, list] { player.commentListDoubleClicked(list); });
 }
 

@@ -19,7 +19,8 @@ TEST(ScriptBuffer, LineNIsElementNMinusOneWithAnEmptySlotAfterTheLast) {
   AppendScriptLine("Zoom");
   const ScriptState& script = programState().script;
   EXPECT_EQ(script.numScriptLines, 2);
-  EXPECT_EQ(script.scriptLines, (std::vector<std::string>{"[Toolbar]", "Zoom", ""}));
+  EXPECT_EQ(std::vector<std::string>(script.scriptLines.begin(), script.scriptLines.end()),
+            (std::vector<std::string>{"[Toolbar]", "Zoom", ""}));
 }
 
 TEST(ScriptBuffer, RecordsOnlyWhileRecording) {

@@ -42,6 +42,10 @@ TEST(TextEncodingTest, OneMarkIsDroppedOnlyAtTheStartOfUtf8AndEverySavedTextRead
     const DecodedText decoded = DecodeText(c.bytes);
     EXPECT_EQ(decoded.text, c.text);
     EXPECT_EQ(decoded.encoding, c.encoding);
+    // Bytes handed over (a whole file) decode the same.
+    const DecodedText taken = DecodeText(std::string(c.bytes));
+    EXPECT_EQ(taken.text, c.text);
+    EXPECT_EQ(taken.encoding, c.encoding);
     const std::string saved = EncodeText(decoded.text, decoded.encoding);
     EXPECT_EQ(saved, c.saved);
     EXPECT_EQ(DecodeText(saved).text, c.text);

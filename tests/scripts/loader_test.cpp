@@ -53,6 +53,37 @@ TEST_F(LoaderTest, LinesAreTrimmedAndTheSignatureStaysOut) {
   EXPECT_TRUE(window->toolbarButton(36)->isEnabled());
 }
 
+// However a file ends its lines, each of its lines after the signature is one buffer line.
+TEST_F(LoaderTest, EveryKindOfLineEndGivesTheFilesLines) {
+  const std::string signature = "BrellQuarnet Script File";
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"LF", signature + "\n[Timer]\n\nx\n", {"[Timer]", "", "x"}},
+      {"CR LF, no end after the last line", signature + "\r\n[Timer]\r\n\r\n x", {"[Timer]", "", "x"}},
+      {"both", signature + "\r\n\t[Timer] \n\r\n", {"[Timer]", ""}},
+      {"a byte-order mark", "\xEF\xBB\xBF" + signature + "\n[Timer]", {"[Timer]"}},
+      {"the signature with no line end", signature, {}},
+      {"the signature and a CR", signature + "\r", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = PathOf("ends.sci");
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray::fromStdString(c.bytes));
+    file.close();
+    ASSERT_EQ(LoadScriptFile(path), 0);
+    const ScriptState& s = programState().script;
+    EXPECT_EQ(RecordedLines(), c.lines);
+    EXPECT_EQ(s.loadedScriptLength, std::int32_t(c.lines.size()));
+    ASSERT_EQ(s.scriptLines.size(), c.lines.size() + 1);
+    EXPECT_EQ(s.scriptLines[c.lines.size()], "") << "the empty slot after the last line";
+  }
+}
+
 TEST_F(LoaderTest, OnlyTheSignatureIsAnEmptyScript) {
   Open(Script("empty.sci"));
   EXPECT_EQ(programState().script.loadedScriptLength, 0);

@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFontMetrics>
-#include <QListWidget>
+#include <QItemSelectionModel>
 #include <QScreen>
 #include <QStatusBar>
 
@@ -36,8 +36,8 @@ class PlayerTest : public ScriptsTest {
   static bool Ended() { return programState().script.playingScript == 0; }
   bool Shown(int list) const { return !window->list(list)->isHidden(); }
   void DoubleClick(int list) {
-    QListWidget* box = window->list(list);
-    emit box->itemDoubleClicked(box->item(0));
+    CommentList* box = window->list(list);
+    emit box->doubleClicked(box->model()->index(0, 0));
   }
   void UseScrolling(bool on) {
     if (window->isItemChecked("mnuScrollYes") != on) Run("mnuScrollYes_Click");
@@ -405,9 +405,10 @@ TEST_F(PlayerTest, WithoutSpeechCommentsAreReadInSilenceAndTheScriptGoesOn) {
   QElapsedTimer clock;
   std::vector<qint64> times;
   for (int list : {1, 2})
-    QObject::connect(window->list(list), &QListWidget::currentRowChanged, [&, list](int row) {
-      if (row < 0) return;
-      highlighted.emplace_back(list, row);
+    QObject::connect(window->list(list)->selectionModel(), &QItemSelectionModel::currentRowChanged,
+                     [&, list](const QModelIndex& current) {
+      if (!current.isValid()) return;
+      highlighted.emplace_back(list, current.row());
       times.push_back(clock.elapsed());
     });
   const std::string longLine(200, 'x');
@@ -465,16 +466,16 @@ TEST_F(PlayerTest, TheCommentListWrapsItsLines) {
       "A comment line that is a good deal longer than the narrow comment list is wide";
   Play({"[Comments]", " 0", longLine, kClosing});
   ASSERT_TRUE(WaitUntil([&] { return Shown(1); }));
-  QListWidget* list = window->list(1);
+  CommentList* list = window->list(1);
   const QFontMetrics metrics(list->font());
   const int width = list->viewport()->width();
   ASSERT_GT(metrics.horizontalAdvance(QString::fromStdString(longLine)), width);
   for (int row = 0; row < list->count(); ++row) {
-    const QRect rect = list->visualItemRect(list->item(row));
-    SCOPED_TRACE(list->item(row)->text().toStdString());
+    const QRect rect = list->visualRect(list->model()->index(row, 0));
+    SCOPED_TRACE(list->text(row).toStdString());
     EXPECT_LE(rect.right(), width);
     const QRect wrapped = metrics.boundingRect(QRect(0, 0, rect.width(), 0), Qt::TextWordWrap,
-                                               list->item(row)->text());
+                                               list->text(row));
     EXPECT_GE(rect.height(), wrapped.height());
   }
   EXPECT_TRUE(list->wordWrap());
@@ -506,10 +507,10 @@ TEST_F(PlayerTest, AHugeCommentLineIsShownCutAndKeptWhole) {
   const std::string huge(10 * 1024 * 1024, 'x');
   Play({"[Comments]", " 0", "Short", huge, kClosing});
   ASSERT_TRUE(WaitUntil([&] { return Shown(1); }));
-  QListWidget* list = window->list(1);
+  CommentList* list = window->list(1);
   ASSERT_EQ(list->count(), 3);
-  EXPECT_EQ(list->item(0)->text(), "Short");
-  const QString shown = list->item(1)->text();
+  EXPECT_EQ(list->text(0), "Short");
+  const QString shown = list->text(1);
   EXPECT_TRUE(shown.endsWith(QChar(0x2026)));
   EXPECT_EQ(shown.chopped(1), QString(shown.size() - 1, 'x'));
   // Enough to fill the list, far from the whole line.
@@ -518,11 +519,37 @@ TEST_F(PlayerTest, AHugeCommentLineIsShownCutAndKeptWhole) {
                                              Qt::TextWordWrap | Qt::TextWrapAnywhere, shown);
   EXPECT_GE(laidOut.height(), list->viewport()->height() / 2);
   EXPECT_LT(shown.size(), 20000);
-  EXPECT_EQ(list->item(2)->text(), kClosing);
+  EXPECT_EQ(list->text(2), kClosing);
   EXPECT_EQ(programState().script.scriptLines[3], huge);
   DoubleClick(1);
   ASSERT_TRUE(WaitUntil(Ended));
   EXPECT_TRUE(messages->texts.size() == 1u);  // only start-up's screen question
+}
+
+// A comment of a third of a million lines is shown whole, its lines read from the script as
+// the list shows them; the script goes on at the line after it, and the list is emptied.
+TEST_F(PlayerTest, ACommentOfManyLinesIsShownWholeAndTheScriptGoesOnAfterIt) {
+  UseScrolling(false);
+  constexpr int kLines = 300000;
+  std::vector<std::string> lines{"[Comments]", " 0"};
+  for (int k = 1; k <= kLines; ++k) lines.push_back(k % 2 ? " x " : "");
+  lines.insert(lines.end(), {"\\[last]", kClosing, "[Unknown]"});
+  Play(lines);
+  ASSERT_TRUE(WaitUntil([&] { return Shown(1); }));
+  CommentList* list = window->list(1);
+  ASSERT_EQ(list->count(), kLines + 2);
+  EXPECT_EQ(list->text(0), "x");
+  EXPECT_EQ(list->text(kLines - 1), "");
+  EXPECT_EQ(list->text(kLines), "[last]");
+  EXPECT_EQ(list->text(kLines + 1), kClosing);
+  messages->texts.clear();
+  DoubleClick(1);
+  ASSERT_TRUE(WaitUntil(Ended));
+  ASSERT_EQ(messages->texts.size(), 1u);
+  EXPECT_EQ(messages->texts[0].rfind(
+                "Unexpected command at line number " + std::to_string(kLines + 5) + "\n", 0),
+            0u);
+  EXPECT_EQ(list->count(), 0);
 }
 
 TEST_F(PlayerTest, AMapThatStaysOpenIsClosedAfterFiveSeconds) {

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -137,16 +136,16 @@ TEST_F(RoundTripTest, ARecordedScriptPlaysBackItsStatesAndCommentsInOrder) {
   ASSERT_EQ(LoadScriptFile(path), 0);
   Run("mnuRunScript_Click");
   std::vector<Shown> played;
-  QListWidget* list = window->list(1);
+  CommentList* list = window->list(1);
   while (played.size() < recorded.size()) {
     ASSERT_TRUE(WaitUntil(
         [&] { return !list->isHidden() || programState().script.playingScript == 0; }));
     if (list->isHidden()) break;
     std::vector<std::string> lines;
     for (int row = 0; row < list->count(); ++row)
-      lines.push_back(list->item(row)->text().toStdString());
+      lines.push_back(list->text(row).toStdString());
     played.push_back(State(lines));
-    emit list->itemDoubleClicked(list->item(0));
+    emit list->doubleClicked(list->model()->index(0, 0));
     ASSERT_TRUE(WaitUntil([&] { return list->isHidden(); }));
   }
   ASSERT_TRUE(WaitUntil([] { return programState().script.playingScript == 0; }));

@@ -2,7 +2,6 @@
 // begin with "[", and the editor's loading progress.
 #include <QFile>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 
@@ -42,8 +41,8 @@ class ScriptTextTest : public ScriptsTest {
     ASSERT_TRUE(WaitUntil([&] { return !window->list(1)->isHidden(); }));
   }
   void CloseComment() {
-    QListWidget* list = window->list(1);
-    emit list->itemDoubleClicked(list->item(0));
+    CommentList* list = window->list(1);
+    emit list->doubleClicked(list->model()->index(0, 0));
     ASSERT_TRUE(WaitUntil([] { return programState().script.playingScript == 0; }));
   }
 };
@@ -53,7 +52,7 @@ TEST_F(ScriptTextTest, AHebrewCodePageCommentPlaysAndSurvivesAnEdit) {
       "hebrew.sci", {"BrellQuarnet Script File", "[Comments]", " 0", kShalom1255,
                      kCommentClosingLine});
   PlayToComment(path);
-  EXPECT_EQ(window->list(1)->item(0)->text().toStdString(), kShalom);
+  EXPECT_EQ(window->list(1)->text(0).toStdString(), kShalom);
   CloseComment();
 
   ScriptCommentWindow* editor = Edit(path);
@@ -73,7 +72,7 @@ TEST_F(ScriptTextTest, Utf8WithAByteOrderMarkLoadsAndTextBeyondTheCodePageStaysU
       "bom.sci", {"\xEF\xBB\xBF" "BrellQuarnet Script File", "[Comments]", " 0", kShalom,
                   kCommentClosingLine});
   PlayToComment(path);
-  EXPECT_EQ(window->list(1)->item(0)->text().toStdString(), kShalom);
+  EXPECT_EQ(window->list(1)->text(0).toStdString(), kShalom);
   CloseComment();
 
   const std::string hebrew = WriteLines("mixed.sci", {"BrellQuarnet Script File", "[Comments]",
@@ -161,9 +160,9 @@ TEST_F(ScriptTextTest, ACommentLineBeginningWithABracketIsMarkedAndShownAsTyped)
   EXPECT_NE(ReadAll(path).find("[Comments]\r\n 0\r\nMoon\r\n\\[see above]\r\n"), std::string::npos);
 
   PlayToComment(path);
-  QListWidget* list = window->list(1);
+  CommentList* list = window->list(1);
   ASSERT_EQ(list->count(), 3);
-  EXPECT_EQ(list->item(1)->text(), "[see above]");
+  EXPECT_EQ(list->text(1), "[see above]");
   CloseComment();
   EXPECT_TRUE(messages->texts.empty() ||
               messages->texts.back().find("Unexpected command") == std::string::npos);
@@ -188,10 +187,10 @@ TEST_F(ScriptTextTest, AnOlderCommentLineBeginningWithABackslashKeepsIt) {
   file.push_back(kCommentClosingLine);
   const std::string path = WriteLines("older.sci", file);
   PlayToComment(path);
-  QListWidget* list = window->list(1);
+  CommentList* list = window->list(1);
   ASSERT_EQ(list->count(), 5);
   for (int row = 0; row < 4; ++row)
-    EXPECT_EQ(list->item(row)->text().toStdString(), TrimBlanks(older[std::size_t(row)]));
+    EXPECT_EQ(list->text(row).toStdString(), TrimBlanks(older[std::size_t(row)]));
   CloseComment();
 
   ScriptCommentWindow* editor = Edit(path);

@@ -250,7 +250,7 @@ TEST_F(StepOneSearch, AScriptBeingRecordedOrPlayedRefusesBothSteps) {
                        MessageBoxes::Answer::No};
   ASSERT_TRUE(windowRegistry().run("mnuRecordScripts"));
   ASSERT_EQ(script.recordingScript, -1);
-  const std::vector<std::string> recorded = script.scriptLines;
+  const std::vector<std::string> recorded(script.scriptLines.begin(), script.scriptLines.end());
   messages->texts.clear();
   Search().beginSearch();
   ASSERT_EQ(messages->texts.size(), 1u);
@@ -259,7 +259,8 @@ TEST_F(StepOneSearch, AScriptBeingRecordedOrPlayedRefusesBothSteps) {
   EXPECT_EQ(programState().windows.moladSearchRunning, 0);
   EXPECT_FALSE(window->clockTimer().isActive());
   EXPECT_TRUE(Search().control("beginSearchButton").enabled);
-  EXPECT_EQ(script.scriptLines, recorded) << "the search recorded nothing";
+  EXPECT_EQ(std::vector<std::string>(script.scriptLines.begin(), script.scriptLines.end()), recorded)
+      << "the search recorded nothing";
 
   script.recordingScript = 0;
   script.playingScript = -1;  // as while a script plays

@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QTest>
 
 #include "common/text_numbers.h"

@@ -1,0 +1,39 @@
+#include "scripts/comment_list_model.h"
+
+#include "common/program_state.h"
+#include "common/utf8_texts.h"
+#include "scripts/comment_lines.h"
+#include "scripts/script_file.h"
+
+namespace bq {
+
+void CommentListModel::showLines(std::int32_t first, std::int32_t count, int shownCharacters) {
+  beginResetModel();
+  first_ = first;
+  count_ = count;
+  shownCharacters_ = shownCharacters;
+  endResetModel();
+}
+
+void CommentListModel::clear() { showLines(1, 0, 1); }
+
+QString CommentListModel::text(int row) const {
+  if (row < 0 || row >= count_) return {};
+  const ScriptLines& lines = programState().script.scriptLines;
+  const std::size_t k = std::size_t(first_) - 1 + std::size_t(row);  // its element
+  if (k >= lines.size()) return {};
+  // Cut before anything else is done with it: the mark is at the line's start.
+  const std::string shown = ShortenedText(TrimmedView(lines[k]), shownCharacters_);
+  return QString::fromStdString(UnescapedCommentLine(shown));
+}
+
+int CommentListModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : count_;
+}
+
+QVariant CommentListModel::data(const QModelIndex& index, int role) const {
+  if (role != Qt::DisplayRole || !index.isValid()) return {};
+  return text(index.row());
+}
+
+}  // namespace bq

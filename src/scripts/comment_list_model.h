@@ -1,0 +1,33 @@
+#pragma once
+// The rows of a comment list: lines of one comment block of the script buffer, each made into
+// a text only when the list asks for it, so that a comment of millions of lines takes the list
+// no memory per line beyond its layout.
+#include <QAbstractListModel>
+#include <QString>
+#include <cstdint>
+
+namespace bq {
+
+class CommentListModel : public QAbstractListModel {
+ public:
+  using QAbstractListModel::QAbstractListModel;
+
+  // The rows become lines `first` to `first + count - 1` of the script buffer (counted from
+  // 1), each trimmed, cut to `shownCharacters` characters (ended by "…" when cut) and without
+  // its comment mark. The buffer must keep those lines while they are shown.
+  void showLines(std::int32_t first, std::int32_t count, int shownCharacters);
+  // No rows.
+  void clear();
+  // The text of `row` (0 to rowCount() - 1) as the list shows it.
+  QString text(int row) const;
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+ private:
+  std::int32_t first_ = 1;
+  std::int32_t count_ = 0;
+  int shownCharacters_ = 1;
+};
+
+}  // namespace bq
