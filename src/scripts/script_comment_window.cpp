@@ -159,15 +159,19 @@ bool ScriptCommentWindow::loadFile(const std::string& path) {
   setWindowTitle(caption + QString(10, ' ') + "Loading, please wait");
   repaint();
   std::vector<std::string> lines;
+  bool tooBig = false;
   try {
-    ScriptFileText file = ReadScriptText(path);
-    lines = ScriptCommentLines(std::move(file.lines), false);
+    const DecodedText file = ReadDecodedScript(path);
+    // Every line but the last ends in LF: a file of more LFs than the editor takes is refused
+    // before its lines are made, which for millions of lines would hold the window up.
+    tooBig = std::count(file.text.begin(), file.text.end(), '\n') > kMaxEditorLines;
+    if (!tooBig) lines = ScriptCommentLines(ScriptTextLines(file.text), false);
     editedEncoding_ = file.encoding;
   } catch (const ProgramError&) {
     close();  // an unreadable file ends the edit command without a message
     return false;
   }
-  if (lines.size() > std::size_t(kMaxEditorLines)) {
+  if (tooBig || lines.size() > std::size_t(kMaxEditorLines)) {
     messageBoxes().inform(
         "Script file is too big for this editor!\nUse Notepad, or a similar application.",
         kProgramName, MessageBoxes::Icon::Exclamation);

@@ -18,13 +18,15 @@ DecodedText ReadDecodedScript(const std::string& path) {
 }
 
 ScriptFileText ReadScriptText(const std::string& path) {
-  ScriptFileText result;
   const DecodedText decoded = ReadDecodedScript(path);
-  result.encoding = decoded.encoding;
-  result.lines = RecordFileLines(decoded.text);
+  return {ScriptTextLines(decoded.text), decoded.encoding};
+}
+
+std::vector<std::string> ScriptTextLines(const std::string& text) {
+  std::vector<std::string> lines = RecordFileLines(text);
   // A file that holds only a byte-order mark holds one empty line.
-  if (result.lines.empty()) result.lines.emplace_back();
-  return result;
+  if (lines.empty()) lines.emplace_back();
+  return lines;
 }
 
 void WriteTextFile(const std::string& path, const std::string& text, ScriptEncoding encoding) {

@@ -27,6 +27,8 @@ struct ScriptFileText {
 ScriptFileText ReadScriptText(const std::string& path);
 // The same file as one text, not split into lines, with its encoding; the same errors.
 DecodedText ReadDecodedScript(const std::string& path);
+// The lines of such a text as ReadScriptText splits them.
+std::vector<std::string> ScriptTextLines(const std::string& text);
 
 // Replaces `path` atomically with the UTF-8 `text` written in `encoding`; Windows-1255 only
 // when every character of the text fits it and its bytes there are not valid UTF-8 (they would
