@@ -93,8 +93,7 @@ ScriptCommentWindow::ScriptCommentWindow(QWidget* parent) : QWidget(parent, Qt::
   build();
   RunGuarded("Form_Load", [this] {
     scriptHost().centreOnMainWindow(*this);
-    ScriptState& s = programState().script;
-    commentMode_ = s.recordingScript != 0;
+    commentMode_ = programState().script.recordingScript != 0;
     if (commentMode_) {
       editGroup_->hide();
       const ScriptHost& host = scriptHost();
@@ -106,15 +105,20 @@ ScriptCommentWindow::ScriptCommentWindow(QWidget* parent) : QWidget(parent, Qt::
       }
       return;
     }
-    // The editor's tools cover the place options.
-    editGroup_->show();
-    optFirstPlace_->hide();
-    optSecondPlace_->hide();
-    Place(placesGroup_, 120, 120 - 100, kColumnWidth, kEditFrameHeight, 0, columnGrowth_);
-    cmdSave_->setText("Save the changes");
-    cmdMaximize_->show();
-    s.scriptEditorSaved = 0;
+    becomeEditor();
   }, kForm, kProgramTitle);
+}
+
+// The editor's tools cover the place options; Save writes the edited file.
+void ScriptCommentWindow::becomeEditor() {
+  commentMode_ = false;
+  editGroup_->show();
+  optFirstPlace_->hide();
+  optSecondPlace_->hide();
+  Place(placesGroup_, 120, 120 - 100, kColumnWidth, kEditFrameHeight, 0, columnGrowth_);
+  cmdSave_->setText("Save the changes");
+  cmdMaximize_->show();
+  programState().script.scriptEditorSaved = 0;
 }
 
 void ScriptCommentWindow::build() {
@@ -154,6 +158,8 @@ void ScriptCommentWindow::build() {
 }
 
 bool ScriptCommentWindow::loadFile(const std::string& path) {
+  // A comment window that a recording left open becomes the editor of the file it is given.
+  if (commentMode_) becomeEditor();
   editedPath_ = path;
   const QString caption = "Editing script: " + QString::fromStdString(path);
   setWindowTitle(caption + QString(10, ' ') + "Loading, please wait");

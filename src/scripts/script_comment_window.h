@@ -21,10 +21,11 @@ class ScriptCommentWindow : public QWidget {
 
  public:
   // Loads the window (commentWindowOpen set) in comment mode while a script is recorded,
-  // else in editor mode (scriptEditorSaved cleared); it keeps its mode until it closes.
+  // else in editor mode (scriptEditorSaved cleared); it keeps its mode until it closes or
+  // is given a file to edit.
   explicit ScriptCommentWindow(QWidget* parent = nullptr);
 
-  // Editor mode: shows the file's lines joined by line breaks (comment lines without the "\"
+  // Editor mode (a window opened for a comment turns into the editor): shows the file's lines joined by line breaks (comment lines without the "\"
   // that marks a leading "[") and remembers `path` and its encoding for the save; the count of
   // lines read shows in txtLineNum while it loads. Returns false, with the window closed, when
   // the file has more than 7000 lines ("Script file is too big for this editor!") or cannot be
@@ -51,6 +52,7 @@ class ScriptCommentWindow : public QWidget {
  private:
   void showLoadingProgress(int count);
   void build();
+  void becomeEditor();
   void placeControls();
   void layOut(double heightTwips);
   void findFrom(int position, const char* notFound, const char* title);

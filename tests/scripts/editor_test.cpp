@@ -1,6 +1,8 @@
 // File > Edit Script: the script editor window on a script file, saving and closing it.
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTextCursor>
 #include <filesystem>
 #include <fstream>
@@ -205,6 +207,48 @@ TEST_F(EditorTest, ASaveLargerThanTheProgramOpensIsRefusedAndChangesNothingOnDis
     ASSERT_TRUE(WaitUntil(EditorGone));
     EXPECT_EQ(messages->texts.back(), c.message);
   }
+}
+
+// A comment window that a recording left open when it ended becomes the editor of the file
+// that File > Edit Script gives it: its Save writes the file, and it looks like the editor.
+TEST_F(EditorTest, ACommentWindowLeftOpenByARecordingEditsTheFileItIsGiven) {
+  ASSERT_TRUE(StartProgram());
+  messages->answers = {Answer::Yes, Answer::Yes, Answer::No};  // record; begin; small screen
+  window->menuItem("mnuRecordScript")->trigger();
+  messages->answers = {Answer::Yes};  // record comments?
+  Run("pausefm_Click");
+  auto* comment = qobject_cast<ScriptCommentWindow*>(FindLoadedWindow("brellScriptCommentfm"));
+  ASSERT_NE(comment, nullptr);
+  comment->comments()->setPlainText("Look west");
+  messages->answers = {Answer::No};  // save the script?
+  window->menuItem("mnuStopScript")->trigger();
+  ASSERT_EQ(programState().script.recordingScript, 0);
+  ASSERT_FALSE(EditorGone());
+
+  path = WriteLines("edit.sci", {"BrellQuarnet Script File", "[Toolbar]", "Pause_timelapse"});
+  dialogs->answers = {path};
+  ASSERT_TRUE(window->menuItem("mnuEditScript")->isEnabled());
+  window->menuItem("mnuEditScript")->trigger();
+  auto* editor = qobject_cast<ScriptCommentWindow*>(FindLoadedWindow("brellScriptCommentfm"));
+  ASSERT_EQ(editor, comment);
+  EXPECT_EQ(editor->windowTitle().toStdString(), "Editing script: " + path);
+  EXPECT_TRUE(editor->findText()->isVisible());
+  for (const QRadioButton* option : editor->findChildren<QRadioButton*>())
+    EXPECT_FALSE(option->isVisible());
+  QStringList buttons;
+  for (const QPushButton* button : editor->findChildren<QPushButton*>())
+    if (button->isVisible()) buttons << button->text();
+  EXPECT_TRUE(buttons.contains("Save the changes")) << buttons.join(", ").toStdString();
+
+  editor->comments()->appendPlainText("[Toolbar]\nstop_timelapse");
+  messages->texts.clear();
+  messages->answers = {Answer::No};  // reload the edited script?
+  editor->save();
+  ASSERT_TRUE(WaitUntil(EditorGone));
+  EXPECT_EQ(messages->texts, std::vector<std::string>{"Do you want to reload the edited script?"});
+  EXPECT_EQ(ReadAll(path),
+            "BrellQuarnet Script File\r\n[Toolbar]\r\nPause_timelapse\r\n[Toolbar]\r\n"
+            "stop_timelapse\r\n");
 }
 
 }  // namespace
