@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -58,13 +59,41 @@ void StartAddMode(const std::string& path) {
   }
 }
 
+// The buffer as a load found it, put back when an add-mode load is refused, so that the
+// script loaded before still plays.
+struct BufferBefore {
+  ScriptLines lines;
+  std::int32_t numLines, loadedLength;
+  SavedScriptSize savedSize;
+  bool inWindows1255;
+  Flag full;
+};
+
+BufferBefore TakeBuffer(ScriptState& s) {
+  return {std::move(s.scriptLines), s.numScriptLines,        s.loadedScriptLength,
+          s.savedSize,              s.scriptInWindows1255, s.recordingFull};
+}
+
+void PutBack(ScriptState& s, BufferBefore&& before) {
+  s.scriptLines = std::move(before.lines);
+  s.numScriptLines = before.numLines;
+  s.loadedScriptLength = before.loadedLength;
+  s.savedSize = before.savedSize;
+  s.scriptInWindows1255 = before.inWindows1255;
+  s.recordingFull = before.full;
+}
+
 // A script that a recording cannot extend: saved again, with the lines that end a recording,
-// it would pass the size limit.
-[[noreturn]] void RefuseAdding() {
-  throw ProgramError(kErrPathFileAccess,
-                     ErrorDescription(kErrPathFileAccess) +
-                         ": too large to add to (saved again it would pass " +
-                         FileSizeText(programState().script.maxScriptBytes) + ")");
+// it would pass the size limit. Says so, and what the user can do instead.
+void RefuseAdding() {
+  const std::string reason = ErrorDescription(kErrPathFileAccess) +
+                             ": too large to add to (saved again it would pass " +
+                             FileSizeText(programState().script.maxScriptBytes) + ")";
+  messageBoxes().inform(
+      FormatErrorMessage(kErrPathFileAccess, reason, "LoadScriptFile", Owner::Module, "RUF") +
+          "\nThe script still opens and plays with Open Script. To add to it, make it "
+          "shorter with Edit Script, or record a new script.",
+      kProgramTitle);
 }
 
 }  // namespace
@@ -87,6 +116,8 @@ LoadOutcome LoadScript(const std::string& path) {
     const BusyPointer busy;
     ToolbarState(39) = 0;
     scriptHost().applyToolbarStates();
+    std::optional<BufferBefore> before;
+    if (s.addToScriptMode) before = TakeBuffer(s);
     ClearScriptBuffer();
     s.loadedScriptLength = 0;
     // Room for the whole script at once, so that it is not moved as it grows.
@@ -96,7 +127,12 @@ LoadOutcome LoadScript(const std::string& path) {
     s.scriptInWindows1255 = file.encoding == ScriptEncoding::Windows1255;
     if (s.addToScriptMode) {
       // Saved again with CR LF line ends, a script near the limit may no longer fit.
-      if (!RoomForRecordingEnd()) RefuseAdding();
+      if (!RoomForRecordingEnd()) {
+        PutBack(s, std::move(*before));
+        s.addToScriptMode = 0;
+        RefuseAdding();
+        return LoadOutcome::NotLoaded;
+      }
       StartAddMode(path);
     } else {
       s.loadedScriptLength = s.numScriptLines;

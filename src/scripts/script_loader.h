@@ -10,7 +10,8 @@ namespace bq {
 // Returns the retry flag: -1 when the file is not a script file and the user asked to try
 // again, else 0. A file that cannot be read is reported ("... in procedure LoadScriptFile of
 // Module RUF") and ends add mode; so is, in add mode, a script that saved again with the lines
-// that end a recording would pass the script size limit.
+// that end a recording would pass the script size limit, and the buffer then keeps the script
+// loaded before.
 std::int16_t LoadScriptFile(const std::string& path);
 
 // The same load, saying how it went: loaded, not a script file and the user asked to try

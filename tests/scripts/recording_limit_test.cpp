@@ -198,7 +198,9 @@ TEST_F(RecordingLimitTest, AddingToAScriptEndsAtTheLimitOfTheFileSavedAndThatFil
 }
 
 // A script that, saved again with CR LF line ends and the lines that end a recording, would
-// pass the limit is not added to: the load is refused with the reason, and the file stays.
+// pass the limit is not added to: the load is refused with the reason and what to do instead,
+// the file stays, and the program is as it was: the script opened before still plays, and
+// with none opened the script controls stay as they were, with nothing to play.
 TEST_F(RecordingLimitTest, AScriptThatSavedAgainWouldPassTheLimitIsNotAddedTo) {
   ProgramState& m = programState();
   m.script.maxScriptBytes = kLimit;
@@ -206,17 +208,43 @@ TEST_F(RecordingLimitTest, AScriptThatSavedAgainWouldPassTheLimitIsNotAddedTo) {
   ASSERT_LE(bytes.size(), kLimit);
   const std::string path = WriteBytes("full.sci", bytes);
   const QString caption = window->windowTitle();
-  messages->texts.clear();
-  dialogs->answers = {path};
-  Choose("mnuAddtoScript");
-  EXPECT_EQ(messages->texts,
-            std::vector<std::string>{
-                "Error 75 (Path/File access error: too large to add to (saved again it would "
-                "pass 1500 bytes)) in procedure LoadScriptFile of Module RUF"});
-  EXPECT_EQ(m.script.recordingScript, 0);
-  EXPECT_EQ(m.script.addToScriptMode, 0);
-  EXPECT_EQ(window->windowTitle(), caption);
-  EXPECT_EQ(ReadAll(path), bytes);
+  const std::vector<std::string> refusal{
+      "Error 75 (Path/File access error: too large to add to (saved again it would pass 1500 "
+      "bytes)) in procedure LoadScriptFile of Module RUF\nThe script still opens and plays "
+      "with Open Script. To add to it, make it shorter with Edit Script, or record a new "
+      "script."};
+  const auto refuseAdding = [&] {
+    messages->texts.clear();
+    dialogs->answers = {path};
+    Choose("mnuAddtoScript");
+    EXPECT_EQ(messages->texts, refusal);
+    EXPECT_EQ(m.script.recordingScript, 0);
+    EXPECT_EQ(m.script.addToScriptMode, 0);
+    EXPECT_EQ(window->windowTitle(), caption);
+    EXPECT_EQ(ReadAll(path), bytes);
+  };
+
+  const bool runEnabled = window->menuItem("mnuRunScript")->isEnabled();
+  const bool playEnabled = window->toolbarButton(36)->isEnabled();
+  refuseAdding();
+  EXPECT_EQ(window->menuItem("mnuRunScript")->isEnabled(), runEnabled);
+  EXPECT_EQ(window->toolbarButton(36)->isEnabled(), playEnabled);
+  EXPECT_EQ(m.script.numScriptLines, 0);
+  EXPECT_EQ(m.script.loadedScriptLength, 0);
+
+  const std::string opened =
+      WriteBytes("opened.sci", "BrellQuarnet Script File\r\n" + CommentBlock({"Look west"}));
+  dialogs->answers = {opened};
+  Choose("mnuOpen");
+  refuseAdding();
+  EXPECT_EQ(m.script.scriptPath, opened);
+  ASSERT_TRUE(window->menuItem("mnuRunScript")->isEnabled());
+  if (!window->isItemChecked("mnuScrollYes")) Run("mnuScrollYes_Click");  // read aloud
+  voice->spoken.clear();
+  Choose("mnuRunScript");
+  ASSERT_TRUE(WaitUntil([&] { return m.script.playingScript == 0; }, 30000));
+  EXPECT_EQ(voice->spoken, std::vector<std::string>{"Look west"});
+  EXPECT_EQ(messages->texts, refusal);
 }
 
 // A comment that the recording cannot take is never lost without a word: one that does not
