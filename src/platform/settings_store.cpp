@@ -57,8 +57,14 @@ std::string SettingsStore::value(const std::string& section, const std::string& 
 
 void SettingsStore::setValue(const std::string& section, const std::string& name,
                              const std::string& text) {
+  const QString key = storedKey(section, name);
   // A stored file name may begin with a U+FEFF.
-  settings_->setValue(storedKey(section, name), TextWithEveryCharacter(text));
+  const QString value = TextWithEveryCharacter(text);
+  // The value it already holds is not written again: the whole file would be written anew,
+  // and start-up writes values that seldom change.
+  const QVariant stored = settings_->value(key);
+  if (stored.userType() == QMetaType::QString && stored.toString() == value) return;
+  settings_->setValue(key, value);
 }
 
 void SettingsStore::remove(const std::string& section, const std::string& name) {

@@ -31,7 +31,8 @@ class SettingsStore {
 
   // The text of a value; empty when it was never written.
   std::string value(const std::string& section, const std::string& name) const;
-  // Writes a value, keeping the spelling under which it is already stored.
+  // Writes a value, keeping the spelling under which it is already stored; a value equal to
+  // the stored one leaves the file as it stands.
   void setValue(const std::string& section, const std::string& name, const std::string& text);
   // Deletes a value; nothing when it does not exist.
   void remove(const std::string& section, const std::string& name);
