@@ -49,11 +49,11 @@ constexpr std::array<const char*, 3> kReplacedExtensions = {".sci", ".ser", ".se
 constexpr std::string_view kTemporaryMark = ".~";
 constexpr std::size_t kSuffixLength = 6;
 
-// Whether `name` is "<base>.~XXXXXX"; `base` then holds "<base>".
-bool IsTemporaryName(const std::string& name, std::string& base) {
-  const std::size_t tail = kTemporaryMark.size() + kSuffixLength;
-  if (name.size() <= tail || name.compare(name.size() - tail, kTemporaryMark.size(),
-                                          kTemporaryMark) != 0)
+// Whether `name` is "<base><mark>XXXXXX"; `base` then holds "<base>".
+bool IsTemporaryName(const std::string& name, std::string& base,
+                     std::string_view mark = kTemporaryMark) {
+  const std::size_t tail = mark.size() + kSuffixLength;
+  if (name.size() <= tail || name.compare(name.size() - tail, mark.size(), mark) != 0)
     return false;
   if (!std::all_of(name.end() - kSuffixLength, name.end(),
                    [](unsigned char c) { return std::isalnum(c); }))
@@ -203,6 +203,14 @@ void RemoveReplacementLeftovers(const fs::path& folder) {
   RemoveFiles(folder, [](const std::string& name) {
     std::string base;
     return name == "brellworl.tmp" || (IsTemporaryName(name, base) && IsReplacedFile(base));
+  });
+}
+
+void RemoveSaveLeftovers(const fs::path& folder, const std::vector<std::string>& files) {
+  RemoveFiles(folder, [&files](const std::string& name) {
+    std::string base;
+    return IsTemporaryName(name, base, ".") &&
+           std::find(files.begin(), files.end(), base) != files.end();
   });
 }
 

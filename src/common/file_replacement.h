@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bq {
 
@@ -43,5 +44,11 @@ void ReplaceFileContents(const std::filesystem::path& file, std::string_view byt
 // list's re-sort copy "brellworl.tmp" (it exists only while a re-sort runs). Run it only while
 // no replacement runs, after the single-instance lock is taken. Failures are ignored.
 void RemoveReplacementLeftovers(const std::filesystem::path& folder);
+
+// Removes from `folder` the "<file>.XXXXXX" (six letters or digits) that a save of one of
+// `files` by a library's own writer (the settings store's) leaves when a kill cuts it short;
+// nothing else. Run it only while no such save runs. Failures are ignored.
+void RemoveSaveLeftovers(const std::filesystem::path& folder,
+                         const std::vector<std::string>& files);
 
 }  // namespace bq

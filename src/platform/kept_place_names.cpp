@@ -1,6 +1,7 @@
 #include "platform/kept_place_names.h"
 
 #include "common/errors.h"
+#include "common/place_name_check.h"
 #include "common/text_numbers.h"
 #include "platform/settings_store.h"
 
@@ -33,8 +34,13 @@ std::string KeptPlaceName(int index, const PlaceRecord& place) {
   try {
     if (ParseStrictNumber(store.value(kSection, ValueName(index, "Longitude"))) ==
             place.longitude &&
-        ParseStrictNumber(store.value(kSection, ValueName(index, "Latitude"))) == place.latitude)
-      return store.value(kSection, ValueName(index, "Name"));
+        ParseStrictNumber(store.value(kSection, ValueName(index, "Latitude"))) == place.latitude) {
+      // A hand-edited or damaged file may hold any text: only a name the places window could
+      // have given is taken (a quote it takes).
+      std::string name = store.value(kSection, ValueName(index, "Name"));
+      const PlaceNameFault fault = FindPlaceNameFault(name);
+      if (fault == PlaceNameFault::None || fault == PlaceNameFault::Quote) return name;
+    }
   } catch (const ProgramError&) {
     // Nothing kept, or a hand-edited value that is no number: no name.
   }

@@ -15,7 +15,8 @@ namespace bq {
 void KeepPlaceNames(const PlaceRecord& first, const PlaceRecord& second);
 
 // The name kept for place `index` (0 first, 1 second) when `place` has exactly the longitude
-// and latitude it was kept with; empty when it has not, or when nothing usable is kept.
+// and latitude it was kept with; empty when it has not, or when nothing usable is kept: no
+// numbers, or a name with a control character or of more than kPlaceNameMaxLength characters.
 std::string KeptPlaceName(int index, const PlaceRecord& place);
 
 }  // namespace bq

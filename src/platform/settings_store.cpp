@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "common/file_replacement.h"
 #include "platform/text_encoding.h"
 
 namespace bq {
@@ -22,6 +23,9 @@ QString SameNameIgnoringCase(const QStringList& names, const QString& wanted) {
   return wanted;
 }
 
+// The file of one application's store in the settings folder.
+std::string StoreFileName(const std::string& application) { return application + ".ini"; }
+
 }  // namespace
 
 std::filesystem::path SettingsFolder() {
@@ -31,9 +35,14 @@ std::filesystem::path SettingsFolder() {
 
 void SetSettingsFolder(const std::filesystem::path& folder) { chosenFolder() = folder; }
 
+void RemoveSettingsLeftovers() {
+  RemoveSaveLeftovers(SettingsFolder(),
+                      {StoreFileName(kProjectSettings), StoreFileName(kTitleSettings)});
+}
+
 SettingsStore::SettingsStore(const std::string& application)
     : settings_(std::make_unique<QSettings>(
-          QString::fromStdString((SettingsFolder() / (application + ".ini")).string()),
+          QString::fromStdString((SettingsFolder() / StoreFileName(application)).string()),
           QSettings::IniFormat)) {}
 
 SettingsStore::~SettingsStore() = default;
@@ -57,8 +66,14 @@ std::string SettingsStore::value(const std::string& section, const std::string& 
 
 void SettingsStore::setValue(const std::string& section, const std::string& name,
                              const std::string& text) {
+  const QString key = storedKey(section, name);
   // A stored file name may begin with a U+FEFF.
-  settings_->setValue(storedKey(section, name), TextWithEveryCharacter(text));
+  const QString value = TextWithEveryCharacter(text);
+  // The value it already holds is not written again: the whole file would be written anew,
+  // and start-up writes values that seldom change.
+  const QVariant stored = settings_->value(key);
+  if (stored.userType() == QMetaType::QString && stored.toString() == value) return;
+  settings_->setValue(key, value);
 }
 
 void SettingsStore::remove(const std::string& section, const std::string& name) {

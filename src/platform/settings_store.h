@@ -21,6 +21,11 @@ inline constexpr const char* kTitleSettings = "BrellQuarnet";
 std::filesystem::path SettingsFolder();
 void SetSettingsFolder(const std::filesystem::path& folder);
 
+// Removes what writes of the store's files killed half-way left in the settings folder
+// ("BrellQuarnetProject.ini.XXXXXX" and the like); no other file. Run it at start-up, once the
+// single-instance lock is held and before the store is written.
+void RemoveSettingsLeftovers();
+
 class SettingsStore {
  public:
   // Opens the store of one application ("<application>.ini" in the settings folder).
@@ -31,7 +36,8 @@ class SettingsStore {
 
   // The text of a value; empty when it was never written.
   std::string value(const std::string& section, const std::string& name) const;
-  // Writes a value, keeping the spelling under which it is already stored.
+  // Writes a value, keeping the spelling under which it is already stored; a value equal to
+  // the stored one leaves the file as it stands.
   void setValue(const std::string& section, const std::string& name, const std::string& text);
   // Deletes a value; nothing when it does not exist.
   void remove(const std::string& section, const std::string& name);

@@ -28,12 +28,6 @@ double FieldNumber(const std::vector<std::string>& fields, std::size_t index, in
 std::int16_t FieldChoice(const std::vector<std::string>& fields, std::size_t index, int line,
                          const std::vector<int>& allowed);
 
-// What keeps a place name out of the search files: a double quote (the record form has no
-// escape), a control character (a line break would end the record) or more than
-// kPlaceNameMaxLength characters (more than the places window takes).
-enum class PlaceNameFault { None, Quote, ControlCharacter, TooLong };
-PlaceNameFault FindPlaceNameFault(const std::string& name);
-
 // A name from a file as a message quotes it: at most 60 characters, a longer one cut and
 // ended by "…".
 std::string QuotedNameText(const std::string& name);

@@ -3,6 +3,7 @@
 // an opened file replaces.
 #include "common/call_hook.h"
 #include "common/date_texts.h"
+#include "common/place_name_check.h"
 #include "common/program_folder.h"
 #include "common/program_state.h"
 #include "common/text_numbers.h"

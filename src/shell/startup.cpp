@@ -15,6 +15,7 @@
 #include "platform/file_size_limit.h"
 #include "platform/guarded.h"
 #include "platform/preferences_store.h"
+#include "platform/settings_store.h"
 #include "platform/termination_signal.h"
 #include "platform/window_registry.h"
 #include "platform/window_tools.h"
@@ -51,6 +52,7 @@ bool MainWindow::load() {
   windows.startingUp = -1;
   // Only now, with the lock held, can no other copy be halfway through saving a file.
   Step([] { RemoveReplacementLeftovers(ProgramFolder()); });
+  Step([] { RemoveSettingsLeftovers(); });
   // A logout's request to end closes the program as the user would, placement kept.
   CloseOnTermination(this, [this] { close(); });
   bool goOn = true;

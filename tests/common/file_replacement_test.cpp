@@ -124,5 +124,20 @@ TEST_F(FileReplacementTest, LeftoversOfInterruptedReplacementsAreRemoved) {
   EXPECT_EQ(Names(folder_.path()), kept);
 }
 
+// Another writer's interrupted saves ("<file>.XXXXXX") go for the named files only; look-alikes,
+// other files' and folders stay.
+TEST_F(FileReplacementTest, LeftoversOfAnotherWritersSavesOfTheNamedFilesAreRemoved) {
+  for (const char* name : {"Store.ini.k4LmQz", "Store.ini.000000", "Other.ini.AbCdEf"})
+    folder_.write(name, "half");
+  std::set<std::string> kept = {"Store.ini",          "Store.ini.bak",    "Store.ini.lock",
+                                "Store.ini.k4LmQzz",  "Store.ini.k4-mQz", "Store.ini.~k4LmQz",
+                                "xStore.ini.k4LmQz",  "Third.ini.AbCdEf", "notes.txt"};
+  for (const std::string& name : kept) folder_.write(name, "keep");
+  std::filesystem::create_directory(folder_.path() / "Store.ini.Folder");
+  kept.insert("Store.ini.Folder");
+  RemoveSaveLeftovers(folder_.path(), {"Store.ini", "Other.ini"});
+  EXPECT_EQ(Names(folder_.path()), kept);
+}
+
 }  // namespace
 }  // namespace bq

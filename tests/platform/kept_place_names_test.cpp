@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/place_ranges.h"
 #include "platform/settings_store.h"
 #include "support/temp_settings_folder.h"
 
@@ -61,6 +62,29 @@ TEST_F(KeptPlaceNamesTest, OnlyTheSamePlaceAtExactlyItsCoordinatesTakesTheName) 
   // A hand-edited coordinate that is no number keeps the name from every place.
   SaveSetting(kProjectSettings, "Recorded Places", "First Place Latitude", "north");
   EXPECT_EQ(KeptPlaceName(0, first), "");
+}
+
+// A kept name that the places window could not have given, as a hand-edited or damaged file
+// may hold, gives no name even at exactly the kept coordinates; the longest it takes comes back.
+TEST_F(KeptPlaceNamesTest, ANameThatIsNoPlaceNameIsNotTaken) {
+  const PlaceRecord first = Place("Probe Hill", 35.21667, 31.78333);
+  const std::string longest(kPlaceNameMaxLength, 'n');
+  const struct {
+    std::string name, taken;
+  } cases[] = {
+      {longest, longest},
+      {longest + "n", ""},
+      {std::string(32767, 'n'), ""},
+      {std::string("Probe\nHill\0end", 14), ""},
+      {"Probe\tHill", ""},
+      {"\"Probe\"\rHill", ""},
+  };
+  for (const auto& c : cases) {
+    KeepPlaceNames(first, first);
+    SaveSetting(kProjectSettings, "Recorded Places", "First Place Name", c.name);
+    EXPECT_EQ(KeptPlaceName(0, first), c.taken) << c.name.substr(0, 20);
+    EXPECT_EQ(KeptPlaceName(1, first), "Probe Hill");
+  }
 }
 
 }  // namespace

@@ -71,6 +71,18 @@ TEST_F(SettingsStoreTest, HandEditedTextWithCommasReadsAsOneText) {
   EXPECT_EQ(ReadGpsConnectionText(), "4800,N,8,1");
 }
 
+// A value written as it is already stored leaves the file as it stands (its hand-written note
+// too); a changed one writes the file.
+TEST_F(SettingsStoreTest, AnUnchangedValueLeavesTheFileAsItStands) {
+  const std::string text = "; kept by hand\n[Config]\nMAX_FILES=4\n";
+  folder_.writeFile(kProjectSettings, text);
+  SaveSetting(kProjectSettings, "config", "max_files", "4");
+  EXPECT_EQ(folder_.file(kProjectSettings), text);
+  SaveSetting(kProjectSettings, "Config", "MAX_FILES", "5");
+  EXPECT_EQ(GetSetting(kProjectSettings, "Config", "MAX_FILES"), "5");
+  EXPECT_EQ(folder_.file(kProjectSettings).find("; kept by hand"), std::string::npos);
+}
+
 TEST_F(SettingsStoreTest, GpsTextLivesUnderTheProgramTitle) {
   EXPECT_EQ(ReadGpsConnectionText(), "");
   ASSERT_TRUE(SaveGpsConnectionText("4800,N,8,1"));

@@ -312,29 +312,13 @@ TEST(ResultsFileTest, ParametersTheSearchWindowRefusesAreListedWithTheirLines) {
   EXPECT_EQ(file.params.cells[33], 1e-300);
 }
 
-// The name box's limit counts characters as the box does (UTF-16 units), not bytes.
-TEST(PlaceNamesTest, TheSearchFilesKeepWhatTheNameBoxTakes) {
+// A name from a file is quoted in messages cut to 60 characters.
+TEST(PlaceNamesTest, MessagesQuoteAtMostSixtyCharactersOfAName) {
   const auto times = [](const std::string& piece, int count) {
     std::string text;
     for (int i = 0; i < count; ++i) text += piece;
     return text;
   };
-  struct Case {
-    std::string name;
-    PlaceNameFault fault;
-  } cases[] = {
-      {"Kfar Saba, Central District", PlaceNameFault::None},
-      {std::string(kPlaceNameMaxLength, 'n'), PlaceNameFault::None},
-      {times("\u00e9", kPlaceNameMaxLength), PlaceNameFault::None},  // 2 bytes, 1 unit each
-      {std::string(kPlaceNameMaxLength + 1, 'n'), PlaceNameFault::TooLong},
-      {times("\U0001F319", 128), PlaceNameFault::TooLong},  // 4 bytes, 2 units each: 256
-      {"The \"Old\" City", PlaceNameFault::Quote},
-      {"Kfar\nSaba", PlaceNameFault::ControlCharacter},
-      {"Kfar\tSaba", PlaceNameFault::ControlCharacter},
-      {"Kfar\u0085Saba", PlaceNameFault::ControlCharacter},  // NEL, a C1 control
-  };
-  for (const Case& c : cases) EXPECT_EQ(FindPlaceNameFault(c.name), c.fault) << c.name;
-
   EXPECT_EQ(QuotedNameText(std::string(60, 'n')), std::string(60, 'n'));
   EXPECT_EQ(QuotedNameText(std::string(61, 'n')), std::string(60, 'n') + "\u2026");
   EXPECT_EQ(QuotedNameText(times("\u00e9", 70)), times("\u00e9", 60) + "\u2026");

@@ -1,18 +1,24 @@
 // The places' names across runs of the wired program: a typed place keeps its name after
 // "Accept & Record", a restart in the same folders and the end of a demonstration or script,
-// while a place from the list keeps its list position and name.
+// while a place from the list keeps its list position and name; a kept name that no place could
+// bear, as a hand-edited or damaged settings file may hold, is not taken and costs the start
+// nothing.
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QStringList>
+#include <algorithm>
 #include <fstream>
+#include <iostream>
 
 #include "common/program_folder.h"
 #include "dialogs/places_dialog.h"
 #include "platform/orientation_file.h"
 #include "platform/panel_status_bar.h"
+#include "platform/settings_store.h"
 #include "scripts/script_loader.h"
 #include "scripts/scripts_fixture.h"
 
@@ -77,6 +83,44 @@ class PlaceNamesAfterRestartTest : public ScriptsTest {
     std::ofstream(ProgramFile(kOrientationFile), std::ios::binary)
         << lines.join("\r\n").toStdString();
   }
+
+  std::filesystem::path ProjectStore() const {
+    return std::filesystem::path(settingsDir.path().toStdString()) / "BrellQuarnetProject.ini";
+  }
+
+  // The store's lines, its section of kept names cut out into `section`.
+  std::vector<std::string> StoreWithoutKeptNames(std::vector<std::string>& section) const {
+    std::ifstream in(ProjectStore());
+    std::vector<std::string> lines;
+    bool inSection = false;
+    for (std::string line; std::getline(in, line);) {
+      if (line.starts_with('[')) inSection = line.starts_with("[Recorded");
+      (inSection ? section : lines).push_back(line);
+    }
+    return lines;
+  }
+
+  // The quickest of two starts from the store `lines`, in milliseconds from the start to its
+  // first sky on the screen.
+  qint64 QuickestStart(const std::vector<std::string>& lines) {
+    qint64 quickest = 0;
+    for (int run = 0; run < 2; ++run) {
+      Exit();
+      std::ofstream out(ProjectStore(), std::ios::binary | std::ios::trunc);
+      for (const std::string& line : lines) out << line << '\n';
+      out.close();
+      QElapsedTimer timer;
+      timer.start();
+      EXPECT_TRUE(StartAgain());
+      QApplication::processEvents();
+      const qint64 took = timer.elapsed();
+      EXPECT_EQ(window->statusBarNumber(2)->panelText(6),
+                "time: " + QString::fromStdString(programState().instant.displayedTime))
+          << "the first sky is drawn";
+      quickest = run == 0 ? took : std::min(quickest, took);
+    }
+    return quickest;
+  }
 };
 
 TEST_F(PlaceNamesAfterRestartTest, ATypedPlaceKeepsItsNameAfterARestartAndADemonstration) {
@@ -125,6 +169,50 @@ TEST_F(PlaceNamesAfterRestartTest, APlaceAtOtherCoordinatesThanTheKeptNameTakesN
   EXPECT_EQ(programState().place1.latitude, 32.08);
   ExpectPlace(0, "", 0);
   ExpectPlace(1, "Kolkata", kKolkata);
+}
+
+// A kept name of 32,767 characters, of 1 MB, or with an escaped line break and NUL, at exactly
+// the recorded coordinates: no name, and a start no slower than one without the kept names
+// (three times, plus some slack for a busy machine). The name as recorded still comes back.
+TEST_F(PlaceNamesAfterRestartTest, AKeptNameNoPlaceCouldBearGivesNoNameAndCostsTheStartNothing) {
+  RecordProbeHillAndKolkata();
+  Exit();
+  std::vector<std::string> section;
+  const std::vector<std::string> without = StoreWithoutKeptNames(section);
+  const auto name = std::find_if(section.begin(), section.end(), [](const std::string& line) {
+    return line.starts_with("First") && line.find("Name=") != std::string::npos;
+  });
+  ASSERT_NE(name, section.end());
+  const std::string key = name->substr(0, name->find('=') + 1);
+  ASSERT_TRUE(StartAgain());
+
+  const qint64 plain = QuickestStart(without);
+  ExpectPlace(0, "", 0);
+  const struct {
+    const char* what;
+    std::string value;  // as the file holds it
+    std::string read;   // as the store reads it
+    std::string taken;
+  } cases[] = {
+      {"as recorded", "Probe Hill", "Probe Hill", "Probe Hill"},
+      {"32,767 characters", std::string(32767, 'n'), std::string(32767, 'n'), ""},
+      {"1 MB", std::string(1 << 20, 'n'), std::string(1 << 20, 'n'), ""},
+      {"escaped line break and NUL", "Probe\\nHill\\0end", std::string("Probe\nHill\0end", 14),
+       ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> lines = without;
+    lines.insert(lines.end(), section.begin(), section.end());
+    std::replace(lines.end() - std::ssize(section), lines.end(), *name, key + c.value);
+    const qint64 took = QuickestStart(lines);
+    ExpectPlace(0, c.taken, 0);
+    ExpectPlace(1, "Kolkata", kKolkata);
+    EXPECT_TRUE(GetSetting(kProjectSettings, "Recorded Places", "First Place Name") == c.read)
+        << "the store does not read the name as written";
+    EXPECT_LE(took, 3 * plain + 300) << "without the kept names: " << plain << " ms";
+    std::cout << c.what << ": " << took << " ms, without the kept names " << plain << " ms\n";
+  }
 }
 
 }  // namespace

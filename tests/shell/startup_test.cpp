@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <fstream>
 #include <iostream>
 
 #include "common/errors.h"
@@ -47,6 +48,27 @@ TEST_F(StartupTest, LeftoversOfInterruptedSavesAreClearedByTheCopyThatRuns) {
   second.setRuntimeFolder(runtimeDir.path());
   EXPECT_FALSE(second.load());
   EXPECT_TRUE(std::filesystem::exists(folder / "Moladim.txt.~k4Lm9Q"));
+}
+
+// What a write of the settings store killed half-way left in the settings folder is cleared
+// at start-up too, by the copy that runs; the other files of that folder stay.
+TEST_F(StartupTest, LeftoversOfInterruptedWritesOfTheSettingsStoreAreCleared) {
+  const std::filesystem::path folder = settingsDir.path().toStdString();
+  const auto write = [&folder](const std::string& name) { std::ofstream(folder / name) << "x"; };
+  const char* const leftovers[] = {"BrellQuarnetProject.ini.k4LmQz", "BrellQuarnet.ini.AbC9eF"};
+  const char* const others[] = {"BrellQuarnetProject.ini.bak", "notes.txt",
+                                "BrellQuarnetProject.ini.~k4LmQ", "BrellQuarnet.ini.k4LmQzz",
+                                "Other.ini.k4LmQz"};
+  for (const char* name : leftovers) write(name);
+  for (const char* name : others) write(name);
+  ASSERT_TRUE(StartProgram());
+  for (const char* name : leftovers) EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
+  for (const char* name : others) EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
+  write("BrellQuarnetProject.ini.Zx81Qw");
+  MainWindow second;
+  second.setRuntimeFolder(runtimeDir.path());
+  EXPECT_FALSE(second.load());
+  EXPECT_TRUE(std::filesystem::exists(folder / "BrellQuarnetProject.ini.Zx81Qw"));
 }
 
 TEST_F(StartupTest, ASmallScreenAsksWhetherToEnd) {

@@ -47,18 +47,27 @@ class WiredProgramTest : public ShellTest {
     splashHooks() = SplashHooks{};
   }
 
-  // File > Exit, then the program started again in the same folders, as a new run: fresh
-  // shared state, wiring and main window. Returns whether start-up went through.
-  bool ExitAndStartAgain() {
+  // File > Exit: the program ends, its folders kept.
+  void Exit() {
     window->menuItem("Exitfm")->trigger();
     window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  // The program started again in the same folders, as a new run: fresh shared state, wiring
+  // and main window. Returns whether start-up went through.
+  bool StartAgain() {
     programState() = ProgramState{};
     windowRegistry().clear();
     ClearHookTables();
     MakeMainWindow();
     WireProgram();
     return StartProgram();
+  }
+
+  bool ExitAndStartAgain() {
+    Exit();
+    return StartAgain();
   }
 
   // Copies the program folder's shipped files (place list, constellation files) into the
