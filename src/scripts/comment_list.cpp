@@ -1,24 +1,47 @@
 #include "scripts/comment_list.h"
 
 #include <QFontMetrics>
+#include <QHeaderView>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <algorithm>
 
 #include "scripts/comment_list_model.h"
 
 namespace bq {
+namespace {
+
+// The largest block that is wrapped: each of its rows is measured, a few times over.
+constexpr std::int32_t kMaxWrappedLines = 2000;
+constexpr std::int64_t kMaxWrappedBytes = 100000;
+
+}  // namespace
 
 CommentList::CommentList(QWidget* parent)
-    : QListView(parent), model_(new CommentListModel(this)) {
+    : QTableView(parent), model_(new CommentListModel(this)) {
   setModel(model_);
-  // A comment line longer than the list is wrapped, so every line can be read whole.
-  setWordWrap(true);
-  setTextElideMode(Qt::ElideNone);
+  horizontalHeader()->hide();
+  horizontalHeader()->setStretchLastSection(true);
+  verticalHeader()->hide();
+  verticalHeader()->setMinimumSectionSize(0);
+  verticalHeader()->setDefaultSectionSize(oneLineHeight());
+  setShowGrid(false);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setTabKeyNavigation(false);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setLayoutMode(QListView::Batched);
 }
 
 void CommentList::showLines(std::int32_t first, std::int32_t count) {
-  model_->showLines(first, count, shownCharacters());
+  // From no rows, so that every row starts at the height of one line.
+  model_->clear();
+  const int shown = shownCharacters();
+  const bool wrapped =
+      count <= kMaxWrappedLines && ShownLinesWithin(first, count, shown, kMaxWrappedBytes);
+  setWordWrap(wrapped);
+  setTextElideMode(wrapped ? Qt::ElideNone : Qt::ElideRight);
+  verticalHeader()->setSectionResizeMode(wrapped ? QHeaderView::ResizeToContents
+                                                 : QHeaderView::Fixed);
+  model_->showLines(first, count, shown);
 }
 
 void CommentList::clearLines() { model_->clear(); }
@@ -39,6 +62,14 @@ int CommentList::shownCharacters() const {
   const int columns = std::max(1, area.width() / std::max(1, metrics.averageCharWidth()));
   const int rows = std::max(1, area.height() / std::max(1, metrics.lineSpacing()));
   return columns * rows;
+}
+
+int CommentList::oneLineHeight() const {
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  option.features |= QStyleOptionViewItem::HasDisplay;
+  option.text = QStringLiteral("x");
+  return style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height();
 }
 
 }  // namespace bq

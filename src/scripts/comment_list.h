@@ -1,16 +1,22 @@
 #pragma once
-// A comment list over a sky pane: the lines of one comment block of the script buffer, each
-// wrapped to the list's width, laid out a batch at a time between other events, so that a
-// comment of millions of lines comes up while the window goes on answering.
-#include <QListView>
+// A comment list over a sky pane: the lines of one comment block of the script buffer, one
+// row each, in a table of one column as wide as the list, without headers or grid.
+//
+// A block that is quick to lay out (at most 2,000 lines and 100,000 bytes of shown text,
+// under 0.1 s of measuring on a busy machine) has each line wrapped to the list's width and
+// its row as tall as its text, so that every line can be read whole. A larger block, up to
+// the millions of lines of a script of the largest size, gets rows of one text line each, all
+// of one height: no row is measured, so the list shows its first rows at once and the program
+// is idle again; a line longer than the list is then cut at the list's edge, with "…".
 #include <QString>
+#include <QTableView>
 #include <cstdint>
 
 namespace bq {
 
 class CommentListModel;
 
-class CommentList : public QListView {
+class CommentList : public QTableView {
  public:
   explicit CommentList(QWidget* parent);
 
@@ -29,6 +35,8 @@ class CommentList : public QListView {
   // The most characters of one line that the list can show: its area filled with its font's
   // average characters (a taller line could not be scrolled through).
   int shownCharacters() const;
+  // The height of a row of one text line, as the style draws it.
+  int oneLineHeight() const;
 
   CommentListModel* model_;
 };

@@ -1,5 +1,8 @@
 #include "scripts/comment_list_model.h"
 
+#include <QSize>
+#include <algorithm>
+
 #include "common/program_state.h"
 #include "common/utf8_texts.h"
 #include "scripts/comment_lines.h"
@@ -34,6 +37,20 @@ int CommentListModel::rowCount(const QModelIndex& parent) const {
 QVariant CommentListModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole || !index.isValid()) return {};
   return text(index.row());
+}
+
+QVariant CommentListModel::headerData(int, Qt::Orientation, int role) const {
+  return role == Qt::SizeHintRole ? QVariant(QSize(0, 0)) : QVariant();
+}
+
+bool ShownLinesWithin(std::int32_t first, std::int32_t count, int shownCharacters,
+                      std::int64_t limit) {
+  const ScriptLines& lines = programState().script.scriptLines;
+  const std::size_t end = std::min(lines.size(), std::size_t(first) - 1 + std::size_t(count));
+  std::int64_t bytes = 0;
+  for (std::size_t k = std::size_t(first) - 1; k < end && bytes <= limit; ++k)
+    bytes += std::min<std::int64_t>(std::int64_t(lines[k].size()), shownCharacters);
+  return bytes <= limit;
 }
 
 }  // namespace bq

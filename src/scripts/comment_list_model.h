@@ -23,11 +23,20 @@ class CommentListModel : public QAbstractListModel {
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  // No headers: a row is as tall as its text, whatever a header's label would need.
+  QVariant headerData(int section, Qt::Orientation orientation,
+                      int role = Qt::DisplayRole) const override;
 
  private:
   std::int32_t first_ = 1;
   std::int32_t count_ = 0;
   int shownCharacters_ = 1;
 };
+
+// Whether lines `first` to `first + count - 1` of the script buffer hold at most `limit`
+// bytes in all, each line counted at most as `shownCharacters` (what a row shows of it);
+// reads no further than it needs to decide.
+bool ShownLinesWithin(std::int32_t first, std::int32_t count, int shownCharacters,
+                      std::int64_t limit);
 
 }  // namespace bq

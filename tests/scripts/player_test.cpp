@@ -3,9 +3,11 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyledItemDelegate>
 
 #include "scripts/script_loader.h"
 #include "scripts/script_player.h"
@@ -18,6 +20,16 @@ namespace bq::test {
 namespace {
 
 constexpr const char* kClosing = "(You can close this window by double clicking on a text line.)";
+
+// Counts the rows that a list measures.
+struct CountingDelegate : QStyledItemDelegate {
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    ++measured;
+    return QStyledItemDelegate::sizeHint(option, index);
+  }
+  mutable int measured = 0;
+};
 
 class PlayerTest : public ScriptsTest {
  protected:
@@ -459,28 +471,86 @@ TEST_F(PlayerTest, ADoubleClickEndsASilentReadingAtOnce) {
   scriptPlayer().setReadingPace({});
 }
 
-// Every comment line can be read whole: a line longer than the list is wrapped in it.
+// Every comment line can be read whole: a line longer than the list is wrapped in it, in a
+// comment of one line as in one of a thousand; each row is as tall as its text.
 TEST_F(PlayerTest, TheCommentListWrapsItsLines) {
   UseScrolling(false);
   const std::string longLine =
       "A comment line that is a good deal longer than the narrow comment list is wide";
-  Play({"[Comments]", " 0", longLine, kClosing});
+  for (const int before : {0, 1000}) {
+    SCOPED_TRACE(before);
+    std::vector<std::string> lines{"[Comments]", " 0"};
+    lines.insert(lines.end(), std::size_t(before), "x");
+    lines.insert(lines.end(), {longLine, kClosing});
+    Play(lines);
+    ASSERT_TRUE(WaitUntil([&] { return Shown(1); }));
+    CommentList* list = window->list(1);
+    ASSERT_TRUE(WaitUntil([&] { return list->visualRect(list->model()->index(0, 0)).isValid(); }));
+    EXPECT_TRUE(list->wordWrap());
+    const QFontMetrics metrics(list->font());
+    const int width = list->viewport()->width();
+    ASSERT_GT(metrics.horizontalAdvance(QString::fromStdString(longLine)), width);
+    for (const int row : {0, before, before + 1}) {
+      const QRect rect = list->visualRect(list->model()->index(row, 0));
+      SCOPED_TRACE(list->text(row).toStdString());
+      EXPECT_LE(rect.right(), width);
+      const QRect wrapped = metrics.boundingRect(QRect(0, 0, rect.width(), 0), Qt::TextWordWrap,
+                                                 list->text(row));
+      EXPECT_GE(rect.height(), wrapped.height());
+      EXPECT_LE(rect.height(), wrapped.height() + metrics.lineSpacing() / 2);  // and its margins
+    }
+    DoubleClick(1);
+    ASSERT_TRUE(WaitUntil(Ended));
+  }
+}
+
+// A comment of a million lines is laid out in a turn or two of the event loop, in rows of one
+// text line each, of one height and the list's width: its first rows and the line being read
+// are painted at once. (Measured row by row, it would take seconds to minutes.)
+TEST_F(PlayerTest, ACommentOfAMillionLinesIsLaidOutAtOnceInRowsOfOneLine) {
+  UseScrolling(true);
+  auto* measuring = new CountingDelegate(window->list(1));
+  window->list(1)->setItemDelegate(measuring);
+  constexpr int kLines = 1000000;
+  std::vector<std::string> lines{"[Comments]", " 0", std::string(500, 'w')};
+  lines.insert(lines.end(), std::size_t(kLines), "x");
+  lines.push_back(kClosing);
+  Play(lines);
   ASSERT_TRUE(WaitUntil([&] { return Shown(1); }));
   CommentList* list = window->list(1);
+  ASSERT_EQ(list->count(), kLines + 2);
+  const QAbstractItemModel& rows = *list->model();
+  auto laidOut = [&](int row) { return list->visualRect(rows.index(row, 0)).isValid(); };
+  for (int turn = 0; turn < 5 && !laidOut(kLines + 1); ++turn) QApplication::processEvents();
+  ASSERT_TRUE(laidOut(kLines + 1));
+  EXPECT_LT(measuring->measured, 100);  // a screenful at most
+  EXPECT_FALSE(list->wordWrap());
   const QFontMetrics metrics(list->font());
-  const int width = list->viewport()->width();
-  ASSERT_GT(metrics.horizontalAdvance(QString::fromStdString(longLine)), width);
-  for (int row = 0; row < list->count(); ++row) {
-    const QRect rect = list->visualRect(list->model()->index(row, 0));
-    SCOPED_TRACE(list->text(row).toStdString());
-    EXPECT_LE(rect.right(), width);
-    const QRect wrapped = metrics.boundingRect(QRect(0, 0, rect.width(), 0), Qt::TextWordWrap,
-                                               list->text(row));
-    EXPECT_GE(rect.height(), wrapped.height());
+  const QRect viewport = list->viewport()->rect();
+  const int height = list->visualRect(rows.index(1, 0)).height();
+  EXPECT_GE(height, metrics.height());
+  EXPECT_LT(height, 2 * metrics.lineSpacing());
+  for (const int row : {0, kLines / 2, kLines + 1}) {
+    const QRect rect = list->visualRect(rows.index(row, 0));
+    EXPECT_EQ(rect.height(), height);
+    EXPECT_LE(rect.right(), viewport.right());  // the long line is cut at the list's edge
   }
-  EXPECT_TRUE(list->wordWrap());
-  DoubleClick(1);
-  ASSERT_TRUE(WaitUntil(Ended));
+  // Reading has moved on a few lines: those rows and the first are on screen, drawn.
+  ASSERT_TRUE(WaitUntil([&] { return list->currentIndex().row() >= 3; }));
+  const QImage shown = list->viewport()->grab().toImage();
+  const qreal ratio = shown.devicePixelRatio();
+  const QRgb base = list->viewport()->palette().color(list->viewport()->backgroundRole()).rgb();
+  for (const int row : {0, list->currentIndex().row()}) {
+    const QRect rect = list->visualRect(rows.index(row, 0));
+    SCOPED_TRACE(row);
+    ASSERT_TRUE(viewport.contains(rect));
+    bool drawn = false;
+    for (int y = rect.top(); y <= rect.bottom() && !drawn; ++y)
+      for (int x = rect.left(); x <= rect.right() && !drawn; ++x)
+        drawn = shown.pixel(int(x * ratio), int(y * ratio)) != base;
+    EXPECT_TRUE(drawn);
+  }
+  Run("mnuStopScripts");
 }
 
 // A line of 7 MB (two of them still make a script the loader reads) is quoted in a message

@@ -1,25 +1,35 @@
-// Scripts of the largest size the loader reads, opened and started in the wired program
+// Scripts of the largest size the loader reads, opened and played in the wired program
 // through its menus and the event loop: File > Open Script (the dialog answered), Scripts >
-// Run, then the event loop run until its one comment block is shown and for 3 seconds after,
-// so that the list is laid out and painted; then Scripts > Stop. Three shapes of the comment:
-// lines of about 80 bytes, lines of one character, empty lines (the most lines a file of the
-// limit holds). The second iteration plays over the list that the first one left. Every turn
-// of the event loop is timed, the menu commands included: goal longest_tick_ms (the longest
-// turn) at most about 1000, so that the window never hangs for more than a moment; and
-// peak_memory_mb (the rise of the process's peak resident memory from before the first
-// opening) a few times the file at most (memory_per_file_byte).
+// Run, then the event loop run for 10 seconds of play (longer only while the comment's first
+// rows are still not painted); then Scripts > Stop. Three shapes of the comment: lines of
+// about 80 bytes, lines of one character, empty lines (the most lines a file of the limit
+// holds). The second iteration plays over the list that the first one left. Every turn of the
+// event loop is timed, the menu commands included: goal longest_tick_ms (the longest turn) at
+// most about 1000, so that the window never hangs for more than a moment. first_rows_ms, the
+// time from Run until the list paints its first row: well under 1000. cpu_first_10s_s, the
+// processor time (user and system) of the first 10 seconds of play, and
+// cpu_after_first_rows_s, that used from the first rows painted to the end of the play: a
+// shown list has nothing left to do, so the program soon idles. peak_memory_mb (the rise of
+// the process's peak resident memory from before the first opening): a few times the file at
+// most (memory_per_file_byte).
 #include <benchmark/benchmark.h>
 
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
+#include <QAbstractItemView>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "common/script_file_size.h"
+#include "cpu_time.h"
 #include "peak_memory.h"
 #include "scripts/script_services.h"
 #include "search/queued_file_dialogs.h"
@@ -62,7 +72,47 @@ int WriteCommentScript(const std::string& path, std::uintmax_t bytes, Shape shap
   return lines + 1;
 }
 
-void BM_StartScriptAtTheLimit(benchmark::State& state) {
+// Notes when a list first paints a row at its top: the time since start() and the processor
+// time used by then.
+class FirstRowsPainted : public QObject {
+ public:
+  explicit FirstRowsPainted(QAbstractItemView* list) : list_(list) {
+    list->viewport()->installEventFilter(this);
+  }
+  void start() {
+    clock_.start();
+    ms_ = -1;
+  }
+  bool painted() const { return ms_ >= 0; }
+  double ms() const { return ms_; }
+  double cpuSeconds() const { return cpu_; }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !painted() && clock_.isValid() &&
+        list_->indexAt(QPoint(1, 1)).isValid()) {
+      ms_ = double(clock_.nsecsElapsed()) / 1e6;
+      cpu_ = bq::bench::CpuSeconds();
+    }
+    return false;
+  }
+
+ private:
+  QAbstractItemView* list_;
+  QElapsedTimer clock_;
+  double ms_ = -1, cpu_ = 0;
+};
+
+// One timed turn of the event loop; where it found nothing to do, a millisecond's rest, so
+// that the processor time measured is the program's and not this loop's asking.
+void TurnOrRest(bq::bench::TickTimes& turns) {
+  QElapsedTimer turn;
+  turn.start();
+  turns.time([] { QCoreApplication::processEvents(); });
+  if (turn.nsecsElapsed() < 200000) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+void BM_PlayScriptAtTheLimit(benchmark::State& state) {
   const auto shape = Shape(state.range(0));
   bq::bench::WiredBenchProgram program;
   bq::MainWindow& window = program.window();
@@ -78,22 +128,31 @@ void BM_StartScriptAtTheLimit(benchmark::State& state) {
   if (!window.isItemChecked(scrolling)) window.menuItem(scrolling)->trigger();
   program.messages().texts.clear();
   auto* list = window.list(1);
+  FirstRowsPainted firstRows(list);
   bq::bench::TickTimes turns;
   const bq::bench::PeakMemory memory;
+  double firstRowsMs = 0, cpuFirst10s = 0, cpuAfterFirstRows = 0;
   for (auto _ : state) {
     dialogs->opens.push_back(path);
     turns.time([&] { window.menuItem("mnuOpen")->trigger(); });
+    firstRows.start();
+    const double cpuAtRun = bq::bench::CpuSeconds();
     turns.time([&] { window.menuItem("mnuRunScript")->trigger(); });
-    QElapsedTimer waited, shown;
-    waited.start();
-    while (waited.elapsed() < 60000 && !(shown.isValid() && shown.elapsed() > 3000)) {
-      turns.time([] { QCoreApplication::processEvents(); });
-      if (!shown.isValid() && !list->isHidden()) shown.start();
+    QElapsedTimer played;
+    played.start();
+    while (played.elapsed() < 10000) TurnOrRest(turns);
+    cpuFirst10s += bq::bench::CpuSeconds() - cpuAtRun;
+    while (played.elapsed() < 60000 && !firstRows.painted()) TurnOrRest(turns);
+    if (!firstRows.painted()) {
+      bq::setScriptFileDialogs(previous);
+      return state.SkipWithError("no row was painted within a minute");
     }
-    if (!shown.isValid() || list->model()->rowCount() != lines) {
+    if (list->model()->rowCount() != lines) {
       bq::setScriptFileDialogs(previous);
       return state.SkipWithError("the comment was not shown whole");
     }
+    firstRowsMs = std::max(firstRowsMs, firstRows.ms());
+    cpuAfterFirstRows += bq::bench::CpuSeconds() - firstRows.cpuSeconds();
     turns.time([&] { window.menuItem("mnuStopScript")->trigger(); });
   }
   const double rise = memory.riseBytes();
@@ -104,9 +163,14 @@ void BM_StartScriptAtTheLimit(benchmark::State& state) {
   state.counters["comment_lines"] = lines;
   state.counters["peak_memory_mb"] = rise / (1024 * 1024);
   state.counters["memory_per_file_byte"] = rise / double(bq::kMaxScriptBytes);
+  state.counters["first_rows_ms"] = firstRowsMs;  // the longest of the iterations
+  state.counters["cpu_first_10s_s"] =
+      benchmark::Counter(cpuFirst10s, benchmark::Counter::kAvgIterations);
+  state.counters["cpu_after_first_rows_s"] =
+      benchmark::Counter(cpuAfterFirstRows, benchmark::Counter::kAvgIterations);
   turns.report(state);
 }
-BENCHMARK(BM_StartScriptAtTheLimit)
+BENCHMARK(BM_PlayScriptAtTheLimit)
     ->ArgsProduct({{kSentences, kOneCharacter, kEmpty}, {0, 1}})
     ->ArgNames({"shape", "line_by_line"})
     ->Unit(benchmark::kSecond)
