@@ -25,11 +25,11 @@ class ScriptCommentWindow : public QWidget {
   // is given a file to edit.
   explicit ScriptCommentWindow(QWidget* parent = nullptr);
 
-  // Editor mode (a window opened for a comment turns into the editor): shows the file's lines joined by line breaks (comment lines without the "\"
-  // that marks a leading "[") and remembers `path` and its encoding for the save; the count of
-  // lines read shows in txtLineNum while it loads. Returns false, with the window closed, when
-  // the file has more than 7000 lines ("Script file is too big for this editor!") or cannot be
-  // read (silently).
+  // Editor mode (a window opened for a comment turns into the editor): shows the file's
+  // lines joined by line breaks (comment lines without the "\" that marks a leading "[") and
+  // remembers `path` and its encoding for the save; the count of lines read shows in
+  // txtLineNum while it loads. Returns false, with the window closed, when the file has more
+  // than 7000 lines ("Script file is too big for this editor!") or cannot be read (silently).
   bool loadFile(const std::string& path);
 
   // The handlers (the buttons call them; tests call them directly).

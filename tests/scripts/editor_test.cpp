@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QRadioButton>
 #include <QTextCursor>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "platform/window_tools.h"
 #include "scripts/script_comment_window.h"
 #include "scripts_fixture.h"
+#include "support/whole_captions.h"
 
 namespace bq::test {
 namespace {
@@ -239,6 +241,16 @@ TEST_F(EditorTest, ACommentWindowLeftOpenByARecordingEditsTheFileItIsGiven) {
   for (const QPushButton* button : editor->findChildren<QPushButton*>())
     if (button->isVisible()) buttons << button->text();
   EXPECT_TRUE(buttons.contains("Save the changes")) << buttons.join(", ").toStdString();
+  QApplication::processEvents();
+  EXPECT_EQ(CutCaptions(*editor), std::vector<std::string>{});
+  // Its own access key acts while it is active: Alt+F finds the text.
+  editor->activateWindow();
+  ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == editor; }));
+  editor->findText()->setText("Pause");
+  QWidget* focus = QApplication::focusWidget();
+  QTest::keyClick(focus ? focus : editor, Qt::Key_F, Qt::AltModifier);
+  EXPECT_TRUE(WaitUntil([&] { return editor->comments()->textCursor().selectedText() == "Pause"; }));
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 
   editor->comments()->appendPlainText("[Toolbar]\nstop_timelapse");
   messages->texts.clear();
