@@ -62,6 +62,34 @@ bool IsTemporaryName(const std::string& name, std::string& base,
   return true;
 }
 
+// Whether `tail` is what the settings store's writer draws for a temporary name: letters
+// only, in both cases, in no pattern a person would give a copy ("backup", "BACKUP", "Backup").
+bool IsRandomLetters(std::string_view tail) {
+  if (!std::all_of(tail.begin(), tail.end(), [](unsigned char c) { return std::isalpha(c); }))
+    return false;
+  const auto isLower = [](unsigned char c) { return std::islower(c) != 0; };
+  const auto isUpper = [](unsigned char c) { return std::isupper(c) != 0; };
+  const bool allLower = std::all_of(tail.begin(), tail.end(), isLower);
+  const bool allUpper = std::all_of(tail.begin(), tail.end(), isUpper);
+  const bool capitalised = isUpper(tail.front()) && std::all_of(tail.begin() + 1, tail.end(), isLower);
+  return !allLower && !allUpper && !capitalised;
+}
+
+// Whether `name` is an empty "<file>.lock" or "<file>.lock.rmlock" of a file `isOneOf` names:
+// a writer killed before it wrote its process number leaves one, which other writers then wait
+// on until it is old. A live writer's lock holds its process number, so it is never empty.
+template <typename Test>
+bool IsEmptyLockOf(const fs::path& folder, const std::string& name, Test isOneOf) {
+  for (std::string_view mark : {".lock", ".lock.rmlock"}) {
+    if (name.size() <= mark.size() || name.compare(name.size() - mark.size(), mark.size(), mark) != 0)
+      continue;
+    std::error_code error;
+    return isOneOf(name.substr(0, name.size() - mark.size())) &&
+           fs::file_size(folder / name, error) == 0 && !error;
+  }
+  return false;
+}
+
 bool IsReplacedFile(const std::string& name) {
   if (std::find(kReplacedFiles.begin(), kReplacedFiles.end(), name) != kReplacedFiles.end())
     return true;
@@ -207,10 +235,14 @@ void RemoveReplacementLeftovers(const fs::path& folder) {
 }
 
 void RemoveSaveLeftovers(const fs::path& folder, const std::vector<std::string>& files) {
-  RemoveFiles(folder, [&files](const std::string& name) {
+  const auto isOneOf = [&files](const std::string& name) {
+    return std::find(files.begin(), files.end(), name) != files.end();
+  };
+  RemoveFiles(folder, [&](const std::string& name) {
     std::string base;
-    return IsTemporaryName(name, base, ".") &&
-           std::find(files.begin(), files.end(), base) != files.end();
+    if (IsTemporaryName(name, base, ".") && isOneOf(base))
+      return IsRandomLetters(std::string_view(name).substr(name.size() - kSuffixLength));
+    return IsEmptyLockOf(folder, name, isOneOf);
   });
 }
 

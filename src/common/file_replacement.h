@@ -45,9 +45,12 @@ void ReplaceFileContents(const std::filesystem::path& file, std::string_view byt
 // no replacement runs, after the single-instance lock is taken. Failures are ignored.
 void RemoveReplacementLeftovers(const std::filesystem::path& folder);
 
-// Removes from `folder` the "<file>.XXXXXX" (six letters or digits) that a save of one of
-// `files` by a library's own writer (the settings store's) leaves when a kill cuts it short;
-// nothing else. Run it only while no such save runs. Failures are ignored.
+// Removes from `folder` what a kill during a save of one of `files` by a library's own writer
+// (the settings store's) leaves: "<file>.XXXXXX" where XXXXXX are six letters mixing both cases
+// as that writer draws them (not all lower or all upper case, nor a capital then lower case,
+// so a user's "<file>.backup", ".BACKUP", ".Backup" or ".2024ok" stays), and an empty
+// "<file>.lock" or "<file>.lock.rmlock"; nothing else. Run it only while no such save runs,
+// after the single-instance lock is taken. Failures are ignored.
 void RemoveSaveLeftovers(const std::filesystem::path& folder,
                          const std::vector<std::string>& files);
 

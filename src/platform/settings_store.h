@@ -21,8 +21,9 @@ inline constexpr const char* kTitleSettings = "BrellQuarnet";
 std::filesystem::path SettingsFolder();
 void SetSettingsFolder(const std::filesystem::path& folder);
 
-// Removes what writes of the store's files killed half-way left in the settings folder
-// ("BrellQuarnetProject.ini.XXXXXX" and the like); no other file. Run it at start-up, once the
+// Removes what writes of the store's files killed half-way left in the settings folder: the
+// temporary copies with a random mixed-case tail ("BrellQuarnetProject.ini.kQzLmA") and empty
+// lock files (see RemoveSaveLeftovers); no other file. Run it at start-up, once the
 // single-instance lock is held and before the store is written.
 void RemoveSettingsLeftovers();
 

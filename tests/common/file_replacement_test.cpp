@@ -124,15 +124,24 @@ TEST_F(FileReplacementTest, LeftoversOfInterruptedReplacementsAreRemoved) {
   EXPECT_EQ(Names(folder_.path()), kept);
 }
 
-// Another writer's interrupted saves ("<file>.XXXXXX") go for the named files only; look-alikes,
-// other files' and folders stay.
+// Another writer's interrupted saves ("<file>.XXXXXX", six random letters of both cases) and
+// its empty locks go for the named files only; a tail a person could have given a copy, a
+// live writer's lock, look-alikes, other files' and folders stay.
 TEST_F(FileReplacementTest, LeftoversOfAnotherWritersSavesOfTheNamedFilesAreRemoved) {
-  for (const char* name : {"Store.ini.k4LmQz", "Store.ini.000000", "Other.ini.AbCdEf"})
+  for (const char* name : {"Store.ini.xKzQwE", "Store.ini.kQLmQz", "Store.ini.ABCdef",
+                           "Store.ini.aBCDEF", "Other.ini.AbCdEf"})
     folder_.write(name, "half");
-  std::set<std::string> kept = {"Store.ini",          "Store.ini.bak",    "Store.ini.lock",
-                                "Store.ini.k4LmQzz",  "Store.ini.k4-mQz", "Store.ini.~k4LmQz",
-                                "xStore.ini.k4LmQz",  "Third.ini.AbCdEf", "notes.txt"};
-  for (const std::string& name : kept) folder_.write(name, "keep");
+  for (const char* name : {"Store.ini.lock", "Store.ini.lock.rmlock", "Other.ini.lock"})
+    folder_.write(name, "");
+  std::set<std::string> kept = {
+      "Store.ini",        "Store.ini.bak",     "Store.ini.backup",  "Store.ini.BACKUP",
+      "Store.ini.Backup", "Store.ini.before",  "Store.ini.2024ok",  "Store.ini.000000",
+      "Store.ini.k4LmQz", "Store.ini.kQLmQzz", "Store.ini.k4-mQz",  "Store.ini.~k4LmQz",
+      "xStore.ini.k4LmQz", "Third.ini.AbCdEf", "Third.ini.lock",    "notes.txt",
+      "Store.ini.lockfile"};
+  for (const std::string& name : kept) folder_.write(name, name == "Third.ini.lock" ? "" : "keep");
+  folder_.write("Other.ini.lock.rmlock", "4242\nhost\nprogram\n");
+  kept.insert("Other.ini.lock.rmlock");
   std::filesystem::create_directory(folder_.path() / "Store.ini.Folder");
   kept.insert("Store.ini.Folder");
   RemoveSaveLeftovers(folder_.path(), {"Store.ini", "Other.ini"});

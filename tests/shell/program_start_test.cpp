@@ -2,10 +2,14 @@
 // "Check for updates" as the store keeps it, and a splash closed before the preferences are read.
 #include <QAction>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "platform/preferences_store.h"
 #include "platform/settings_store.h"
@@ -175,6 +179,48 @@ TEST_F(ProgramStartTest, TheSplashIsCentredOnTheMaximisedMainWindow) {
   expectCentred();
   window->move(120, 60);
   expectCentred();
+}
+
+// A user's own copies of the settings files, whatever tail the user gave them, keep their bytes
+// through a start and a normal end; what an interrupted write of the store left goes.
+TEST_F(ProgramStartTest, AUsersCopiesOfTheSettingsFilesStayThroughAStartAndAnEnd) {
+  const std::filesystem::path folder = settingsDir.path().toStdString();
+  const char* const copies[] = {"BrellQuarnetProject.ini.backup", "BrellQuarnetProject.ini.before",
+                                "BrellQuarnetProject.ini.BACKUP", "BrellQuarnetProject.ini.Backup",
+                                "BrellQuarnetProject.ini.2024ok", "BrellQuarnet.ini.latest"};
+  for (const char* name : copies) std::ofstream(folder / name) << "[Config]\nnoRUF=" << name;
+  std::ofstream(folder / "BrellQuarnetProject.ini.qWxYzA") << "[Con";
+  ASSERT_TRUE(StartProgram());
+  Exit();
+  for (const char* name : copies) {
+    std::ifstream copy(folder / name);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copy), {}),
+              std::string("[Config]\nnoRUF=") + name);
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / "BrellQuarnetProject.ini.qWxYzA"));
+}
+
+// An empty lock beside a settings file, as a writer killed before it wrote its process number
+// leaves, holds no write: a first start and its end, which write many values, take no longer
+// than with no lock there (twice, plus slack for a busy machine; a held write waits 30 s).
+TEST_F(ProgramStartTest, AnEmptyLockOfTheSettingsStoreHoldsNoWrite) {
+  const std::filesystem::path folder = settingsDir.path().toStdString();
+  const auto firstStartAndEnd = [&](const std::vector<const char*>& locks, bool again) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      std::filesystem::remove_all(entry.path());
+    for (const char* lock : locks) std::ofstream(folder / lock);
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_TRUE(again ? StartAgain() : StartProgram());
+    Exit();
+    EXPECT_FALSE(Stored("MAX_FILES", "Config").empty()) << "the start wrote nothing";
+    return timer.elapsed();
+  };
+  const qint64 plain = firstStartAndEnd({}, false);
+  const qint64 locked = firstStartAndEnd(
+      {"BrellQuarnetProject.ini.lock", "BrellQuarnet.ini.lock", "BrellQuarnetProject.ini.lock.rmlock"},
+      true);
+  EXPECT_LE(locked, 2 * plain + 2000) << "without the locks: " << plain << " ms";
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ TEST_F(StartupTest, LeftoversOfInterruptedSavesAreClearedByTheCopyThatRuns) {
 TEST_F(StartupTest, LeftoversOfInterruptedWritesOfTheSettingsStoreAreCleared) {
   const std::filesystem::path folder = settingsDir.path().toStdString();
   const auto write = [&folder](const std::string& name) { std::ofstream(folder / name) << "x"; };
-  const char* const leftovers[] = {"BrellQuarnetProject.ini.k4LmQz", "BrellQuarnet.ini.AbC9eF"};
+  const char* const leftovers[] = {"BrellQuarnetProject.ini.kQLmQz", "BrellQuarnet.ini.AbCxeF"};
   const char* const others[] = {"BrellQuarnetProject.ini.bak", "notes.txt",
                                 "BrellQuarnetProject.ini.~k4LmQ", "BrellQuarnet.ini.k4LmQzz",
                                 "Other.ini.k4LmQz"};
@@ -64,11 +64,11 @@ TEST_F(StartupTest, LeftoversOfInterruptedWritesOfTheSettingsStoreAreCleared) {
   ASSERT_TRUE(StartProgram());
   for (const char* name : leftovers) EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
   for (const char* name : others) EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
-  write("BrellQuarnetProject.ini.Zx81Qw");
+  write("BrellQuarnetProject.ini.ZxqQwB");
   MainWindow second;
   second.setRuntimeFolder(runtimeDir.path());
   EXPECT_FALSE(second.load());
-  EXPECT_TRUE(std::filesystem::exists(folder / "BrellQuarnetProject.ini.Zx81Qw"));
+  EXPECT_TRUE(std::filesystem::exists(folder / "BrellQuarnetProject.ini.ZxqQwB"));
 }
 
 TEST_F(StartupTest, ASmallScreenAsksWhetherToEnd) {
