@@ -18,6 +18,7 @@ void SkyCanvas::paintEvent(QPaintEvent*) {
 void SkyCanvas::resizeEvent(QResizeEvent* event) {
   canvas_.resize(event->size());
   QWidget::resizeEvent(event);
+  emit resized();
 }
 
 }  // namespace bq

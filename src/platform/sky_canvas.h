@@ -16,6 +16,10 @@ class SkyCanvas : public QWidget {
   TwipsCanvas& canvas() { return canvas_; }
   const TwipsCanvas& canvas() const { return canvas_; }
 
+ signals:
+  // The widget and its surface have their new size (the surface keeps its old drawing).
+  void resized();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;

@@ -128,6 +128,7 @@ void MainWindow::buildSurface() {
   firstCommentList_->setObjectName("firstCommentList");
   secondCommentList_->setObjectName("secondCommentList");
   skyCanvas_->installEventFilter(this);
+  connect(skyCanvas_, &SkyCanvas::resized, this, [this] { skyCanvasResized(); });
 
   for (QLabel** label : {&firstPlaceLabel_, &secondPlaceLabel_}) {
     *label = new OutlinedLabel(skyCanvas_);

@@ -114,6 +114,10 @@ class MainWindow : public QMainWindow, public DisplayApplier {
   // What a resize does once the window has settled: lays out, and unless starting up
   // rescales and redraws.
   void applySettledResize();
+  // The sky canvas resized inside a window whose size has settled (a note or a bar at the
+  // window's foot came or went): laid out and redrawn at once, so that the area the panes
+  // gain is never left unpainted.
+  void skyCanvasResized();
 
   // Mouse navigation on the sky canvas, positions in twips: a press in a pane whose drag is
   // allowed starts dragging it, each move turns that place's view, the release ends it.
@@ -243,6 +247,7 @@ class MainWindow : public QMainWindow, public DisplayApplier {
   CommentList* secondCommentList_ = nullptr;
   ProgramClock clock_;  // owns the clock timer
   QTimer resizeTimer_;  // lets the window settle before a resize is laid out
+  QSize settledSize_;   // the window's size when its resize last settled
 
   QString runtimeFolder_;
   InstanceLock instanceLock_;

@@ -14,6 +14,7 @@
 #include "dialogs/followable_bodies.h"
 #include "dialogs/places_dialog.h"
 #include "dialogs/view_orientation_window.h"
+#include "platform/guarded.h"
 #include "platform/panel_status_bar.h"
 #include "platform/sky_canvas.h"
 #include "platform/window_tools.h"
@@ -180,10 +181,17 @@ void MainWindow::RefreshScales() {
 }
 
 void MainWindow::applySettledResize() {
+  settledSize_ = size();
   RefreshLayout();
   if (programState().windows.startingUp) return;
   RefreshScales();
   recomputeAndShow();
+}
+
+void MainWindow::skyCanvasResized() {
+  // While the window itself is being resized, its settling timer lays out and redraws once.
+  if (size() != settledSize_ || resizeTimer_.isActive()) return;
+  RunGuarded("MDIform_resize", [this] { applySettledResize(); });
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {

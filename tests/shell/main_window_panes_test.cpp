@@ -10,6 +10,7 @@
 #include "platform/panel_status_bar.h"
 #include "platform/preferences_store.h"
 #include "platform/sky_canvas.h"
+#include "scripts/script_player.h"
 #include "support/png_for_viewing.h"
 #include "wired_program_fixture.h"
 
@@ -221,6 +222,36 @@ TEST_F(MainWindowPanesTest, ATinyWindowLeavesItsPanesBlankWithoutAMessage) {
   window->resize(700, 500);
   QTest::qWait(250);
   ExpectPanesFollowTheControls(false);
+}
+
+// A note at the foot of the window takes its line's height from the panes while it shows. When
+// it goes, the rows the lower pane gains are drawn within one turn of the event loop, as a
+// redraw draws them, not left black until the next recompute.
+TEST_F(MainWindowPanesTest, TheRowsANoteGivesBackArePaintedAtOnce) {
+  InstallShippedFiles();
+  ASSERT_TRUE(StartProgram());
+  WaitUntilLaidOut();
+  const QWidget* canvas = window->skyCanvas();
+  const int fullHeight = canvas->height();
+  scriptWindowServices().showStatusText(kSpeechUnavailable);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return canvas->height() < fullHeight; }, 5000));
+  WaitUntilLaidOut();
+  const int noteTop = canvas->height();
+
+  scriptWindowServices().showStatusText("");
+  QCoreApplication::processEvents();
+  ASSERT_EQ(canvas->height(), fullHeight);
+  EXPECT_EQ(programState().panes.pane1Bottom, Twips(fullHeight));
+  const QRect gained(0, noteTop, canvas->width(), fullHeight - noteTop);
+  const QImage shown = window->skyCanvas()->canvas().image().copy(gained);
+  window->refreshDisplay();
+  const QImage redrawn = window->skyCanvas()->canvas().image().copy(gained);
+  SaveForViewing(shown, "rows_a_note_gave_back");
+  EXPECT_TRUE(shown == redrawn) << "the rows the note gave back are not the pane's own";
+  int black = 0;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x) black += shown.pixelColor(x, y) == Qt::black;
+  EXPECT_LT(black, shown.width() * shown.height() / 2);
 }
 
 }  // namespace
