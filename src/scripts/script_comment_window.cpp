@@ -20,6 +20,7 @@
 #include "common/file_replacement.h"
 #include "common/program_folder.h"
 #include "common/program_state.h"
+#include "common/record_fields.h"
 #include "common/regular_file_reader.h"
 #include "common/script_buffer.h"
 #include "common/text_numbers.h"
@@ -37,7 +38,6 @@ namespace {
 
 constexpr const char* kForm = "brellScriptCommentfm";
 constexpr const char* kEditorTitle = "Brell Quarnet Script Editor";
-constexpr int kMaxEditorLines = 7000;
 constexpr double kWidth = 10650, kDesignHeight = 2400, kRestoredHeight = 2775;
 constexpr double kEditFrameHeight = 1400;
 constexpr double kColumnWidth = 1935;  // the place options, the edit tools and the buttons
@@ -84,6 +84,14 @@ void SelectAndFocus(QPlainTextEdit& edit, int start, int length) {
 }
 
 }  // namespace
+
+bool EditorTakesScript(std::string_view text) {
+  // Counted as ScriptTextLines splits the text (an empty text is one empty line), without
+  // making the lines.
+  std::size_t lines = 0;
+  ForEachFileLine(text, [&lines](std::string_view) { ++lines; });
+  return std::max<std::size_t>(lines, 1) <= kMaxEditorLines;
+}
 
 ScriptCommentWindow::ScriptCommentWindow(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
                                     Qt::WindowCloseButtonHint | Qt::WindowTitleHint) {
@@ -168,16 +176,15 @@ bool ScriptCommentWindow::loadFile(const std::string& path) {
   bool tooBig = false;
   try {
     const DecodedText file = ReadDecodedScript(path);
-    // Every line but the last ends in LF: a file of more LFs than the editor takes is refused
-    // before its lines are made, which for millions of lines would hold the window up.
-    tooBig = std::count(file.text.begin(), file.text.end(), '\n') > kMaxEditorLines;
+    // Refused before its lines are made, which for millions of lines would hold the window up.
+    tooBig = !EditorTakesScript(file.text);
     if (!tooBig) lines = ScriptCommentLines(ScriptTextLines(file.text), false);
     editedEncoding_ = file.encoding;
   } catch (const ProgramError&) {
     close();  // an unreadable file ends the edit command without a message
     return false;
   }
-  if (tooBig || lines.size() > std::size_t(kMaxEditorLines)) {
+  if (tooBig) {
     messageBoxes().inform(
         "Script file is too big for this editor!\nUse Notepad, or a similar application.",
         kProgramName, MessageBoxes::Icon::Exclamation);

@@ -3,8 +3,10 @@
 // takes a comment for the first or second place and appends it to the script as a
 // "[Comments]" block; otherwise it edits the whole text of a script file and saves it back.
 #include <QWidget>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "scripts/script_file.h"
 
@@ -15,6 +17,11 @@ class QPushButton;
 class QRadioButton;
 
 namespace bq {
+
+// The most lines, the signature line counted, of a script file the editor takes.
+inline constexpr std::size_t kMaxEditorLines = 7000;
+// Whether the editor takes a script file whose text (as ReadDecodedScript gives it) is `text`.
+bool EditorTakesScript(std::string_view text);
 
 class ScriptCommentWindow : public QWidget {
   Q_OBJECT
@@ -28,8 +35,9 @@ class ScriptCommentWindow : public QWidget {
   // Editor mode (a window opened for a comment turns into the editor): shows the file's
   // lines joined by line breaks (comment lines without the "\" that marks a leading "[") and
   // remembers `path` and its encoding for the save; the count of lines read shows in
-  // txtLineNum while it loads. Returns false, with the window closed, when the file has more
-  // than 7000 lines ("Script file is too big for this editor!") or cannot be read (silently).
+  // txtLineNum while it loads. Returns false, with the window closed, when the editor does
+  // not take the file ("Script file is too big for this editor!") or it cannot be read
+  // (silently).
   bool loadFile(const std::string& path);
 
   // The handlers (the buttons call them; tests call them directly).

@@ -15,6 +15,7 @@
 #include "common/record_fields.h"
 #include "common/script_buffer.h"
 #include "scripts/recent_files.h"
+#include "scripts/script_comment_window.h"
 #include "scripts/script_controls.h"
 #include "scripts/script_file.h"
 #include "scripts/script_host.h"
@@ -84,15 +85,17 @@ void PutBack(ScriptState& s, BufferBefore&& before) {
 }
 
 // A script that a recording cannot extend: saved again, with the lines that end a recording,
-// it would pass the size limit. Says so, and what the user can do instead.
-void RefuseAdding() {
+// it would pass the size limit. Says so, and what the user can do instead: shorten it with
+// Edit Script where the editor takes the file (`text`), else in a text editor.
+void RefuseAdding(std::string_view text) {
   const std::string reason = ErrorDescription(kErrPathFileAccess) +
                              ": too large to add to (saved again it would pass " +
                              FileSizeText(programState().script.maxScriptBytes) + ")";
+  const std::string shorten = EditorTakesScript(text) ? "with Edit Script" : "in a text editor";
   messageBoxes().inform(
       FormatErrorMessage(kErrPathFileAccess, reason, "LoadScriptFile", Owner::Module, "RUF") +
           "\nThe script still opens and plays with Open Script. To add to it, make it "
-          "shorter with Edit Script, or record a new script.",
+          "shorter " + shorten + ", or record a new script.",
       kProgramTitle);
 }
 
@@ -113,7 +116,7 @@ LoadOutcome LoadScript(const std::string& path) {
           "BrellQuarnet", MessageBoxes::Buttons::YesNoCancel, MessageBoxes::Icon::Exclamation);
       return answer == MessageBoxes::Answer::Yes ? LoadOutcome::TryAgain : LoadOutcome::NotLoaded;
     }
-    const BusyPointer busy;
+    std::optional<BusyPointer> busy(std::in_place);
     ToolbarState(39) = 0;
     scriptHost().applyToolbarStates();
     std::optional<BufferBefore> before;
@@ -130,7 +133,8 @@ LoadOutcome LoadScript(const std::string& path) {
       if (!RoomForRecordingEnd()) {
         PutBack(s, std::move(*before));
         s.addToScriptMode = 0;
-        RefuseAdding();
+        busy.reset();  // the refusal waits for its OK under the normal pointer
+        RefuseAdding(file.text);
         return LoadOutcome::NotLoaded;
       }
       StartAddMode(path);

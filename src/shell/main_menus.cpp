@@ -98,9 +98,13 @@ const std::vector<MenuItemSpec> kMainMenus = {
     {"", "mnuSearch", K::Item, "&Search", {}, false, false, false, "BrellSearchfm", {}},
 
     Menu("", "mnuScriptS", "&Scripts"),
-    Handled("mnuScriptS", "mnuRunScript", "&Run", "mnuRunScript_Click"),
-    Handled("mnuScriptS", "mnuPauseScript", "&Pause", "mnuPauseScript_Click"),
-    Handled("mnuScriptS", "mnuStopScript", "Stop", "mnuStopScript_Click"),
+    // As the toolbar's script buttons: Run waits for a script to be loaded, Pause and Stop for
+    // one to play or be recorded.
+    Handled("mnuScriptS", "mnuRunScript", "&Run", "mnuRunScript_Click", {}, false, false, false),
+    Handled("mnuScriptS", "mnuPauseScript", "&Pause", "mnuPauseScript_Click", {}, false, false,
+            false),
+    Handled("mnuScriptS", "mnuStopScript", "Stop", "mnuStopScript_Click", {}, false, false,
+            false),
     Handled("mnuScriptS", "mnuRecordScript", "Record", "mnuRecordScript_Click", {}, false, false,
             false),
 

@@ -3,14 +3,17 @@
 // or extends a script in add mode; a comment that does not fit is reported. The limit is
 // lowered so that a few seconds of time lapse reach it.
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
+#include <QTextCursor>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 
+#include "common/script_file_size.h"
 #include "dialogs/time_lapse_dialog.h"
 #include "platform/window_tools.h"
 #include "scripts/script_comment_window.h"
@@ -224,11 +227,9 @@ TEST_F(RecordingLimitTest, AScriptThatSavedAgainWouldPassTheLimitIsNotAddedTo) {
     EXPECT_EQ(ReadAll(path), bytes);
   };
 
-  const bool runEnabled = window->menuItem("mnuRunScript")->isEnabled();
-  const bool playEnabled = window->toolbarButton(36)->isEnabled();
+  ASSERT_EQ(ScriptItems(), "- - -");  // a fresh start: nothing to play
   refuseAdding();
-  EXPECT_EQ(window->menuItem("mnuRunScript")->isEnabled(), runEnabled);
-  EXPECT_EQ(window->toolbarButton(36)->isEnabled(), playEnabled);
+  EXPECT_EQ(ScriptItems(), "- - -");
   EXPECT_EQ(m.script.numScriptLines, 0);
   EXPECT_EQ(m.script.loadedScriptLength, 0);
 
@@ -236,15 +237,102 @@ TEST_F(RecordingLimitTest, AScriptThatSavedAgainWouldPassTheLimitIsNotAddedTo) {
       WriteBytes("opened.sci", "BrellQuarnet Script File\r\n" + CommentBlock({"Look west"}));
   dialogs->answers = {opened};
   Choose("mnuOpen");
+  ASSERT_EQ(ScriptItems(), "Run - -");
   refuseAdding();
   EXPECT_EQ(m.script.scriptPath, opened);
-  ASSERT_TRUE(window->menuItem("mnuRunScript")->isEnabled());
+  ASSERT_EQ(ScriptItems(), "Run - -");
   if (!window->isItemChecked("mnuScrollYes")) Run("mnuScrollYes_Click");  // read aloud
   voice->spoken.clear();
   Choose("mnuRunScript");
   ASSERT_TRUE(WaitUntil([&] { return m.script.playingScript == 0; }, 30000));
   EXPECT_EQ(voice->spoken, std::vector<std::string>{"Look west"});
   EXPECT_EQ(messages->texts, refusal);
+}
+
+// The refusal names a way to shorten the script that works for that file: Edit Script where
+// the editor takes it (7,000 lines, the signature counted), else a text editor; and it waits
+// for its OK under the normal pointer. The limit is lowered to the size of each file, so that
+// saved again with CR LF line ends it would pass it; and it is the real one for a file of that
+// size with over a million lines.
+TEST_F(RecordingLimitTest, TheRefusalNamesAWayToShortenTheScriptThatWorksForIt) {
+  ProgramState& m = programState();
+  // A script of `lines` lines with LF line ends, its last line lengthened to make it `bytes`
+  // long.
+  const auto lfScript = [](std::size_t lines, std::size_t bytes) {
+    std::string text = "BrellQuarnet Script File\n";
+    for (std::size_t k = 1; k < lines; ++k) text += k % 2 ? "[Toolbar]\n" : "Orbit_lines\n";
+    if (text.size() < bytes) text.insert(text.size() - 1, bytes - text.size(), 'x');
+    return text;
+  };
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::uintmax_t limit;
+    bool editorTakesIt;
+  } cases[] = {
+      {"7,000 lines", lfScript(7000, 0), 0, true},
+      {"7,001 lines", lfScript(7001, 0), 0, false},
+      {"the real limit", lfScript(1'200'001, kMaxScriptBytes), kMaxScriptBytes, false},
+  };
+  std::vector<bool> busyWhileShown;
+  messages->whileShown = [&](const std::string&) {
+    busyWhileShown.push_back(QApplication::overrideCursor() != nullptr);
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::uintmax_t limit = c.limit ? c.limit : c.bytes.size();
+    ASSERT_EQ(c.bytes.size(), limit);
+    m.script.maxScriptBytes = limit;
+    const std::string path = WriteBytes("long.sci", c.bytes);
+    messages->texts.clear();
+    busyWhileShown.clear();
+    dialogs->answers = {path};
+    Choose("mnuAddtoScript");
+    ASSERT_EQ(m.script.recordingScript, 0);
+    const std::string size =
+        limit == 16 * 1024 * 1024 ? "16 MB" : std::to_string(limit) + " bytes";
+    const std::string shorten = c.editorTakesIt ? "with Edit Script" : "in a text editor";
+    EXPECT_EQ(messages->texts,
+              std::vector<std::string>{
+                  "Error 75 (Path/File access error: too large to add to (saved again it would "
+                  "pass " + size + ")) in procedure LoadScriptFile of Module RUF\nThe script "
+                  "still opens and plays with Open Script. To add to it, make it shorter " +
+                  shorten + ", or record a new script."});
+    EXPECT_EQ(busyWhileShown, std::vector<bool>{false});
+
+    // Edit Script takes the file the refusal names it for, and a shorter script saved there
+    // is added to; it refuses the others.
+    messages->texts.clear();
+    dialogs->answers = {path};
+    Choose("mnuEditScript");
+    auto* editor = qobject_cast<ScriptCommentWindow*>(FindLoadedWindow("brellScriptCommentfm"));
+    if (!c.editorTakesIt) {
+      EXPECT_TRUE(!editor || editor->isHidden());
+      EXPECT_EQ(messages->texts, std::vector<std::string>{"Script file is too big for this "
+                                                          "editor!\nUse Notepad, or a similar "
+                                                          "application."});
+      ASSERT_TRUE(WaitUntil([] { return !FindLoadedWindow("brellScriptCommentfm"); }));
+      continue;
+    }
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->comments()->blockCount(), 7000);
+    QTextCursor cursor = editor->comments()->textCursor();
+    cursor.movePosition(QTextCursor::Start);
+    cursor.movePosition(QTextCursor::NextBlock, QTextCursor::MoveAnchor, 2);
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();  // all but the signature and one toolbar word
+    messages->answers = {Answer::No};  // reload the edited script?
+    editor->save();
+    ASSERT_TRUE(WaitUntil([] { return !FindLoadedWindow("brellScriptCommentfm"); }));
+    EXPECT_EQ(ReadAll(path), "BrellQuarnet Script File\r\n[Toolbar]\r\nOrbit_lines\r\n");
+    dialogs->answers = {path};
+    Choose("mnuAddtoScript");
+    EXPECT_EQ(m.script.recordingScript, -1);
+    messages->answers = {Answer::No};  // save the script?
+    Choose("mnuStopScript");
+    ASSERT_EQ(m.script.recordingScript, 0);
+  }
 }
 
 // A comment that the recording cannot take is never lost without a word: one that does not

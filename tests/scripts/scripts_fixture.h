@@ -79,6 +79,19 @@ class ScriptsTest : public WiredProgramTest {
     while (!done() && timer.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
     return done();
   }
+  // Which of Scripts > Run, Pause and Stop are enabled, as "Run Pause Stop" with "-" for one
+  // that is not; each is checked against its toolbar button (play, pause, stop).
+  std::string ScriptItems() const {
+    const char* const items[] = {"mnuRunScript", "mnuPauseScript", "mnuStopScript"};
+    const char* const names[] = {"Run", "Pause", "Stop"};
+    std::string shown;
+    for (int i = 0; i < 3; ++i) {
+      const bool enabled = window->menuItem(items[i])->isEnabled();
+      EXPECT_EQ(enabled, window->toolbarButton(36 + i)->isEnabled()) << items[i];
+      shown += std::string(i ? " " : "") + (enabled ? names[i] : "-");
+    }
+    return shown;
+  }
   // Runs a command of the registry as the menus and the toolbar do.
   static void Run(const std::string& command) { ASSERT_TRUE(windowRegistry().run(command)); }
 
