@@ -56,6 +56,14 @@ void CommentList::setCurrentRow(int row) {
   scrollTo(index);
 }
 
+QModelIndex CommentList::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  // The first and the last line, as in a list (a table keeps them within the row), from any
+  // row or none.
+  if (action == MoveHome) return model_->index(0);
+  if (action == MoveEnd) return model_->index(model_->rowCount() - 1);
+  return QTableView::moveCursor(action, modifiers);
+}
+
 int CommentList::shownCharacters() const {
   const QSize area = contentsRect().size();
   const QFontMetrics metrics(font());

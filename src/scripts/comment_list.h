@@ -8,6 +8,8 @@
 // the millions of lines of a script of the largest size, gets rows of one text line each, all
 // of one height: no row is measured, so the list shows its first rows at once and the program
 // is idle again; a line longer than the list is then cut at the list's edge, with "…".
+//
+// Home and End go to the first and the last line, as in any list.
 #include <QString>
 #include <QTableView>
 #include <cstdint>
@@ -30,6 +32,9 @@ class CommentList : public QTableView {
   QString text(int row) const;
   // Makes `row` the current line and scrolls to it.
   void setCurrentRow(int row);
+
+ protected:
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
  private:
   // The most characters of one line that the list can show: its area filled with its font's
