@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
 #include "scripts/comment_list_model.h"
@@ -15,11 +16,25 @@ namespace {
 constexpr std::int32_t kMaxWrappedLines = 2000;
 constexpr std::int64_t kMaxWrappedBytes = 100000;
 
+// Lays each line out in the direction of its text, whatever the list's own direction: a
+// Hebrew line is aligned and wrapped from the right, and cut at its logical end on the left.
+class OwnDirectionDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->direction = option->text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+  }
+};
+
 }  // namespace
 
 CommentList::CommentList(QWidget* parent)
     : QTableView(parent), model_(new CommentListModel(this)) {
   setModel(model_);
+  setItemDelegate(new OwnDirectionDelegate(this));
   horizontalHeader()->hide();
   horizontalHeader()->setStretchLastSection(true);
   verticalHeader()->hide();

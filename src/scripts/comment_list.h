@@ -9,7 +9,9 @@
 // of one height: no row is measured, so the list shows its first rows at once and the program
 // is idle again; a line longer than the list is then cut at the list's edge, with "…".
 //
-// Home and End go to the first and the last line, as in any list.
+// Each line is laid out in its own direction: a right-to-left (Hebrew) line starts at the
+// right edge, and its "…" stands at the left where it is cut. Home and End go to the first
+// and the last line, as in any list.
 #include <QString>
 #include <QTableView>
 #include <cstdint>
