@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
@@ -44,6 +45,10 @@ CommentList::CommentList(QWidget* parent)
   setSelectionMode(QAbstractItemView::SingleSelection);
   setTabKeyNavigation(false);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // By pixels, so that a wrapped row taller than the list can be read to its end; a step is
+  // a row of one text line, as scrolling by rows of one line would take.
+  setVerticalScrollMode(ScrollPerPixel);
+  verticalScrollBar()->setSingleStep(oneLineHeight());
 }
 
 void CommentList::showLines(std::int32_t first, std::int32_t count) {
