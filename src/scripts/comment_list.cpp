@@ -2,8 +2,10 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
 #include "scripts/comment_list_model.h"
@@ -15,11 +17,25 @@ namespace {
 constexpr std::int32_t kMaxWrappedLines = 2000;
 constexpr std::int64_t kMaxWrappedBytes = 100000;
 
+// Lays each line out in the direction of its text, whatever the list's own direction: a
+// Hebrew line is aligned and wrapped from the right, and cut at its logical end on the left.
+class OwnDirectionDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->direction = option->text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+  }
+};
+
 }  // namespace
 
 CommentList::CommentList(QWidget* parent)
     : QTableView(parent), model_(new CommentListModel(this)) {
   setModel(model_);
+  setItemDelegate(new OwnDirectionDelegate(this));
   horizontalHeader()->hide();
   horizontalHeader()->setStretchLastSection(true);
   verticalHeader()->hide();
@@ -29,6 +45,10 @@ CommentList::CommentList(QWidget* parent)
   setSelectionMode(QAbstractItemView::SingleSelection);
   setTabKeyNavigation(false);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // By pixels, so that a wrapped row taller than the list can be read to its end; a step is
+  // a row of one text line, as scrolling by rows of one line would take.
+  setVerticalScrollMode(ScrollPerPixel);
+  verticalScrollBar()->setSingleStep(oneLineHeight());
 }
 
 void CommentList::showLines(std::int32_t first, std::int32_t count) {
@@ -54,6 +74,14 @@ void CommentList::setCurrentRow(int row) {
   const QModelIndex index = model_->index(row);
   setCurrentIndex(index);
   scrollTo(index);
+}
+
+QModelIndex CommentList::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  // The first and the last line, as in a list (a table keeps them within the row), from any
+  // row or none.
+  if (action == MoveHome) return model_->index(0);
+  if (action == MoveEnd) return model_->index(model_->rowCount() - 1);
+  return QTableView::moveCursor(action, modifiers);
 }
 
 int CommentList::shownCharacters() const {

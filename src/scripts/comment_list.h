@@ -8,6 +8,11 @@
 // the millions of lines of a script of the largest size, gets rows of one text line each, all
 // of one height: no row is measured, so the list shows its first rows at once and the program
 // is idle again; a line longer than the list is then cut at the list's edge, with "…".
+//
+// Each line is laid out in its own direction: a right-to-left (Hebrew) line starts at the
+// right edge, and its "…" stands at the left where it is cut. The list scrolls by pixels, so
+// that a wrapped line taller than the list can be read to its end. Home and End go to the
+// first and the last line, as in any list.
 #include <QString>
 #include <QTableView>
 #include <cstdint>
@@ -31,9 +36,12 @@ class CommentList : public QTableView {
   // Makes `row` the current line and scrolls to it.
   void setCurrentRow(int row);
 
+ protected:
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+
  private:
-  // The most characters of one line that the list can show: its area filled with its font's
-  // average characters (a taller line could not be scrolled through).
+  // The most characters of one line that the list shows: its area filled with its font's
+  // average characters (more of a line of megabytes would take long to lay out).
   int shownCharacters() const;
   // The height of a row of one text line, as the style draws it.
   int oneLineHeight() const;
