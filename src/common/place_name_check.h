@@ -1,6 +1,6 @@
 #pragma once
-// The one check of a place name, wherever a name comes from: the search files, and the names
-// kept in the settings store.
+// The one check of a place name, wherever a name comes from: the place list, the search files,
+// and the names kept in the settings store.
 #include <string>
 
 namespace bq {
