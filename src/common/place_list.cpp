@@ -52,7 +52,7 @@ PlaceListRecord ParsePlaceListRecord(const std::string& line) {
 }
 
 std::string FormatPlaceListRecord(const PlaceListRecord& r) {
-  if (r.name.find('"') != std::string::npos)
+  if (FindPlaceNameFault(r.name) != PlaceNameFault::None)
     throw ProgramError(kErrInvalidCall, ErrorDescription(kErrInvalidCall));
   return '"' + r.name + "\"," + PlainNumber(r.longitude) + ',' + PlainNumber(r.latitude) + ',' +
          PlainNumber(r.height) + ',' + PlainNumber(r.zone);

@@ -46,8 +46,8 @@ struct PlaceList {
 // ProgramError 13 (type mismatch), a name with a PlaceNameFault ProgramError 380 (invalid
 // property value).
 PlaceListRecord ParsePlaceListRecord(const std::string& line);
-// The line of a record, without its line end. A name holding a double quote cannot be
-// written (the form has no escape): ProgramError 5.
+// The line of a record, without its line end. A name with a PlaceNameFault cannot be written
+// (the form has no escape for a quote, and the loader refuses the others): ProgramError 5.
 std::string FormatPlaceListRecord(const PlaceListRecord& record);
 
 // A line of the place list file and what the loader makes of it: its record, or the error

@@ -95,6 +95,7 @@ TEST(PlaceListFile, DamagedLinesAreNamedAndTheGoodRecordsKept) {
 TEST(PlaceListFile, RecordLinesReadBack) {
   const PlaceListRecord r{"Ramat Gan, \"Israel\"", -0.5, 31.78333, 762, 5.75};
   EXPECT_THROW(FormatPlaceListRecord(r), ProgramError);  // no escape for a quote
+  EXPECT_THROW(FormatPlaceListRecord({"Ramat\tGan", 1, 2, 3, 4}), ProgramError);
   const PlaceListRecord plain{"Ramat Gan, Israel", -0.5, 31.78333, 762, 5.75};
   EXPECT_EQ(FormatPlaceListRecord(plain), R"("Ramat Gan, Israel",-0.5,31.78333,762,5.75)");
   const PlaceListRecord back = ParsePlaceListRecord(FormatPlaceListRecord(plain));
@@ -222,6 +223,8 @@ TEST_F(AppendTest, RefusalsLeaveTheFileAlone) {
   };
   const Case cases[] = {
       {"Tel \"Aviv\"", {}, "A place name cannot hold a double quote"},
+      {"Tel\tAviv", {}, "A place name cannot hold a control character"},
+      {"Tel\nAviv", {}, "A place name cannot hold a control character"},
       {"Tiberias", {Answer::Yes}, "Place with same name already recorded!\nYou must pick an unique name."},
       {"Teveria", {Answer::Yes, Answer::No}, "Same place recorded with different name!"},
       {"Teveria", {Answer::Yes, Answer::Cancel}, "Same place recorded with different name!"},
