@@ -5,6 +5,7 @@
 
 #include "common/errors.h"
 #include "common/file_checks.h"
+#include "common/place_name_check.h"
 #include "common/program_state.h"
 #include "common/program_folder.h"
 #include "common/text_numbers.h"
@@ -34,6 +35,10 @@ PlaceListRecord ParsePlaceListRecord(const std::string& line) {
   if (close == std::string::npos) throw mismatch();
   PlaceListRecord r;
   r.name = line.substr(i + 1, close - i - 1);
+  // A name no place could bear (a control character, or longer than the places window takes)
+  // is refused here, so that it never reaches a label or the settings store.
+  if (FindPlaceNameFault(r.name) != PlaceNameFault::None)
+    throw ProgramError(kErrInvalidPropertyValue, ErrorDescription(kErrInvalidPropertyValue));
   i = line.find_first_not_of(" \t", close + 1);
   double* numbers[] = {&r.longitude, &r.latitude, &r.height, &r.zone};
   for (double* number : numbers) {
@@ -47,7 +52,7 @@ PlaceListRecord ParsePlaceListRecord(const std::string& line) {
 }
 
 std::string FormatPlaceListRecord(const PlaceListRecord& r) {
-  if (r.name.find('"') != std::string::npos)
+  if (FindPlaceNameFault(r.name) != PlaceNameFault::None)
     throw ProgramError(kErrInvalidCall, ErrorDescription(kErrInvalidCall));
   return '"' + r.name + "\"," + PlainNumber(r.longitude) + ',' + PlainNumber(r.latitude) + ',' +
          PlainNumber(r.height) + ',' + PlainNumber(r.zone);

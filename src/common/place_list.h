@@ -43,16 +43,17 @@ struct PlaceList {
 
 // One line of the file (line end already removed; blanks around fields allowed, numbers
 // such as ".5" accepted) as a record. A line that is not five such fields raises
-// ProgramError 13 (type mismatch).
+// ProgramError 13 (type mismatch), a name with a PlaceNameFault ProgramError 380 (invalid
+// property value).
 PlaceListRecord ParsePlaceListRecord(const std::string& line);
-// The line of a record, without its line end. A name holding a double quote cannot be
-// written (the form has no escape): ProgramError 5.
+// The line of a record, without its line end. A name with a PlaceNameFault cannot be written
+// (the form has no escape for a quote, and the loader refuses the others): ProgramError 5.
 std::string FormatPlaceListRecord(const PlaceListRecord& record);
 
 // A line of the place list file and what the loader makes of it: its record, or the error
 // for which the loader leaves it out of the list, naming the line and the file ("Type
-// mismatch at line 7 of brellworl.sav"): a line that is not five fields, or a zone beyond
-// single precision.
+// mismatch at line 7 of brellworl.sav"): a line that is not five fields, a name with a
+// PlaceNameFault, or a zone beyond single precision.
 struct PlaceListLine {
   std::string text;  // as it stands, without its line end
   std::optional<PlaceListRecord> record;

@@ -28,4 +28,9 @@ PlaceNameFault FindPlaceNameFault(const std::string& name) {
   return quote ? PlaceNameFault::Quote : PlaceNameFault::None;
 }
 
+bool PlaceCouldBearName(const std::string& name) {
+  const PlaceNameFault fault = FindPlaceNameFault(name);
+  return fault == PlaceNameFault::None || fault == PlaceNameFault::Quote;
+}
+
 }  // namespace bq

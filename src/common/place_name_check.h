@@ -1,6 +1,6 @@
 #pragma once
-// The one check of a place name, wherever a name comes from: the search files, and the names
-// kept in the settings store.
+// The one check of a place name, wherever a name comes from: the place list, the search files,
+// the names kept in the settings store and those a played script gives.
 #include <string>
 
 namespace bq {
@@ -12,5 +12,10 @@ namespace bq {
 // of the others is found. The check stops at the limit: a text of any length costs no more.
 enum class PlaceNameFault { None, Quote, ControlCharacter, TooLong };
 PlaceNameFault FindPlaceNameFault(const std::string& name);
+
+// Whether a place may bear `name`: it has no fault but perhaps a double quote, which the places
+// window takes. A name read from a file that keeps no quoted fields is taken only where this
+// holds.
+bool PlaceCouldBearName(const std::string& name);
 
 }  // namespace bq

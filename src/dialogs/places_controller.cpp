@@ -10,6 +10,7 @@
 #include "calendar/shift_date_time.h"
 #include "common/errors.h"
 #include "common/place_list.h"
+#include "common/place_name_check.h"
 #include "common/place_ranges.h"
 #include "common/program_folder.h"
 #include "common/script_recorders.h"
@@ -142,9 +143,17 @@ void PlacesController::chooseEntry(int p, int index) {
 bool PlacesController::append(int p) {
   const std::string procedure = p == 0 ? "Append1but_Click" : "Append2but_Click";
   const Column& c = columns_[p];
-  if (c.name.find('"') != std::string::npos) {
-    messageBoxes().inform("A place name cannot hold a double quote (\"). Please write the name "
-                          "without it.", kProgramName);
+  // The list's loader leaves out a line whose name fails the check, so such a name is never
+  // written (a pasted tab or line break reaches the name box).
+  if (const PlaceNameFault fault = FindPlaceNameFault(c.name); fault != PlaceNameFault::None) {
+    messageBoxes().inform(fault == PlaceNameFault::Quote
+                              ? "A place name cannot hold a double quote (\"). Please write the "
+                                "name without it."
+                              : "A place name cannot hold a control character (such as a tab or "
+                                "a line break) or more than " +
+                                    std::to_string(kPlaceNameMaxLength) +
+                                    " characters. Please correct the name.",
+                          kProgramName);
     return false;
   }
   if (const auto bad = BadBox(p, c)) {

@@ -36,10 +36,9 @@ std::string KeptPlaceName(int index, const PlaceRecord& place) {
             place.longitude &&
         ParseStrictNumber(store.value(kSection, ValueName(index, "Latitude"))) == place.latitude) {
       // A hand-edited or damaged file may hold any text: only a name the places window could
-      // have given is taken (a quote it takes).
+      // have given is taken.
       std::string name = store.value(kSection, ValueName(index, "Name"));
-      const PlaceNameFault fault = FindPlaceNameFault(name);
-      if (fault == PlaceNameFault::None || fault == PlaceNameFault::Quote) return name;
+      if (PlaceCouldBearName(name)) return name;
     }
   } catch (const ProgramError&) {
     // Nothing kept, or a hand-edited value that is no number: no name.

@@ -11,6 +11,7 @@
 #include "common/call_hook.h"
 #include "common/date_texts.h"
 #include "common/errors.h"
+#include "common/place_name_check.h"
 #include "common/place_ranges.h"
 #include "common/program_state.h"
 #include "common/text_numbers.h"
@@ -140,12 +141,20 @@ void ReadViews() {
   scriptHost().recomputeAndShow();
 }
 
+// The next value line as a place's name; a name no place could bear (a control character, or
+// longer than the places window takes) stops the script at that line.
+std::string NextPlaceName() {
+  std::string name = NextLine();
+  if (!PlaceCouldBearName(name)) BadValue();
+  return name;
+}
+
 void ReadLocations() {
   ProgramState& m = programState();
   // Every value is checked before any of them is used.
   PlaceRecord places[2] = {m.place1, m.place2};
-  places[0].name = NextLine();
-  places[1].name = NextLine();
+  places[0].name = NextPlaceName();
+  places[1].name = NextPlaceName();
   for (PlaceRecord& p : places) {
     p.longitude = NextNumberIn(kLongitudeRange);
     p.latitude = NextNumberIn(kLatitudeRange);

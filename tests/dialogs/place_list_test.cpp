@@ -6,6 +6,7 @@
 #include "common/errors.h"
 #include "common/program_state.h"
 #include "common/place_list.h"
+#include "common/place_ranges.h"
 #include "common/program_folder.h"
 #include "common/text_numbers.h"
 #include "dialogs/place_list_file.h"
@@ -49,9 +50,12 @@ TEST(PlaceListFile, MissingFileGivesAnEmptyList) {
 TEST(PlaceListFile, DamagedLinesAreNamedAndTheGoodRecordsKept) {
   test::TempProgramFolder folder;
   test::ScopedMessageCollector messages;
+  const auto withName = [](const std::string& name) {
+    return "\"Good\",1,2,3,4\r\n\"" + name + "\",1,2,3,4\r\n\"Last\",5,6,7,8\r\n";
+  };
   const struct {
     const char* what;
-    const char* text;
+    std::string text;
     const char* error;
   } cases[] = {
       {"a word for a number", "\"Good\",1,2,3,4\r\n\r\n\"Bad\",1,two,3,4\r\n\"Last\",5,6,7,8\r\n",
@@ -62,6 +66,16 @@ TEST(PlaceListFile, DamagedLinesAreNamedAndTheGoodRecordsKept) {
        "Error 6 (Overflow at line 2 of brellworl.sav)"},
       {"a cut line then another", "\"Good\",1,2,3,4\n\"Bad\",1\n\"Last\",5,6,7,8\n\"Worse\n",
        "Error 13 (Type mismatch at line 2 of brellworl.sav)"},
+      // Names no place could bear: the places window takes at most 255 characters and no
+      // control character.
+      {"a tab in a name", withName("Kfar\tSaba"),
+       "Error 380 (Invalid property value at line 2 of brellworl.sav)"},
+      {"a NUL in a name", withName(std::string("Kfar\0Saba", 9)),
+       "Error 380 (Invalid property value at line 2 of brellworl.sav)"},
+      {"a name of 256 characters", withName(std::string(256, 'n')),
+       "Error 380 (Invalid property value at line 2 of brellworl.sav)"},
+      {"a name of 1 MB", withName(std::string(1 << 20, 'n')),
+       "Error 380 (Invalid property value at line 2 of brellworl.sav)"},
   };
   for (const auto& c : cases) {
     programState() = ProgramState{};
@@ -81,15 +95,21 @@ TEST(PlaceListFile, DamagedLinesAreNamedAndTheGoodRecordsKept) {
 TEST(PlaceListFile, RecordLinesReadBack) {
   const PlaceListRecord r{"Ramat Gan, \"Israel\"", -0.5, 31.78333, 762, 5.75};
   EXPECT_THROW(FormatPlaceListRecord(r), ProgramError);  // no escape for a quote
+  EXPECT_THROW(FormatPlaceListRecord({"Ramat\tGan", 1, 2, 3, 4}), ProgramError);
   const PlaceListRecord plain{"Ramat Gan, Israel", -0.5, 31.78333, 762, 5.75};
   EXPECT_EQ(FormatPlaceListRecord(plain), R"("Ramat Gan, Israel",-0.5,31.78333,762,5.75)");
   const PlaceListRecord back = ParsePlaceListRecord(FormatPlaceListRecord(plain));
   EXPECT_EQ(back.name, plain.name);
   EXPECT_EQ(back.longitude, -0.5);
   EXPECT_EQ(back.zone, 5.75);
-  for (const char* bad : {R"("A",1,2,3)", R"("A",1,2,3,4,5)", R"(A,1,2,3,4)", R"("A"x,1,2,3,4)",
-                          R"("A",1,,3,4)", R"("Tel "Aviv"",1,2,3,4)"})
-    EXPECT_THROW(ParsePlaceListRecord(bad), ProgramError) << bad;
+  // A name of 255 characters, as many as the places window takes, reads back.
+  const std::string longest(kPlaceNameMaxLength, 'n');
+  EXPECT_EQ(ParsePlaceListRecord('"' + longest + "\",1,2,3,4").name, longest);
+  const std::vector<std::string> bad{R"("A",1,2,3)",  R"("A",1,2,3,4,5)", R"(A,1,2,3,4)",
+                                     R"("A"x,1,2,3,4)", R"("A",1,,3,4)", R"("Tel "Aviv"",1,2,3,4)",
+                                     "\"Tel\tAviv\",1,2,3,4", '"' + longest + "n\",1,2,3,4"};
+  for (const std::string& line : bad)
+    EXPECT_THROW(ParsePlaceListRecord(line), ProgramError) << line.substr(0, 40);
 }
 
 // Appending through the window: the file stays sorted, every record is kept exactly once
@@ -203,6 +223,8 @@ TEST_F(AppendTest, RefusalsLeaveTheFileAlone) {
   };
   const Case cases[] = {
       {"Tel \"Aviv\"", {}, "A place name cannot hold a double quote"},
+      {"Tel\tAviv", {}, "A place name cannot hold a control character"},
+      {"Tel\nAviv", {}, "A place name cannot hold a control character"},
       {"Tiberias", {Answer::Yes}, "Place with same name already recorded!\nYou must pick an unique name."},
       {"Teveria", {Answer::Yes, Answer::No}, "Same place recorded with different name!"},
       {"Teveria", {Answer::Yes, Answer::Cancel}, "Same place recorded with different name!"},
@@ -252,8 +274,8 @@ TEST_F(AppendTest, AFailedRewriteKeepsThePlaceList) {
   EXPECT_EQ(folder_.fileText(), test::FixtureFileText() + R"("Safed",35.5,32.96,900,2)" "\r\n");
 }
 
-// A line that the loader leaves out of the list (not five fields, or a zone beyond single
-// precision) stays in the file as it stands, where it stands: the append and the re-sort go
+// A line that the loader leaves out of the list (not five fields, a name no place could bear,
+// or a zone beyond single precision) stays in the file as it stands, where it stands: the append and the re-sort go
 // on around it, and the re-sort's reload names it once, as loading does.
 TEST_F(AppendTest, ALineTheLoaderLeavesOutStaysAsItStands) {
   const struct {
@@ -261,6 +283,8 @@ TEST_F(AppendTest, ALineTheLoaderLeavesOutStaysAsItStands) {
   } cases[] = {
       {"\"Broken\",1", "Error 13 (Type mismatch at line 6 of brellworl.sav)"},
       {"\"Far\",1,2,3,1e308", "Error 6 (Overflow at line 6 of brellworl.sav)"},
+      {"\"Kfar\tSaba\",34.91,32.18,40,2",
+       "Error 380 (Invalid property value at line 6 of brellworl.sav)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);

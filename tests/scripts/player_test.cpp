@@ -200,6 +200,13 @@ TEST_F(PlayerTest, ABadValueStopsTheScriptAtItsLine) {
       {with(8, "-90.5"), 9},    // latitude beyond the pole
       {with(6, " 15"), 7},      // zone beyond 14 hours
       {with(11, " 1"), 12},     // daylight saving neither 0 nor -1
+      // Names as the places window takes them: a quote, but no control character and at most
+      // 255 characters.
+      {with(1, "Tel \"Aviv\""), 0},
+      {with(2, std::string(255, 'n')), 0},
+      {with(1, "Kfar\tSaba"), 2},
+      {with(2, std::string(256, 'n')), 3},
+      {with(2, std::string(1 << 20, 'n')), 3},
       {{"[Begin Script]", "13/01/2024", "12:00:00"}, 2},
       {{"[Begin Script]", "02/30/2024", "12:00:00"}, 2},
       {{"[Begin Script]", "01/01/24", "12:00:00"}, 2},

@@ -1,8 +1,8 @@
 // The places' names across runs of the wired program: a typed place keeps its name after
 // "Accept & Record", a restart in the same folders and the end of a demonstration or script,
 // while a place from the list keeps its list position and name; a kept name that no place could
-// bear, as a hand-edited or damaged settings file may hold, is not taken and costs the start
-// nothing.
+// bear, as a hand-edited or damaged settings file or place list may hold, is not taken and costs
+// the start nothing.
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -10,10 +10,13 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStringList>
+#include <QSettings>
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iostream>
 
+#include "common/place_list.h"
 #include "common/program_folder.h"
 #include "dialogs/places_dialog.h"
 #include "platform/orientation_file.h"
@@ -100,15 +103,18 @@ class PlaceNamesAfterRestartTest : public ScriptsTest {
     return lines;
   }
 
-  // The quickest of two starts from the store `lines`, in milliseconds from the start to its
-  // first sky on the screen.
-  qint64 QuickestStart(const std::vector<std::string>& lines) {
+  void WriteStore(const std::vector<std::string>& lines) const {
+    std::ofstream out(ProjectStore(), std::ios::binary | std::ios::trunc);
+    for (const std::string& line : lines) out << line << '\n';
+  }
+
+  // The quickest of two starts, each after an exit and `prepare`, in milliseconds from the
+  // start to its first sky on the screen.
+  qint64 QuickestStart(const std::function<void()>& prepare) {
     qint64 quickest = 0;
     for (int run = 0; run < 2; ++run) {
       Exit();
-      std::ofstream out(ProjectStore(), std::ios::binary | std::ios::trunc);
-      for (const std::string& line : lines) out << line << '\n';
-      out.close();
+      prepare();
       QElapsedTimer timer;
       timer.start();
       EXPECT_TRUE(StartAgain());
@@ -186,7 +192,7 @@ TEST_F(PlaceNamesAfterRestartTest, AKeptNameNoPlaceCouldBearGivesNoNameAndCostsT
   const std::string key = name->substr(0, name->find('=') + 1);
   ASSERT_TRUE(StartAgain());
 
-  const qint64 plain = QuickestStart(without);
+  const qint64 plain = QuickestStart([&] { WriteStore(without); });
   ExpectPlace(0, "", 0);
   const struct {
     const char* what;
@@ -205,13 +211,77 @@ TEST_F(PlaceNamesAfterRestartTest, AKeptNameNoPlaceCouldBearGivesNoNameAndCostsT
     std::vector<std::string> lines = without;
     lines.insert(lines.end(), section.begin(), section.end());
     std::replace(lines.end() - std::ssize(section), lines.end(), *name, key + c.value);
-    const qint64 took = QuickestStart(lines);
+    const qint64 took = QuickestStart([&] { WriteStore(lines); });
     ExpectPlace(0, c.taken, 0);
     ExpectPlace(1, "Kolkata", kKolkata);
     EXPECT_TRUE(GetSetting(kProjectSettings, "Recorded Places", "First Place Name") == c.read)
         << "the store does not read the name as written";
     EXPECT_LE(took, 3 * plain + 300) << "without the kept names: " << plain << " ms";
     std::cout << c.what << ": " << took << " ms, without the kept names " << plain << " ms\n";
+  }
+}
+
+// A place list whose entry both places take at a first start has a name of 32,767 characters,
+// of 1 MB, or with a tab: that line is a damaged line, named at the start as any other damaged
+// line of the list is, and the places take the next entry. The start is no slower than with a
+// plain name there (three times, plus some slack for a busy machine), and no label or settings
+// value holds the name, after "Accept & Record" either.
+TEST_F(PlaceNamesAfterRestartTest, AListNameNoPlaceCouldBearIsADamagedLineAndCostsTheStartNothing) {
+  QStringList shipped = QString::fromStdString(ReadAll(PathOf(kPlaceListFile))).split("\r\n");
+  const int line = kDefaultPlaceListIndex;  // the shipped list has no blank or damaged line
+  ASSERT_TRUE(shipped[line - 1].startsWith("\"Jerusalem\","));
+  ASSERT_TRUE(shipped[line].startsWith("\"Johannesburg\","));
+  // The shipped list with `name` for Jerusalem's, and no orientation file: a first start.
+  const auto listNaming = [&](const std::string& name) {
+    return [&shipped, line, name] {
+      QStringList lines = shipped;
+      lines[line - 1].replace("Jerusalem", QString::fromStdString(name));
+      std::ofstream(ProgramFile(kPlaceListFile), std::ios::binary)
+          << lines.join("\r\n").toStdString();
+      std::filesystem::remove(ProgramFile(kOrientationFile));
+    };
+  };
+  const std::string damaged = "Error 380 (Invalid property value at line " +
+                              std::to_string(line) +
+                              " of brellworl.sav) in procedure LoadPlaceList of Module Module1";
+  const auto settingsValueHolding = [this](const QString& name) -> std::string {
+    for (const char* application : {kProjectSettings, kTitleSettings}) {
+      const QSettings store(settingsDir.path() + "/" + application + ".ini", QSettings::IniFormat);
+      for (const QString& key : store.allKeys())
+        if (store.value(key).toString().contains(name)) return key.toStdString();
+    }
+    return {};
+  };
+
+  const qint64 plain = QuickestStart(listNaming("Probe Hill"));
+  ExpectPlace(0, "Probe Hill", line);
+  const struct {
+    const char* what;
+    std::string name;
+  } cases[] = {
+      {"32,767 characters", std::string(32767, 'n')},
+      {"1 MB", std::string(1 << 20, 'n')},
+      {"a tab", "Kfar\tSaba"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString name = QString::fromStdString(c.name);
+    messages->texts.clear();
+    const qint64 took = QuickestStart(listNaming(c.name));
+    EXPECT_EQ(std::count(messages->texts.begin(), messages->texts.end(), damaged), 2)
+        << "one message at each start";
+    EXPECT_LE(took, 3 * plain + 300) << "with a plain name: " << plain << " ms";
+    std::cout << c.what << ": " << took << " ms, with a plain name " << plain << " ms\n";
+    ExpectPlace(0, "Johannesburg", line);
+    ExpectPlace(1, "Johannesburg", line);
+
+    PlacesDialog* places = OpenPlaces();
+    ASSERT_TRUE(places);
+    EXPECT_EQ(places->nameBox(0)->findText(name, Qt::MatchContains), -1);
+    places->acceptRecordButton()->click();
+    for (const QLabel* label : window->findChildren<QLabel*>())
+      EXPECT_FALSE(label->text().contains(name)) << label->objectName().toStdString();
+    EXPECT_EQ(settingsValueHolding(name), "");
   }
 }
 
