@@ -85,10 +85,7 @@ class CommentListTest : public ScriptsTest {
  protected:
   void SetUp() override {
     ScriptsTest::SetUp();
-    InstallShippedFiles();
-    ASSERT_TRUE(StartProgram());
-    // The list waits for a double-click: nothing is selected or scrolled by the reading.
-    if (window->isItemChecked("mnuScrollYes")) Run("mnuScrollYes_Click");
+    StartWithCommentsWaiting();  // nothing is selected or scrolled by the reading
   }
   // Plays a comment of `lines` in the lower pane's list until the list shows them.
   CommentList* Show(const std::vector<std::string>& lines) {

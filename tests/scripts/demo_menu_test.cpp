@@ -48,7 +48,7 @@ class DemoMenuTest : public ScriptsTest {
     InstallShippedFiles();
     ASSERT_TRUE(StartProgram());
     if (started) started();
-    if (!window->isItemChecked("mnuScrollYes")) Run("mnuScrollYes_Click");
+    UseScrolling(true);
     const QString caption = window->windowTitle();
     // What lies between the sky panes and the foot of the window.
     const auto footHeight = [this] {

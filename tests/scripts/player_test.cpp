@@ -51,11 +51,6 @@ class PlayerTest : public ScriptsTest {
     CommentList* box = window->list(list);
     emit box->doubleClicked(box->model()->index(0, 0));
   }
-  void UseScrolling(bool on) {
-    if (window->isItemChecked("mnuScrollYes") != on) Run("mnuScrollYes_Click");
-    ASSERT_EQ(window->isItemChecked("mnuScrollYes"), on);
-    ASSERT_EQ(window->isItemChecked("mnuScrollNo"), !on);
-  }
   // A comment for the first place that holds playback until it is double-clicked.
   static std::vector<std::string> Hold() { return {"[Comments]", " 0", "hold", kClosing}; }
   static std::vector<std::string> Join(std::vector<std::string> a,

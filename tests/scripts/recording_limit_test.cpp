@@ -35,9 +35,7 @@ class RecordingLimitTest : public ScriptsTest {
  protected:
   void SetUp() override {
     ScriptsTest::SetUp();
-    InstallShippedFiles();
-    ASSERT_TRUE(StartProgram());
-    if (window->isItemChecked("mnuScrollYes")) Run("mnuScrollYes_Click");
+    StartWithCommentsWaiting();
   }
   void Press(int button) { window->toolbarButton(button)->trigger(); }
   void Choose(const char* item) { window->menuItem(item)->trigger(); }
@@ -58,7 +56,7 @@ class RecordingLimitTest : public ScriptsTest {
   // Opens `path` through the menu and plays it to its end, its comments read aloud; the
   // messages it gave.
   std::vector<std::string> OpenAndPlay(const std::string& path) {
-    if (!window->isItemChecked("mnuScrollYes")) Run("mnuScrollYes_Click");
+    UseScrolling(true);
     messages->texts.clear();
     dialogs->answers = {path};
     Choose("mnuOpen");
@@ -241,7 +239,7 @@ TEST_F(RecordingLimitTest, AScriptThatSavedAgainWouldPassTheLimitIsNotAddedTo) {
   refuseAdding();
   EXPECT_EQ(m.script.scriptPath, opened);
   ASSERT_EQ(ScriptItems(), "Run - -");
-  if (!window->isItemChecked("mnuScrollYes")) Run("mnuScrollYes_Click");  // read aloud
+  UseScrolling(true);  // read aloud
   voice->spoken.clear();
   Choose("mnuRunScript");
   ASSERT_TRUE(WaitUntil([&] { return m.script.playingScript == 0; }, 30000));

@@ -61,9 +61,7 @@ class RoundTripTest : public ScriptsTest {
  protected:
   void SetUp() override {
     ScriptsTest::SetUp();
-    InstallShippedFiles();
-    ASSERT_TRUE(StartProgram());
-    if (window->isItemChecked("mnuScrollYes")) Run("mnuScrollYes_Click");  // comments wait
+    StartWithCommentsWaiting();
   }
   // Records a comment of `lines` for the first place and notes what is shown with it.
   void Comment(const std::vector<std::string>& lines) {

@@ -26,9 +26,6 @@ class ScriptControlsTest : public ScriptsTest {
     dialogs->answers = {path};
     Choose("mnuOpen");
   }
-  void UseScrolling(bool on) {
-    if (window->isItemChecked("mnuScrollYes") != on) Run("mnuScrollYes_Click");
-  }
   // A script of one comment for the first place.
   std::string CommentScript(const std::string& name, const std::string& comment) {
     return WriteLines(name, {"BrellQuarnet Script File", "[Comments]", " 0", comment,

@@ -36,7 +36,7 @@ class ScriptTextTest : public ScriptsTest {
   static bool EditorGone() { return !FindLoadedWindow("brellScriptCommentfm"); }
   void PlayToComment(const std::string& path) {
     ASSERT_EQ(LoadScriptFile(path), 0);
-    if (window->isItemChecked("mnuScrollYes")) Run("mnuScrollYes_Click");
+    UseScrolling(false);
     Run("mnuRunScript_Click");
     ASSERT_TRUE(WaitUntil([&] { return !window->list(1)->isHidden(); }));
   }

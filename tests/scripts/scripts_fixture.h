@@ -55,6 +55,21 @@ class ScriptsTest : public WiredProgramTest {
     WiredProgramTest::TearDown();
   }
 
+  // Comments scrolled and read aloud (on) or waiting for a double-click (off), as the
+  // demonstration menu's item sets it.
+  void UseScrolling(bool on) {
+    if (window->isItemChecked("mnuScrollYes") != on) Run("mnuScrollYes_Click");
+    ASSERT_EQ(window->isItemChecked("mnuScrollYes"), on);
+    ASSERT_EQ(window->isItemChecked("mnuScrollNo"), !on);
+  }
+
+  // Starts the program with its shipped files, comments waiting for a double-click.
+  void StartWithCommentsWaiting() {
+    InstallShippedFiles();
+    ASSERT_TRUE(StartProgram());
+    UseScrolling(false);
+  }
+
   // A file in the temporary program folder.
   std::string PathOf(const std::string& name) const {
     return (programFolder.path() / name).string();

@@ -99,7 +99,7 @@ class ShippedDemonstrations : public ScriptsTest {
     InstallShippedFiles();
     ASSERT_TRUE(StartProgram());
     voice->main = window.get();
-    if (!window->isItemChecked("mnuScrollYes")) Run("mnuScrollYes_Click");
+    UseScrolling(true);
     // A user far from the calendar's meridian, whose first pane follows Mars.
     ProgramState& state = programState();
     state.place1 = PlaceRecord{};
