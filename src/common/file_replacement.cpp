@@ -9,7 +9,9 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <fstream>
 #include <random>
+#include <set>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -71,8 +73,32 @@ bool IsRandomLetters(std::string_view tail) {
   const auto isUpper = [](unsigned char c) { return std::isupper(c) != 0; };
   const bool allLower = std::all_of(tail.begin(), tail.end(), isLower);
   const bool allUpper = std::all_of(tail.begin(), tail.end(), isUpper);
-  const bool capitalised = isUpper(tail.front()) && std::all_of(tail.begin() + 1, tail.end(), isLower);
+  const bool capitalised =
+      isUpper(tail.front()) && std::all_of(tail.begin() + 1, tail.end(), isLower);
   return !allLower && !allUpper && !capitalised;
+}
+
+// The note a save by another writer leaves while it runs (see NoteSaveStarting), and the line
+// that ends a note written whole.
+std::string SaveNoteName(const std::vector<std::string>& files) {
+  return files.front() + ".save-note";
+}
+constexpr const char* kSaveNoteEnd = "end of note";
+
+// The "<file>.XXXXXX" (six letters or digits) of `files` in `folder`, whoever made them.
+std::vector<std::string> SaveLookalikes(const fs::path& folder,
+                                        const std::vector<std::string>& files) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    std::string base;
+    if (IsTemporaryName(name, base, ".") &&
+        std::find(files.begin(), files.end(), base) != files.end())
+      names.push_back(name);
+  }
+  return names;
 }
 
 // Whether `name` is an empty "<file>.lock" or "<file>.lock.rmlock" of a file `isOneOf` names:
@@ -81,7 +107,8 @@ bool IsRandomLetters(std::string_view tail) {
 template <typename Test>
 bool IsEmptyLockOf(const fs::path& folder, const std::string& name, Test isOneOf) {
   for (std::string_view mark : {".lock", ".lock.rmlock"}) {
-    if (name.size() <= mark.size() || name.compare(name.size() - mark.size(), mark.size(), mark) != 0)
+    if (name.size() <= mark.size() ||
+        name.compare(name.size() - mark.size(), mark.size(), mark) != 0)
       continue;
     std::error_code error;
     return isOneOf(name.substr(0, name.size() - mark.size())) &&
@@ -234,16 +261,43 @@ void RemoveReplacementLeftovers(const fs::path& folder) {
   });
 }
 
+void NoteSaveStarting(const fs::path& folder, const std::vector<std::string>& files) {
+  std::ofstream note(folder / SaveNoteName(files), std::ios::trunc);
+  for (const std::string& name : SaveLookalikes(folder, files)) note << name << '\n';
+  note << kSaveNoteEnd << '\n';
+}
+
+void NoteSaveEnded(const fs::path& folder, const std::vector<std::string>& files) {
+  std::error_code error;
+  fs::remove(folder / SaveNoteName(files), error);
+}
+
 void RemoveSaveLeftovers(const fs::path& folder, const std::vector<std::string>& files) {
+  const fs::path notePath = folder / SaveNoteName(files);
+  std::ifstream note(notePath);
+  if (!note) return;  // every save ended: nothing was left
+  // The names there before the cut save began, unless the note itself was cut short.
+  std::set<std::string> before;
+  bool whole = false;
+  for (std::string line; std::getline(note, line);) {
+    if (line == kSaveNoteEnd) whole = true;
+    if (whole) break;
+    before.insert(line);
+  }
+  note.close();
   const auto isOneOf = [&files](const std::string& name) {
     return std::find(files.begin(), files.end(), name) != files.end();
   };
-  RemoveFiles(folder, [&](const std::string& name) {
-    std::string base;
-    if (IsTemporaryName(name, base, ".") && isOneOf(base))
-      return IsRandomLetters(std::string_view(name).substr(name.size() - kSuffixLength));
-    return IsEmptyLockOf(folder, name, isOneOf);
-  });
+  if (whole)
+    RemoveFiles(folder, [&](const std::string& name) {
+      std::string base;
+      if (IsTemporaryName(name, base, ".") && isOneOf(base))
+        return !before.contains(name) &&
+               IsRandomLetters(std::string_view(name).substr(name.size() - kSuffixLength));
+      return IsEmptyLockOf(folder, name, isOneOf);
+    });
+  std::error_code error;
+  fs::remove(notePath, error);
 }
 
 }  // namespace bq

@@ -26,6 +26,11 @@ QString SameNameIgnoringCase(const QStringList& names, const QString& wanted) {
 // The file of one application's store in the settings folder.
 std::string StoreFileName(const std::string& application) { return application + ".ini"; }
 
+// The files of both stores, whose saves are noted so that what a cut save leaves is known.
+std::vector<std::string> StoreFiles() {
+  return {StoreFileName(kProjectSettings), StoreFileName(kTitleSettings)};
+}
+
 }  // namespace
 
 std::filesystem::path SettingsFolder() {
@@ -35,17 +40,15 @@ std::filesystem::path SettingsFolder() {
 
 void SetSettingsFolder(const std::filesystem::path& folder) { chosenFolder() = folder; }
 
-void RemoveSettingsLeftovers() {
-  RemoveSaveLeftovers(SettingsFolder(),
-                      {StoreFileName(kProjectSettings), StoreFileName(kTitleSettings)});
-}
+void RemoveSettingsLeftovers() { RemoveSaveLeftovers(SettingsFolder(), StoreFiles()); }
 
 SettingsStore::SettingsStore(const std::string& application)
     : settings_(std::make_unique<QSettings>(
           QString::fromStdString((SettingsFolder() / StoreFileName(application)).string()),
           QSettings::IniFormat)) {}
 
-SettingsStore::~SettingsStore() = default;
+// What is still pending is saved here, noted, rather than unnoted by the library's own store.
+SettingsStore::~SettingsStore() { sync(); }
 
 QString SettingsStore::storedKey(const std::string& section, const std::string& name) const {
   const QString group =
@@ -74,14 +77,24 @@ void SettingsStore::setValue(const std::string& section, const std::string& name
   const QVariant stored = settings_->value(key);
   if (stored.userType() == QMetaType::QString && stored.toString() == value) return;
   settings_->setValue(key, value);
+  changed_ = true;
 }
 
 void SettingsStore::remove(const std::string& section, const std::string& name) {
   settings_->remove(storedKey(section, name));
+  changed_ = true;
 }
 
 bool SettingsStore::sync() {
+  if (!changed_) {
+    settings_->sync();  // writes nothing: only reads what another writer changed
+    return settings_->status() == QSettings::NoError;
+  }
+  const std::filesystem::path folder = SettingsFolder();
+  NoteSaveStarting(folder, StoreFiles());
   settings_->sync();
+  NoteSaveEnded(folder, StoreFiles());
+  changed_ = false;
   return settings_->status() == QSettings::NoError;
 }
 

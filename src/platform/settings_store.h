@@ -21,10 +21,11 @@ inline constexpr const char* kTitleSettings = "BrellQuarnet";
 std::filesystem::path SettingsFolder();
 void SetSettingsFolder(const std::filesystem::path& folder);
 
-// Removes what writes of the store's files killed half-way left in the settings folder: the
-// temporary copies with a random mixed-case tail ("BrellQuarnetProject.ini.kQzLmA") and empty
-// lock files (see RemoveSaveLeftovers); no other file. Run it at start-up, once the
-// single-instance lock is held and before the store is written.
+// Removes what a save of the store's files killed half-way left in the settings folder: the
+// temporary copy with a random mixed-case tail ("BrellQuarnetProject.ini.kQzLmA") and an empty
+// lock that the save made, known from the note it left (see RemoveSaveLeftovers); no other
+// file. Run it at start-up, once the single-instance lock is held and before the store is
+// written.
 void RemoveSettingsLeftovers();
 
 class SettingsStore {
@@ -49,6 +50,7 @@ class SettingsStore {
   // "Section/Name" in the spelling the file already has, else as given.
   QString storedKey(const std::string& section, const std::string& name) const;
   std::unique_ptr<QSettings> settings_;
+  bool changed_ = false;  // values set or removed since the last save
 };
 
 // One value read or written at once, for callers that touch a single value.

@@ -124,27 +124,52 @@ TEST_F(FileReplacementTest, LeftoversOfInterruptedReplacementsAreRemoved) {
   EXPECT_EQ(Names(folder_.path()), kept);
 }
 
-// Another writer's interrupted saves ("<file>.XXXXXX", six random letters of both cases) and
-// its empty locks go for the named files only; a tail a person could have given a copy, a
-// live writer's lock, look-alikes, other files' and folders stay.
-TEST_F(FileReplacementTest, LeftoversOfAnotherWritersSavesOfTheNamedFilesAreRemoved) {
-  for (const char* name : {"Store.ini.xKzQwE", "Store.ini.kQLmQz", "Store.ini.ABCdef",
-                           "Store.ini.aBCDEF", "Other.ini.AbCdEf"})
-    folder_.write(name, "half");
-  for (const char* name : {"Store.ini.lock", "Store.ini.lock.rmlock", "Other.ini.lock"})
-    folder_.write(name, "");
+// Another writer's save cut short by a kill: what appeared in the folder since its note began
+// goes (a temporary copy with six random letters of both cases, an empty lock), for the named
+// files only, and the note with it. A user's copies named alike stay, those with a random-looking
+// tail too when they were there before the save; so do a live writer's lock, look-alikes, other
+// files' and folders.
+TEST_F(FileReplacementTest, LeftoversOfAnotherWritersCutSaveAreRemovedAndNothingElse) {
+  const std::vector<std::string> files = {"Store.ini", "Other.ini"};
   std::set<std::string> kept = {
       "Store.ini",        "Store.ini.bak",     "Store.ini.backup",  "Store.ini.BACKUP",
       "Store.ini.Backup", "Store.ini.before",  "Store.ini.2024ok",  "Store.ini.000000",
       "Store.ini.k4LmQz", "Store.ini.kQLmQzz", "Store.ini.k4-mQz",  "Store.ini.~k4LmQz",
       "xStore.ini.k4LmQz", "Third.ini.AbCdEf", "Third.ini.lock",    "notes.txt",
-      "Store.ini.lockfile"};
+      "Store.ini.lockfile", "Store.ini.MyCopy", "Other.ini.oldCfg"};
   for (const std::string& name : kept) folder_.write(name, name == "Third.ini.lock" ? "" : "keep");
-  folder_.write("Other.ini.lock.rmlock", "4242\nhost\nprogram\n");
-  kept.insert("Other.ini.lock.rmlock");
   std::filesystem::create_directory(folder_.path() / "Store.ini.Folder");
   kept.insert("Store.ini.Folder");
-  RemoveSaveLeftovers(folder_.path(), {"Store.ini", "Other.ini"});
+
+  NoteSaveStarting(folder_.path(), files);
+  for (const char* name : {"Store.ini.xKzQwE", "Store.ini.kQLmQz", "Store.ini.ABCdef",
+                           "Store.ini.aBCDEF", "Other.ini.AbCdEf"})
+    folder_.write(name, "half");
+  for (const char* name : {"Store.ini.lock", "Store.ini.lock.rmlock", "Other.ini.lock"})
+    folder_.write(name, "");
+  folder_.write("Other.ini.lock.rmlock", "4242\nhost\nprogram\n");
+  folder_.write("Store.ini.saving", "a copy the user made while the save ran");
+  kept.insert({"Other.ini.lock.rmlock", "Store.ini.saving"});
+  RemoveSaveLeftovers(folder_.path(), files);
+  EXPECT_EQ(Names(folder_.path()), kept);
+}
+
+// With no note, or a note cut short (its save never began), nothing but the note goes; a save
+// that ends takes its note away.
+TEST_F(FileReplacementTest, WithoutAWholeNoteOfACutSaveNothingIsRemoved) {
+  const std::vector<std::string> files = {"Store.ini"};
+  const std::set<std::string> kept = {"Store.ini", "Store.ini.kQLmQz", "Store.ini.lock"};
+  for (const std::string& name : kept) folder_.write(name, name == "Store.ini" ? "keep" : "");
+  RemoveSaveLeftovers(folder_.path(), files);
+  EXPECT_EQ(Names(folder_.path()), kept);
+
+  folder_.write("Store.ini.save-note", "Store.ini.kQLm");
+  RemoveSaveLeftovers(folder_.path(), files);
+  EXPECT_EQ(Names(folder_.path()), kept);
+
+  NoteSaveStarting(folder_.path(), files);
+  EXPECT_NE(Names(folder_.path()), kept);
+  NoteSaveEnded(folder_.path(), files);
   EXPECT_EQ(Names(folder_.path()), kept);
 }
 

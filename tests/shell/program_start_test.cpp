@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "common/file_replacement.h"
 #include "platform/preferences_store.h"
 #include "platform/settings_store.h"
 #include "platform/window_tools.h"
@@ -181,14 +182,18 @@ TEST_F(ProgramStartTest, TheSplashIsCentredOnTheMaximisedMainWindow) {
   expectCentred();
 }
 
+const std::vector<std::string> kStoreFiles = {"BrellQuarnetProject.ini", "BrellQuarnet.ini"};
+
 // A user's own copies of the settings files, whatever tail the user gave them, keep their bytes
 // through a start and a normal end; what an interrupted write of the store left goes.
 TEST_F(ProgramStartTest, AUsersCopiesOfTheSettingsFilesStayThroughAStartAndAnEnd) {
   const std::filesystem::path folder = settingsDir.path().toStdString();
   const char* const copies[] = {"BrellQuarnetProject.ini.backup", "BrellQuarnetProject.ini.before",
                                 "BrellQuarnetProject.ini.BACKUP", "BrellQuarnetProject.ini.Backup",
-                                "BrellQuarnetProject.ini.2024ok", "BrellQuarnet.ini.latest"};
+                                "BrellQuarnetProject.ini.2024ok", "BrellQuarnet.ini.latest",
+                                "BrellQuarnetProject.ini.MyCopy"};
   for (const char* name : copies) std::ofstream(folder / name) << "[Config]\nnoRUF=" << name;
+  NoteSaveStarting(folder, kStoreFiles);  // a write of the store, then killed
   std::ofstream(folder / "BrellQuarnetProject.ini.qWxYzA") << "[Con";
   ASSERT_TRUE(StartProgram());
   Exit();
@@ -198,9 +203,11 @@ TEST_F(ProgramStartTest, AUsersCopiesOfTheSettingsFilesStayThroughAStartAndAnEnd
               std::string("[Config]\nnoRUF=") + name);
   }
   EXPECT_FALSE(std::filesystem::exists(folder / "BrellQuarnetProject.ini.qWxYzA"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "BrellQuarnetProject.ini.save-note"))
+      << "the run's own writes ended, and so did their notes";
 }
 
-// An empty lock beside a settings file, as a writer killed before it wrote its process number
+// An empty lock beside a settings file, as a write killed before it wrote its process number
 // leaves, holds no write: a first start and its end, which write many values, take no longer
 // than with no lock there (twice, plus slack for a busy machine; a held write waits 30 s).
 TEST_F(ProgramStartTest, AnEmptyLockOfTheSettingsStoreHoldsNoWrite) {
@@ -208,6 +215,7 @@ TEST_F(ProgramStartTest, AnEmptyLockOfTheSettingsStoreHoldsNoWrite) {
   const auto firstStartAndEnd = [&](const std::vector<const char*>& locks, bool again) {
     for (const auto& entry : std::filesystem::directory_iterator(folder))
       std::filesystem::remove_all(entry.path());
+    if (!locks.empty()) NoteSaveStarting(folder, kStoreFiles);  // a write, then killed
     for (const char* lock : locks) std::ofstream(folder / lock);
     QElapsedTimer timer;
     timer.start();

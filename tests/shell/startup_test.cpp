@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "common/errors.h"
+#include "common/file_replacement.h"
 #include "platform/panel_status_bar.h"
 #include "platform/settings_store.h"
 #include "shell/splash_window.h"
@@ -50,21 +51,27 @@ TEST_F(StartupTest, LeftoversOfInterruptedSavesAreClearedByTheCopyThatRuns) {
   EXPECT_TRUE(std::filesystem::exists(folder / "Moladim.txt.~k4Lm9Q"));
 }
 
-// What a write of the settings store killed half-way left in the settings folder is cleared
-// at start-up too, by the copy that runs; the other files of that folder stay.
+// What a write of the settings store killed half-way left in the settings folder (known from
+// the note the write began with) is cleared at start-up too, by the copy that runs; the other
+// files of that folder stay.
 TEST_F(StartupTest, LeftoversOfInterruptedWritesOfTheSettingsStoreAreCleared) {
   const std::filesystem::path folder = settingsDir.path().toStdString();
   const auto write = [&folder](const std::string& name) { std::ofstream(folder / name) << "x"; };
+  const auto cutWrite = [&](const char* leftover) {
+    NoteSaveStarting(folder, {"BrellQuarnetProject.ini", "BrellQuarnet.ini"});
+    write(leftover);
+  };
   const char* const leftovers[] = {"BrellQuarnetProject.ini.kQLmQz", "BrellQuarnet.ini.AbCxeF"};
   const char* const others[] = {"BrellQuarnetProject.ini.bak", "notes.txt",
                                 "BrellQuarnetProject.ini.~k4LmQ", "BrellQuarnet.ini.k4LmQzz",
                                 "Other.ini.k4LmQz"};
-  for (const char* name : leftovers) write(name);
   for (const char* name : others) write(name);
+  cutWrite(leftovers[0]);
+  write(leftovers[1]);
   ASSERT_TRUE(StartProgram());
   for (const char* name : leftovers) EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
   for (const char* name : others) EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
-  write("BrellQuarnetProject.ini.ZxqQwB");
+  cutWrite("BrellQuarnetProject.ini.ZxqQwB");
   MainWindow second;
   second.setRuntimeFolder(runtimeDir.path());
   EXPECT_FALSE(second.load());
