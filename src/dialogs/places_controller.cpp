@@ -94,6 +94,14 @@ std::optional<std::string> BadBox(int place, const PlacesController::Column& col
   return std::nullopt;
 }
 
+// Why a place cannot bear a name with `fault`.
+std::string NameFaultMessage(PlaceNameFault fault) {
+  if (fault == PlaceNameFault::Quote)
+    return "A place name cannot hold a double quote (\"). Please write the name without it.";
+  return "A place name cannot hold a control character (such as a tab or a line break) or more "
+         "than " + std::to_string(kPlaceNameMaxLength) + " characters. Please correct the name.";
+}
+
 }  // namespace
 
 PlacesController::PlacesController(DialogServices& services) : services_(services) {}
@@ -144,16 +152,9 @@ bool PlacesController::append(int p) {
   const std::string procedure = p == 0 ? "Append1but_Click" : "Append2but_Click";
   const Column& c = columns_[p];
   // The list's loader leaves out a line whose name fails the check, so such a name is never
-  // written (a pasted tab or line break reaches the name box).
+  // written; the list's form has no escape for a quote either.
   if (const PlaceNameFault fault = FindPlaceNameFault(c.name); fault != PlaceNameFault::None) {
-    messageBoxes().inform(fault == PlaceNameFault::Quote
-                              ? "A place name cannot hold a double quote (\"). Please write the "
-                                "name without it."
-                              : "A place name cannot hold a control character (such as a tab or "
-                                "a line break) or more than " +
-                                    std::to_string(kPlaceNameMaxLength) +
-                                    " characters. Please correct the name.",
-                          kProgramName);
+    messageBoxes().inform(NameFaultMessage(fault), kProgramName);
     return false;
   }
   if (const auto bad = BadBox(p, c)) {
@@ -264,6 +265,12 @@ void PlacesController::resortPlaces() {
 
 bool PlacesController::accept() {
   for (int p = 0; p < 2; ++p) {
+    // A pasted tab or line break reaches the name box; no place bears it, wherever the name
+    // would go next (the labels, the settings store, a script). A quote a place may bear.
+    if (!PlaceCouldBearName(columns_[p].name)) {
+      messageBoxes().inform(NameFaultMessage(FindPlaceNameFault(columns_[p].name)), kProgramName);
+      return false;
+    }
     if (const auto bad = BadBox(p, columns_[p])) {
       messageBoxes().inform(*bad, kProgramName);
       return false;

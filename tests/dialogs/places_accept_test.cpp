@@ -180,6 +180,28 @@ TEST_F(PlacesAcceptTest, ValuesBeyondTheEarthAreRefusedNamingTheBox) {
   EXPECT_EQ(programState().place1.latitude, 90);
 }
 
+// A name no place could bear (a pasted tab or line break) is refused as Append refuses it, and
+// nothing changes; a quote is taken.
+TEST_F(PlacesAcceptTest, ANameWithAControlCharacterIsRefused) {
+  for (const char* name : {"Tel\tAviv", "Tel\nAviv"}) {
+    SCOPED_TRACE(name);
+    messages_->texts.clear();
+    PlacesController& controller = loaded();
+    controller.typeName(1, name);
+    const std::string before = programState().place2.name;
+    EXPECT_FALSE(controller.acceptAndRecord());
+    ASSERT_EQ(messages_->texts.size(), 1u);
+    EXPECT_EQ(messages_->texts[0].rfind("A place name cannot hold a control character", 0), 0u);
+    EXPECT_EQ(programState().place2.name, before);
+  }
+  EXPECT_EQ(renewals_, 0);
+  EXPECT_EQ(orientWrites_, 0);
+  PlacesController& controller = loaded();
+  controller.typeName(1, "Tel \"Aviv\"");
+  EXPECT_TRUE(controller.accept());
+  EXPECT_EQ(programState().place2.name, "Tel \"Aviv\"");
+}
+
 TEST_F(PlacesAcceptTest, AcceptAndRecordAndTheLocationsBlock) {
   PlacesController& c = loaded();
   c.chooseEntry(0, 0);  // Tiberias
