@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <utility>
 
 #include "common/errors.h"
 #include "common/file_checks.h"
@@ -16,6 +17,7 @@ void PlaceList::clear() {
   placeListNames.clear();
   placeListCoords.clear();
   placeListZones.clear();
+  placeListDamaged.clear();
   placeListLast = -1;
 }
 
@@ -24,7 +26,17 @@ void PlaceList::append(const PlaceListRecord& r) {
   placeListNames.push_back(r.name);
   placeListCoords.push_back({r.longitude, r.latitude, r.height});
   placeListZones.push_back(zone);
+  placeListDamaged.push_back(false);
   placeListLast = static_cast<std::int32_t>(placeListNames.size()) - 1;
+}
+
+void PlaceList::appendDamaged() {
+  append(PlaceListRecord{});
+  placeListDamaged.back() = true;
+}
+
+bool PlaceList::holdsPlace(int index) const {
+  return index >= 0 && index <= placeListLast && !placeListDamaged[std::size_t(index)];
 }
 
 PlaceListRecord ParsePlaceListRecord(const std::string& line) {
@@ -60,50 +72,34 @@ std::string FormatPlaceListRecord(const PlaceListRecord& r) {
 
 namespace {
 
-// A line that is not blank, with its number in the file (from 1).
-struct NumberedLine {
-  int number;
-  std::string text;
-};
-
-std::vector<NumberedLine> ReadNumberedLines(const std::filesystem::path& file) {
-  std::vector<NumberedLine> lines;
-  if (CheckFile(file) == FileCheck::Missing) return lines;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw ProgramError(kErrFileNotFound, ErrorDescription(kErrFileNotFound));
-  std::string line;
-  for (int number = 1; std::getline(in, line); ++number) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.find_first_not_of(" \t") != std::string::npos) lines.push_back({number, line});
-  }
-  return lines;
+// The record of a line, its zone within single precision (else ProgramError 6).
+PlaceListRecord ParseListedLine(const std::string& line) {
+  const PlaceListRecord record = ParsePlaceListRecord(line);
+  ToSingle(record.zone);
+  return record;
 }
 
-// The record of a numbered line of `file`, its zone within single precision (else
-// ProgramError 6); a bad line's error names the line and the file.
-PlaceListRecord ParseNumberedLine(const NumberedLine& line, const std::filesystem::path& file) {
-  try {
-    const PlaceListRecord record = ParsePlaceListRecord(line.text);
-    ToSingle(record.zone);
-    return record;
-  } catch (const ProgramError& e) {
-    throw ProgramError(e.number(), e.description() + " at line " + std::to_string(line.number) +
-                                       " of " + file.filename().string());
-  }
-}
+// How many of the lines still to be told the message names one by one.
+constexpr std::size_t kDamagedLinesNamed = 10;
 
 }  // namespace
 
 std::vector<PlaceListLine> ReadPlaceListFile(const std::filesystem::path& file) {
   std::vector<PlaceListLine> lines;
-  for (const NumberedLine& line : ReadNumberedLines(file)) {
-    PlaceListLine read{line.text, std::nullopt, std::nullopt};
+  if (CheckFile(file) == FileCheck::Missing) return lines;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw ProgramError(kErrFileNotFound, ErrorDescription(kErrFileNotFound));
+  std::string text;
+  for (int number = 1; std::getline(in, text); ++number) {
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    if (text.find_first_not_of(" \t") == std::string::npos) continue;
+    PlaceListLine line{number, text, std::nullopt, std::nullopt};
     try {
-      read.record = ParseNumberedLine(line, file);
+      line.record = ParseListedLine(text);
     } catch (const ProgramError& e) {
-      read.fault = e;
+      line.fault = e;
     }
-    lines.push_back(std::move(read));
+    lines.push_back(std::move(line));
   }
   return lines;
 }
@@ -111,8 +107,12 @@ std::vector<PlaceListLine> ReadPlaceListFile(const std::filesystem::path& file) 
 void FillPlaceList(const std::vector<PlaceListLine>& lines) {
   PlaceList& list = programState().placeList;
   list.clear();
-  for (const PlaceListLine& line : lines)
-    if (line.record) list.append(*line.record);
+  for (const PlaceListLine& line : lines) {
+    if (line.record)
+      list.append(*line.record);
+    else
+      list.appendDamaged();
+  }
 }
 
 void LoadPlaceList() {
@@ -125,9 +125,28 @@ void LoadPlaceList() {
     return;
   }
   FillPlaceList(lines);
-  const auto bad = std::find_if(lines.begin(), lines.end(),
-                                [](const PlaceListLine& line) { return !line.record; });
-  if (bad != lines.end()) ReportError(*bad->fault, "LoadPlaceList", Owner::Module, "Module1");
+  PlaceListDamage& damage = programState().placeListDamage;
+  for (PlaceListLine& line : lines)
+    if (!line.record && damage.noticedLines.insert(line.text).second)
+      damage.untold.push_back(std::move(line));
+}
+
+void TellPlaceListDamage() {
+  std::vector<PlaceListLine> untold = std::exchange(programState().placeListDamage.untold, {});
+  if (untold.empty()) return;
+  std::sort(untold.begin(), untold.end(),
+            [](const PlaceListLine& a, const PlaceListLine& b) { return a.number < b.number; });
+  const std::string file = kPlaceListFile;
+  std::string text = untold.size() == 1
+      ? "A line of " + file + " cannot be read. It is left out of the place list and kept in "
+        "the file as it stands:"
+      : std::to_string(untold.size()) + " lines of " + file + " cannot be read. They are left "
+        "out of the place list and kept in the file as they stand:";
+  for (std::size_t i = 0; i < untold.size() && i < kDamagedLinesNamed; ++i)
+    text += "\nline " + std::to_string(untold[i].number) + ": " + untold[i].fault->description();
+  if (untold.size() > kDamagedLinesNamed)
+    text += "\nand " + std::to_string(untold.size() - kDamagedLinesNamed) + " more.";
+  messageBoxes().inform(text, kProgramName, MessageBoxes::Icon::Exclamation);
 }
 
 }  // namespace bq

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "common/errors.h"
@@ -28,17 +29,25 @@ struct PlaceListRecord {
   double zone = 0;       // hours east of Greenwich, fraction included
 };
 
-// The saved places in memory, in file order from index 0. Zones keep their fraction
-// (5.5, 5.75 and 9.5 are real zones).
+// The saved places in memory, one entry for each line of the file that is not blank, in file
+// order from index 0. A line the loader cannot read keeps its position as an entry that names
+// no place (empty name, zero coordinates) and cannot be chosen, so that every later entry keeps
+// the position a place recorded with it. Zones keep their fraction (5.5, 5.75 and 9.5 are real
+// zones).
 struct PlaceList {
   std::vector<std::string> placeListNames;
   std::vector<std::array<double, 3>> placeListCoords;  // longitude, latitude, height
   std::vector<float> placeListZones;                   // hours east of Greenwich
+  std::vector<bool> placeListDamaged;                  // the entry's line could not be read
   std::int32_t placeListLast = -1;                     // index of the last entry
 
   void clear();
   // Adds a record; a zone beyond single precision raises ProgramError 6 and adds nothing.
   void append(const PlaceListRecord& record);
+  // Adds the entry of a line that could not be read.
+  void appendDamaged();
+  // Whether entry `index` exists and names a place: one the places window offers.
+  bool holdsPlace(int index) const;
 };
 
 // One line of the file (line end already removed; blanks around fields allowed, numbers
@@ -51,10 +60,10 @@ PlaceListRecord ParsePlaceListRecord(const std::string& line);
 std::string FormatPlaceListRecord(const PlaceListRecord& record);
 
 // A line of the place list file and what the loader makes of it: its record, or the error
-// for which the loader leaves it out of the list, naming the line and the file ("Type
-// mismatch at line 7 of brellworl.sav"): a line that is not five fields, a name with a
-// PlaceNameFault, or a zone beyond single precision.
+// for which the loader leaves it out of the list: a line that is not five fields, a name with
+// a PlaceNameFault, or a zone beyond single precision.
 struct PlaceListLine {
+  int number = 0;    // in the file, from 1
   std::string text;  // as it stands, without its line end
   std::optional<PlaceListRecord> record;
   std::optional<ProgramError> fault;  // set when record is not
@@ -63,13 +72,25 @@ struct PlaceListLine {
 // unreadable one ProgramError 53.
 std::vector<PlaceListLine> ReadPlaceListFile(const std::filesystem::path& file);
 
-// programState().placeList from the lines' records, in their order; the lines without one
-// are left out.
+// programState().placeList from the lines, in their order: a line without a record keeps its
+// position as a damaged entry.
 void FillPlaceList(const std::vector<PlaceListLine>& lines);
 
-// Fills programState().placeList from the program folder's place list file with every good
-// record, in file order; a missing file gives an empty list. Bad lines are left out, and the
-// first of them is reported once, naming its line and the file.
+// Fills programState().placeList from the program folder's place list file, in file order; a
+// missing file gives an empty list. The lines that cannot be read and were not yet told of
+// this run wait for TellPlaceListDamage; a reload of the same lines adds nothing.
 void LoadPlaceList();
+
+// Tells the user, in one message, of the place list's lines that LoadPlaceList could not read
+// and that were not yet told of this run (their count, and the first of them by line number
+// with the reason); nothing when there are none. Called once the busy pointer is gone.
+void TellPlaceListDamage();
+
+// The lines of the place list that the user has been told cannot be read, and those still to
+// be told, across reloads of the list in a run.
+struct PlaceListDamage {
+  std::unordered_set<std::string> noticedLines;  // texts of the damaged lines seen this run
+  std::vector<PlaceListLine> untold;
+};
 
 }  // namespace bq

@@ -6,23 +6,38 @@
 namespace bq {
 namespace {
 
-// The UTF-16 units of the character that UTF-8 lead byte `c` starts.
-int Utf16Units(unsigned char c) { return c >= 0xF0 ? 2 : 1; }
+// The code point of the well-formed UTF-8 character of `length` bytes at `text[at]`.
+char32_t CodePoint(const std::string& text, std::size_t at, std::size_t length) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[at + k]); };
+  if (length == 1) return byte(0);
+  char32_t point = byte(0) & (0xFF >> (length + 1));
+  for (std::size_t k = 1; k < length; ++k) point = (point << 6) | (byte(k) & 0x3F);
+  return point;
+}
+
+// C0 and C1 controls, DEL, and the line and paragraph separators, which break a label's line.
+bool IsControlCharacter(char32_t c) {
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+}
 
 }  // namespace
 
 PlaceNameFault FindPlaceNameFault(const std::string& name) {
-  int length = 0;
+  int length = 0;  // in UTF-16 units, as the name box counts
   bool quote = false;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(name[i]);
-    if (c == '"') quote = true;
-    // C0 controls, DEL, and the C1 controls U+0080 to U+009F (C2 80 to C2 9F).
-    const bool c1 = c == 0xC2 && i + 1 < name.size() &&
-                    static_cast<unsigned char>(name[i + 1]) >= 0x80 &&
-                    static_cast<unsigned char>(name[i + 1]) <= 0x9F;
-    if (c < 0x20 || c == 0x7F || c1) return PlaceNameFault::ControlCharacter;
-    if (!IsUtf8ContinuationByte(c)) length += Utf16Units(c);
+  for (std::size_t i = 0; i < name.size();) {
+    // A byte that starts no well-formed character is shown as one U+FFFD, and counts so.
+    const std::size_t bytes = Utf8CharacterLength(name, i);
+    if (bytes == 0) {
+      ++length;
+      ++i;
+    } else {
+      const char32_t c = CodePoint(name, i, bytes);
+      if (IsControlCharacter(c)) return PlaceNameFault::ControlCharacter;
+      if (c == U'"') quote = true;
+      length += c > 0xFFFF ? 2 : 1;
+      i += bytes;
+    }
     if (length > kPlaceNameMaxLength) return PlaceNameFault::TooLong;
   }
   return quote ? PlaceNameFault::Quote : PlaceNameFault::None;

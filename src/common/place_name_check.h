@@ -5,9 +5,10 @@
 
 namespace bq {
 
-// What keeps a text from being a place name: a control character (a line break would end the
-// record of any file that keeps the name) or more than kPlaceNameMaxLength characters (more
-// than the places window takes). A double quote keeps a name out of the place list and the
+// What keeps a UTF-8 text from being a place name: a control character (a line break would end
+// the record of any file that keeps the name; U+2028 and U+2029 break a label's line) or more
+// than kPlaceNameMaxLength characters (more than the places window takes), counted as the name
+// is shown: a byte that starts no well-formed character shows as one U+FFFD. A double quote keeps a name out of the place list and the
 // search files only (their record form has no escape), so it is reported only where neither
 // of the others is found. The check stops at the limit: a text of any length costs no more.
 enum class PlaceNameFault { None, Quote, ControlCharacter, TooLong };

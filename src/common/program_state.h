@@ -152,6 +152,7 @@ struct ProgramState {
   PlaceRecord place1;
   PlaceRecord place2;
   PlaceList placeList;
+  PlaceListDamage placeListDamage;
   Flag daylightSaving = 0;  // the computer's clock runs on daylight-saving time
   float pcTimeZone = 0;     // the computer's standard-time zone, hours east (5.5 for 5 h 30 min)
   float previousPlace1TimeZone = 2.0f;  // the places dialog shifts the instant against it

@@ -4,31 +4,35 @@
 
 namespace bq {
 
-bool IsValidUtf8(std::string_view bytes) {
+std::size_t Utf8CharacterLength(std::string_view bytes, std::size_t at) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+  if (at >= bytes.size()) return 0;
+  const unsigned char lead = byte(at);
+  if (lead < 0x80) return 1;
+  // The continuation bytes a lead byte takes, and the range of the first of them that keeps
+  // out overlong forms, surrogates and characters above U+10FFFF.
+  std::size_t length = 0;
+  unsigned char low = 0x80, high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) length = 1;
+  else if (lead >= 0xE0 && lead <= 0xEF) length = 2;
+  else if (lead >= 0xF0 && lead <= 0xF4) length = 3;
+  else return 0;
+  if (lead == 0xE0) low = 0xA0;
+  if (lead == 0xED) high = 0x9F;
+  if (lead == 0xF0) low = 0x90;
+  if (lead == 0xF4) high = 0x8F;
+  if (at + length >= bytes.size()) return 0;
+  if (byte(at + 1) < low || byte(at + 1) > high) return 0;
+  for (std::size_t k = 2; k <= length; ++k)
+    if (!IsUtf8ContinuationByte(byte(at + k))) return 0;
+  return length + 1;
+}
+
+bool IsValidUtf8(std::string_view bytes) {
   for (std::size_t i = 0; i < bytes.size();) {
-    const unsigned char lead = byte(i);
-    if (lead < 0x80) {
-      ++i;
-      continue;
-    }
-    // The continuation bytes a lead byte takes, and the range of the first of them that
-    // keeps out overlong forms, surrogates and characters above U+10FFFF.
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) length = 1;
-    else if (lead >= 0xE0 && lead <= 0xEF) length = 2;
-    else if (lead >= 0xF0 && lead <= 0xF4) length = 3;
-    else return false;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-    if (i + length >= bytes.size()) return false;
-    if (byte(i + 1) < low || byte(i + 1) > high) return false;
-    for (std::size_t k = 2; k <= length; ++k)
-      if (!IsUtf8ContinuationByte(byte(i + k))) return false;
-    i += length + 1;
+    const std::size_t length = Utf8CharacterLength(bytes, i);
+    if (length == 0) return false;
+    i += length;
   }
   return true;
 }

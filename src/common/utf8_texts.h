@@ -14,6 +14,11 @@ inline constexpr int kQuotedLineCharacters = 200;
 // Whether `c` continues a UTF-8 character rather than starting one.
 inline bool IsUtf8ContinuationByte(unsigned char c) { return (c & 0xC0) == 0x80; }
 
+// The bytes of the well-formed UTF-8 character (RFC 3629) that starts at byte `at` of `bytes`;
+// 0 where none does (a stray continuation byte, a byte no character starts with, a cut or
+// overlong form). A decoder shows each byte of the latter as one U+FFFD.
+std::size_t Utf8CharacterLength(std::string_view bytes, std::size_t at);
+
 // Whether `bytes` are well-formed UTF-8 (RFC 3629: no overlong form, no surrogate, nothing
 // above U+10FFFF).
 bool IsValidUtf8(std::string_view bytes);

@@ -32,23 +32,20 @@ void WritePlaceListLines(const std::vector<std::string>& lines,
 
 std::vector<int> ResortPlaceListFile() {
   const std::vector<PlaceListLine> lines = ReadPlaceListFile(ProgramFile(kPlaceListFile));
-  // The list's entries: the lines the loader takes, by their place in the file.
-  std::vector<std::size_t> entries;
+  // The records' positions: a line the loader leaves out keeps its own, and the records are
+  // sorted among the others.
+  std::vector<int> records;
   for (std::size_t i = 0; i < lines.size(); ++i)
-    if (lines[i].record) entries.push_back(i);
-  const auto name = [&](int entry) -> const std::string& {
-    return lines[entries[std::size_t(entry)]].record->name;
-  };
-  std::vector<int> order(entries.size());
+    if (lines[i].record) records.push_back(static_cast<int>(i));
+  std::vector<int> sortedRecords = records;
+  std::stable_sort(sortedRecords.begin(), sortedRecords.end(), [&](int a, int b) {
+    return PlaceNameLess(lines[std::size_t(a)].record->name, lines[std::size_t(b)].record->name);
+  });
+  std::vector<int> order(lines.size());
   std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(),
-                   [&](int a, int b) { return PlaceNameLess(name(a), name(b)); });
-  // A line the loader leaves out stays as it stands, where it stands; the entries are sorted
-  // among the others.
+  for (std::size_t k = 0; k < records.size(); ++k) order[std::size_t(records[k])] = sortedRecords[k];
   std::vector<std::string> sorted;
-  for (const PlaceListLine& line : lines) sorted.push_back(line.text);
-  for (std::size_t k = 0; k < order.size(); ++k)
-    sorted[entries[k]] = lines[entries[std::size_t(order[k])]].text;
+  for (const int former : order) sorted.push_back(lines[std::size_t(former)].text);
 
   const std::filesystem::path temp = ProgramFile(kPlaceListTempFile);
   WritePlaceListLines(sorted, temp);

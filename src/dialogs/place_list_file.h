@@ -17,9 +17,9 @@ void WritePlaceListLines(const std::vector<std::string>& lines, const std::files
 // Sorts the program folder's place list file by name: the sorted copy is written as
 // "brellworl.tmp" and then takes the place of "brellworl.sav" in one step. Each line is
 // copied unchanged and exactly once (equal names keep their file order); a line that the
-// loader leaves out of the list (LoadPlaceList) stays where it stands, and the others are
-// sorted around it. Returns, for each sorted position in the list, the entry's former
-// position there. A file that cannot be read raises ProgramError and stays as it was.
+// loader cannot read (LoadPlaceList) stays where it stands, and the others are sorted around
+// it. Returns, for each position in the list, the entry's former position there. A file that
+// cannot be read raises ProgramError and stays as it was.
 std::vector<int> ResortPlaceListFile();
 
 }  // namespace bq

@@ -49,7 +49,8 @@ int EntryNamed(const PlaceList& list, const std::string& name, const std::string
   }
   const std::string wanted = TrimBlanks(name);
   for (int i = 0; i <= list.placeListLast; ++i) {
-    if (TrimBlanks(list.placeListNames[i]) == wanted && list.placeListCoords[i][0] == longitude)
+    if (list.holdsPlace(i) && TrimBlanks(list.placeListNames[i]) == wanted &&
+        list.placeListCoords[i][0] == longitude)
       return i;
   }
   return -1;
@@ -112,10 +113,11 @@ void PlacesController::load() {
   const PlaceList& list = programState().placeList;
   for (int p = 0; p < 2; ++p) {
     const std::int32_t position = place(p).listIndex;
-    if (position > 0 && position - 1 <= list.placeListLast) {
+    if (list.holdsPlace(position - 1)) {
       chooseEntry(p, position - 1);
     } else {
-      // A place not from the list shows its own name, so that Accept keeps it.
+      // A place not from the list, or whose line of it cannot be read, shows its own name, so
+      // that Accept keeps it.
       columns_[p].name = place(p).name;
       columns_[p].selected = -1;
     }
@@ -139,7 +141,7 @@ void PlacesController::typeBox(int p, Box box, const std::string& text) {
 
 void PlacesController::chooseEntry(int p, int index) {
   const PlaceList& list = programState().placeList;
-  if (index < 0 || index > list.placeListLast) return;
+  if (!list.holdsPlace(index)) return;
   Column& c = columns_[p];
   c.selected = index;
   c.name = list.placeListNames[index];
@@ -193,7 +195,9 @@ bool PlacesController::append(int p) {
       entry = i;
       break;
     }
-    const PlaceListLine line{FormatPlaceListRecord(added), added, std::nullopt};
+    PlaceListLine line;
+    line.text = FormatPlaceListRecord(added);
+    line.record = added;
     if (entry == lines.size())
       lines.push_back(line);
     else
@@ -201,11 +205,9 @@ bool PlacesController::append(int p) {
     std::vector<std::string> texts;
     for (const PlaceListLine& written : lines) texts.push_back(written.text);
     WritePlaceListLines(texts, ProgramFile(kPlaceListFile));
-    // The list mirrors what was written; the re-sort's reload reports a line left out.
+    // The list mirrors what was written; the re-sort reloads it.
     FillPlaceList(lines);
-    position = static_cast<int>(
-        std::count_if(lines.begin(), lines.begin() + std::ptrdiff_t(entry),
-                      [](const PlaceListLine& l) { return l.record.has_value(); }));
+    position = static_cast<int>(entry);
   } catch (const ProgramError& error) {
     ReportError(error, procedure, Owner::Form, kForm);
     return false;
@@ -227,6 +229,12 @@ bool PlacesController::append(int p) {
 }
 
 void PlacesController::resortPlaces() {
+  sortPlaceList();
+  // A line edited into the file meanwhile that cannot be read is told of with the normal pointer.
+  TellPlaceListDamage();
+}
+
+void PlacesController::sortPlaceList() {
   BusyCursor busy;
   try {
     // The list entry each name box stands for, so that it follows its own record even
@@ -236,8 +244,7 @@ void PlacesController::resortPlaces() {
     const PlaceList& list = programState().placeList;
     for (int p = 0; p < 2; ++p) {
       const Column& c = columns_[p];
-      if (c.selected >= 0 && c.selected <= list.placeListLast &&
-          list.placeListNames[c.selected] == c.name)
+      if (list.holdsPlace(c.selected) && list.placeListNames[c.selected] == c.name)
         chosen[p] = c.selected;
       else
         chosen[p] = EntryNamed(list, c.name, c.boxes[kLongitude]);
@@ -284,7 +291,7 @@ bool PlacesController::accept() {
   for (int p = 0; p < 2; ++p) {
     if (acceptingNewPlace_ && place(p).listIndex != 0) continue;
     const Column& c = columns_[p];
-    if (c.selected < 0 || c.selected > list.placeListLast) {
+    if (!list.holdsPlace(c.selected)) {
       // A typed name stands for the saved place that bears it at this longitude.
       const int entry = EntryNamed(list, c.name, c.boxes[kLongitude]);
       if (entry >= 0) names[p] = list.placeListNames[entry];

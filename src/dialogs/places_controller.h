@@ -57,6 +57,8 @@ class PlacesController {
   // ResortPlaces: sorts the file, reloads the list, and puts both name boxes and list
   // positions on their records' new places (a name box that names no record is emptied).
   void resortPlaces();
+  // The re-sort under the busy pointer.
+  void sortPlaceList();
   PlaceRecord& place(int index) { return programState().place(index); }
 
   DialogServices& services_;

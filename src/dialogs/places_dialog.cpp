@@ -10,6 +10,8 @@
 #include <QSignalBlocker>
 #include <QValidator>
 #include <QVBoxLayout>
+#include <utility>
+#include <vector>
 
 #include "common/place_ranges.h"
 
@@ -18,14 +20,18 @@ namespace {
 
 constexpr int kHelpTopic = 1030;
 
-// A place name holds no control characters: typed or pasted ones (a line break, a tab) are
-// dropped, so that every file keeping the name keeps it on its one line.
+// A place name holds no control characters: typed or pasted ones (a line break, a tab, a line
+// or paragraph separator) are dropped, so that every file and label keeping the name keeps it
+// on its one line.
 class PlaceNameValidator : public QValidator {
  public:
   using QValidator::QValidator;
   State validate(QString& input, int& pos) const override {
     for (qsizetype i = input.size() - 1; i >= 0; --i) {
-      if (input[i].category() != QChar::Other_Control) continue;
+      const QChar::Category category = input[i].category();
+      if (category != QChar::Other_Control && category != QChar::Separator_Line &&
+          category != QChar::Separator_Paragraph)
+        continue;
       input.remove(i, 1);
       if (i < pos) --pos;
     }
@@ -98,9 +104,9 @@ QFrame* PlacesDialog::makeColumn(int place) {
   w.name->lineEdit()->setMaxLength(kPlaceNameMaxLength);
   w.name->setValidator(new PlaceNameValidator(w.name));
   layout->addWidget(w.name);
-  connect(w.name, &QComboBox::activated, this, [this, place](int index) {
+  connect(w.name, &QComboBox::activated, this, [this, place](int row) {
     if (refreshing_) return;
-    controller_.chooseEntry(place, index);
+    controller_.chooseEntry(place, columns_[place].name->itemData(row).toInt());
     refresh();
   });
   connect(w.name->lineEdit(), &QLineEdit::textEdited, this, [this, place](const QString& text) {
@@ -153,22 +159,26 @@ QFrame* PlacesDialog::makeColumn(int place) {
 
 void PlacesDialog::refresh() {
   refreshing_ = true;
-  const auto& names = programState().placeList.placeListNames;
-  QStringList items;
-  for (const std::string& name : names) items << QString::fromStdString(name);
+  // The list's places, each row keeping its entry's index: a line of the file that cannot be
+  // read has an entry but offers no place.
+  const PlaceList& list = programState().placeList;
+  std::vector<std::pair<QString, int>> items;
+  for (int i = 0; i <= list.placeListLast; ++i)
+    if (list.holdsPlace(i)) items.emplace_back(QString::fromStdString(list.placeListNames[i]), i);
   for (int p = 0; p < 2; ++p) {
     ColumnWidgets& w = columns_[p];
     const PlacesController::Column& c = controller_.column(p);
-    QStringList shown;
-    for (int i = 0; i < w.name->count(); ++i) shown << w.name->itemText(i);
+    std::vector<std::pair<QString, int>> shown;
+    for (int row = 0; row < w.name->count(); ++row)
+      shown.emplace_back(w.name->itemText(row), w.name->itemData(row).toInt());
     if (shown != items) {
       const QSignalBlocker block(w.name);
       w.name->clear();
-      w.name->addItems(items);
+      for (const auto& [name, entry] : items) w.name->addItem(name, entry);
     }
     {
       const QSignalBlocker block(w.name);
-      w.name->setCurrentIndex(c.selected);
+      w.name->setCurrentIndex(w.name->findData(c.selected));
     }
     if (w.name->currentText() != QString::fromStdString(c.name))
       w.name->setEditText(QString::fromStdString(c.name));

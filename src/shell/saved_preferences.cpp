@@ -7,6 +7,7 @@
 #include "common/clock_step.h"
 #include "common/errors.h"
 #include "common/file_checks.h"
+#include "common/place_list.h"
 #include "common/program_folder.h"
 #include "common/program_state.h"
 #include "platform/kept_place_names.h"
@@ -88,10 +89,11 @@ void ReadPreferences(DisplayApplier& window) {
 }
 
 // Rebuilds the place list and shows the places' names: a place from the list bears its entry's
-// name, any other the name kept with its coordinates at the last recording, or none (never a
-// name that a played script left). A list position beyond the list is reported, and that place
-// is then no longer taken as from the list; an empty list (no file, or none of its lines good)
-// reports nothing more: the places keep their coordinates.
+// name (none where its line cannot be read), any other the name kept with its coordinates at
+// the last recording, or none (never a name that a played script left). A list position beyond
+// the list is reported, and that place is then no longer taken as from the list; an empty list
+// (no file) reports nothing more: the places keep their coordinates. Lines of the list that
+// cannot be read are told of here, but at start-up only once its busy pointer is gone.
 void RenewPlaceNames(DisplayApplier& window) {
   if (!settingsHooks().loadPlaceList) return;
   const std::vector<std::string> names = settingsHooks().loadPlaceList();
@@ -107,6 +109,7 @@ void RenewPlaceNames(DisplayApplier& window) {
     place.name = place.listIndex > 0 ? names[place.listIndex - 1] : KeptPlaceName(index, place);
     window.showPlaceName(index, place.name);
   }
+  if (!programState().windows.startingUp) TellPlaceListDamage();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "common/file_replacement.h"
+#include "common/place_list.h"
 #include "common/program_folder.h"
 #include "common/program_state.h"
 #include "common/script_buffer.h"
@@ -101,6 +102,7 @@ void MainWindow::completeStartup() {
     QApplication::restoreOverrideCursor();
     waitCursor_ = false;
   }
+  Step([] { TellPlaceListDamage(); });
   emit startupFinished();
 }
 

@@ -37,6 +37,20 @@ TEST(PlaceNameCheckTest, ANameIsWhatTheNameBoxTakes) {
       {"Kfar\u00A0Saba", PlaceNameFault::None},                 // a no-break space is no control
       {"\"Old\"\nCity", PlaceNameFault::ControlCharacter},      // the quote first, the break counts
       {"\"" + std::string(kPlaceNameMaxLength, 'n'), PlaceNameFault::TooLong},
+      {"Kfar\u2028Saba", PlaceNameFault::ControlCharacter},  // line separator
+      {"Kfar\u2029Saba", PlaceNameFault::ControlCharacter},  // paragraph separator
+      {"Kfar\u2027Saba", PlaceNameFault::None},              // hyphenation point
+      // A byte that starts no well-formed character is shown as one U+FFFD (as Qt's decoder
+      // shows it) and counts as one character: a stray continuation byte, a cut or overlong
+      // form, an encoded surrogate.
+      {std::string(kPlaceNameMaxLength, '\x80'), PlaceNameFault::None},
+      {std::string(kPlaceNameMaxLength + 1, '\xBF'), PlaceNameFault::TooLong},
+      {std::string(32767, '\x80'), PlaceNameFault::TooLong},
+      {Times("\xE2\x82", 127) + "n", PlaceNameFault::None},   // 255 shown
+      {Times("\xE2\x82", 128), PlaceNameFault::TooLong},      // 256 shown
+      {Times("\xC0\x80", 128), PlaceNameFault::TooLong},      // overlong NUL: 256 shown, no NUL
+      {Times("\xED\xA0\x80", 85) + "\xF0", PlaceNameFault::TooLong},  // 256 shown
+      {Times("\xED\xA0\x80", 85), PlaceNameFault::None},     // 255 shown
   };
   for (const Case& c : cases)
     EXPECT_EQ(FindPlaceNameFault(c.name), c.fault) << c.name.substr(0, 40);

@@ -45,51 +45,87 @@ TEST(PlaceListFile, MissingFileGivesAnEmptyList) {
   EXPECT_TRUE(messages->texts.empty());
 }
 
-// Damaged lines are left out and every good record is kept; the first damaged line is named
-// in one message, with its line number in the file (blank lines counted).
-TEST(PlaceListFile, DamagedLinesAreNamedAndTheGoodRecordsKept) {
+// A damaged line keeps its position as an entry that names no place and cannot be chosen, so
+// that every later record keeps the position a place was recorded with. Loading tells nothing
+// itself; the damaged lines are told of together, with their line numbers in the file (blank
+// lines counted), and a reload of the same lines tells nothing new.
+TEST(PlaceListFile, DamagedLinesKeepTheirPositionsAndAreToldOfOnce) {
   test::TempProgramFolder folder;
   test::ScopedMessageCollector messages;
   const auto withName = [](const std::string& name) {
     return "\"Good\",1,2,3,4\r\n\"" + name + "\",1,2,3,4\r\n\"Last\",5,6,7,8\r\n";
   };
+  const std::string one =
+      "A line of brellworl.sav cannot be read. It is left out of the place list and kept in the "
+      "file as it stands:\n";
+  const std::vector<std::string> goodBadLast{"Good", "", "Last"};
   const struct {
     const char* what;
     std::string text;
-    const char* error;
+    std::vector<std::string> names;
+    std::string told;
   } cases[] = {
       {"a word for a number", "\"Good\",1,2,3,4\r\n\r\n\"Bad\",1,two,3,4\r\n\"Last\",5,6,7,8\r\n",
-       "Error 13 (Type mismatch at line 3 of brellworl.sav)"},
+       goodBadLast, one + "line 3: Type mismatch"},
       {"a number beyond a double", "\"Good\",1,2,3,4\r\n\"Bad\",1e400,2,3,4\r\n\"Last\",5,6,7,8\r\n",
-       "Error 6 (Overflow at line 2 of brellworl.sav)"},
+       goodBadLast, one + "line 2: Overflow"},
       {"a zone beyond single precision", "\"Good\",1,2,3,4\r\n\"Bad\",1,2,3,1e300\r\n\"Last\",5,6,7,8",
-       "Error 6 (Overflow at line 2 of brellworl.sav)"},
+       goodBadLast, one + "line 2: Overflow"},
       {"a cut line then another", "\"Good\",1,2,3,4\n\"Bad\",1\n\"Last\",5,6,7,8\n\"Worse\n",
-       "Error 13 (Type mismatch at line 2 of brellworl.sav)"},
+       {"Good", "", "Last", ""},
+       "2 lines of brellworl.sav cannot be read. They are left out of the place list and kept in "
+       "the file as they stand:\nline 2: Type mismatch\nline 4: Type mismatch"},
       // Names no place could bear: the places window takes at most 255 characters and no
       // control character.
-      {"a tab in a name", withName("Kfar\tSaba"),
-       "Error 380 (Invalid property value at line 2 of brellworl.sav)"},
-      {"a NUL in a name", withName(std::string("Kfar\0Saba", 9)),
-       "Error 380 (Invalid property value at line 2 of brellworl.sav)"},
-      {"a name of 256 characters", withName(std::string(256, 'n')),
-       "Error 380 (Invalid property value at line 2 of brellworl.sav)"},
-      {"a name of 1 MB", withName(std::string(1 << 20, 'n')),
-       "Error 380 (Invalid property value at line 2 of brellworl.sav)"},
+      {"a tab in a name", withName("Kfar\tSaba"), goodBadLast, one + "line 2: Invalid property value"},
+      {"a NUL in a name", withName(std::string("Kfar\0Saba", 9)), goodBadLast,
+       one + "line 2: Invalid property value"},
+      {"a name of 256 characters", withName(std::string(256, 'n')), goodBadLast,
+       one + "line 2: Invalid property value"},
+      {"a name of 1 MB", withName(std::string(1 << 20, 'n')), goodBadLast,
+       one + "line 2: Invalid property value"},
+      {"a name shown as 256 U+FFFD", withName(std::string(256, '\x80')), goodBadLast,
+       one + "line 2: Invalid property value"},
+      {"a line separator in a name", withName("Kfar\u2028Saba"), goodBadLast,
+       one + "line 2: Invalid property value"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     programState() = ProgramState{};
     messages->texts.clear();
     folder.write(kPlaceListFile, c.text);
     LoadPlaceList();
-    EXPECT_EQ(List().placeListNames, (std::vector<std::string>{"Good", "Last"})) << c.what;
-    EXPECT_EQ(List().placeListLast, 1) << c.what;
-    EXPECT_EQ(List().placeListZones.size(), 2u) << c.what;
-    ASSERT_EQ(messages->texts.size(), 1u) << c.what;
-    EXPECT_EQ(messages->texts[0], std::string(c.error) +
-                                      " in procedure LoadPlaceList of Module Module1")
-        << c.what;
+    EXPECT_TRUE(messages->texts.empty());
+    EXPECT_EQ(List().placeListNames, c.names);
+    EXPECT_EQ(List().placeListLast, int(c.names.size()) - 1);
+    EXPECT_FALSE(List().holdsPlace(1));
+    EXPECT_TRUE(List().holdsPlace(2));
+    EXPECT_EQ(List().placeListCoords[2], (std::array<double, 3>{5, 6, 7}));
+    TellPlaceListDamage();
+    ASSERT_EQ(messages->texts.size(), 1u);
+    EXPECT_EQ(messages->texts[0], c.told);
+    LoadPlaceList();
+    TellPlaceListDamage();
+    EXPECT_EQ(messages->texts.size(), 1u);
   }
+}
+
+// Many damaged lines: their count, and the first ten by line number.
+TEST(PlaceListFile, ManyDamagedLinesAreToldByCountAndTheFirstTen) {
+  test::TempProgramFolder folder;
+  test::ScopedMessageCollector messages;
+  programState() = ProgramState{};
+  std::string text = "\"Good\",1,2,3,4\r\n";
+  for (int i = 0; i < 12; ++i) text += "\"Bad " + std::to_string(i) + "\",1\r\n";
+  folder.write(kPlaceListFile, text);
+  LoadPlaceList();
+  TellPlaceListDamage();
+  ASSERT_EQ(messages->texts.size(), 1u);
+  const std::string& told = messages->texts[0];
+  EXPECT_EQ(told.rfind("12 lines of brellworl.sav cannot be read.", 0), 0u) << told;
+  EXPECT_NE(told.find("\nline 2: Type mismatch\n"), std::string::npos) << told;
+  EXPECT_NE(told.find("\nline 11: Type mismatch\nand 2 more."), std::string::npos) << told;
+  EXPECT_EQ(told.find("line 12:"), std::string::npos) << told;
 }
 
 TEST(PlaceListFile, RecordLinesReadBack) {
@@ -274,42 +310,40 @@ TEST_F(AppendTest, AFailedRewriteKeepsThePlaceList) {
   EXPECT_EQ(folder_.fileText(), test::FixtureFileText() + R"("Safed",35.5,32.96,900,2)" "\r\n");
 }
 
-// A line that the loader leaves out of the list (not five fields, a name no place could bear,
-// or a zone beyond single precision) stays in the file as it stands, where it stands: the append and the re-sort go
-// on around it, and the re-sort's reload names it once, as loading does.
-TEST_F(AppendTest, ALineTheLoaderLeavesOutStaysAsItStands) {
-  const struct {
-    std::string line, message;
-  } cases[] = {
-      {"\"Broken\",1", "Error 13 (Type mismatch at line 6 of brellworl.sav)"},
-      {"\"Far\",1,2,3,1e308", "Error 6 (Overflow at line 6 of brellworl.sav)"},
-      {"\"Kfar\tSaba\",34.91,32.18,40,2",
-       "Error 380 (Invalid property value at line 6 of brellworl.sav)"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.line);
-    folder_.folder().write(kPlaceListFile, test::FixtureFileText() + c.line + "\r\n");
+// A line that the loader cannot read (not five fields, a name no place could bear, or a zone
+// beyond single precision) stays in the file as it stands, where it stands, and keeps its
+// position in the list: the append and the re-sort go on around it, and the re-sort's reload
+// tells nothing already told.
+TEST_F(AppendTest, ALineTheLoaderCannotReadStaysAsItStands) {
+  const std::string cases[] = {"\"Broken\",1", "\"Far\",1,2,3,1e308",
+                               "\"Kfar\tSaba\",34.91,32.18,40,2"};
+  for (const std::string& bad : cases) {
+    SCOPED_TRACE(bad);
+    folder_.folder().write(kPlaceListFile, test::FixtureFileText() + bad + "\r\n");
     LoadPlaceList();
+    TellPlaceListDamage();
     controller_.load();
     typePlace(0, "Safed", {"35.5", "32.96", "900", "2"});
     messages_->texts.clear();
     messages_->answers = {Answer::Yes, Answer::No};  // append; not as the first place now
     EXPECT_FALSE(controller_.append(0));
-    ASSERT_EQ(messages_->texts.size(), 3u);
-    EXPECT_EQ(messages_->texts[1], c.message + " in procedure LoadPlaceList of Module Module1");
+    EXPECT_EQ(messages_->texts.size(), 2u);  // the two questions only
 
     const std::vector<std::string> sorted{
         test::kFixtureLines[2], test::kFixtureLines[3], test::kFixtureLines[4],
-        test::kFixtureLines[1], R"("Safed",35.5,32.96,900,2)", c.line, test::kFixtureLines[0]};
+        test::kFixtureLines[1], R"("Safed",35.5,32.96,900,2)", bad, test::kFixtureLines[0]};
     std::string expected;
     for (const std::string& line : sorted) expected += line + "\r\n";
     EXPECT_EQ(folder_.fileText(), expected);
     EXPECT_EQ(List().placeListNames,
-              (std::vector<std::string>{"Delhi", "Null Island", "Paris", "Paris ", "Safed",
+              (std::vector<std::string>{"Delhi", "Null Island", "Paris", "Paris ", "Safed", "",
                                         "Tiberias"}));
     EXPECT_EQ(programState().place1.listIndex, 5);
     EXPECT_EQ(controller_.column(0).name, "Safed");
     EXPECT_EQ(controller_.column(0).boxes[Box::kHeight], "900");
+    // The entry of the damaged line cannot be chosen.
+    controller_.chooseEntry(0, 5);
+    EXPECT_EQ(controller_.column(0).name, "Safed");
   }
 }
 

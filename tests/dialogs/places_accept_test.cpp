@@ -180,18 +180,22 @@ TEST_F(PlacesAcceptTest, ValuesBeyondTheEarthAreRefusedNamingTheBox) {
   EXPECT_EQ(programState().place1.latitude, 90);
 }
 
-// A name no place could bear (a pasted tab or line break) is refused as Append refuses it, and
-// nothing changes; a quote is taken.
+// A name no place could bear (a pasted tab, line break, line or paragraph separator, or more
+// characters than the box takes, counted as shown) is refused as Append refuses it, and nothing
+// changes; a quote is taken.
 TEST_F(PlacesAcceptTest, ANameWithAControlCharacterIsRefused) {
-  for (const char* name : {"Tel\tAviv", "Tel\nAviv"}) {
-    SCOPED_TRACE(name);
+  for (const std::string& name : {std::string("Tel\tAviv"), std::string("Tel\nAviv"),
+                                  std::string("Tel\u2028Aviv"), std::string("Tel\u2029Aviv"),
+                                  std::string(kPlaceNameMaxLength + 1, '\x80')}) {
+    SCOPED_TRACE(name.substr(0, 20));
     messages_->texts.clear();
     PlacesController& controller = loaded();
     controller.typeName(1, name);
     const std::string before = programState().place2.name;
     EXPECT_FALSE(controller.acceptAndRecord());
     ASSERT_EQ(messages_->texts.size(), 1u);
-    EXPECT_EQ(messages_->texts[0].rfind("A place name cannot hold a control character", 0), 0u);
+    EXPECT_EQ(messages_->texts[0].rfind("A place name cannot hold a control character", 0), 0u)
+        << messages_->texts[0];
     EXPECT_EQ(programState().place2.name, before);
   }
   EXPECT_EQ(renewals_, 0);
@@ -340,6 +344,7 @@ TEST_F(PlacesAcceptTest, TheNameBoxDropsControlCharactersAndStopsAtItsLimit) {
       {"Kfar\nSaba", "KfarSaba"},
       {"Kfar\r\nSaba\t", "KfarSaba"},
       {QString("Kfar") + QChar(0x85) + QChar(0x7F) + "Saba", "KfarSaba"},  // NEL, DEL
+      {QString("Kfar") + QChar(0x2028) + QChar(0x2029) + "Saba", "KfarSaba"},  // separators
       {QString(300, 'x'), QString(kPlaceNameMaxLength, 'x')},
   };
   for (const Case& c : cases) {

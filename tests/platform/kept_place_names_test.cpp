@@ -77,6 +77,9 @@ TEST_F(KeptPlaceNamesTest, ANameThatIsNoPlaceNameIsNotTaken) {
       {std::string(32767, 'n'), ""},
       {std::string("Probe\nHill\0end", 14), ""},
       {"Probe\tHill", ""},
+      {"Probe\u2028Hill", ""},
+      {"Probe\u2029Hill", ""},
+      {std::string(kPlaceNameMaxLength + 1, '\x80'), ""},  // stored and read as U+FFFD each
       {"\"Probe\"\rHill", ""},
   };
   for (const auto& c : cases) {

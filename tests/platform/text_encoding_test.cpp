@@ -6,6 +6,10 @@
 
 #include <QByteArrayView>
 #include <QStringDecoder>
+#include <QString>
+
+#include "common/place_name_check.h"
+#include "common/place_ranges.h"
 
 namespace bq {
 namespace {
@@ -81,6 +85,26 @@ TEST(TextEncodingTest, Windows1255IsTheSystemsCodePage) {
     const QString expected = system.decode(QByteArrayView(&byte, 1));
     if (expected == QString(QChar(0xFFFD))) continue;
     EXPECT_EQ(DecodeText(std::string(1, byte)).text, expected.toStdString()) << b;
+  }
+}
+
+// The place name check counts a name's characters as the program shows them: Qt's decoder
+// gives one U+FFFD for each byte that starts no well-formed character. Each name here is shown
+// with 255 characters, and refused with one more shown.
+TEST(TextEncodingTest, APlaceNameIsCountedAsTheDecoderShowsIt) {
+  const std::string pieces[] = {"\x80", "\xBF", "\xE2\x82", "\xC0\x80", "\xED\xA0\x80",
+                                "\xF4\x90\x80\x80", "\xF0\x9F\x98", "\xF8", "n\xC3"};
+  for (const std::string& piece : pieces) {
+    std::string name;
+    while (QString::fromUtf8(name + piece).size() <= kPlaceNameMaxLength) name += piece;
+    while (QString::fromUtf8(name).size() < kPlaceNameMaxLength) name += 'n';
+    SCOPED_TRACE(testing::PrintToString(piece));
+    ASSERT_EQ(QString::fromUtf8(name).size(), kPlaceNameMaxLength);
+    EXPECT_EQ(FindPlaceNameFault(name), PlaceNameFault::None);
+    for (const std::string& longer : {name + "n", name + piece}) {
+      ASSERT_GT(QString::fromUtf8(longer).size(), kPlaceNameMaxLength);
+      EXPECT_EQ(FindPlaceNameFault(longer), PlaceNameFault::TooLong);
+    }
   }
 }
 

@@ -202,6 +202,9 @@ TEST_F(PlayerTest, ABadValueStopsTheScriptAtItsLine) {
       {with(1, "Kfar\tSaba"), 2},
       {with(2, std::string(256, 'n')), 3},
       {with(2, std::string(1 << 20, 'n')), 3},
+      {with(1, "Kfar\u2028Saba"), 2},  // a line separator
+      {with(2, "Kfar\u2029Saba"), 3},  // a paragraph separator
+      {with(2, std::string(256, '\x80')), 3},  // shown as 256 U+FFFD
       {{"[Begin Script]", "13/01/2024", "12:00:00"}, 2},
       {{"[Begin Script]", "02/30/2024", "12:00:00"}, 2},
       {{"[Begin Script]", "01/01/24", "12:00:00"}, 2},

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <map>
 
 #include "common/place_list.h"
 #include "common/program_folder.h"
@@ -221,29 +222,41 @@ TEST_F(PlaceNamesAfterRestartTest, AKeptNameNoPlaceCouldBearGivesNoNameAndCostsT
   }
 }
 
-// A place list whose entry both places take at a first start has a name of 32,767 characters,
-// of 1 MB, or with a tab: that line is a damaged line, named at the start as any other damaged
-// line of the list is, and the places take the next entry. The start is no slower than with a
-// plain name there (three times, plus some slack for a busy machine), and no label or settings
-// value holds the name, after "Accept & Record" either.
+// The shipped place list with lines replaced, as `line number -> text`.
+std::string ShippedListWith(const std::string& shipped, const std::map<int, std::string>& lines) {
+  QStringList all = QString::fromStdString(shipped).split("\r\n");
+  for (const auto& [number, text] : lines) {
+    EXPECT_LT(number, all.size());
+    if (number < all.size()) all[number - 1] = QString::fromStdString(text);
+  }
+  return all.join("\r\n").toStdString();
+}
+
+// The message a start gives for one line of the list that cannot be read.
+std::string OneDamagedLine(int line) {
+  return "A line of brellworl.sav cannot be read. It is left out of the place list and kept in "
+         "the file as it stands:\nline " + std::to_string(line) + ": Invalid property value";
+}
+
+// A place list whose entry both places take at a first start (Jerusalem's) has a name of 32,767
+// characters, of 32,767 bytes that a decoder shows as as many U+FFFD, of 1 MB, with a tab or
+// with a line separator: that line is a damaged line, told of at each start, and it keeps its
+// position, so that the places bear no name rather than the next record's (Johannesburg's).
+// The start is no slower than with a plain name there (three times, plus some slack for a busy
+// machine), and no label or settings value holds the name, after "Accept & Record" either.
 TEST_F(PlaceNamesAfterRestartTest, AListNameNoPlaceCouldBearIsADamagedLineAndCostsTheStartNothing) {
-  QStringList shipped = QString::fromStdString(ReadAll(PathOf(kPlaceListFile))).split("\r\n");
+  const std::string shipped = ReadAll(PathOf(kPlaceListFile));
   const int line = kDefaultPlaceListIndex;  // the shipped list has no blank or damaged line
-  ASSERT_TRUE(shipped[line - 1].startsWith("\"Jerusalem\","));
-  ASSERT_TRUE(shipped[line].startsWith("\"Johannesburg\","));
+  ASSERT_NE(shipped.find("\r\n\"Jerusalem\",35.21667,31.78333,762,2\r\n\"Johannesburg\","),
+            std::string::npos);
   // The shipped list with `name` for Jerusalem's, and no orientation file: a first start.
   const auto listNaming = [&](const std::string& name) {
     return [&shipped, line, name] {
-      QStringList lines = shipped;
-      lines[line - 1].replace("Jerusalem", QString::fromStdString(name));
       std::ofstream(ProgramFile(kPlaceListFile), std::ios::binary)
-          << lines.join("\r\n").toStdString();
+          << ShippedListWith(shipped, {{line, "\"" + name + "\",35.21667,31.78333,762,2"}});
       std::filesystem::remove(ProgramFile(kOrientationFile));
     };
   };
-  const std::string damaged = "Error 380 (Invalid property value at line " +
-                              std::to_string(line) +
-                              " of brellworl.sav) in procedure LoadPlaceList of Module Module1";
   const auto settingsValueHolding = [this](const QString& name) -> std::string {
     for (const char* application : {kProjectSettings, kTitleSettings}) {
       const QSettings store(settingsDir.path() + "/" + application + ".ini", QSettings::IniFormat);
@@ -260,29 +273,112 @@ TEST_F(PlaceNamesAfterRestartTest, AListNameNoPlaceCouldBearIsADamagedLineAndCos
     std::string name;
   } cases[] = {
       {"32,767 characters", std::string(32767, 'n')},
+      {"32,767 stray continuation bytes", std::string(32767, '\x80')},
       {"1 MB", std::string(1 << 20, 'n')},
       {"a tab", "Kfar\tSaba"},
+      {"a line separator", "Kfar\u2028Saba"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const QString name = QString::fromStdString(c.name);
     messages->texts.clear();
     const qint64 took = QuickestStart(listNaming(c.name));
-    EXPECT_EQ(std::count(messages->texts.begin(), messages->texts.end(), damaged), 2)
+    EXPECT_EQ(std::count(messages->texts.begin(), messages->texts.end(), OneDamagedLine(line)), 2)
         << "one message at each start";
     EXPECT_LE(took, 3 * plain + 300) << "with a plain name: " << plain << " ms";
     std::cout << c.what << ": " << took << " ms, with a plain name " << plain << " ms\n";
-    ExpectPlace(0, "Johannesburg", line);
-    ExpectPlace(1, "Johannesburg", line);
+    ExpectPlace(0, "", line);
+    ExpectPlace(1, "", line);
 
     PlacesDialog* places = OpenPlaces();
     ASSERT_TRUE(places);
     EXPECT_EQ(places->nameBox(0)->findText(name, Qt::MatchContains), -1);
+    EXPECT_EQ(places->nameBox(0)->findText("Johannesburg"), line - 1);  // its own row
     places->acceptRecordButton()->click();
-    for (const QLabel* label : window->findChildren<QLabel*>())
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
       EXPECT_FALSE(label->text().contains(name)) << label->objectName().toStdString();
+      EXPECT_FALSE(label->text().contains("Johannesburg")) << label->objectName().toStdString();
+    }
     EXPECT_EQ(settingsValueHolding(name), "");
+    EXPECT_EQ(settingsValueHolding("Johannesburg"), "");
   }
+}
+
+// A place recorded from the list at position 200 (Kwajalein) keeps its own name after a restart
+// with line 150 damaged, not the next record's (Kyiv); in the places window a good record
+// chosen after the damaged line is the record taken.
+TEST_F(PlaceNamesAfterRestartTest, APlaceBehindADamagedLineKeepsItsOwnRecord) {
+  constexpr int kKwajalein = 200, kKyiv = 201, kDamaged = 150;
+  PlacesDialog* places = OpenPlaces();
+  ASSERT_TRUE(places);
+  places->nameBox(0)->setCurrentIndex(kKwajalein - 1);
+  emit places->nameBox(0)->activated(kKwajalein - 1);
+  places->acceptRecordButton()->click();
+  ExpectPlace(0, "Kwajalein", kKwajalein);
+
+  Exit();
+  const std::string list = ShippedListWith(ReadAll(PathOf(kPlaceListFile)),
+                                           {{kDamaged, "\"Guernsey\",-2.53611,49.45472,0,zero"}});
+  std::ofstream(ProgramFile(kPlaceListFile), std::ios::binary) << list;
+  ASSERT_TRUE(StartAgain());
+  ExpectPlace(0, "Kwajalein", kKwajalein);
+  EXPECT_EQ(programState().place1.longitude, 167.33333);
+
+  places = OpenPlaces();
+  ASSERT_TRUE(places);
+  QComboBox* name = places->nameBox(0);
+  EXPECT_EQ(name->findText("Guernsey"), -1);  // the damaged line offers no place
+  const int kyivRow = name->findText("Kyiv");
+  ASSERT_EQ(kyivRow, kKyiv - 2);  // one row fewer than the list's entries before it
+  name->setCurrentIndex(kyivRow);
+  emit name->activated(kyivRow);
+  EXPECT_EQ(places->box(0, PlacesController::kLongitude)->text(), "30.51667");
+  places->acceptButton()->click();
+  ExpectPlace(0, "Kyiv", kKyiv);
+  EXPECT_EQ(programState().place1.longitude, 30.51667);
+}
+
+// Lines 3, 4 and 5 damaged: one message at the start names them all, with the normal pointer;
+// neither the next Append to Places List nor the end of a demonstration tells them again, and
+// the lines stay in the file as they stand.
+TEST_F(PlaceNamesAfterRestartTest, DamagedLinesAreToldOnceARunWithTheNormalPointer) {
+  const std::map<int, std::string> damaged{
+      {3, "\"Third\",1"}, {4, "\"Fourth\",1,2,3,four"}, {5, "\"Fi\tfth\",1,2,3,4"}};
+  Exit();
+  const std::string list = ShippedListWith(ReadAll(PathOf(kPlaceListFile)), damaged);
+  std::ofstream(ProgramFile(kPlaceListFile), std::ios::binary) << list;
+  // The messages about the list, and whether the busy pointer was up while each showed.
+  std::vector<std::string> told;
+  std::vector<bool> busyWhileShown;
+  messages->whileShown = [&](const std::string& text) {
+    if (text.find("brellworl.sav") == std::string::npos) return;
+    told.push_back(text);
+    busyWhileShown.push_back(QApplication::overrideCursor() != nullptr);
+  };
+  ASSERT_TRUE(StartAgain());
+  EXPECT_EQ(told, std::vector<std::string>{
+                      "3 lines of brellworl.sav cannot be read. They are left out of the place "
+                      "list and kept in the file as they stand:\nline 3: Type mismatch\nline 4: "
+                      "Type mismatch\nline 5: Invalid property value"});
+  EXPECT_EQ(busyWhileShown, std::vector<bool>{false});
+
+  PlacesDialog* places = OpenPlaces();
+  ASSERT_TRUE(places);
+  QLineEdit* typed = places->nameBox(0)->lineEdit();
+  typed->selectAll();
+  QTest::keyClicks(typed, "Probe Hill");
+  const std::array<const char*, 4> boxes{"34.9", "32.1", "40", "2"};
+  for (int b = 0; b < 4; ++b) places->box(0, PlacesController::Box(b))->setText(boxes[b]);
+  messages->answers = {MessageBoxes::Answer::Yes, MessageBoxes::Answer::Yes};
+  places->appendButton(0)->click();
+  ExpectPlace(0, "Probe Hill", programState().place1.listIndex);
+  EXPECT_GT(programState().place1.listIndex, 0);
+  PlayToItsEnd("mnuDemos3");
+  EXPECT_EQ(told.size(), 1u) << "neither the append nor the demonstration's end tells again";
+
+  const std::string file = ReadAll(PathOf(kPlaceListFile));
+  for (const auto& [number, text] : damaged)
+    EXPECT_NE(file.find("\r\n" + text + "\r\n"), std::string::npos) << text;
 }
 
 }  // namespace
