@@ -11,13 +11,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
-#include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimeEdit>
@@ -28,6 +25,7 @@
 #include "common/errors.h"
 #include "dialogs/add_time_dialog.h"
 #include "dialogs/time_date_controller.h"
+#include "platform/print_file_proposal.h"
 
 namespace bq {
 namespace {
@@ -284,17 +282,8 @@ void TimeDateWindow::showYearIndex() { years_->setCurrentIndex(controller_.yearI
 
 void TimeDateWindow::printList() {
   QPrinter printer(QPrinter::HighResolution);
-  if (QPrinterInfo::availablePrinters().isEmpty()) {
-    // No printer installed: the printout becomes a PDF file that the dialog lets one name.
-    const QString year = years_->currentText();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Moladim " + year +
-        ".pdf");
-  }
-  QPrintDialog dialog(&printer, this);
-  if (dialog.exec() != QDialog::Accepted) return;
-  controller_.printList(printer);
+  if (ChoosePrinter(printer, "Moladim " + years_->currentText() + ".pdf", this))
+    controller_.printList(printer);
 }
 
 void TimeDateWindow::showAddTime() { AddTimeWindow::Open(controller_, parentWidget()); }

@@ -25,6 +25,7 @@
 #include "platform/window_tools.h"
 #include "scripts/comment_lines.h"
 #include "scripts/comment_list.h"
+#include "scripts/playback_caption.h"
 #include "scripts/script_controls.h"
 #include "scripts/script_file.h"
 #include "scripts/script_host.h"
@@ -662,11 +663,7 @@ void ScriptPlayer::runScript(const std::string& captionTail) {
   EnableItems({"mnuFile", "mnuLocations", "mnuTimeLapse", "mnuView", "mnuSearch", "mnuGemoraDemos"},
               false);
   EnableItems({"mnuScriptS"}, true);
-  // The end of playback puts this caption back; Run leaves the caption as it is.
-  programState().shell.savedMainCaption = main.window().windowTitle().toStdString();
-  if (!captionTail.empty())
-    main.window().setWindowTitle(
-        QString::fromStdString(programState().shell.savedMainCaption + captionTail));
+  ShowPlaybackCaption(main.window(), captionTail);
   Script().numScriptLines = 0;
   mnuPlayScripts();
 }

@@ -11,13 +11,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageSetupDialog>
-#include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -26,7 +23,7 @@
 #include <cmath>
 
 #include "dialogs/up_down_arrows.h"
-#include "search/print_file_proposal.h"
+#include "platform/print_file_proposal.h"
 #include "search/result_view.h"
 
 namespace bq {
@@ -366,7 +363,8 @@ void SearchWindow::buildButtonRow() {
   print->setIcon(QIcon(":/icons/printlistfm.svg"));
   connect(print, &QPushButton::clicked, this, [this] {
     const bool moladim = controller_.visiblePrintout() == SearchController::Printout::Moladim;
-    if (choosePrinter(moladim ? "Moladim list.pdf" : "Search results.pdf"))
+    if (ChoosePrinter(controller_.printer(), moladim ? "Moladim list.pdf" : "Search results.pdf",
+                      this))
       controller_.printVisibleList(controller_.printer());
   });
 }
@@ -582,18 +580,6 @@ bool SearchWindow::eventFilter(QObject* watched, QEvent* event) {
       controller_.setControlEnabled(widget->objectName().toStdString(), widget->isEnabled());
   }
   return QWidget::eventFilter(watched, event);
-}
-
-bool SearchWindow::choosePrinter(const QString& fileName) {
-  QPrinter& printer = controller_.printer();
-  if (QPrinterInfo::availablePrinters().isEmpty()) {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(ProposedPrintFile(
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-        QStandardPaths::writableLocation(QStandardPaths::HomeLocation), fileName));
-  }
-  QPrintDialog dialog(&printer, this);
-  return dialog.exec() == QDialog::Accepted;
 }
 
 void SearchWindow::choosePageSetup() {

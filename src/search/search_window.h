@@ -66,9 +66,6 @@ class SearchWindow : public QWidget {
                   double maximum, QWidget* parent, double stepSize = 1);
   QComboBox* dropDown(const std::string& name, SearchController::ListId list, QWidget* parent);
   ResultView* resultView(const std::string& name, ResultList& list, bool moons, QWidget* parent);
-  // The printer dialog on the controller's printer; with no printer installed the printout
-  // becomes a PDF file named `fileName`. False when it was cancelled.
-  bool choosePrinter(const QString& fileName);
   void choosePageSetup();
   void showControl(const QString& name);
   void showDropDown(int list);

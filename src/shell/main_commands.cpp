@@ -11,6 +11,7 @@
 #include "platform/settings_store.h"
 #include "platform/window_registry.h"
 #include "platform/window_tools.h"
+#include "scripts/playback_caption.h"
 #include "scripts/script_services.h"
 #include "shell/about_box.h"
 #include "shell/main_window.h"
@@ -95,9 +96,7 @@ bool MainWindow::playScriptButton() {
        {"mnuFile", "mnuLocations", "mnuTimeLapse", "mnuView", "mnuSearch", "mnuGemoraDemos"})
     setMenuItemEnabled(name, false);
   setMenuItemEnabled("mnuScriptS", true);
-  programState().shell.savedMainCaption = windowTitle().toStdString();
-  setWindowTitle(windowTitle() + " -- running script: " +
-                 QString::fromStdString(programState().script.scriptPath));
+  ShowPlaybackCaption(*this, " -- running script: " + programState().script.scriptPath);
   programState().script.numScriptLines = 0;
   windowRegistry().run("mnuPlayScripts");
   return true;

@@ -126,5 +126,52 @@ TEST_F(ScriptControlsTest, RunPauseAndStopFollowWhatCanBePlayedPausedOrStopped) 
   EXPECT_EQ(ScriptItems(), "Run - -");
 }
 
+// The caption the end of playback puts back is the one from before playback began, whatever
+// the order of the toolbar's play, pause and stop, Scripts > Run and Stop and a demonstration;
+// a playing caption names its script once.
+TEST_F(ScriptControlsTest, EveryEndOfPlaybackPutsBackTheCaptionFromBefore) {
+  const auto Caption = [this] { return window->windowTitle().toStdString(); };
+  const std::string caption = Caption();
+  ASSERT_FALSE(caption.empty());
+  UseScrolling(false);  // the comment holds the playback until it is double-clicked
+  const std::string held = CommentScript("held.sci", "hold");
+  Open(held);
+  const std::string running = caption + " -- running script: " + held;
+  const auto Toolbar = [this](int button) { window->toolbarButton(button)->trigger(); };
+
+  Choose("mnuRunScript");  // after a fresh start: Run, then Stop, keep the caption
+  ASSERT_EQ(programState().script.playingScript, -1);
+  EXPECT_EQ(Caption(), caption);
+  Choose("mnuStopScript");
+  EXPECT_EQ(Caption(), caption);
+
+  Toolbar(36);  // play
+  EXPECT_EQ(Caption(), running);
+  Toolbar(37);  // pause
+  ASSERT_EQ(programState().script.scriptPaused, -1);
+  Choose("mnuRunScript");
+  ASSERT_EQ(programState().script.playingScript, -1);
+  EXPECT_EQ(Caption(), running);
+  Toolbar(38);  // stop
+  ASSERT_EQ(programState().script.playingScript, 0);
+  EXPECT_EQ(Caption(), caption);
+  Toolbar(36);
+  EXPECT_EQ(Caption(), running);
+  Toolbar(38);
+  EXPECT_EQ(Caption(), caption);
+
+  QAction* demo = window->menu("mnuGemoraDemos")->findChild<QAction*>("mnuDemos1");
+  const std::string demonstration =
+      caption + " -- running gemorah demo: " + demo->text().replace("&&", "&").toStdString();
+  demo->trigger();
+  ASSERT_EQ(programState().script.playingScript, -1);
+  EXPECT_EQ(Caption(), demonstration);
+  Choose("mnuPauseScript");
+  Choose("mnuRunScript");
+  EXPECT_EQ(Caption(), demonstration);
+  Choose("mnuStopScript");
+  EXPECT_EQ(Caption(), caption);
+}
+
 }  // namespace
 }  // namespace bq::test

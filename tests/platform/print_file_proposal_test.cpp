@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "search/print_file_proposal.h"
+#include "platform/print_file_proposal.h"
 
 namespace bq::test {
 namespace {
