@@ -9,14 +9,13 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
-#include <fstream>
 #include <random>
-#include <set>
 #include <system_error>
 #include <utility>
 #include <vector>
 
 #include "common/errors.h"
+#include "common/regular_file_removal.h"
 
 namespace bq {
 namespace {
@@ -51,70 +50,17 @@ constexpr std::array<const char*, 3> kReplacedExtensions = {".sci", ".ser", ".se
 constexpr std::string_view kTemporaryMark = ".~";
 constexpr std::size_t kSuffixLength = 6;
 
-// Whether `name` is "<base><mark>XXXXXX"; `base` then holds "<base>".
-bool IsTemporaryName(const std::string& name, std::string& base,
-                     std::string_view mark = kTemporaryMark) {
-  const std::size_t tail = mark.size() + kSuffixLength;
-  if (name.size() <= tail || name.compare(name.size() - tail, mark.size(), mark) != 0)
+// Whether `name` is "<base>.~XXXXXX"; `base` then holds "<base>".
+bool IsTemporaryName(const std::string& name, std::string& base) {
+  const std::size_t tail = kTemporaryMark.size() + kSuffixLength;
+  if (name.size() <= tail ||
+      name.compare(name.size() - tail, kTemporaryMark.size(), kTemporaryMark) != 0)
     return false;
   if (!std::all_of(name.end() - kSuffixLength, name.end(),
                    [](unsigned char c) { return std::isalnum(c); }))
     return false;
   base = name.substr(0, name.size() - tail);
   return true;
-}
-
-// Whether `tail` is what the settings store's writer draws for a temporary name: letters
-// only, in both cases, in no pattern a person would give a copy ("backup", "BACKUP", "Backup").
-bool IsRandomLetters(std::string_view tail) {
-  if (!std::all_of(tail.begin(), tail.end(), [](unsigned char c) { return std::isalpha(c); }))
-    return false;
-  const auto isLower = [](unsigned char c) { return std::islower(c) != 0; };
-  const auto isUpper = [](unsigned char c) { return std::isupper(c) != 0; };
-  const bool allLower = std::all_of(tail.begin(), tail.end(), isLower);
-  const bool allUpper = std::all_of(tail.begin(), tail.end(), isUpper);
-  const bool capitalised =
-      isUpper(tail.front()) && std::all_of(tail.begin() + 1, tail.end(), isLower);
-  return !allLower && !allUpper && !capitalised;
-}
-
-// The note a save by another writer leaves while it runs (see NoteSaveStarting), and the line
-// that ends a note written whole.
-std::string SaveNoteName(const std::vector<std::string>& files) {
-  return files.front() + ".save-note";
-}
-constexpr const char* kSaveNoteEnd = "end of note";
-
-// The "<file>.XXXXXX" (six letters or digits) of `files` in `folder`, whoever made them.
-std::vector<std::string> SaveLookalikes(const fs::path& folder,
-                                        const std::vector<std::string>& files) {
-  std::vector<std::string> names;
-  std::error_code error;
-  for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
-       entry.increment(error)) {
-    const std::string name = entry->path().filename().string();
-    std::string base;
-    if (IsTemporaryName(name, base, ".") &&
-        std::find(files.begin(), files.end(), base) != files.end())
-      names.push_back(name);
-  }
-  return names;
-}
-
-// Whether `name` is an empty "<file>.lock" or "<file>.lock.rmlock" of a file `isOneOf` names:
-// a writer killed before it wrote its process number leaves one, which other writers then wait
-// on until it is old. A live writer's lock holds its process number, so it is never empty.
-template <typename Test>
-bool IsEmptyLockOf(const fs::path& folder, const std::string& name, Test isOneOf) {
-  for (std::string_view mark : {".lock", ".lock.rmlock"}) {
-    if (name.size() <= mark.size() ||
-        name.compare(name.size() - mark.size(), mark.size(), mark) != 0)
-      continue;
-    std::error_code error;
-    return isOneOf(name.substr(0, name.size() - mark.size())) &&
-           fs::file_size(folder / name, error) == 0 && !error;
-  }
-  return false;
 }
 
 bool IsReplacedFile(const std::string& name) {
@@ -125,21 +71,6 @@ bool IsReplacedFile(const std::string& name) {
                  [](unsigned char c) { return char(std::tolower(c)); });
   return std::find(kReplacedExtensions.begin(), kReplacedExtensions.end(), extension) !=
          kReplacedExtensions.end();
-}
-
-// Removes the regular files of `folder` whose names `isLeftover` accepts. Failures are ignored.
-template <typename Test>
-void RemoveFiles(const fs::path& folder, Test isLeftover) {
-  std::error_code error;
-  std::vector<fs::path> leftovers;
-  for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
-       entry.increment(error)) {
-    std::error_code statusError;
-    if (fs::is_regular_file(entry->symlink_status(statusError)) &&
-        isLeftover(entry->path().filename().string()))
-      leftovers.push_back(entry->path());
-  }
-  for (const auto& path : leftovers) fs::remove(path, error);
 }
 
 // The mode the replaced file keeps, or for a new file what any new file gets (0666 less the
@@ -233,11 +164,11 @@ void FileReplacement::commit() {
   }
   named_.clear();
   const std::string name = file_.filename().string();
-  RemoveFiles(file_.has_parent_path() ? file_.parent_path() : fs::path("."),
-              [&name](const std::string& candidate) {
-                std::string base;
-                return IsTemporaryName(candidate, base) && base == name;
-              });
+  RemoveRegularFiles(file_.has_parent_path() ? file_.parent_path() : fs::path("."),
+                     [&name](const std::string& candidate) {
+                       std::string base;
+                       return IsTemporaryName(candidate, base) && base == name;
+                     });
 }
 
 void FileReplacement::abandon() {
@@ -255,49 +186,10 @@ void ReplaceFileContents(const fs::path& file, std::string_view bytes) {
 }
 
 void RemoveReplacementLeftovers(const fs::path& folder) {
-  RemoveFiles(folder, [](const std::string& name) {
+  RemoveRegularFiles(folder, [](const std::string& name) {
     std::string base;
     return name == "brellworl.tmp" || (IsTemporaryName(name, base) && IsReplacedFile(base));
   });
-}
-
-void NoteSaveStarting(const fs::path& folder, const std::vector<std::string>& files) {
-  std::ofstream note(folder / SaveNoteName(files), std::ios::trunc);
-  for (const std::string& name : SaveLookalikes(folder, files)) note << name << '\n';
-  note << kSaveNoteEnd << '\n';
-}
-
-void NoteSaveEnded(const fs::path& folder, const std::vector<std::string>& files) {
-  std::error_code error;
-  fs::remove(folder / SaveNoteName(files), error);
-}
-
-void RemoveSaveLeftovers(const fs::path& folder, const std::vector<std::string>& files) {
-  const fs::path notePath = folder / SaveNoteName(files);
-  std::ifstream note(notePath);
-  if (!note) return;  // every save ended: nothing was left
-  // The names there before the cut save began, unless the note itself was cut short.
-  std::set<std::string> before;
-  bool whole = false;
-  for (std::string line; std::getline(note, line);) {
-    if (line == kSaveNoteEnd) whole = true;
-    if (whole) break;
-    before.insert(line);
-  }
-  note.close();
-  const auto isOneOf = [&files](const std::string& name) {
-    return std::find(files.begin(), files.end(), name) != files.end();
-  };
-  if (whole)
-    RemoveFiles(folder, [&](const std::string& name) {
-      std::string base;
-      if (IsTemporaryName(name, base, ".") && isOneOf(base))
-        return !before.contains(name) &&
-               IsRandomLetters(std::string_view(name).substr(name.size() - kSuffixLength));
-      return IsEmptyLockOf(folder, name, isOneOf);
-    });
-  std::error_code error;
-  fs::remove(notePath, error);
 }
 
 }  // namespace bq

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace bq {
 
@@ -44,23 +43,5 @@ void ReplaceFileContents(const std::filesystem::path& file, std::string_view byt
 // list's re-sort copy "brellworl.tmp" (it exists only while a re-sort runs). Run it only while
 // no replacement runs, after the single-instance lock is taken. Failures are ignored.
 void RemoveReplacementLeftovers(const std::filesystem::path& folder);
-
-// A library's own writer (the settings store's) saves one of `files` in `folder` through a
-// temporary "<file>.XXXXXX" beside it, and a lock "<file>.lock" while it writes; a kill during
-// the save leaves them. To tell them from a user's copies named alike, every such save is
-// bracketed by these notes: NoteSaveStarting writes "<first of files>.save-note" listing the
-// "<file>.XXXXXX" already there, NoteSaveEnded removes it. Failures are ignored (a note not
-// written only spares leftovers later).
-void NoteSaveStarting(const std::filesystem::path& folder, const std::vector<std::string>& files);
-void NoteSaveEnded(const std::filesystem::path& folder, const std::vector<std::string>& files);
-
-// Where the note of a save that never ended is found whole: removes the "<file>.XXXXXX" that
-// were not there when that save began and whose XXXXXX are six letters mixing both cases as
-// the writer draws them (not all lower or all upper case, nor a capital then lower case), and
-// an empty "<file>.lock" or "<file>.lock.rmlock"; then the note. Nothing else: with no note,
-// or a note cut short, every save ended or none began, and only the note goes. Run it only
-// while no such save runs, after the single-instance lock is taken. Failures are ignored.
-void RemoveSaveLeftovers(const std::filesystem::path& folder,
-                         const std::vector<std::string>& files);
 
 }  // namespace bq

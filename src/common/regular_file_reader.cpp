@@ -39,13 +39,16 @@ std::string FileSizeText(std::uintmax_t bytes) {
                                              : std::to_string(bytes) + " bytes";
 }
 
-std::string ReadRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes) {
+std::string ReadRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes,
+                            LinkAtName link) {
+  const bool follow = link == LinkAtName::Followed;
   // Asked before opening: opening some devices already acts on them.
   struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) NotFound();
+  if ((follow ? ::stat : ::lstat)(path.c_str(), &status) != 0) NotFound();
   if (!S_ISREG(status.st_mode)) Refused("not a regular file");
   // Not blocking, and asked again of what was opened, in case the name changed meanwhile.
-  const OpenFile file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+  const OpenFile file{
+      ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW))};
   if (file.fd < 0) NotFound();
   if (::fstat(file.fd, &status) != 0 || !S_ISREG(status.st_mode)) Refused("not a regular file");
   if (std::uintmax_t(status.st_size) > maxBytes) Refused(TooLargeReason(maxBytes));

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "common/file_replacement.h"
+#include "common/save_note.h"
 #include "platform/text_encoding.h"
 
 namespace bq {

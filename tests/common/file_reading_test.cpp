@@ -63,5 +63,19 @@ TEST_F(FileReadingTest, OnlyARegularFileWithinTheLimitIsRead) {
   }
 }
 
+// A link is read through unless refused, as it is for a file the program alone writes.
+TEST_F(FileReadingTest, ALinkIsFollowedUnlessRefused) {
+  folder_.write("small.sci", "one\r\n");
+  std::filesystem::create_symlink(In("small.sci"), In("link.sci"));
+  EXPECT_EQ(ReadRegularFile(In("link.sci"), 100), "one\r\n");
+  EXPECT_EQ(ReadRegularFile(In("small.sci"), 100, LinkAtName::Refused), "one\r\n");
+  try {
+    ReadRegularFile(In("link.sci"), 100, LinkAtName::Refused);
+    ADD_FAILURE() << "read through the link";
+  } catch (const ProgramError& error) {
+    EXPECT_EQ(error.description(), "Path/File access error: not a regular file");
+  }
+}
+
 }  // namespace
 }  // namespace bq

@@ -18,13 +18,6 @@ std::string Contents(const std::filesystem::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::set<std::string> Names(const std::filesystem::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder))
-    names.insert(entry.path().filename().string());
-  return names;
-}
-
 class FileReplacementTest : public ::testing::Test {
  protected:
   test::TempProgramFolder folder_;
@@ -55,7 +48,7 @@ TEST_F(FileReplacementTest, TheOldFileIsReplacedWholeNotOverwritten) {
   ReplaceFileContents(file, "new\r\n");
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(oldReader), {}), "old contents\r\n");
   EXPECT_EQ(Contents(file), "new\r\n");
-  EXPECT_EQ(Names(folder_.path()), std::set<std::string>{"Moladim.txt"});
+  EXPECT_EQ(folder_.names(), std::set<std::string>{"Moladim.txt"});
 }
 
 // A replacement that cannot finish leaves what stood there and no temporary file.
@@ -69,7 +62,7 @@ TEST_F(FileReplacementTest, AFailureLeavesTheOldStateAndNoTemporaryFile) {
     EXPECT_EQ(error.number(), kErrPathFileAccess);
   }
   EXPECT_TRUE(std::filesystem::is_directory(blocked / "inside"));
-  EXPECT_EQ(Names(folder_.path()), std::set<std::string>{"Moladim.txt"});
+  EXPECT_EQ(folder_.names(), std::set<std::string>{"Moladim.txt"});
   EXPECT_THROW(ReplaceFileContents(folder_.path() / "no folder" / "x.txt", "x"), ProgramError);
 }
 
@@ -82,10 +75,10 @@ TEST_F(FileReplacementTest, TheNewVersionHasNoNameWhileItIsWritten) {
     FileReplacement replacement(file);
     replacement.write("new, but ");
     replacement.write("not finished");
-    EXPECT_EQ(Names(folder_.path()), std::set<std::string>{"Demos.txt"});
+    EXPECT_EQ(folder_.names(), std::set<std::string>{"Demos.txt"});
   }
   EXPECT_EQ(Contents(file), "old\r\n");
-  EXPECT_EQ(Names(folder_.path()), std::set<std::string>{"Demos.txt"});
+  EXPECT_EQ(folder_.names(), std::set<std::string>{"Demos.txt"});
 }
 
 // What a replacement killed between naming and renaming left beside a file goes with that
@@ -99,7 +92,7 @@ TEST_F(FileReplacementTest, TheNextReplacementRemovesTheLeftoversOfTheSameFile) 
   std::filesystem::create_directory(folder_.path() / "Mine.ser.folder");  // no file: it stays
   kept.insert("Mine.ser.folder");
   ReplaceFileContents(folder_.path() / "Mine.ser", "new\r\n");
-  EXPECT_EQ(Names(folder_.path()), kept);
+  EXPECT_EQ(folder_.names(), kept);
   EXPECT_EQ(Contents(folder_.path() / "Mine.ser"), "new\r\n");
 }
 
@@ -121,56 +114,7 @@ TEST_F(FileReplacementTest, LeftoversOfInterruptedReplacementsAreRemoved) {
                                       "Demos.txt.backup",   "orient.sav.a1B2c3"};
   for (const std::string& name : kept) folder_.write(name, "keep");
   RemoveReplacementLeftovers(folder_.path());
-  EXPECT_EQ(Names(folder_.path()), kept);
-}
-
-// Another writer's save cut short by a kill: what appeared in the folder since its note began
-// goes (a temporary copy with six random letters of both cases, an empty lock), for the named
-// files only, and the note with it. A user's copies named alike stay, those with a random-looking
-// tail too when they were there before the save; so do a live writer's lock, look-alikes, other
-// files' and folders.
-TEST_F(FileReplacementTest, LeftoversOfAnotherWritersCutSaveAreRemovedAndNothingElse) {
-  const std::vector<std::string> files = {"Store.ini", "Other.ini"};
-  std::set<std::string> kept = {
-      "Store.ini",        "Store.ini.bak",     "Store.ini.backup",  "Store.ini.BACKUP",
-      "Store.ini.Backup", "Store.ini.before",  "Store.ini.2024ok",  "Store.ini.000000",
-      "Store.ini.k4LmQz", "Store.ini.kQLmQzz", "Store.ini.k4-mQz",  "Store.ini.~k4LmQz",
-      "xStore.ini.k4LmQz", "Third.ini.AbCdEf", "Third.ini.lock",    "notes.txt",
-      "Store.ini.lockfile", "Store.ini.MyCopy", "Other.ini.oldCfg"};
-  for (const std::string& name : kept) folder_.write(name, name == "Third.ini.lock" ? "" : "keep");
-  std::filesystem::create_directory(folder_.path() / "Store.ini.Folder");
-  kept.insert("Store.ini.Folder");
-
-  NoteSaveStarting(folder_.path(), files);
-  for (const char* name : {"Store.ini.xKzQwE", "Store.ini.kQLmQz", "Store.ini.ABCdef",
-                           "Store.ini.aBCDEF", "Other.ini.AbCdEf"})
-    folder_.write(name, "half");
-  for (const char* name : {"Store.ini.lock", "Store.ini.lock.rmlock", "Other.ini.lock"})
-    folder_.write(name, "");
-  folder_.write("Other.ini.lock.rmlock", "4242\nhost\nprogram\n");
-  folder_.write("Store.ini.saving", "a copy the user made while the save ran");
-  kept.insert({"Other.ini.lock.rmlock", "Store.ini.saving"});
-  RemoveSaveLeftovers(folder_.path(), files);
-  EXPECT_EQ(Names(folder_.path()), kept);
-}
-
-// With no note, or a note cut short (its save never began), nothing but the note goes; a save
-// that ends takes its note away.
-TEST_F(FileReplacementTest, WithoutAWholeNoteOfACutSaveNothingIsRemoved) {
-  const std::vector<std::string> files = {"Store.ini"};
-  const std::set<std::string> kept = {"Store.ini", "Store.ini.kQLmQz", "Store.ini.lock"};
-  for (const std::string& name : kept) folder_.write(name, name == "Store.ini" ? "keep" : "");
-  RemoveSaveLeftovers(folder_.path(), files);
-  EXPECT_EQ(Names(folder_.path()), kept);
-
-  folder_.write("Store.ini.save-note", "Store.ini.kQLm");
-  RemoveSaveLeftovers(folder_.path(), files);
-  EXPECT_EQ(Names(folder_.path()), kept);
-
-  NoteSaveStarting(folder_.path(), files);
-  EXPECT_NE(Names(folder_.path()), kept);
-  NoteSaveEnded(folder_.path(), files);
-  EXPECT_EQ(Names(folder_.path()), kept);
+  EXPECT_EQ(folder_.names(), kept);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 // bear, as a hand-edited or damaged settings file or place list may hold, is not taken and costs
 // the start nothing.
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -13,7 +12,6 @@
 #include <QSettings>
 #include <algorithm>
 #include <fstream>
-#include <functional>
 #include <iostream>
 #include <map>
 
@@ -107,26 +105,6 @@ class PlaceNamesAfterRestartTest : public ScriptsTest {
   void WriteStore(const std::vector<std::string>& lines) const {
     std::ofstream out(ProjectStore(), std::ios::binary | std::ios::trunc);
     for (const std::string& line : lines) out << line << '\n';
-  }
-
-  // The quickest of two starts, each after an exit and `prepare`, in milliseconds from the
-  // start to its first sky on the screen.
-  qint64 QuickestStart(const std::function<void()>& prepare) {
-    qint64 quickest = 0;
-    for (int run = 0; run < 2; ++run) {
-      Exit();
-      prepare();
-      QElapsedTimer timer;
-      timer.start();
-      EXPECT_TRUE(StartAgain());
-      QApplication::processEvents();
-      const qint64 took = timer.elapsed();
-      EXPECT_EQ(window->statusBarNumber(2)->panelText(6),
-                "time: " + QString::fromStdString(programState().instant.displayedTime))
-          << "the first sky is drawn";
-      quickest = run == 0 ? took : std::min(quickest, took);
-    }
-    return quickest;
   }
 };
 

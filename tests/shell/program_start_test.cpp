@@ -11,7 +11,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "common/file_replacement.h"
+#include "common/save_note.h"
 #include "platform/preferences_store.h"
 #include "platform/settings_store.h"
 #include "platform/window_tools.h"

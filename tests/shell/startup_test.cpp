@@ -7,7 +7,7 @@
 #include <iostream>
 
 #include "common/errors.h"
-#include "common/file_replacement.h"
+#include "common/save_note.h"
 #include "platform/panel_status_bar.h"
 #include "platform/settings_store.h"
 #include "shell/splash_window.h"

@@ -2,15 +2,20 @@
 // The main window with the program's own wiring: the real start-up hooks, dialogs and pane
 // commands, over the fresh state, folders and message boxes of ShellTest.
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "dialogs/dialog_services.h"
 #include "dialogs/display_dialog_hooks.h"
 #include "gps/gps_hooks.h"
 #include "orrery_map/orrery_map_services.h"
+#include "platform/panel_status_bar.h"
 #include "platform/sky_canvas.h"
 #include "platform/window_tools.h"
 #include "scripts/script_services.h"
@@ -68,6 +73,26 @@ class WiredProgramTest : public ShellTest {
   bool ExitAndStartAgain() {
     Exit();
     return StartAgain();
+  }
+
+  // The quickest of two starts, each after an exit and `prepare`, in milliseconds from the
+  // start to its first sky on the screen.
+  qint64 QuickestStart(const std::function<void()>& prepare) {
+    qint64 quickest = 0;
+    for (int run = 0; run < 2; ++run) {
+      Exit();
+      prepare();
+      QElapsedTimer timer;
+      timer.start();
+      EXPECT_TRUE(StartAgain());
+      QApplication::processEvents();
+      const qint64 took = timer.elapsed();
+      EXPECT_EQ(window->statusBarNumber(2)->panelText(6),
+                "time: " + QString::fromStdString(programState().instant.displayedTime))
+          << "the first sky is drawn";
+      quickest = run == 0 ? took : std::min(quickest, took);
+    }
+    return quickest;
   }
 
   // Copies the program folder's shipped files (place list, constellation files) into the

@@ -1,0 +1,48 @@
+#pragma once
+// Runs a piece of the program in a child process that is killed (SIGKILL, as a crash or the
+// system would) at a chosen point of its work: the child is traced system call by system
+// call, and the test's question is asked at each one, so it is cut right where the question
+// is first answered yes, and nothing of the program is changed to stop it there.
+#include <signal.h>
+#include <sys/ptrace.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+
+namespace bq::test {
+
+// Runs `work` in a child process and kills it as soon as `killNow` is true between two of its
+// system calls. Returns whether it was killed; false when it ended first.
+inline bool RunInChildKilledWhen(const std::function<void()>& work,
+                                 const std::function<bool()>& killNow) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+    ::raise(SIGSTOP);  // waits for the test to take the trace
+    try {
+      work();
+    } catch (...) {
+      ::_exit(1);  // never back into the test's own code
+    }
+    ::_exit(0);
+  }
+  if (child < 0) return false;
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_EXITKILL | PTRACE_O_TRACESYSGOOD);
+  int signal = 0;  // a signal that stopped the child, passed on to it
+  for (;;) {
+    ::ptrace(PTRACE_SYSCALL, child, nullptr, signal);
+    if (::waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) return false;
+    const bool atSystemCall = WSTOPSIG(status) == (SIGTRAP | 0x80);
+    signal = atSystemCall ? 0 : WSTOPSIG(status);
+    if (atSystemCall && killNow()) {
+      ::kill(child, SIGKILL);
+      ::waitpid(child, &status, 0);
+      return true;
+    }
+  }
+}
+
+}  // namespace bq::test
