@@ -18,7 +18,7 @@ inline bool RunInChildKilledWhen(const std::function<void()>& work,
                                  const std::function<bool()>& killNow) {
   const pid_t child = ::fork();
   if (child == 0) {
-    ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+    if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) ::_exit(2);  // cannot be traced
     ::raise(SIGSTOP);  // waits for the test to take the trace
     try {
       work();
@@ -29,11 +29,18 @@ inline bool RunInChildKilledWhen(const std::function<void()>& work,
   }
   if (child < 0) return false;
   int status = 0;
-  ::waitpid(child, &status, 0);
-  ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_EXITKILL | PTRACE_O_TRACESYSGOOD);
+  // A child that cannot be traced ends or is ended here, never left stopped for ever.
+  const auto endChild = [&] {
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+    return false;
+  };
+  if (::waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) return false;
+  if (::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_EXITKILL | PTRACE_O_TRACESYSGOOD) != 0)
+    return endChild();
   int signal = 0;  // a signal that stopped the child, passed on to it
   for (;;) {
-    ::ptrace(PTRACE_SYSCALL, child, nullptr, signal);
+    if (::ptrace(PTRACE_SYSCALL, child, nullptr, signal) != 0) return endChild();
     if (::waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) return false;
     const bool atSystemCall = WSTOPSIG(status) == (SIGTRAP | 0x80);
     signal = atSystemCall ? 0 : WSTOPSIG(status);
