@@ -54,14 +54,15 @@ CommentList::CommentList(QWidget* parent)
 void CommentList::showLines(std::int32_t first, std::int32_t count) {
   // From no rows, so that every row starts at the height of one line.
   model_->clear();
-  const int shown = shownCharacters();
   const bool wrapped =
-      count <= kMaxWrappedLines && ShownLinesWithin(first, count, shown, kMaxWrappedBytes);
+      count <= kMaxWrappedLines && LinesWithinBytes(first, count, kMaxWrappedBytes);
   setWordWrap(wrapped);
   setTextElideMode(wrapped ? Qt::ElideNone : Qt::ElideRight);
   verticalHeader()->setSectionResizeMode(wrapped ? QHeaderView::ResizeToContents
                                                  : QHeaderView::Fixed);
-  model_->showLines(first, count, shown);
+  model_->showLines(first, count, wrapped ? std::nullopt : std::optional(shownCharacters()));
+  // A hidden list keeps the scroll position of the block it showed before.
+  scrollToTop();
 }
 
 void CommentList::clearLines() { model_->clear(); }
@@ -76,12 +77,60 @@ void CommentList::setCurrentRow(int row) {
   scrollTo(index);
 }
 
+void CommentList::scrollTo(const QModelIndex& index, ScrollHint hint) {
+  // A row that fills the list is in view as far as it can be; scrolling to its top would
+  // leave the part being read.
+  const QRect row = visualRect(index);
+  if (hint == EnsureVisible && row.top() <= 0 && row.bottom() >= viewport()->height() - 1) return;
+  QTableView::scrollTo(index, hint);
+}
+
 QModelIndex CommentList::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
   // The first and the last line, as in a list (a table keeps them within the row), from any
-  // row or none.
-  if (action == MoveHome) return model_->index(0);
-  if (action == MoveEnd) return model_->index(model_->rowCount() - 1);
+  // row or none, and from within either of them.
+  if (action == MoveHome) {
+    scrollToTop();
+    return model_->index(0);
+  }
+  if (action == MoveEnd) {
+    scrollToBottom();
+    return model_->index(model_->rowCount() - 1);
+  }
+  if (action == MovePageDown) return pageDown(currentIndex());
+  if (action == MovePageUp) return pageUp(currentIndex());
   return QTableView::moveCursor(action, modifiers);
+}
+
+QModelIndex CommentList::pageDown(const QModelIndex& current) {
+  const QRect row = visualRect(current);
+  const int page = viewport()->height();
+  if (row.height() > page && row.bottom() >= page) {
+    scrollBy(std::min(page, row.bottom() + 1 - page));
+    return current;
+  }
+  // Shown from its top (by scrollTo) when taller than the list.
+  const int next = rowAt(std::max(row.top(), 0) + page);
+  return model_->index(next >= 0 ? next : model_->rowCount() - 1);
+}
+
+QModelIndex CommentList::pageUp(const QModelIndex& current) {
+  const QRect row = visualRect(current);
+  const int page = viewport()->height();
+  if (row.height() > page && row.top() < 0) {
+    scrollBy(std::max(-page, row.top()));
+    return current;
+  }
+  const int above = rowAt(std::min(row.bottom(), page - 1) - page);
+  if (above < 0) return model_->index(0);
+  // Shown from its bottom when taller than the list, as scrolling up shows it.
+  const QModelIndex next = model_->index(above);
+  const QRect nextRow = visualRect(next);
+  if (nextRow.height() > page) scrollBy(nextRow.bottom() + 1 - page);
+  return next;
+}
+
+void CommentList::scrollBy(int pixels) {
+  verticalScrollBar()->setValue(verticalScrollBar()->value() + pixels);
 }
 
 int CommentList::shownCharacters() const {

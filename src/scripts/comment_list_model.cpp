@@ -10,15 +10,16 @@
 
 namespace bq {
 
-void CommentListModel::showLines(std::int32_t first, std::int32_t count, int shownCharacters) {
+void CommentListModel::showLines(std::int32_t first, std::int32_t count,
+                                 std::optional<int> maxCharacters) {
   beginResetModel();
   first_ = first;
   count_ = count;
-  shownCharacters_ = shownCharacters;
+  maxCharacters_ = maxCharacters;
   endResetModel();
 }
 
-void CommentListModel::clear() { showLines(1, 0, 1); }
+void CommentListModel::clear() { showLines(1, 0, std::nullopt); }
 
 QString CommentListModel::text(int row) const {
   if (row < 0 || row >= count_) return {};
@@ -26,7 +27,9 @@ QString CommentListModel::text(int row) const {
   const std::size_t k = std::size_t(first_) - 1 + std::size_t(row);  // its element
   if (k >= lines.size()) return {};
   // Cut before anything else is done with it: the mark is at the line's start.
-  const std::string shown = ShortenedText(TrimmedView(lines[k]), shownCharacters_);
+  const std::string_view line = TrimmedView(lines[k]);
+  const std::string shown = maxCharacters_ ? ShortenedText(line, *maxCharacters_)
+                                           : std::string(line);
   return QString::fromStdString(UnescapedCommentLine(shown));
 }
 
@@ -43,13 +46,12 @@ QVariant CommentListModel::headerData(int, Qt::Orientation, int role) const {
   return role == Qt::SizeHintRole ? QVariant(QSize(0, 0)) : QVariant();
 }
 
-bool ShownLinesWithin(std::int32_t first, std::int32_t count, int shownCharacters,
-                      std::int64_t limit) {
+bool LinesWithinBytes(std::int32_t first, std::int32_t count, std::int64_t limit) {
   const ScriptLines& lines = programState().script.scriptLines;
   const std::size_t end = std::min(lines.size(), std::size_t(first) - 1 + std::size_t(count));
   std::int64_t bytes = 0;
   for (std::size_t k = std::size_t(first) - 1; k < end && bytes <= limit; ++k)
-    bytes += std::min<std::int64_t>(std::int64_t(lines[k].size()), shownCharacters);
+    bytes += std::int64_t(lines[k].size());
   return bytes <= limit;
 }
 

@@ -5,6 +5,7 @@
 #include <QAbstractListModel>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace bq {
 
@@ -13,9 +14,9 @@ class CommentListModel : public QAbstractListModel {
   using QAbstractListModel::QAbstractListModel;
 
   // The rows become lines `first` to `first + count - 1` of the script buffer (counted from
-  // 1), each trimmed, cut to `shownCharacters` characters (ended by "…" when cut) and without
-  // its comment mark. The buffer must keep those lines while they are shown.
-  void showLines(std::int32_t first, std::int32_t count, int shownCharacters);
+  // 1), each trimmed, cut to `maxCharacters` characters where given (ended by "…" when cut)
+  // and without its comment mark. The buffer must keep those lines while they are shown.
+  void showLines(std::int32_t first, std::int32_t count, std::optional<int> maxCharacters);
   // No rows.
   void clear();
   // The text of `row` (0 to rowCount() - 1) as the list shows it.
@@ -30,13 +31,11 @@ class CommentListModel : public QAbstractListModel {
  private:
   std::int32_t first_ = 1;
   std::int32_t count_ = 0;
-  int shownCharacters_ = 1;
+  std::optional<int> maxCharacters_;
 };
 
 // Whether lines `first` to `first + count - 1` of the script buffer hold at most `limit`
-// bytes in all, each line counted at most as `shownCharacters` (what a row shows of it);
-// reads no further than it needs to decide.
-bool ShownLinesWithin(std::int32_t first, std::int32_t count, int shownCharacters,
-                      std::int64_t limit);
+// bytes in all; reads no further than it needs to decide.
+bool LinesWithinBytes(std::int32_t first, std::int32_t count, std::int64_t limit);
 
 }  // namespace bq

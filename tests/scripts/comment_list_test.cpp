@@ -1,12 +1,15 @@
 // The comment list as a user reads it, in both kinds of rows (each line wrapped to the list's
-// width, and rows of one text line): a Hebrew line cut at its end, a row taller than
-// the list, and the keys Home and End.
+// width, and rows of one text line): long lines whole or cut at their end, rows taller than
+// the list, the keys Home, End, PageDown and PageUp, and a second block.
 #include <QFontMetrics>
 #include <QImage>
+#include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
 #include <algorithm>
 #include <climits>
+#include <cstring>
+#include <functional>
 #include <map>
 
 #include "platform/text_encoding.h"
@@ -87,16 +90,23 @@ class CommentListTest : public ScriptsTest {
     ScriptsTest::SetUp();
     StartWithCommentsWaiting();  // nothing is selected or scrolled by the reading
   }
-  // Plays a comment of `lines` in the lower pane's list until the list shows them.
-  CommentList* Show(const std::vector<std::string>& lines) {
-    std::vector<std::string> script{"BrellQuarnet Script File", "[Comments]", " 0"};
-    script.insert(script.end(), lines.begin(), lines.end());
-    script.push_back(kClosing);
+  // Plays comment blocks of `blocks` for the first place; returns the list once it shows the
+  // first block.
+  CommentList* Show(const std::vector<std::vector<std::string>>& blocks) {
+    std::vector<std::string> script{"BrellQuarnet Script File"};
+    for (const auto& lines : blocks) {
+      script.insert(script.end(), {"[Comments]", " 0"});
+      script.insert(script.end(), lines.begin(), lines.end());
+      script.push_back(kClosing);
+    }
     EXPECT_EQ(LoadScriptFile(WriteLines("comment.sci", script)), 0);
     Run("mnuRunScript_Click");
     CommentList* list = window->list(1);
     EXPECT_TRUE(WaitUntil([&] { return list->isVisible() && RowRect(list, 0).isValid(); }));
     return list;
+  }
+  CommentList* Show(const std::vector<std::string>& lines) {
+    return Show(std::vector<std::vector<std::string>>{lines});
   }
   static QRect RowRect(CommentList* list, int row) {
     return list->visualRect(list->model()->index(row, 0));
@@ -127,16 +137,22 @@ class CommentListTest : public ScriptsTest {
     emit list->doubleClicked(list->model()->index(0, 0));
     ASSERT_TRUE(WaitUntil([] { return programState().script.playingScript == 0; }));
   }
+  // Presses `key` in the list until `done` holds, at most `most` times; whether it came to hold.
+  static bool PressUntil(CommentList* list, Qt::Key key, int most,
+                         const std::function<bool()>& done) {
+    for (int press = 0; press < most && !done(); ++press) QTest::keyClick(list, key);
+    return done();
+  }
 };
 
-// A long Hebrew line, a long line of wide Latin letters and short lines: tens (wrapped rows:
-// the long lines, cut to what the list can show, wrap taller than the list where the font has
-// their letters) or thousands (rows of one text line: the long lines are cut at the list's
-// edge). The Hebrew line starts at the list's right edge and ends, cut, with the dots of "…"
-// at the left of its last text line; the wheel scrolls the list until the bottom edge of each
-// row shows; End goes to the last row and Home to the first. The script is in Windows-1255 in
-// one case and in UTF-8 in the other.
-TEST_F(CommentListTest, AHebrewLineIsCutAtItsEndRowsAreScrolledThroughAndHomeAndEndGoToTheEnds) {
+// A long Hebrew line, a line of 1,006 wide Latin letters and spaces, and short lines: tens
+// (wrapped rows: the long lines, whole, wrap taller than the list) or thousands (rows of one
+// text line: the long lines are cut at the list's edge, with "…"). The Hebrew line starts at
+// the list's right edge; the wheel scrolls the list until the bottom edge of each row shows,
+// where a long line ends with its last letters when wrapped and with the dots of "…" when cut
+// (at the left of a Hebrew line). End goes to the last row and Home to the first. The script
+// is in Windows-1255 or in UTF-8.
+TEST_F(CommentListTest, LongLinesAreWholeWrappedOrCutInOneLineRowsAndHomeAndEndGoToTheEnds) {
   const struct {
     const char* name;
     int shortLines;
@@ -144,13 +160,15 @@ TEST_F(CommentListTest, AHebrewLineIsCutAtItsEndRowsAreScrolledThroughAndHomeAnd
     bool wrapped;
   } cases[] = {
       {"wrapped rows, Windows-1255", 30, TextEncoding::Windows1255, true},
+      {"wrapped rows, UTF-8", 30, TextEncoding::Utf8, true},
       {"rows of one line, UTF-8", 2500, TextEncoding::Utf8, false},
   };
   std::string hebrew, wide;
-  for (int k = 0; k < 200; ++k) {
-    hebrew += kHebrewWords;
-    wide += "WWWW ";
-  }
+  for (int k = 0; k < 200; ++k) hebrew += kHebrewWords;
+  for (int k = 0; k < 201; ++k) wide += "WWWW ";
+  wide += "W";
+  ASSERT_EQ(wide.size(), 1006u);
+  const QString wholeHebrew = QString::fromStdString(hebrew).trimmed();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string line = EncodeText(hebrew, c.encoding);
@@ -161,6 +179,8 @@ TEST_F(CommentListTest, AHebrewLineIsCutAtItsEndRowsAreScrolledThroughAndHomeAnd
     ASSERT_EQ(list->count(), c.shortLines + 3);
     ASSERT_EQ(list->wordWrap(), c.wrapped);
     ASSERT_TRUE(list->text(0).isRightToLeft());
+    EXPECT_EQ(list->text(0) == wholeHebrew, c.wrapped);
+    EXPECT_EQ(list->text(1) == QString::fromStdString(wide), c.wrapped);
     const QString name = QString("comment_list_%1_").arg(c.wrapped ? "wrapped" : "one_line");
 
     const QFontMetrics metrics(list->font());
@@ -174,22 +194,27 @@ TEST_F(CommentListTest, AHebrewLineIsCutAtItsEndRowsAreScrolledThroughAndHomeAnd
     ASSERT_GE(first.rightmost(), 0);
     EXPECT_GE(first.rightmost(), int(first.tops.size()) - 1 - slack);
     EXPECT_TRUE(first.tall(first.rightmost() - dots, first.rightmost()));
-    // Its last text line: the dots of "…" first from the left, letters after them.
+    // Its last text line: its last letters at the left, or the dots of "…" and letters after
+    // them.
     WheelToTheBottomOf(list, 0);
     ASSERT_GE(RowRect(list, 0).bottom(), 0);
     ASSERT_LT(RowRect(list, 0).bottom(), list->viewport()->height());
     const LineInk last(Painted(list, 0, name + "last"), false, lineHeight);
     ASSERT_GE(last.rightmost(), 0);
-    EXPECT_FALSE(last.tall(last.leftmost(), last.leftmost() + dots - 1));
+    EXPECT_EQ(last.tall(last.leftmost(), last.leftmost() + dots - 1), c.wrapped);
     EXPECT_TRUE(last.tall(last.leftmost() + dots, last.rightmost()));
 
-    // The wide line, scrolled through to its bottom edge.
+    // The wide line, scrolled through to its bottom edge: its last letter at the right, or the
+    // dots of "…".
     if (c.wrapped) {
       EXPECT_GT(RowRect(list, 1).height(), list->viewport()->height());
     }
     WheelToTheBottomOf(list, 1);
     EXPECT_GE(RowRect(list, 1).bottom(), 0);
     EXPECT_LT(RowRect(list, 1).bottom(), list->viewport()->height());
+    const LineInk end(Painted(list, 1, name + "wide_end"), false, lineHeight);
+    ASSERT_GE(end.rightmost(), 0);
+    EXPECT_EQ(end.tall(end.rightmost() - dots + 1, end.rightmost()), c.wrapped);
 
     list->setFocus();
     QTest::keyClick(list, Qt::Key_End);
@@ -197,6 +222,91 @@ TEST_F(CommentListTest, AHebrewLineIsCutAtItsEndRowsAreScrolledThroughAndHomeAnd
     EXPECT_TRUE(list->viewport()->rect().contains(RowRect(list, list->count() - 1)));
     QTest::keyClick(list, Qt::Key_Home);
     EXPECT_EQ(list->currentIndex().row(), 0);
+    EXPECT_EQ(RowRect(list, 0).top(), 0);
+    Close(list);
+  }
+}
+
+// In a wrapped block whose first row is taller than the list, PageDown from the first row
+// pages down through that row to its bottom edge and on to the last row; PageUp pages back
+// through it to its top.
+TEST_F(CommentListTest, PageDownAndPageUpMoveThroughARowTallerThanTheList) {
+  std::string wide;
+  for (int k = 0; k < 201; ++k) wide += "WWWW ";
+  std::vector<std::string> lines{wide};
+  lines.insert(lines.end(), 30, "x");
+  CommentList* list = Show(lines);
+  ASSERT_TRUE(list->wordWrap());
+  const int height = list->viewport()->height();
+  const int pages = RowRect(list, 0).height() / height + 1;  // to cover the tall row
+  ASSERT_GE(pages, 3);
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Home);
+  ASSERT_EQ(list->currentIndex().row(), 0);
+
+  EXPECT_TRUE(PressUntil(list, Qt::Key_PageDown, pages,
+                         [&] { return RowRect(list, 0).bottom() < height; }));
+  EXPECT_GE(RowRect(list, 0).bottom(), 0);
+  // Home from within the first row goes to its top.
+  QTest::keyClick(list, Qt::Key_Home);
+  EXPECT_EQ(RowRect(list, 0).top(), 0);
+  PressUntil(list, Qt::Key_PageDown, pages, [&] { return RowRect(list, 0).bottom() < height; });
+  const int last = list->count() - 1;
+  EXPECT_TRUE(PressUntil(list, Qt::Key_PageDown, last, [&] {
+    return list->currentIndex().row() == last &&
+           list->viewport()->rect().contains(RowRect(list, last));
+  }));
+
+  // Back up, the tall row filling the list on the way.
+  bool filled = false;
+  EXPECT_TRUE(PressUntil(list, Qt::Key_PageUp, last + pages, [&] {
+    const QRect row = RowRect(list, 0);
+    filled = filled || (row.top() < 0 && row.bottom() >= height);
+    return list->currentIndex().row() == 0 && row.top() == 0;
+  }));
+  EXPECT_TRUE(filled);
+  Close(list);
+}
+
+// The bytes of a block's lines, its closing line's included, decide its rows: at most
+// 100,000 bytes are wrapped, each line whole; one byte more makes rows of one text line, cut.
+TEST_F(CommentListTest, ABlockOfAtMost100000BytesIsWrappedWholeAndALargerOneCut) {
+  for (const std::size_t extra : {0u, 1u}) {
+    SCOPED_TRACE(extra);
+    std::string line(100000 + extra - std::strlen(kClosing), 'x');
+    for (std::size_t i = 7; i + 1 < line.size(); i += 8) line[i] = ' ';  // words
+    CommentList* list = Show(std::vector<std::string>{line});
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->wordWrap(), extra == 0);
+    EXPECT_EQ(list->text(0) == QString::fromStdString(line), extra == 0);
+    EXPECT_EQ(list->text(0).endsWith(QChar(0x2026)), extra == 1);
+    Close(list);
+  }
+}
+
+// A block scrolled to its end and closed by a double-click: the next block, of either kind of
+// rows, opens at its first line.
+TEST_F(CommentListTest, ANewBlockOpensAtItsFirstLine) {
+  const std::vector<std::string> wrapped(40, "x"), oneLine(3000, "x");
+  const struct {
+    const char* name;
+    std::vector<std::string> first, second;
+  } cases[] = {
+      {"wrapped, then wrapped", wrapped, wrapped},
+      {"rows of one line, then wrapped", oneLine, wrapped},
+      {"wrapped, then rows of one line", wrapped, oneLine},
+      {"rows of one line, then rows of one line", oneLine, oneLine},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> second = c.second;
+    second.front() = "second";
+    CommentList* list = Show({c.first, second});
+    list->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+    ASSERT_TRUE(list->viewport()->rect().contains(RowRect(list, list->count() - 1)));
+    emit list->doubleClicked(list->model()->index(0, 0));
+    ASSERT_TRUE(WaitUntil([&] { return list->isVisible() && list->text(0) == "second"; }));
+    ASSERT_TRUE(WaitUntil([&] { return RowRect(list, 0).isValid(); }));
     EXPECT_EQ(RowRect(list, 0).top(), 0);
     Close(list);
   }
