@@ -6,15 +6,6 @@
 namespace bq {
 namespace {
 
-// The code point of the well-formed UTF-8 character of `length` bytes at `text[at]`.
-char32_t CodePoint(const std::string& text, std::size_t at, std::size_t length) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[at + k]); };
-  if (length == 1) return byte(0);
-  char32_t point = byte(0) & (0xFF >> (length + 1));
-  for (std::size_t k = 1; k < length; ++k) point = (point << 6) | (byte(k) & 0x3F);
-  return point;
-}
-
 // C0 and C1 controls, DEL, and the line and paragraph separators, which break a label's line.
 bool IsControlCharacter(char32_t c) {
   return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
@@ -32,7 +23,7 @@ PlaceNameFault FindPlaceNameFault(const std::string& name) {
       ++length;
       ++i;
     } else {
-      const char32_t c = CodePoint(name, i, bytes);
+      const char32_t c = Utf8CodePoint(name, i, bytes);
       if (IsControlCharacter(c)) return PlaceNameFault::ControlCharacter;
       if (c == U'"') quote = true;
       length += c > 0xFFFF ? 2 : 1;

@@ -28,6 +28,14 @@ std::size_t Utf8CharacterLength(std::string_view bytes, std::size_t at) {
   return length + 1;
 }
 
+char32_t Utf8CodePoint(std::string_view text, std::size_t at, std::size_t length) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[at + k]); };
+  if (length == 1) return byte(0);
+  char32_t point = byte(0) & (0x7F >> length);
+  for (std::size_t k = 1; k < length; ++k) point = (point << 6) | (byte(k) & 0x3F);
+  return point;
+}
+
 bool IsValidUtf8(std::string_view bytes) {
   for (std::size_t i = 0; i < bytes.size();) {
     const std::size_t length = Utf8CharacterLength(bytes, i);

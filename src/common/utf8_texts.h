@@ -19,6 +19,10 @@ inline bool IsUtf8ContinuationByte(unsigned char c) { return (c & 0xC0) == 0x80;
 // overlong form). A decoder shows each byte of the latter as one U+FFFD.
 std::size_t Utf8CharacterLength(std::string_view bytes, std::size_t at);
 
+// The code point of the well-formed UTF-8 character of `length` bytes (as Utf8CharacterLength
+// gives it) at byte `at` of `text`.
+char32_t Utf8CodePoint(std::string_view text, std::size_t at, std::size_t length);
+
 // Whether `bytes` are well-formed UTF-8 (RFC 3629: no overlong form, no surrogate, nothing
 // above U+10FFFF).
 bool IsValidUtf8(std::string_view bytes);

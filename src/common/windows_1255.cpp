@@ -102,8 +102,7 @@ std::optional<std::string> Utf8ToWindows1255(std::string_view text) {
     // Every character of the code page takes two or three bytes in UTF-8.
     if (lead >= 0xF0) return std::nullopt;
     const std::size_t length = lead < 0xE0 ? 2 : 3;
-    char32_t c = lead & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k) c = (c << 6) | (text[i + k] & 0x3F);
+    const char32_t c = Utf8CodePoint(text, i, length);
     i += length;
     if (byteOf[c] == 0) return std::nullopt;
     bytes += static_cast<char>(byteOf[c]);
