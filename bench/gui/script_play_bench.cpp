@@ -4,7 +4,9 @@
 // rows are still not painted); then Scripts > Stop. Three shapes of the comment: lines of
 // about 80 bytes, lines of one character, empty lines (the most lines a file of the limit
 // holds). The second iteration plays over the list that the first one left. Every turn of the
-// event loop is timed, the menu commands included: goal longest_tick_ms (the longest turn) at
+// event loop is timed, the menu commands included. A fourth script holds the largest comment
+// that is shown wrapped, each line whole: one line of words that, with the closing line, makes
+// 100,000 bytes. Goal longest_tick_ms (the longest turn) at
 // most about 1000, so that the window never hangs for more than a moment. first_rows_ms, the
 // time from Run until the list paints its first row: well under 1000. cpu_first_10s_s, the
 // processor time (user and system) of the first 10 seconds of play, and
@@ -23,6 +25,8 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -40,8 +44,9 @@ namespace {
 
 constexpr const char* kClosing = "(You can close this window by double clicking on a text line.)";
 
-enum Shape { kSentences, kOneCharacter, kEmpty };
-constexpr const char* kShapeNames[] = {"80-byte lines", "one-character lines", "empty lines"};
+enum Shape { kSentences, kOneCharacter, kEmpty, kOneWrappedLine };
+constexpr const char* kShapeNames[] = {"80-byte lines", "one-character lines", "empty lines",
+                                       "one wrapped line of 100,000 bytes"};
 
 // Comment line `k` of a script of `shape`.
 std::string CommentLine(Shape shape, int k) {
@@ -52,16 +57,28 @@ std::string CommentLine(Shape shape, int k) {
     case kOneCharacter:
       return "x";
     case kEmpty:
+    case kOneWrappedLine:
       break;
   }
   return {};
 }
 
-// Writes a script of exactly `bytes` bytes, one comment block of `shape` for the first place;
-// returns its number of comment lines, the closing line included.
-int WriteCommentScript(const std::string& path, std::uintmax_t bytes, Shape shape) {
+// Writes a script of one comment block of `shape` for the first place: of the largest size the
+// loader reads, or for kOneWrappedLine of the largest comment shown wrapped. Returns its number
+// of comment lines, the closing line included.
+int WriteCommentScript(const std::string& path, Shape shape) {
   const std::string head = std::string(bq::kScriptSignature) + "\r\n[Comments]\r\n 0\r\n";
   const std::string tail = std::string(kClosing) + "\r\n";
+  if (shape == kOneWrappedLine) {
+    constexpr std::size_t kWrappedBlockBytes = 100000;  // the lines' text, without line ends
+    std::string line;
+    while (line.size() + std::strlen(kClosing) < kWrappedBlockBytes)
+      line += "word" + std::to_string(line.size() % 10) + ' ';
+    line.resize(kWrappedBlockBytes - std::strlen(kClosing));
+    std::ofstream(path, std::ios::binary) << head << line << "\r\n" << tail;
+    return 2;
+  }
+  const std::uintmax_t bytes = bq::kMaxScriptBytes;
   std::string text = head;
   text.reserve(std::size_t(bytes));
   int lines = 1;
@@ -118,7 +135,8 @@ void BM_PlayScriptAtTheLimit(benchmark::State& state) {
   bq::MainWindow& window = program.window();
   QTemporaryDir folder;
   const std::string path = folder.filePath("limit.sci").toStdString();
-  const int lines = WriteCommentScript(path, bq::kMaxScriptBytes, shape);
+  const int lines = WriteCommentScript(path, shape);
+  const auto scriptBytes = double(std::filesystem::file_size(path));
   const auto dialogs = std::make_shared<bq::test::QueuedDialogs>();
   const auto previous = bq::setScriptFileDialogs(dialogs);
   // Arg 1: the comment read line by line, as a first start has it
@@ -159,10 +177,10 @@ void BM_PlayScriptAtTheLimit(benchmark::State& state) {
   bq::setScriptFileDialogs(previous);
   if (!program.messages().texts.empty()) state.SkipWithError("a message was shown");
   state.SetLabel(kShapeNames[shape]);
-  state.counters["script_bytes"] = double(bq::kMaxScriptBytes);
+  state.counters["script_bytes"] = scriptBytes;
   state.counters["comment_lines"] = lines;
   state.counters["peak_memory_mb"] = rise / (1024 * 1024);
-  state.counters["memory_per_file_byte"] = rise / double(bq::kMaxScriptBytes);
+  state.counters["memory_per_file_byte"] = rise / scriptBytes;
   state.counters["first_rows_ms"] = firstRowsMs;  // the longest of the iterations
   state.counters["cpu_first_10s_s"] =
       benchmark::Counter(cpuFirst10s, benchmark::Counter::kAvgIterations);
@@ -171,7 +189,7 @@ void BM_PlayScriptAtTheLimit(benchmark::State& state) {
   turns.report(state);
 }
 BENCHMARK(BM_PlayScriptAtTheLimit)
-    ->ArgsProduct({{kSentences, kOneCharacter, kEmpty}, {0, 1}})
+    ->ArgsProduct({{kSentences, kOneCharacter, kEmpty, kOneWrappedLine}, {0, 1}})
     ->ArgNames({"shape", "line_by_line"})
     ->Unit(benchmark::kSecond)
     ->Iterations(2);
