@@ -1,7 +1,8 @@
 // The note each write of the settings store keeps while it runs, through the program's own
 // start, writes and end: whatever else stands at the note's name is never written through nor
 // costs the start its time, and what a write killed half-way left goes at the next start
-// while the user's copies of the settings files stay.
+// while the user's copies of the settings files stay, and so does anything but a file at a
+// copy's name.
 #include <QAction>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -16,6 +17,9 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "platform/settings_store.h"
 #include "support/child_killed_midway.h"
@@ -62,26 +66,31 @@ const std::string& OversizedNote() {
   return note;
 }
 
-// What may stand at the note's name, made there by `make` with a user's folder `elsewhere`
-// outside the settings folder.
-struct AtTheNotesName {
+// Something other than the program's own file planted at a name of the settings folder, made
+// at `at` by `make` with a user's folder `elsewhere` outside the settings folder.
+struct Planted {
   const char* name;
-  std::function<void(const fs::path& note, const fs::path& elsewhere)> make;
+  std::function<void(const fs::path& at, const fs::path& elsewhere)> make;
 };
 
-void PrintTo(const AtTheNotesName& at, std::ostream* out) { *out << at.name; }
+void PrintTo(const Planted& planted, std::ostream* out) { *out << planted.name; }
 
-const AtTheNotesName kAtTheNotesName[] = {
-    {"LinkToAUsersFile",
-     [](const fs::path& note, const fs::path& elsewhere) {
-       fs::create_symlink(elsewhere / "Mine.ini", note);
-     }},
+void MakeLinkToAUsersFile(const fs::path& at, const fs::path& elsewhere) {
+  fs::create_symlink(elsewhere / "Mine.ini", at);
+}
+
+void MakeNamedPipe(const fs::path& at, const fs::path&) {
+  ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0);
+}
+
+// What may stand at the note's name.
+const Planted kAtTheNotesName[] = {
+    {"LinkToAUsersFile", MakeLinkToAUsersFile},
     {"LinkToAFileNotThereYet",
      [](const fs::path& note, const fs::path& elsewhere) {
        fs::create_symlink(elsewhere / "Made.ini", note);
      }},
-    {"NamedPipe",
-     [](const fs::path& note, const fs::path&) { ASSERT_EQ(::mkfifo(note.c_str(), 0600), 0); }},
+    {"NamedPipe", MakeNamedPipe},
     {"OversizedNote",
      [](const fs::path& note, const fs::path&) {
        std::ofstream(note, std::ios::binary) << OversizedNote();
@@ -89,7 +98,7 @@ const AtTheNotesName kAtTheNotesName[] = {
 };
 
 class AtTheNotesNameTest : public SettingsSaveNoteTest,
-                           public ::testing::WithParamInterface<AtTheNotesName> {};
+                           public ::testing::WithParamInterface<Planted> {};
 
 // Found at start-up, or made while the program runs, it is never written through: a user's
 // file it links to keeps its bytes and none is made outside the settings folder, through a
@@ -121,6 +130,70 @@ TEST_P(AtTheNotesNameTest, IsNeverWrittenThroughAndHoldsNoStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Things, AtTheNotesNameTest, ::testing::ValuesIn(kAtTheNotesName),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What may stand at the name of a copy a killed write leaves, being no such copy.
+const Planted kAtACopysName[] = {
+    {"LinkToAUsersFile", MakeLinkToAUsersFile},
+    {"NamedPipe", MakeNamedPipe},
+    {"FolderWithAFile",
+     [](const fs::path& at, const fs::path&) {
+       fs::create_directory(at);
+       std::ofstream(at / "Mine.ini") << "[Options]\nin a folder=1\n";
+     }},
+};
+
+// What stands at `at`, in full: its kind, permissions and inode, where a link points, a file's
+// bytes, and each entry of a folder so told. The same text: nothing there was replaced or
+// changed.
+std::string Described(const fs::path& at) {
+  struct stat status {};
+  if (::lstat(at.c_str(), &status) != 0) return "nothing";
+  std::ostringstream text;
+  text << "mode " << std::oct << status.st_mode << std::dec << " inode " << status.st_ino;
+  if (S_ISLNK(status.st_mode)) text << " -> " << fs::read_symlink(at).string();
+  if (S_ISREG(status.st_mode)) text << ": " << Contents(at);
+  if (S_ISDIR(status.st_mode))
+    for (const fs::path& entry : std::set<fs::path>(fs::directory_iterator(at), {}))
+      text << "\n" << entry.filename().string() << ": " << Described(entry);
+  return text.str();
+}
+
+class AtACopysNameTest : public SettingsSaveNoteTest,
+                         public ::testing::WithParamInterface<Planted> {};
+
+// Planted at the name of a killed write's copy, one listed in that write's whole note and one
+// not, it is no copy: it stays as it was through the start that removes the copy the write
+// did leave, through a changing write and the end, and a user's file it links to keeps its
+// bytes.
+TEST_P(AtACopysNameTest, StaysThroughTheStartAndAWrite) {
+  QTemporaryDir usersFolder;
+  const fs::path elsewhere = usersFolder.path().toStdString();
+  std::ofstream(elsewhere / "Mine.ini") << "[Options]\nmine=1\n";
+  const fs::path listed = Folder() / "BrellQuarnet.ini.QwErTy";
+  const fs::path unlisted = Folder() / "BrellQuarnetProject.ini.AbCdEf";
+  const fs::path leftover = Folder() / "BrellQuarnetProject.ini.ZxCvBn";
+  for (const fs::path& at : {listed, unlisted}) GetParam().make(at, elsewhere);
+  std::ofstream(leftover) << "[Options]\nZoom= 120%\n";
+  std::ofstream(Note()) << listed.filename().string() << "\nend of note\n";
+  const auto state = [&] {
+    return std::vector<std::string>{Described(listed), Described(unlisted),
+                                    Described(elsewhere)};
+  };
+  const std::vector<std::string> planted = state();
+
+  ASSERT_TRUE(StartProgram());
+  EXPECT_FALSE(fs::exists(fs::symlink_status(leftover))) << "the copy the write left";
+  EXPECT_EQ(state(), planted) << "after the start";
+  ASSERT_EQ(StoredUpdateTick(), "0");
+  ChangeAStoredValue();
+  EXPECT_EQ(StoredUpdateTick(), "1");
+  EXPECT_EQ(state(), planted) << "after a changing write";
+  Exit();
+  EXPECT_EQ(state(), planted) << "after the end";
+}
+
+INSTANTIATE_TEST_SUITE_P(Things, AtACopysNameTest, ::testing::ValuesIn(kAtACopysName),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Where a write of the store is killed: `reached` tells, from the settings folder and the
@@ -168,7 +241,11 @@ class CutWriteTest : public SettingsSaveNoteTest,
 // rename: the next start removes what it left and nothing else, so the user's copies of the
 // settings files stay whatever their names, those made before the write with a tail like the
 // writer's too; and the next changing write takes no longer than after a write not cut.
+// Skipped where this test's children cannot be traced, as then no write can be cut.
 TEST_P(CutWriteTest, TheNextStartRemovesWhatItLeftAndNothingElse) {
+  if (RunInChildKilledWhen([] {}, [] { return false; }) == ChildEnd::NotTraced)
+    GTEST_SKIP() << "a child of this test cannot be traced (this test runs under a tracer such "
+                    "as strace -f, or ptrace is forbidden here), so no write can be cut";
   ASSERT_TRUE(StartProgram());
   Exit();
   const std::map<std::string, std::string> copies = {
@@ -188,12 +265,13 @@ TEST_P(CutWriteTest, TheNextStartRemovesWhatItLeftAndNothingElse) {
     bool killed = false;
     for (int zoom = 110; zoom <= 200 && !killed; zoom += 10) {
       const std::string value = " " + std::to_string(cut ? zoom : 100) + "%";
-      killed = RunInChildKilledWhen(
+      const ChildEnd end = RunInChildKilledWhen(
           [&value] {
             QRandomGenerator::global()->discard(QRandomGenerator::system()->bounded(1, 1000));
             SaveSetting(kProjectSettings, "Options", "Zoom", value);
           },
           [&] { return cut && GetParam().reached(Folder(), copies); });
+      killed = end == ChildEnd::Killed;
       if (!cut) break;
     }
     EXPECT_EQ(killed, cut);

@@ -8,15 +8,26 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <functional>
+#include <system_error>
 
 namespace bq::test {
 
+// How the child of RunInChildKilledWhen ended.
+enum class ChildEnd {
+  Killed,     // where the question was first answered yes
+  Finished,   // its work ended, or it died, before the question was answered yes
+  NotTraced,  // tracing was refused before its work began (it already has a tracer, such as
+              // strace -f or a debugger following children, or ptrace is forbidden here)
+};
+
 // Runs `work` in a child process and kills it as soon as `killNow` is true between two of its
-// system calls. Returns whether it was killed; false when it ended first.
-inline bool RunInChildKilledWhen(const std::function<void()>& work,
-                                 const std::function<bool()>& killNow) {
+// system calls.
+inline ChildEnd RunInChildKilledWhen(const std::function<void()>& work,
+                                     const std::function<bool()>& killNow) {
   const pid_t child = ::fork();
+  if (child < 0) throw std::system_error(errno, std::generic_category(), "fork");
   if (child == 0) {
     if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) ::_exit(2);  // cannot be traced
     ::raise(SIGSTOP);  // waits for the test to take the trace
@@ -27,28 +38,27 @@ inline bool RunInChildKilledWhen(const std::function<void()>& work,
     }
     ::_exit(0);
   }
-  if (child < 0) return false;
   int status = 0;
   // A child that cannot be traced ends or is ended here, never left stopped for ever.
-  const auto endChild = [&] {
+  const auto endChild = [&](ChildEnd end) {
     ::kill(child, SIGKILL);
     ::waitpid(child, &status, 0);
-    return false;
+    return end;
   };
-  if (::waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) return false;
+  // A traced child stops at its SIGSTOP before anything else; one refused the trace never
+  // stops, it ends at once.
+  if (::waitpid(child, &status, 0) != child) return endChild(ChildEnd::Finished);
+  if (!WIFSTOPPED(status)) return ChildEnd::NotTraced;
   if (::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_EXITKILL | PTRACE_O_TRACESYSGOOD) != 0)
-    return endChild();
+    return endChild(ChildEnd::NotTraced);
   int signal = 0;  // a signal that stopped the child, passed on to it
   for (;;) {
-    if (::ptrace(PTRACE_SYSCALL, child, nullptr, signal) != 0) return endChild();
-    if (::waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) return false;
+    if (::ptrace(PTRACE_SYSCALL, child, nullptr, signal) != 0)
+      return endChild(ChildEnd::Finished);
+    if (::waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) return ChildEnd::Finished;
     const bool atSystemCall = WSTOPSIG(status) == (SIGTRAP | 0x80);
     signal = atSystemCall ? 0 : WSTOPSIG(status);
-    if (atSystemCall && killNow()) {
-      ::kill(child, SIGKILL);
-      ::waitpid(child, &status, 0);
-      return true;
-    }
+    if (atSystemCall && killNow()) return endChild(ChildEnd::Killed);
   }
 }
 
