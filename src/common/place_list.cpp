@@ -1,11 +1,13 @@
 #include "common/place_list.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <utility>
 
 #include "common/errors.h"
 #include "common/file_checks.h"
+#include "common/place_list_damage.h"
 #include "common/place_name_check.h"
 #include "common/program_state.h"
 #include "common/program_folder.h"
@@ -79,9 +81,6 @@ PlaceListRecord ParseListedLine(const std::string& line) {
   return record;
 }
 
-// How many of the lines still to be told the message names one by one.
-constexpr std::size_t kDamagedLinesNamed = 10;
-
 }  // namespace
 
 std::vector<PlaceListLine> ReadPlaceListFile(const std::filesystem::path& file) {
@@ -125,28 +124,30 @@ void LoadPlaceList() {
     return;
   }
   FillPlaceList(lines);
-  PlaceListDamage& damage = programState().placeListDamage;
-  for (PlaceListLine& line : lines)
-    if (!line.record && damage.noticedLines.insert(line.text).second)
-      damage.untold.push_back(std::move(line));
+  NoteDamagedLines(lines);
 }
 
-void TellPlaceListDamage() {
-  std::vector<PlaceListLine> untold = std::exchange(programState().placeListDamage.untold, {});
-  if (untold.empty()) return;
-  std::sort(untold.begin(), untold.end(),
-            [](const PlaceListLine& a, const PlaceListLine& b) { return a.number < b.number; });
-  const std::string file = kPlaceListFile;
-  std::string text = untold.size() == 1
-      ? "A line of " + file + " cannot be read. It is left out of the place list and kept in "
-        "the file as it stands:"
-      : std::to_string(untold.size()) + " lines of " + file + " cannot be read. They are left "
-        "out of the place list and kept in the file as they stand:";
-  for (std::size_t i = 0; i < untold.size() && i < kDamagedLinesNamed; ++i)
-    text += "\nline " + std::to_string(untold[i].number) + ": " + untold[i].fault->description();
-  if (untold.size() > kDamagedLinesNamed)
-    text += "\nand " + std::to_string(untold.size() - kDamagedLinesNamed) + " more.";
-  messageBoxes().inform(text, kProgramName, MessageBoxes::Icon::Exclamation);
+bool SameCoordinates(double longitude1, double latitude1, double longitude2, double latitude2) {
+  return std::nearbyint(longitude1 * 1e5) == std::nearbyint(longitude2 * 1e5) &&
+         std::nearbyint(latitude1 * 1e5) == std::nearbyint(latitude2 * 1e5);
+}
+
+std::int32_t PlaceListPosition(const PlaceList& list, std::int32_t position, double longitude,
+                               double latitude) {
+  if (position <= 0) return 0;
+  const auto standsThere = [&](std::int64_t index) {
+    return index >= 0 && index <= list.placeListLast && list.holdsPlace(int(index)) &&
+           SameCoordinates(list.placeListCoords[std::size_t(index)][0],
+                           list.placeListCoords[std::size_t(index)][1], longitude, latitude);
+  };
+  // Outwards from the kept position, over the list's entries only.
+  const std::int64_t kept = std::int64_t(position) - 1, last = list.placeListLast;
+  for (std::int64_t distance = std::max<std::int64_t>(0, kept - last);
+       distance <= std::max(kept, last - kept); ++distance) {
+    if (standsThere(kept - distance)) return std::int32_t(kept - distance + 1);
+    if (standsThere(kept + distance)) return std::int32_t(kept + distance + 1);
+  }
+  return 0;
 }
 
 }  // namespace bq

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "common/errors.h"
@@ -77,20 +76,20 @@ std::vector<PlaceListLine> ReadPlaceListFile(const std::filesystem::path& file);
 void FillPlaceList(const std::vector<PlaceListLine>& lines);
 
 // Fills programState().placeList from the program folder's place list file, in file order; a
-// missing file gives an empty list. The lines that cannot be read and were not yet told of
-// this run wait for TellPlaceListDamage; a reload of the same lines adds nothing.
+// missing file gives an empty list. The lines that cannot be read and were not yet seen this
+// run wait for TellPlaceListDamage (place_list_damage.h); a reload of the same lines adds nothing.
 void LoadPlaceList();
 
-// Tells the user, in one message, of the place list's lines that LoadPlaceList could not read
-// and that were not yet told of this run (their count, and the first of them by line number
-// with the reason); nothing when there are none. Called once the busy pointer is gone.
-void TellPlaceListDamage();
+// Whether two places stand at the same longitude and latitude (degrees) to five decimals, about
+// a metre: the same place, whatever its name.
+bool SameCoordinates(double longitude1, double latitude1, double longitude2, double latitude2);
 
-// The lines of the place list that the user has been told cannot be read, and those still to
-// be told, across reloads of the list in a run.
-struct PlaceListDamage {
-  std::unordered_set<std::string> noticedLines;  // texts of the damaged lines seen this run
-  std::vector<PlaceListLine> untold;
-};
+// The position (from 1) of the entry of `list` that stands for a place recorded at position
+// `position` (from 1) with `longitude` and `latitude`: `position` itself where its entry names a
+// place at those coordinates; otherwise, as after lines were added, removed or split before it,
+// the entry that names a place there nearest `position` (the earlier of two as near); 0 where
+// none does or `position` is 0.
+std::int32_t PlaceListPosition(const PlaceList& list, std::int32_t position, double longitude,
+                               double latitude);
 
 }  // namespace bq

@@ -14,6 +14,7 @@
 #include "common/daily_paths.h"
 #include "common/engine_tables.h"
 #include "common/place_list.h"
+#include "common/place_list_damage.h"
 #include "common/script_file_size.h"
 #include "common/script_lines.h"
 #include "common/search_progress.h"

@@ -10,6 +10,7 @@
 #include "calendar/shift_date_time.h"
 #include "common/errors.h"
 #include "common/place_list.h"
+#include "common/place_list_damage.h"
 #include "common/place_name_check.h"
 #include "common/place_ranges.h"
 #include "common/program_folder.h"
@@ -30,10 +31,8 @@ std::string TrimBlanks(const std::string& text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// Longitude and latitude equal to five decimals: the same place under another name.
 bool SamePlace(const PlaceListRecord& a, const PlaceListRecord& b) {
-  return std::nearbyint(a.longitude * 1e5) == std::nearbyint(b.longitude * 1e5) &&
-         std::nearbyint(a.latitude * 1e5) == std::nearbyint(b.latitude * 1e5);
+  return SameCoordinates(a.longitude, a.latitude, b.longitude, b.latitude);
 }
 
 // The first list entry that bears a typed name at the longitude in a longitude box: the saved

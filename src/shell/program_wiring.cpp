@@ -92,10 +92,7 @@ void WireShellHooks() {
   };
 
   SettingsHooks& settings = settingsHooks();
-  settings.loadPlaceList = [] {
-    LoadPlaceList();
-    return programState().placeList.placeListNames;
-  };
+  settings.loadPlaceList = LoadPlaceList;
   settings.nameFollowedSign = [](int body, bool hebrew) {
     if (body >= 0 && body < kFollowableBodies)
       programState().bodies.bodyNames[std::size_t(body)] = FollowableBodyNames(hebrew)[std::size_t(body)];

@@ -8,6 +8,7 @@
 #include "common/errors.h"
 #include "common/file_checks.h"
 #include "common/place_list.h"
+#include "common/place_list_damage.h"
 #include "common/program_folder.h"
 #include "common/program_state.h"
 #include "platform/kept_place_names.h"
@@ -88,25 +89,29 @@ void ReadPreferences(DisplayApplier& window) {
   window.showUpdatesCheck(m.prefs.automaticUpdates != 0);
 }
 
-// Rebuilds the place list and shows the places' names: a place from the list bears its entry's
-// name (none where its line cannot be read), any other the name kept with its coordinates at
-// the last recording, or none (never a name that a played script left). A list position beyond
-// the list is reported, and that place is then no longer taken as from the list; an empty list
-// (no file) reports nothing more: the places keep their coordinates. Lines of the list that
-// cannot be read are told of here, but at start-up only once its busy pointer is gone.
+// Rebuilds the place list and shows the places' names. A place from the list bears the name of
+// the entry that stands at its own coordinates: its kept position's, or, where lines before it
+// were added, removed or split, the nearest one there, whose position it then takes; none
+// standing there, the place is no longer taken as from the list. A place not from the list
+// bears the name kept with its coordinates at the last recording, or none (never a name that a
+// played script left). A list position beyond the list that no entry replaces is reported; an
+// empty list (no file) reports nothing more: the places keep their coordinates. Lines of the
+// list that cannot be read are told of here, but at start-up only once its busy pointer is gone.
 void RenewPlaceNames(DisplayApplier& window) {
   if (!settingsHooks().loadPlaceList) return;
-  const std::vector<std::string> names = settingsHooks().loadPlaceList();
+  settingsHooks().loadPlaceList();
+  const PlaceList& list = programState().placeList;
   bool reported = false;
   for (int index = 0; index < 2; ++index) {
     PlaceRecord& place = programState().place(index);
-    if (place.listIndex > static_cast<std::int32_t>(names.size())) {
-      if (!reported && !names.empty())
-        ReportReadError(kErrSubscript, ErrorDescription(kErrSubscript));
+    const bool beyond = place.listIndex > list.placeListLast + 1;
+    place.listIndex = PlaceListPosition(list, place.listIndex, place.longitude, place.latitude);
+    if (beyond && place.listIndex == 0 && !reported && list.placeListLast >= 0) {
+      ReportReadError(kErrSubscript, ErrorDescription(kErrSubscript));
       reported = true;
-      place.listIndex = 0;
     }
-    place.name = place.listIndex > 0 ? names[place.listIndex - 1] : KeptPlaceName(index, place);
+    place.name = place.listIndex > 0 ? list.placeListNames[std::size_t(place.listIndex - 1)]
+                                     : KeptPlaceName(index, place);
     window.showPlaceName(index, place.name);
   }
   if (!programState().windows.startingUp) TellPlaceListDamage();

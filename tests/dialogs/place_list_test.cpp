@@ -6,6 +6,7 @@
 #include "common/errors.h"
 #include "common/program_state.h"
 #include "common/place_list.h"
+#include "common/place_list_damage.h"
 #include "common/place_ranges.h"
 #include "common/program_folder.h"
 #include "common/text_numbers.h"
@@ -126,6 +127,53 @@ TEST(PlaceListFile, ManyDamagedLinesAreToldByCountAndTheFirstTen) {
   EXPECT_NE(told.find("\nline 2: Type mismatch\n"), std::string::npos) << told;
   EXPECT_NE(told.find("\nline 11: Type mismatch\nand 2 more."), std::string::npos) << told;
   EXPECT_EQ(told.find("line 12:"), std::string::npos) << told;
+}
+
+// Identical damaged lines are each a line of their own: each counted, the first ten named by
+// their own numbers. A reading of the same lines tells nothing; one more copy is told alone.
+TEST(PlaceListFile, IdenticalDamagedLinesAreEachCountedAndNamed) {
+  test::TempProgramFolder folder;
+  test::ScopedMessageCollector messages;
+  const std::string good = "\"Good\",1,2,3,4\r\n", typo = "\"Haifa\",34.98,32.8,fifty,2\r\n";
+  const auto repeated = [](const std::string& line, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += line;
+    return text;
+  };
+  std::string firstTen;
+  for (int line = 2; line <= 11; ++line) firstTen += "\nline " + std::to_string(line) + ": Type mismatch";
+  const struct {
+    const char* what;
+    std::string text;
+    std::string told;
+  } cases[] = {
+      {"two alike and another", good + good + typo + typo + "\"Acre\",1\r\n",
+       "3 lines of brellworl.sav cannot be read. They are left out of the place list and kept in "
+       "the file as they stand:\nline 3: Type mismatch\nline 4: Type mismatch\nline 5: Type "
+       "mismatch"},
+      {"10,000 alike", good + repeated(typo, 10000),
+       "10000 lines of brellworl.sav cannot be read. They are left out of the place list and "
+       "kept in the file as they stand:" + firstTen + "\nand 9990 more."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    programState() = ProgramState{};
+    messages->texts.clear();
+    folder.write(kPlaceListFile, c.text);
+    LoadPlaceList();
+    TellPlaceListDamage();
+    ASSERT_EQ(messages->texts.size(), 1u);
+    EXPECT_EQ(messages->texts[0], c.told);
+    LoadPlaceList();
+    TellPlaceListDamage();
+    EXPECT_EQ(messages->texts.size(), 1u) << "the same lines again";
+    folder.write(kPlaceListFile, typo + c.text);
+    LoadPlaceList();
+    TellPlaceListDamage();
+    ASSERT_EQ(messages->texts.size(), 2u);
+    EXPECT_EQ(messages->texts[1].rfind("A line of brellworl.sav cannot be read.", 0), 0u)
+        << messages->texts[1];
+  }
 }
 
 TEST(PlaceListFile, RecordLinesReadBack) {

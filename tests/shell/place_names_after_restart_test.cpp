@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 
@@ -200,14 +201,31 @@ TEST_F(PlaceNamesAfterRestartTest, AKeptNameNoPlaceCouldBearGivesNoNameAndCostsT
   }
 }
 
-// The shipped place list with lines replaced, as `line number -> text`.
-std::string ShippedListWith(const std::string& shipped, const std::map<int, std::string>& lines) {
-  QStringList all = QString::fromStdString(shipped).split("\r\n");
-  for (const auto& [number, text] : lines) {
-    EXPECT_LT(number, all.size());
-    if (number < all.size()) all[number - 1] = QString::fromStdString(text);
+// The lines of a place list's text (CR LF), byte for byte, and back.
+std::vector<std::string> ListLines(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t end = std::min(text.find("\r\n", start), text.size());
+    lines.push_back(text.substr(start, end - start));
+    start = end + 2;
   }
-  return all.join("\r\n").toStdString();
+  return lines;
+}
+
+std::string ListText(const std::vector<std::string>& lines) {
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) text += (i ? "\r\n" : "") + lines[i];
+  return text;
+}
+
+// The shipped place list with lines replaced, as `line number -> text`, byte for byte.
+std::string ShippedListWith(const std::string& shipped, const std::map<int, std::string>& lines) {
+  std::vector<std::string> all = ListLines(shipped);
+  for (const auto& [number, text] : lines) {
+    EXPECT_LT(number, std::ssize(all));
+    if (number < std::ssize(all)) all[std::size_t(number - 1)] = text;
+  }
+  return ListText(all);
 }
 
 // The message a start gives for one line of the list that cannot be read.
@@ -218,8 +236,8 @@ std::string OneDamagedLine(int line) {
 
 // A place list whose entry both places take at a first start (Jerusalem's) has a name of 32,767
 // characters, of 32,767 bytes that a decoder shows as as many U+FFFD, of 1 MB, with a tab or
-// with a line separator: that line is a damaged line, told of at each start, and it keeps its
-// position, so that the places bear no name rather than the next record's (Johannesburg's).
+// with a line separator: that line is a damaged line, told of at each start, and the places at
+// its coordinates bear no name rather than the next record's (Johannesburg's).
 // The start is no slower than with a plain name there (three times, plus some slack for a busy
 // machine), and no label or settings value holds the name, after "Accept & Record" either.
 TEST_F(PlaceNamesAfterRestartTest, AListNameNoPlaceCouldBearIsADamagedLineAndCostsTheStartNothing) {
@@ -265,8 +283,10 @@ TEST_F(PlaceNamesAfterRestartTest, AListNameNoPlaceCouldBearIsADamagedLineAndCos
         << "one message at each start";
     EXPECT_LE(took, 3 * plain + 300) << "with a plain name: " << plain << " ms";
     std::cout << c.what << ": " << took << " ms, with a plain name " << plain << " ms\n";
-    ExpectPlace(0, "", line);
-    ExpectPlace(1, "", line);
+    EXPECT_NE(ReadAll(PathOf(kPlaceListFile)).find(c.name), std::string::npos)
+        << "the list holds the name's bytes as they are";
+    ExpectPlace(0, "", 0);
+    ExpectPlace(1, "", 0);
 
     PlacesDialog* places = OpenPlaces();
     ASSERT_TRUE(places);
@@ -314,6 +334,106 @@ TEST_F(PlaceNamesAfterRestartTest, APlaceBehindADamagedLineKeepsItsOwnRecord) {
   places->acceptButton()->click();
   ExpectPlace(0, "Kyiv", kKyiv);
   EXPECT_EQ(programState().place1.longitude, 30.51667);
+}
+
+// Kwajalein recorded as the first place (position 200) and Jerusalem as the second (173); then
+// lines before them added, split or removed by hand, or an orientation file that counted only
+// the good lines before a damaged one (as builds that dropped damaged lines wrote it). Each
+// place keeps its own record's name and takes that record's position, at the start and after
+// a demonstration; "Accept & Record" stores them, and the next start keeps them. Its own line
+// removed, a place keeps the name recorded with its coordinates, never the record now at its
+// position.
+TEST_F(PlaceNamesAfterRestartTest, APlaceKeepsItsOwnRecordWhenLinesBeforeItChange) {
+  constexpr int kKwajalein = 200, kJerusalem = kDefaultPlaceListIndex;
+  PlacesDialog* places = OpenPlaces();
+  ASSERT_TRUE(places);
+  places->nameBox(0)->setCurrentIndex(kKwajalein - 1);
+  emit places->nameBox(0)->activated(kKwajalein - 1);
+  places->acceptRecordButton()->click();
+  ExpectPlace(0, "Kwajalein", kKwajalein);
+  ExpectPlace(1, "Jerusalem", kJerusalem);
+  Exit();
+  const std::vector<std::string> shipped = ListLines(ReadAll(PathOf(kPlaceListFile)));
+  const std::string recorded = ReadAll(PathOf(kOrientationFile));
+  ASSERT_EQ(shipped[kKwajalein - 1], "\"Kwajalein\",167.33333,9.08333,0,12");
+  ASSERT_EQ(shipped[kJerusalem - 1], "\"Jerusalem\",35.21667,31.78333,762,2");
+
+  using Lines = std::vector<std::string>;
+  const struct {
+    const char* what;
+    std::function<void(Lines&)> edit;
+    int recordedShift;  // added to both recorded positions
+    std::string first, second;
+    int firstPosition, secondPosition;
+  } cases[] = {
+      {"a good line added in its alphabetical place",
+       [](Lines& l) { l.insert(l.begin() + 151, "\"Haifa\",34.98333,32.81667,0,2"); }, 0,
+       "Kwajalein", "Jerusalem", kKwajalein + 1, kJerusalem + 1},
+      {"a line split in two by an Enter",
+       [](Lines& l) { l.insert(l.begin() + 100, l[99].substr(5)); l[99].resize(5); }, 0,
+       "Kwajalein", "Jerusalem", kKwajalein + 1, kJerusalem + 1},
+      {"a line removed", [](Lines& l) { l.erase(l.begin() + 149); }, 0, "Kwajalein",
+       "Jerusalem", kKwajalein - 1, kJerusalem - 1},
+      {"positions counted over good lines only, line 150 damaged",
+       [](Lines& l) { l[149] += ",zero"; }, -1, "Kwajalein", "Jerusalem", kKwajalein,
+       kJerusalem},
+      {"the places' own lines removed",
+       [](Lines& l) { l.erase(l.begin() + kKwajalein - 1); l.erase(l.begin() + kJerusalem - 1); },
+       0, "Kwajalein", "Jerusalem", 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Lines list = shipped;
+    c.edit(list);
+    std::ofstream(ProgramFile(kPlaceListFile), std::ios::binary) << ListText(list);
+    QStringList orientation = QString::fromStdString(recorded).split("\r\n");
+    for (int line : {4, 5}) {
+      QStringList fields = orientation[line].split(',');
+      fields[5] = QString::number(fields[5].toInt() + c.recordedShift);
+      orientation[line] = fields.join(',');
+    }
+    std::ofstream(ProgramFile(kOrientationFile), std::ios::binary)
+        << orientation.join("\r\n").toStdString();
+    ASSERT_TRUE(StartAgain());
+    ExpectPlace(0, c.first, c.firstPosition);
+    ExpectPlace(1, c.second, c.secondPosition);
+    EXPECT_EQ(programState().place1.longitude, 167.33333);
+    EXPECT_EQ(programState().place2.longitude, 35.21667);
+
+    PlayToItsEnd("mnuDemos3");
+    ExpectPlace(0, c.first, c.firstPosition);
+    ExpectPlace(1, c.second, c.secondPosition);
+
+    places = OpenPlaces();
+    ASSERT_TRUE(places);
+    places->acceptRecordButton()->click();
+    EXPECT_EQ(GetSetting(kProjectSettings, "Recorded Places", "First Place Name"), c.first);
+    EXPECT_EQ(GetSetting(kProjectSettings, "Recorded Places", "Second Place Name"), c.second);
+    ASSERT_TRUE(ExitAndStartAgain());
+    ExpectPlace(0, c.first, c.firstPosition);
+    ExpectPlace(1, c.second, c.secondPosition);
+    Exit();
+  }
+  ASSERT_TRUE(StartAgain());
+}
+
+// The shipped list unchanged: a first start, and a restart after "Accept & Record", keep the
+// default place's name and position, and a line split in two before it on a first start
+// leaves it its own name, not the record before it (Jersey).
+TEST_F(PlaceNamesAfterRestartTest, AFirstStartFindsTheDefaultPlacesOwnRecord) {
+  constexpr int kJerusalem = kDefaultPlaceListIndex;
+  ExpectPlace(0, "Jerusalem", kJerusalem);
+  ExpectPlace(1, "Jerusalem", kJerusalem);
+  Exit();
+  std::vector<std::string> list = ListLines(ReadAll(PathOf(kPlaceListFile)));
+  list.insert(list.begin() + 100, list[99].substr(7));
+  list[99].resize(7);
+  std::ofstream(ProgramFile(kPlaceListFile), std::ios::binary) << ListText(list);
+  std::filesystem::remove(ProgramFile(kOrientationFile));
+  ASSERT_TRUE(StartAgain());
+  ExpectPlace(0, "Jerusalem", kJerusalem + 1);
+  ExpectPlace(1, "Jerusalem", kJerusalem + 1);
+  EXPECT_EQ(window->firstPlaceLabel()->text(), "Jerusalem");
 }
 
 // Lines 3, 4 and 5 damaged: one message at the start names them all, with the normal pointer;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/place_list.h"
 #include "common/program_state.h"
 #include "platform/orientation_file.h"
 #include "platform/preferences_store.h"
@@ -28,6 +29,13 @@ class SavedPreferencesTest : public ::testing::Test {
     settingsHooks() = SettingsHooks{};
   }
   void TearDown() override { settingsHooks() = SettingsHooks{}; }
+  // The place list that start-up reads: `records`, in their order.
+  static void SupplyPlaceList(const std::vector<PlaceListRecord>& records) {
+    settingsHooks().loadPlaceList = [records] {
+      programState().placeList.clear();
+      for (const PlaceListRecord& record : records) programState().placeList.append(record);
+    };
+  }
   // Start-up: a fresh shared state, then the reading of start-up step 15.
   void restart(test::FakeDisplayApplier& window) {
     programState() = ProgramState{};
@@ -120,7 +128,7 @@ TEST_F(SavedPreferencesTest, RoundTripRestoresPreferencesPlacesViewsAndPlacement
 
   std::vector<std::pair<int, bool>> named;
   settingsHooks().nameFollowedSign = [&](int body, bool hebrew) { named.emplace_back(body, hebrew); };
-  settingsHooks().loadPlaceList = [] { return std::vector<std::string>{"Aachen", "New York"}; };
+  SupplyPlaceList({{"Aachen", 6.08333, 50.76667, 175, 1}, {"New York", -73.98765, 40.75, 10, -5}});
   test::FakeDisplayApplier window;
   programState() = ProgramState{};
   programState().dailyPaths[1].pathDate = "03/21/2024";  // as a script may have left them
@@ -260,11 +268,14 @@ TEST_F(SavedPreferencesTest, OrientationFileCutAfterLineFourIsReportedOnceAndRea
   EXPECT_EQ(m.prefs.calcMethod, 5);  // the store was still read
 }
 
+// A list position beyond the list, where no entry stands at the place's coordinates, is
+// reported and dropped; where one does, as after a line before the place was removed, the
+// place takes that entry quietly.
 TEST_F(SavedPreferencesTest, AListPositionBeyondThePlaceListIsReportedAndDropped) {
-  programState().place1.listIndex = 2;
-  programState().place2.listIndex = 3;
+  programState().place1 = {"", -0.1969, 5.556, 61, 0, 3};   // Accra, one line since removed
+  programState().place2 = {"", 35.21667, 31.78333, 762, 2, 3};
   SaveOrient(0);
-  settingsHooks().loadPlaceList = [] { return std::vector<std::string>{"Aachen", "Accra"}; };
+  SupplyPlaceList({{"Aachen", 6.08333, 50.76667, 175, 1}, {"Accra", -0.1969, 5.556, 61, 0}});
   test::FakeDisplayApplier window;
   restart(window);
   ASSERT_EQ(messages_->texts.size(), 1u);
@@ -272,6 +283,7 @@ TEST_F(SavedPreferencesTest, AListPositionBeyondThePlaceListIsReportedAndDropped
             "Error 9 (Subscript out of range) in procedure ReadSavedPreferences of Form "
             "BrellQuarnetfm");
   EXPECT_EQ(window.shownNames[0], "Accra");
+  EXPECT_EQ(programState().place1.listIndex, 2);
   EXPECT_EQ(window.shownNames[1], "");
   EXPECT_EQ(programState().place2.listIndex, 0);
 }
@@ -279,7 +291,7 @@ TEST_F(SavedPreferencesTest, AListPositionBeyondThePlaceListIsReportedAndDropped
 // Without a usable place list (no file, or no good line) the places keep their coordinates
 // and no further message comes: the default place stays usable.
 TEST_F(SavedPreferencesTest, AnEmptyPlaceListLeavesTheDefaultPlaceWithoutAMessage) {
-  settingsHooks().loadPlaceList = [] { return std::vector<std::string>{}; };
+  SupplyPlaceList({});
   test::FakeDisplayApplier window;
   restart(window);  // no orientation file: both places at the default place
   EXPECT_TRUE(messages_->texts.empty());

@@ -136,6 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Things, AtTheNotesNameTest, ::testing::ValuesIn(kAtTheN
 const Planted kAtACopysName[] = {
     {"LinkToAUsersFile", MakeLinkToAUsersFile},
     {"NamedPipe", MakeNamedPipe},
+    {"EmptyFolder", [](const fs::path& at, const fs::path&) { fs::create_directory(at); }},
     {"FolderWithAFile",
      [](const fs::path& at, const fs::path&) {
        fs::create_directory(at);
