@@ -106,31 +106,16 @@ std::vector<std::vector<std::string>> PrintPages(const std::vector<std::string>&
   return pages;
 }
 
-std::vector<std::vector<std::string>> PrintPages(const std::vector<std::string>& heading,
-                                                 const std::vector<std::string>& list,
-                                                 int linesPerPage) {
-  return PrintPages(heading, list, PageRule{kListLinesPerPage, false, std::max(linesPerPage, 2)});
-}
-
 int PrintListing(QPrinter& printer, const Listing& listing) {
   printer.setPageOrientation(listing.orientation);
   QPainter painter;
   if (!painter.begin(&printer)) throw ProgramError(kErrPrinter, "Printer error");
   const QSizeF area = printer.pageLayout().paintRectPixels(printer.resolution()).size();
-  std::vector<std::vector<std::string>> pages;
-  TextSetting s;
-  if (listing.fitColumns > 0) {
-    pages = PrintPages(listing.heading, listing.list, listing.rule);
-    std::size_t lines = 1;
-    for (const auto& page : pages) lines = std::max(lines, page.size());
-    s = FitText(ListingFont(listing), &printer, area, listing.fitColumns, int(lines));
-  } else {
-    s = Setting(ListingFont(listing), &printer);
-    PageRule rule = listing.rule;
-    const int fit = std::max(int(area.height() / s.pitch), 1);
-    rule.linesPerPage = rule.linesPerPage > 0 ? std::min(rule.linesPerPage, fit) : fit;
-    pages = PrintPages(listing.heading, listing.list, rule);
-  }
+  const auto pages = PrintPages(listing.heading, listing.list, listing.rule);
+  std::size_t lines = 1;
+  for (const auto& page : pages) lines = std::max(lines, page.size());
+  const TextSetting s =
+      FitText(ListingFont(listing), &printer, area, listing.fitColumns, int(lines));
   painter.setFont(s.font);
   for (std::size_t p = 0; p < pages.size(); ++p) {
     if (p > 0) printer.newPage();
@@ -144,10 +129,13 @@ int PrintListing(QPrinter& printer, const Listing& listing) {
   return int(pages.size());
 }
 
-int PrintListing(QPrinter& printer, const std::vector<std::string>& heading,
-                 const std::vector<std::string>& list, double points) {
-  Listing listing{heading, list, PageRule{kListLinesPerPage}, QPageLayout::Portrait, points};
-  return PrintListing(printer, listing);
+Listing TimeDateListing(std::vector<std::string> heading, std::vector<std::string> list,
+                        double points) {
+  std::size_t columns = 0;
+  for (const auto* lines : {&heading, &list})
+    for (const std::string& line : *lines) columns = std::max(columns, line.size());
+  return {std::move(heading), std::move(list), PageRule{kListLinesPerPage},
+          QPageLayout::Portrait, points, int(columns)};
 }
 
 }  // namespace bq

@@ -1,7 +1,8 @@
 #pragma once
 // Printing a listing of text lines: a heading, then the list, cut into pages by a page rule
 // that may repeat headings on every later page; set in a font whose characters all have one
-// advance ("Courier New" where it does so), each run of text at its character column.
+// advance ("Courier New" where it does so), each run of text at its character column, and
+// shrunk where needed so that every page fits the paper.
 #include <QPageLayout>
 #include <string>
 #include <vector>
@@ -33,21 +34,14 @@ std::vector<std::vector<std::string>> PrintPages(const std::vector<std::string>&
                                                  const std::vector<std::string>& list,
                                                  const PageRule& rule);
 
-// The time and date window's rule: a new page after every kListLinesPerPage-th list line
-// and wherever a page already holds `linesPerPage` lines (at least 2).
-std::vector<std::vector<std::string>> PrintPages(const std::vector<std::string>& heading,
-                                                 const std::vector<std::string>& list,
-                                                 int linesPerPage);
-
 // A listing and how it is set on paper.
 struct Listing {
   std::vector<std::string> heading, list;
   PageRule rule;
   QPageLayout::Orientation orientation = QPageLayout::Portrait;
-  double points = 10;  // the font size, the largest when the text is fitted
-  // 0: the font keeps `points` and a page also breaks where the paper is full.
-  // Above 0: this many columns and the fullest page of `rule` must fit the printable area;
-  // the font size, and first the line spacing, shrink until they do.
+  double points = 10;  // the largest font size
+  // This many columns and the fullest page of `rule` must fit the printable area; the font
+  // size, and first the line spacing, shrink until they do.
   int fitColumns = 0;
 };
 
@@ -55,8 +49,9 @@ struct Listing {
 // pages. Raises ProgramError 482 (printer error) when the printer cannot be opened.
 int PrintListing(QPrinter& printer, const Listing& listing);
 
-// The time and date window's listings: portrait, `points` size, the rule of kListLinesPerPage.
-int PrintListing(QPrinter& printer, const std::vector<std::string>& heading,
-                 const std::vector<std::string>& list, double points);
+// The time and date window's listings: portrait, a new page after every kListLinesPerPage-th
+// list line, at `points` size or smaller where the widest line or the fullest page needs it.
+Listing TimeDateListing(std::vector<std::string> heading, std::vector<std::string> list,
+                        double points);
 
 }  // namespace bq

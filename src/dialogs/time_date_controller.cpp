@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <exception>
 #include <optional>
+#include <utility>
 
 #include "calendar/hebrew_year.h"
 #include "calendar/molad_list_file.h"
@@ -375,14 +376,15 @@ int TimeDateController::printList(QPrinter& printer) {
   Guarded("cmdPrintMolad", [&] {
     const std::string year = std::to_string(kFirstHebrewYear + std::max(yearIndex_, 0));
     const bool moladim = monthDetailsShown_ == 0;
-    const std::vector<std::string> heading = {
+    std::vector<std::string> heading = {
         "", moladimCaption_,
         moladim ? "Detailed information on the Hebrew months of " + year : "Hebrew Year: " + year,
         std::string(100, '*'), ""};
     const TextListModel& list = moladim ? moladim_ : yearInfo_;
     std::vector<std::string> lines;
     for (int i = 0; i < list.count(); ++i) lines.push_back(list.line(i));
-    pages = PrintListing(printer, heading, lines, moladim ? 14 : 8);
+    pages = PrintListing(printer,
+                         TimeDateListing(std::move(heading), std::move(lines), moladim ? 14 : 8));
   });
   return pages;
 }

@@ -2,7 +2,8 @@
 // The text of a printout in a PDF file, rebuilt from the word boxes `pdftotext -bbox` reads:
 // every word at its character column and every line at its line number on its page, empty
 // lines kept. The printout must be in one fixed-pitch font and hold, on its first page, a
-// rule of dashes that starts at column 1: its width gives the column pitch.
+// rule (of dashes, or another character) that starts at column 1: its width gives the
+// column pitch.
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
@@ -14,48 +15,66 @@
 namespace bq::test {
 
 struct PdfWord {
-  double x = 0, y = 0, width = 0;
+  double x = 0, y = 0, width = 0, height = 0;
   std::string text;
 };
 
-inline std::vector<std::vector<PdfWord>> PdfWordBoxes(const QString& pdf) {
+struct PdfPage {
+  double width = 0, height = 0;
+  std::vector<PdfWord> words;
+};
+
+inline std::vector<PdfPage> PdfWordBoxes(const QString& pdf) {
   QProcess process;
   process.start("pdftotext", {"-bbox", pdf, "-"});
   if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
   const QString html = QString::fromUtf8(process.readAllStandardOutput());
   static const QRegularExpression tag(
-      R"re(<page |<word xMin="([-\d.]+)" yMin="([-\d.]+)" xMax="([-\d.]+)" yMax="[-\d.]+">([^<]*)</word>)re");
-  std::vector<std::vector<PdfWord>> pages;
+      R"re(<page width="([\d.]+)" height="([\d.]+)">|<word xMin="([-\d.]+)" yMin="([-\d.]+)" xMax="([-\d.]+)" yMax="([-\d.]+)">([^<]*)</word>)re");
+  std::vector<PdfPage> pages;
   for (auto it = tag.globalMatch(html); it.hasNext();) {
     const QRegularExpressionMatch m = it.next();
     if (m.captured(0).startsWith("<page")) {
-      pages.emplace_back();
+      pages.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), {}});
       continue;
     }
     if (pages.empty()) continue;
-    QString text = m.captured(4);
-    text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&amp;", "&");
-    const double x = m.captured(1).toDouble();
-    pages.back().push_back({x, m.captured(2).toDouble(), m.captured(3).toDouble() - x,
-                            text.toStdString()});
+    QString text = m.captured(7);
+    text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"");
+    text.replace("&apos;", "'").replace("&amp;", "&");
+    const double x = m.captured(3).toDouble(), y = m.captured(4).toDouble();
+    pages.back().words.push_back({x, y, m.captured(5).toDouble() - x,
+                                  m.captured(6).toDouble() - y, text.toStdString()});
   }
   return pages;
 }
 
-// The pages' lines; empty when the file cannot be read or has no rule of dashes.
-inline std::vector<std::vector<std::string>> PdfTextAtColumns(const QString& pdf) {
+// The words that do not lie wholly within their page, each as "page <n>: <word>".
+inline std::vector<std::string> WordsOffPage(const std::vector<PdfPage>& pages) {
+  std::vector<std::string> off;
+  for (std::size_t p = 0; p < pages.size(); ++p)
+    for (const PdfWord& w : pages[p].words)
+      if (w.x < 0 || w.y < 0 || w.x + w.width > pages[p].width ||
+          w.y + w.height > pages[p].height)
+        off.push_back("page " + std::to_string(p + 1) + ": " + w.text);
+  return off;
+}
+
+// The pages' lines; empty when the file cannot be read or has no rule of `ruleCharacter`.
+inline std::vector<std::vector<std::string>> PdfTextAtColumns(const QString& pdf,
+                                                              char ruleCharacter = '-') {
   const auto pages = PdfWordBoxes(pdf);
-  if (pages.empty() || pages[0].empty()) return {};
+  if (pages.empty() || pages[0].words.empty()) return {};
   const PdfWord* rule = nullptr;
-  for (const PdfWord& w : pages[0])
-    if (w.text.find_first_not_of('-') == std::string::npos &&
+  for (const PdfWord& w : pages[0].words)
+    if (w.text.find_first_not_of(ruleCharacter) == std::string::npos &&
         (!rule || w.text.size() > rule->text.size()))
       rule = &w;
   if (!rule) return {};
   const double pitch = rule->width / double(rule->text.size());
   const double left = rule->x;
   std::vector<double> ys;
-  for (const PdfWord& w : pages[0]) ys.push_back(w.y);
+  for (const PdfWord& w : pages[0].words) ys.push_back(w.y);
   std::sort(ys.begin(), ys.end());
   double lineStep = 1e9;
   for (std::size_t i = 1; i < ys.size(); ++i)
@@ -64,7 +83,7 @@ inline std::vector<std::vector<std::string>> PdfTextAtColumns(const QString& pdf
   std::vector<std::vector<std::string>> text;
   for (const auto& page : pages) {
     std::vector<std::string>& lines = text.emplace_back();
-    for (const PdfWord& w : page) {
+    for (const PdfWord& w : page.words) {
       const auto line = std::size_t(std::lround((w.y - top) / lineStep));
       const auto column = std::size_t(std::max(0L, std::lround((w.x - left) / pitch)));
       if (lines.size() <= line) lines.resize(line + 1);

@@ -1,17 +1,25 @@
 // The time and date window's Print with no printer installed: the PDF file that the printer
-// dialog proposes, in the Documents folder or the home folder where there is none.
+// dialog proposes, in the Documents folder or the home folder where there is none, and the
+// printouts in it, whole on their pages.
+#include <QAbstractItemModel>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QListView>
+#include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/window_tools.h"
+#include "search/pdf_text.h"
 #include "support/scoped_environment.h"
 #include "wired_program_fixture.h"
 
@@ -34,6 +42,58 @@ class TimeDatePrintTest : public WiredProgramTest {
     });
     timeDate->findChild<QPushButton*>("cmdPrintMolad")->click();
     return proposed;
+  }
+
+  // Prints the list shown with the window's Print into the proposed PDF file, on A4 paper;
+  // returns the file.
+  QString PrintOnA4() {
+    QString file;
+    QTimer::singleShot(0, [&] {
+      if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+        dialog->printer()->setPageSize(QPageSize(QPageSize::A4));
+        file = dialog->printer()->outputFileName();
+        dialog->accept();
+      }
+    });
+    timeDate->findChild<QPushButton*>("cmdPrintMolad")->click();
+    return file;
+  }
+
+  // The lines of the list view `name` of the window, without trailing blanks.
+  std::vector<std::string> ListLines(const char* name) const {
+    const QAbstractItemModel* model = timeDate->findChild<QListView*>(name)->model();
+    std::vector<std::string> lines;
+    for (int row = 0; row < model->rowCount(); ++row) {
+      std::string line = model->index(row, 0).data().toString().toStdString();
+      line.erase(line.find_last_not_of(' ') + 1);
+      lines.push_back(line);
+    }
+    return lines;
+  }
+
+  // Every word of `pdf` lies within its A4 page, and the pages read, line by line from the
+  // first printed line (the caption, below the empty first line): the caption, `title`, the
+  // row of 100 "*", an empty line, then `list`, 86 lines a page, every later page beginning
+  // with an empty line.
+  void ExpectWholeOnA4(const QString& pdf, const std::string& title,
+                       const std::vector<std::string>& list) {
+    const auto boxes = PdfWordBoxes(pdf);
+    ASSERT_EQ(boxes.size(), (list.size() + 85) / 86);
+    for (const PdfPage& page : boxes) {
+      EXPECT_NEAR(page.width, 595.3, 0.5) << "A4";
+      EXPECT_NEAR(page.height, 841.9, 0.5) << "A4";
+    }
+    EXPECT_EQ(WordsOffPage(boxes), std::vector<std::string>{});
+    const auto pages = PdfTextAtColumns(pdf, '*');
+    ASSERT_EQ(pages.size(), boxes.size());
+    const std::string caption = timeDate->findChild<QLabel*>("lblMoladim")->text().toStdString();
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+      std::vector<std::string> expected;
+      if (p == 0) expected = {caption, title, std::string(100, '*'), ""};
+      for (std::size_t i = 86 * p; i < std::min(list.size(), 86 * (p + 1)); ++i)
+        expected.push_back(list[i]);
+      EXPECT_EQ(pages[p], expected) << "page " << p + 1;
+    }
   }
 
   QTemporaryDir home;
@@ -62,6 +122,29 @@ TEST_F(TimeDatePrintTest, PrintProposesTheDocumentsFolderOrHomeAndNumbersATakenN
 
   ASSERT_TRUE(QDir(home.path()).mkdir("Documents"));
   EXPECT_EQ(ProposedByPrint(), home.filePath("Documents/" + name + ".pdf").toStdString());
+}
+
+TEST_F(TimeDatePrintTest, BothListsPrintWholeOnA4) {
+  if (!QPrinterInfo::availablePrinters().isEmpty())
+    GTEST_SKIP() << "a printer is installed: printouts go to it, not to a file";
+  ASSERT_TRUE(home.isValid());
+  ASSERT_TRUE(StartProgram());
+  window->toolbarButton(kTimeDateButton)->trigger();
+  timeDate = FindLoadedWindow("BrellTimedatefm");
+  ASSERT_NE(timeDate, nullptr);
+  const std::string year =
+      timeDate->findChild<QComboBox*>("cmbMoladim")->currentText().toStdString();
+  const std::size_t messagesBefore = messages->texts.size();  // start-up's own
+
+  const QString moladim = PrintOnA4();
+  ExpectWholeOnA4(moladim, "Detailed information on the Hebrew months of " + year,
+                  ListLines("lstMoladim"));
+
+  timeDate->findChild<QPushButton*>("cmdToggle")->click();
+  const QString details = PrintOnA4();
+  ASSERT_NE(details, moladim);
+  ExpectWholeOnA4(details, "Hebrew Year: " + year, ListLines("lstYearInfo"));
+  EXPECT_EQ(messages->texts.size(), messagesBefore) << "no error reported";
 }
 
 }  // namespace
