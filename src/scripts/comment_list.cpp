@@ -7,6 +7,7 @@
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <cmath>
 
 #include "scripts/comment_list_model.h"
 
@@ -105,7 +106,7 @@ QModelIndex CommentList::pageDown(const QModelIndex& current) {
   const QRect row = visualRect(current);
   const int page = viewport()->height();
   if (row.height() > page && row.bottom() >= page) {
-    scrollBy(std::min(page, row.bottom() + 1 - page));
+    scrollBy(std::min(pageStep(), row.bottom() + 1 - page));
     return current;
   }
   // Shown from its top (by scrollTo) when taller than the list.
@@ -117,7 +118,7 @@ QModelIndex CommentList::pageUp(const QModelIndex& current) {
   const QRect row = visualRect(current);
   const int page = viewport()->height();
   if (row.height() > page && row.top() < 0) {
-    scrollBy(std::max(-page, row.top()));
+    scrollBy(std::max(-pageStep(), row.top()));
     return current;
   }
   const int above = rowAt(std::min(row.bottom(), page - 1) - page);
@@ -127,6 +128,13 @@ QModelIndex CommentList::pageUp(const QModelIndex& current) {
   const QRect nextRow = visualRect(next);
   if (nextRow.height() > page) scrollBy(nextRow.bottom() + 1 - page);
   return next;
+}
+
+int CommentList::pageStep() const {
+  // A text line of a wrapped row is as tall as the font's ascent and descent, rounded up, as
+  // the style lays the row's text out (not the font's line spacing, which may be less).
+  const int line = int(std::ceil(QFontMetricsF(font()).height()));
+  return std::max(line, viewport()->height() - line);
 }
 
 void CommentList::scrollBy(int pixels) {

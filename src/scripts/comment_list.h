@@ -51,10 +51,14 @@ class CommentList : public QTableView {
   // The height of a row of one text line, as the style draws it.
   int oneLineHeight() const;
   // The row that PageDown or PageUp makes current after `current`: the same row, the list
-  // scrolled a page further into it, while it is taller than the list and goes on beyond it
-  // in that direction; else the row a page beyond the part of `current` in view.
+  // scrolled a page step further into it, while it is taller than the list and goes on beyond
+  // it in that direction; else the row a page beyond the part of `current` in view.
   QModelIndex pageDown(const QModelIndex& current);
   QModelIndex pageUp(const QModelIndex& current);
+  // How far PageDown and PageUp scroll through a row taller than the list: the list's height
+  // less one text line, so that a text line cut at one page's edge is whole on the next; at
+  // least one text line, in a list lower than two.
+  int pageStep() const;
   // Scrolls the list `pixels` down (up where negative).
   void scrollBy(int pixels);
 

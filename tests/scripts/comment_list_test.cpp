@@ -11,6 +11,8 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <optional>
+#include <utility>
 
 #include "platform/text_encoding.h"
 #include "scripts/comment_list.h"
@@ -33,6 +35,23 @@ QRgb Background(const QImage& row) {
   return std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
            return a.second < b.second;
          })->first;
+}
+
+// The runs of pixel rows of a painted row that have ink, as [top, bottom]: one for each text
+// line of letters that reach neither above nor below the others.
+std::vector<std::pair<int, int>> InkedRuns(const QImage& row) {
+  const QRgb background = Background(row);
+  std::vector<std::pair<int, int>> runs;
+  for (int y = 0; y < row.height(); ++y) {
+    bool inked = false;
+    for (int x = 0; x < row.width() && !inked; ++x) inked = row.pixel(x, y) != background;
+    if (!inked) continue;
+    if (!runs.empty() && runs.back().second == y - 1)
+      runs.back().second = y;
+    else
+      runs.push_back({y, y});
+  }
+  return runs;
 }
 
 // Where the ink of one text line of a painted row lies: for each column, the topmost pixel of
@@ -265,6 +284,116 @@ TEST_F(CommentListTest, PageDownAndPageUpMoveThroughARowTallerThanTheList) {
     return list->currentIndex().row() == 0 && row.top() == 0;
   }));
   EXPECT_TRUE(filled);
+  Close(list);
+}
+
+// PageDown and PageUp page through a wrapped row several pages tall by at least one text line
+// and at most the list's height less one text line, from wherever the list was scrolled to: a
+// text line that the list's bottom edge cuts is whole after PageDown, and one that its top
+// edge cuts is whole after PageUp. The text lines are found by their ink on the first page.
+TEST_F(CommentListTest, PagingThroughATallRowShowsATextLineCutAtThePagesEdgeWholeOnTheNext) {
+  std::string wide;  // no letter reaches below the line: the text lines' inks stand apart
+  for (int k = 0; k < 201; ++k) wide += "WWWW ";
+  std::vector<std::string> lines{wide};
+  lines.insert(lines.end(), 30, "x");
+  CommentList* list = Show(lines);
+  ASSERT_TRUE(list->wordWrap());
+  const int height = list->viewport()->height();
+  ASSERT_GE(RowRect(list, 0).height(), 3 * height);
+  QScrollBar* bar = list->verticalScrollBar();
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Home);
+  ASSERT_EQ(bar->value(), 0);
+
+  // Where text line k's ink lies in the row (in the painted image's pixels): by the first
+  // page's lines, one line spacing apart.
+  const auto page = InkedRuns(Painted(list, 0, "comment_list_page_first"));
+  ASSERT_GE(page.size(), 3u);
+  const int spacing = page[1].first - page[0].first;
+  for (std::size_t k = 1; k + 1 < page.size(); ++k) {
+    ASSERT_EQ(page[k + 1].first - page[k].first, spacing);
+    ASSERT_EQ(page[k].second - page[k].first, page[0].second - page[0].first);
+  }
+  const qreal ratio = list->viewport()->devicePixelRatioF();
+  const int line = int(spacing / ratio);  // a text line, in the list's pixels
+  ASSERT_GE(line, QFontMetrics(list->font()).height());
+  auto top = [&](int k) { return page[0].first + k * spacing; };
+  auto bottom = [&](int k) { return page[0].second + k * spacing; };
+  // The text line that the list's bottom (PageDown) or top (PageUp) edge cuts, if any.
+  const int shown = int(height * ratio);
+  auto crossing = [&](Qt::Key key) -> std::optional<int> {
+    const int edge = int(bar->value() * ratio) + (key == Qt::Key_PageDown ? shown - 1 : 0);
+    if (edge < top(0)) return std::nullopt;
+    const int k = (edge - top(0)) / spacing;
+    const bool cut =
+        key == Qt::Key_PageDown ? edge < bottom(k) : top(k) < edge && edge <= bottom(k);
+    return cut ? std::optional(k) : std::nullopt;
+  };
+  // Whether the list paints text line k's ink whole, or cut at that edge.
+  auto painted = [&](int k, std::optional<Qt::Key> cutBy, const QString& name) {
+    const auto runs = InkedRuns(Painted(list, 0, name));
+    const int scrolled = int(bar->value() * ratio);
+    std::pair<int, int> ink{top(k) - scrolled, bottom(k) - scrolled};
+    if (cutBy == Qt::Key_PageDown) ink.second = shown - 1;
+    if (cutBy == Qt::Key_PageUp) ink.first = 0;
+    return ink.first >= 0 && ink.second < shown &&
+           std::find(runs.begin(), runs.end(), ink) != runs.end();
+  };
+
+  // Presses `key` until the tall row's edge is in view in that direction; checks each step
+  // and each text line cut on the way; returns how many were cut.
+  auto pageThrough = [&](Qt::Key key) {
+    const bool down = key == Qt::Key_PageDown;
+    auto goesOn = [&] {
+      return down ? RowRect(list, 0).bottom() >= height : RowRect(list, 0).top() < 0;
+    };
+    int cuts = 0;
+    for (int press = 0; press < 100 && goesOn(); ++press) {
+      SCOPED_TRACE(press);
+      const QString name = QString("comment_list_page_%1_%2").arg(down ? "down" : "up").arg(press);
+      const std::optional<int> k = crossing(key);
+      if (k) {
+        EXPECT_TRUE(painted(*k, key, name + "_before")) << "text line " << *k;
+      }
+      const int before = bar->value();
+      QTest::keyClick(list, key);
+      EXPECT_EQ(list->currentIndex().row(), 0);
+      const int step = std::abs(bar->value() - before);
+      EXPECT_LE(step, height - line);
+      if (goesOn()) {
+        EXPECT_GE(step, line);
+      }
+      if (k) {
+        ++cuts;
+        EXPECT_TRUE(painted(*k, std::nullopt, name + "_after")) << "text line " << *k;
+      }
+    }
+    EXPECT_FALSE(goesOn());
+    return cuts;
+  };
+
+  // Scrolled so that the bottom edge goes through a text line below the first page.
+  const int below = int(page.size()) + 1;
+  bar->setValue(int((top(below) + bottom(below)) / 2 / ratio) - height + 1);
+  ASSERT_EQ(crossing(Qt::Key_PageDown), below);
+  ASSERT_TRUE(painted(below, Qt::Key_PageDown, "comment_list_page_cut_below"));
+  EXPECT_GE(pageThrough(Qt::Key_PageDown), 1);
+  EXPECT_EQ(RowRect(list, 0).bottom(), height - 1);
+  // On to the last row, and back into the tall row, shown from its bottom.
+  const int last = list->count() - 1;
+  EXPECT_TRUE(PressUntil(list, Qt::Key_PageDown, last,
+                         [&] { return list->currentIndex().row() == last; }));
+  EXPECT_TRUE(PressUntil(list, Qt::Key_PageUp, last,
+                         [&] { return list->currentIndex().row() == 0; }));
+  ASSERT_EQ(RowRect(list, 0).bottom(), height - 1);
+  // Scrolled so that the top edge goes through a text line above.
+  const int above = (int(bar->value() * ratio) - page[0].first) / spacing - 1;
+  ASSERT_GE(above, 1);
+  bar->setValue(int((top(above) + bottom(above)) / 2 / ratio));
+  ASSERT_EQ(crossing(Qt::Key_PageUp), above);
+  ASSERT_TRUE(painted(above, Qt::Key_PageUp, "comment_list_page_cut_above"));
+  EXPECT_GE(pageThrough(Qt::Key_PageUp), 1);
+  EXPECT_EQ(RowRect(list, 0).top(), 0);
   Close(list);
 }
 
