@@ -46,6 +46,15 @@ TEST(PlaceListFile, MissingFileGivesAnEmptyList) {
   EXPECT_TRUE(messages->texts.empty());
 }
 
+// Loads a place list file of `text` in a new run, no message shown yet.
+void LoadAsANewRun(test::TempProgramFolder& folder, test::ScopedMessageCollector& messages,
+                   const std::string& text) {
+  programState() = ProgramState{};
+  messages->texts.clear();
+  folder.write(kPlaceListFile, text);
+  LoadPlaceList();
+}
+
 // A damaged line keeps its position as an entry that names no place and cannot be chosen, so
 // that every later record keeps the position a place was recorded with. Loading tells nothing
 // itself; the damaged lines are told of together, with their line numbers in the file (blank
@@ -92,10 +101,7 @@ TEST(PlaceListFile, DamagedLinesKeepTheirPositionsAndAreToldOfOnce) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    programState() = ProgramState{};
-    messages->texts.clear();
-    folder.write(kPlaceListFile, c.text);
-    LoadPlaceList();
+    LoadAsANewRun(folder, messages, c.text);
     EXPECT_TRUE(messages->texts.empty());
     EXPECT_EQ(List().placeListNames, c.names);
     EXPECT_EQ(List().placeListLast, int(c.names.size()) - 1);
@@ -157,10 +163,7 @@ TEST(PlaceListFile, IdenticalDamagedLinesAreEachCountedAndNamed) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    programState() = ProgramState{};
-    messages->texts.clear();
-    folder.write(kPlaceListFile, c.text);
-    LoadPlaceList();
+    LoadAsANewRun(folder, messages, c.text);
     TellPlaceListDamage();
     ASSERT_EQ(messages->texts.size(), 1u);
     EXPECT_EQ(messages->texts[0], c.told);

@@ -127,6 +127,15 @@ class CommentListTest : public ScriptsTest {
   CommentList* Show(const std::vector<std::string>& lines) {
     return Show(std::vector<std::vector<std::string>>{lines});
   }
+  // A wrapped block: one line of 201 words, several pages tall, then 30 short lines. No letter
+  // reaches below the line, so that the text lines' inks stand apart.
+  CommentList* ShowTallRow() {
+    std::string wide;
+    for (int k = 0; k < 201; ++k) wide += "WWWW ";
+    std::vector<std::string> lines{wide};
+    lines.insert(lines.end(), 30, "x");
+    return Show(lines);
+  }
   static QRect RowRect(CommentList* list, int row) {
     return list->visualRect(list->model()->index(row, 0));
   }
@@ -250,11 +259,7 @@ TEST_F(CommentListTest, LongLinesAreWholeWrappedOrCutInOneLineRowsAndHomeAndEndG
 // pages down through that row to its bottom edge and on to the last row; PageUp pages back
 // through it to its top.
 TEST_F(CommentListTest, PageDownAndPageUpMoveThroughARowTallerThanTheList) {
-  std::string wide;
-  for (int k = 0; k < 201; ++k) wide += "WWWW ";
-  std::vector<std::string> lines{wide};
-  lines.insert(lines.end(), 30, "x");
-  CommentList* list = Show(lines);
+  CommentList* list = ShowTallRow();
   ASSERT_TRUE(list->wordWrap());
   const int height = list->viewport()->height();
   const int pages = RowRect(list, 0).height() / height + 1;  // to cover the tall row
@@ -292,11 +297,7 @@ TEST_F(CommentListTest, PageDownAndPageUpMoveThroughARowTallerThanTheList) {
 // text line that the list's bottom edge cuts is whole after PageDown, and one that its top
 // edge cuts is whole after PageUp. The text lines are found by their ink on the first page.
 TEST_F(CommentListTest, PagingThroughATallRowShowsATextLineCutAtThePagesEdgeWholeOnTheNext) {
-  std::string wide;  // no letter reaches below the line: the text lines' inks stand apart
-  for (int k = 0; k < 201; ++k) wide += "WWWW ";
-  std::vector<std::string> lines{wide};
-  lines.insert(lines.end(), 30, "x");
-  CommentList* list = Show(lines);
+  CommentList* list = ShowTallRow();
   ASSERT_TRUE(list->wordWrap());
   const int height = list->viewport()->height();
   ASSERT_GE(RowRect(list, 0).height(), 3 * height);

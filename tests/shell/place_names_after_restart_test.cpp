@@ -55,6 +55,16 @@ class PlaceNamesAfterRestartTest : public ScriptsTest {
     ASSERT_EQ(programState().place1.listIndex, 0);
   }
 
+  // In the Places window: the list's entry at `position` chosen for the first place, then
+  // "Accept & Record".
+  void RecordFirstPlaceFromList(int position) {
+    PlacesDialog* places = OpenPlaces();
+    ASSERT_TRUE(places);
+    places->nameBox(0)->setCurrentIndex(position - 1);
+    emit places->nameBox(0)->activated(position - 1);
+    places->acceptRecordButton()->click();
+  }
+
   // The place's name and list position in the state, on its pane, in its status bar and in
   // the Places window's name box.
   void ExpectPlace(int place, const std::string& name, int listIndex) {
@@ -307,11 +317,7 @@ TEST_F(PlaceNamesAfterRestartTest, AListNameNoPlaceCouldBearIsADamagedLineAndCos
 // chosen after the damaged line is the record taken.
 TEST_F(PlaceNamesAfterRestartTest, APlaceBehindADamagedLineKeepsItsOwnRecord) {
   constexpr int kKwajalein = 200, kKyiv = 201, kDamaged = 150;
-  PlacesDialog* places = OpenPlaces();
-  ASSERT_TRUE(places);
-  places->nameBox(0)->setCurrentIndex(kKwajalein - 1);
-  emit places->nameBox(0)->activated(kKwajalein - 1);
-  places->acceptRecordButton()->click();
+  RecordFirstPlaceFromList(kKwajalein);
   ExpectPlace(0, "Kwajalein", kKwajalein);
 
   Exit();
@@ -322,7 +328,7 @@ TEST_F(PlaceNamesAfterRestartTest, APlaceBehindADamagedLineKeepsItsOwnRecord) {
   ExpectPlace(0, "Kwajalein", kKwajalein);
   EXPECT_EQ(programState().place1.longitude, 167.33333);
 
-  places = OpenPlaces();
+  PlacesDialog* places = OpenPlaces();
   ASSERT_TRUE(places);
   QComboBox* name = places->nameBox(0);
   EXPECT_EQ(name->findText("Guernsey"), -1);  // the damaged line offers no place
@@ -345,11 +351,7 @@ TEST_F(PlaceNamesAfterRestartTest, APlaceBehindADamagedLineKeepsItsOwnRecord) {
 // position.
 TEST_F(PlaceNamesAfterRestartTest, APlaceKeepsItsOwnRecordWhenLinesBeforeItChange) {
   constexpr int kKwajalein = 200, kJerusalem = kDefaultPlaceListIndex;
-  PlacesDialog* places = OpenPlaces();
-  ASSERT_TRUE(places);
-  places->nameBox(0)->setCurrentIndex(kKwajalein - 1);
-  emit places->nameBox(0)->activated(kKwajalein - 1);
-  places->acceptRecordButton()->click();
+  RecordFirstPlaceFromList(kKwajalein);
   ExpectPlace(0, "Kwajalein", kKwajalein);
   ExpectPlace(1, "Jerusalem", kJerusalem);
   Exit();
@@ -404,7 +406,7 @@ TEST_F(PlaceNamesAfterRestartTest, APlaceKeepsItsOwnRecordWhenLinesBeforeItChang
     ExpectPlace(0, c.first, c.firstPosition);
     ExpectPlace(1, c.second, c.secondPosition);
 
-    places = OpenPlaces();
+    PlacesDialog* places = OpenPlaces();
     ASSERT_TRUE(places);
     places->acceptRecordButton()->click();
     EXPECT_EQ(GetSetting(kProjectSettings, "Recorded Places", "First Place Name"), c.first);
