@@ -8,7 +8,6 @@
 #include <cmath>
 
 #include "common/file_replacement.h"
-#include "common/place_list.h"
 #include "common/place_list_damage.h"
 #include "common/program_folder.h"
 #include "common/program_state.h"
