@@ -59,6 +59,15 @@ class TimeDatePrintTest : public WiredProgramTest {
     return file;
   }
 
+  // The program started and its time and date window opened from the toolbar, as `timeDate`.
+  void StartAndOpenTimeDate() {
+    ASSERT_TRUE(home.isValid());
+    ASSERT_TRUE(StartProgram());
+    window->toolbarButton(kTimeDateButton)->trigger();
+    timeDate = FindLoadedWindow("BrellTimedatefm");
+    ASSERT_NE(timeDate, nullptr);
+  }
+
   // The lines of the list view `name` of the window, without trailing blanks.
   std::vector<std::string> ListLines(const char* name) const {
     const QAbstractItemModel* model = timeDate->findChild<QListView*>(name)->model();
@@ -106,11 +115,7 @@ class TimeDatePrintTest : public WiredProgramTest {
 TEST_F(TimeDatePrintTest, PrintProposesTheDocumentsFolderOrHomeAndNumbersATakenName) {
   if (!QPrinterInfo::availablePrinters().isEmpty())
     GTEST_SKIP() << "a printer is installed: printouts go to it, not to a proposed file";
-  ASSERT_TRUE(home.isValid());
-  ASSERT_TRUE(StartProgram());
-  window->toolbarButton(kTimeDateButton)->trigger();
-  timeDate = FindLoadedWindow("BrellTimedatefm");
-  ASSERT_NE(timeDate, nullptr);
+  ASSERT_NO_FATAL_FAILURE(StartAndOpenTimeDate());
   const QString name = "Moladim " + timeDate->findChild<QComboBox*>("cmbMoladim")->currentText();
   ASSERT_NE(name, "Moladim ");
 
@@ -127,11 +132,7 @@ TEST_F(TimeDatePrintTest, PrintProposesTheDocumentsFolderOrHomeAndNumbersATakenN
 TEST_F(TimeDatePrintTest, BothListsPrintWholeOnA4) {
   if (!QPrinterInfo::availablePrinters().isEmpty())
     GTEST_SKIP() << "a printer is installed: printouts go to it, not to a file";
-  ASSERT_TRUE(home.isValid());
-  ASSERT_TRUE(StartProgram());
-  window->toolbarButton(kTimeDateButton)->trigger();
-  timeDate = FindLoadedWindow("BrellTimedatefm");
-  ASSERT_NE(timeDate, nullptr);
+  ASSERT_NO_FATAL_FAILURE(StartAndOpenTimeDate());
   const std::string year =
       timeDate->findChild<QComboBox*>("cmbMoladim")->currentText().toStdString();
   const std::size_t messagesBefore = messages->texts.size();  // start-up's own
