@@ -133,21 +133,31 @@ bool SameCoordinates(double longitude1, double latitude1, double longitude2, dou
 }
 
 std::int32_t PlaceListPosition(const PlaceList& list, std::int32_t position, double longitude,
-                               double latitude) {
+                               double latitude, const std::string& name) {
   if (position <= 0) return 0;
   const auto standsThere = [&](std::int64_t index) {
     return index >= 0 && index <= list.placeListLast && list.holdsPlace(int(index)) &&
            SameCoordinates(list.placeListCoords[std::size_t(index)][0],
                            list.placeListCoords[std::size_t(index)][1], longitude, latitude);
   };
-  // Outwards from the kept position, over the list's entries only.
+  const auto bearsName = [&](std::int64_t index) {
+    return list.placeListNames[std::size_t(index)] == name;
+  };
+  // Outwards from the kept position, over the list's entries only: first for the entry that
+  // bears the place's own name, then for any.
   const std::int64_t kept = std::int64_t(position) - 1, last = list.placeListLast;
-  for (std::int64_t distance = std::max<std::int64_t>(0, kept - last);
-       distance <= std::max(kept, last - kept); ++distance) {
-    if (standsThere(kept - distance)) return std::int32_t(kept - distance + 1);
-    if (standsThere(kept + distance)) return std::int32_t(kept + distance + 1);
+  for (const bool named : {true, false}) {
+    for (std::int64_t distance = std::max<std::int64_t>(0, kept - last);
+         distance <= std::max(kept, last - kept); ++distance) {
+      for (const std::int64_t index : {kept - distance, kept + distance})
+        if (standsThere(index) && (!named || bearsName(index))) return std::int32_t(index + 1);
+    }
   }
   return 0;
+}
+
+std::int32_t PlaceListPosition(const PlaceList& list, const PlaceRecord& place) {
+  return PlaceListPosition(list, place.listIndex, place.longitude, place.latitude, place.name);
 }
 
 }  // namespace bq

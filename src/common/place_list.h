@@ -12,6 +12,8 @@
 
 namespace bq {
 
+struct PlaceRecord;  // program_state.h, which holds the list
+
 inline constexpr const char* kPlaceListFile = "brellworl.sav";
 inline constexpr const char* kPlaceListTempFile = "brellworl.tmp";
 
@@ -85,11 +87,17 @@ void LoadPlaceList();
 bool SameCoordinates(double longitude1, double latitude1, double longitude2, double latitude2);
 
 // The position (from 1) of the entry of `list` that stands for a place recorded at position
-// `position` (from 1) with `longitude` and `latitude`: `position` itself where its entry names a
-// place at those coordinates; otherwise, as after lines were added, removed or split before it,
-// the entry that names a place there nearest `position` (the earlier of two as near); 0 where
-// none does or `position` is 0.
+// `position` (from 1) with `longitude`, `latitude` and `name`: among the entries that name a
+// place at those coordinates (SameCoordinates), the one bearing `name` nearest `position`, or,
+// none bearing it, the one nearest `position` (the earlier of two as near), as after lines
+// were added, removed, split or renamed before it; 0 where none stands there or `position` is
+// 0 (a place not from the list). Costs at most two passes over the list.
 std::int32_t PlaceListPosition(const PlaceList& list, std::int32_t position, double longitude,
-                               double latitude);
+                               double latitude, const std::string& name);
+
+// The position of the entry that stands for `place` now: PlaceListPosition from its own list
+// position, coordinates and name. Every reader of a place's list entry goes through it, so that
+// a place bears a record's name only where that record stands at its coordinates.
+std::int32_t PlaceListPosition(const PlaceList& list, const PlaceRecord& place);
 
 }  // namespace bq

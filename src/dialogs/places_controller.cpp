@@ -35,21 +35,32 @@ bool SamePlace(const PlaceListRecord& a, const PlaceListRecord& b) {
   return SameCoordinates(a.longitude, a.latitude, b.longitude, b.latitude);
 }
 
-// The first list entry that bears a typed name at the longitude in a longitude box: the saved
-// place that the typed text stands for, -1 when none does. Blanks around the names do not
-// count, as in the re-sort; case does, since names that differ only in case are separate
-// entries. The longitude is compared as a number, so "35.2" finds an entry of 35.20.
-int EntryNamed(const PlaceList& list, const std::string& name, const std::string& longitudeBox) {
-  double longitude = 0;
+// Whether list entry `index` names a place at the coordinates of a column's longitude and
+// latitude boxes, read as numbers ("35.2" stands for an entry of 35.20); boxes holding no
+// number stand for no entry.
+bool EntryAtBoxes(const PlaceList& list, int index, const PlacesController::Column& column) {
+  if (!list.holdsPlace(index)) return false;
   try {
-    longitude = ParseStrictNumber(longitudeBox);
+    const auto& coords = list.placeListCoords[std::size_t(index)];
+    return SameCoordinates(ParseStrictNumber(column.boxes[PlacesController::kLongitude]),
+                           ParseStrictNumber(column.boxes[PlacesController::kLatitude]),
+                           coords[0], coords[1]);
   } catch (const ProgramError&) {
-    return -1;
+    return false;
   }
-  const std::string wanted = TrimBlanks(name);
+}
+
+// The list entry that a column stands for: the one chosen in its name box while it still
+// bears the box's name, else the first that bears the typed name (blanks around the names do
+// not count, as in the re-sort; case does, since names that differ only in case are separate
+// entries); either only where it stands at the column's coordinates. -1 when none does.
+int ColumnEntry(const PlaceList& list, const PlacesController::Column& column) {
+  if (list.holdsPlace(column.selected) && list.placeListNames[column.selected] == column.name)
+    return EntryAtBoxes(list, column.selected, column) ? column.selected : -1;
+  const std::string wanted = TrimBlanks(column.name);
   for (int i = 0; i <= list.placeListLast; ++i) {
     if (list.holdsPlace(i) && TrimBlanks(list.placeListNames[i]) == wanted &&
-        list.placeListCoords[i][0] == longitude)
+        EntryAtBoxes(list, i, column))
       return i;
   }
   return -1;
@@ -111,12 +122,11 @@ void PlacesController::load() {
   acceptingNewPlace_ = 0;
   const PlaceList& list = programState().placeList;
   for (int p = 0; p < 2; ++p) {
-    const std::int32_t position = place(p).listIndex;
-    if (list.holdsPlace(position - 1)) {
+    const std::int32_t position = PlaceListPosition(list, place(p));
+    if (position > 0) {
       chooseEntry(p, position - 1);
     } else {
-      // A place not from the list, or whose line of it cannot be read, shows its own name, so
-      // that Accept keeps it.
+      // A place that no record stands for shows its own name, so that Accept keeps it.
       columns_[p].name = place(p).name;
       columns_[p].selected = -1;
     }
@@ -212,7 +222,7 @@ bool PlacesController::append(int p) {
     return false;
   }
 
-  place(p).listIndex = position + 1;
+  // The window's row takes the new record; the place in force changes only at Accept.
   chooseEntry(p, position);
   resortPlaces();
   const std::string use = p == 0
@@ -236,31 +246,29 @@ void PlacesController::resortPlaces() {
 void PlacesController::sortPlaceList() {
   BusyCursor busy;
   try {
-    // The list entry each name box stands for, so that it follows its own record even
-    // where two names are equal after trimming: the chosen one, or the one its typed name
-    // and longitude find.
-    std::array<int, 2> chosen{-1, -1};
+    // The entry each name box stands for, and each place in force, so that both follow their
+    // own records even where two names are equal after trimming.
+    std::array<int, 2> chosen{-1, -1}, live{-1, -1};
     const PlaceList& list = programState().placeList;
     for (int p = 0; p < 2; ++p) {
-      const Column& c = columns_[p];
-      if (list.holdsPlace(c.selected) && list.placeListNames[c.selected] == c.name)
-        chosen[p] = c.selected;
-      else
-        chosen[p] = EntryNamed(list, c.name, c.boxes[kLongitude]);
+      chosen[p] = ColumnEntry(list, columns_[p]);
+      live[p] = PlaceListPosition(list, place(p)) - 1;
     }
     const std::vector<int> order = ResortPlaceListFile();
     LoadPlaceList();
+    const auto sortedPosition = [&order](int entry) {  // from 1, 0 where it went
+      const auto found = std::find(order.begin(), order.end(), entry);
+      return entry >= 0 && found != order.end() ? std::int32_t(found - order.begin()) + 1 : 0;
+    };
     for (int p = 0; p < 2; ++p) {
-      const auto found = std::find(order.begin(), order.end(), chosen[p]);
-      const int position =
-          chosen[p] >= 0 && found != order.end() ? static_cast<int>(found - order.begin()) : -1;
-      place(p).listIndex = position + 1;
-      if (position >= 0) CallHook(services_.showPlaceName, p, list.placeListNames[position]);
-    }
-    // A name box whose name the list does not hold keeps it, for the place's own name.
-    for (int p = 0; p < 2; ++p) {
-      if (place(p).listIndex > 0)
-        chooseEntry(p, place(p).listIndex - 1);
+      PlaceRecord& inForce = place(p);
+      inForce.listIndex = PlaceListPosition(list, sortedPosition(live[p]), inForce.longitude,
+                                            inForce.latitude, inForce.name);
+      if (inForce.listIndex > 0)
+        CallHook(services_.showPlaceName, p, list.placeListNames[inForce.listIndex - 1]);
+      // A name box whose name the list does not hold keeps it, for the place's own name.
+      if (const std::int32_t row = sortedPosition(chosen[p]); row > 0)
+        chooseEntry(p, row - 1);
       else
         columns_[p].selected = -1;
     }
@@ -284,27 +292,24 @@ bool PlacesController::accept() {
   }
   const PlaceList& list = programState().placeList;
   // List positions first: a selected place whose longitude is no number stops Accept
-  // before anything changes.
-  std::array<std::optional<std::int32_t>, 2> positions;
+  // before anything changes. A place takes a record's position and name only where that
+  // record stands at the coordinates in its boxes.
+  std::array<std::int32_t, 2> positions{0, 0};
   std::array<std::string, 2> names{columns_[0].name, columns_[1].name};
   for (int p = 0; p < 2; ++p) {
-    if (acceptingNewPlace_ && place(p).listIndex != 0) continue;
     const Column& c = columns_[p];
-    if (!list.holdsPlace(c.selected)) {
-      // A typed name stands for the saved place that bears it at this longitude.
-      const int entry = EntryNamed(list, c.name, c.boxes[kLongitude]);
-      if (entry >= 0) names[p] = list.placeListNames[entry];
-      positions[p] = entry + 1;
-      continue;
+    if (list.holdsPlace(c.selected)) {
+      try {
+        ParseStrictNumber(c.boxes[kLongitude]);
+      } catch (const ProgramError&) {
+        messageBoxes().inform("Something is wrong with the inputed values, try again!",
+                              kProgramName, MessageBoxes::Icon::Stop);
+        return false;
+      }
     }
-    try {
-      const double longitude = ParseStrictNumber(c.boxes[kLongitude]);
-      positions[p] = longitude == list.placeListCoords[c.selected][0] ? c.selected + 1 : 0;
-    } catch (const ProgramError&) {
-      messageBoxes().inform("Something is wrong with the inputed values, try again!",
-                            kProgramName, MessageBoxes::Icon::Stop);
-      return false;
-    }
+    const int entry = ColumnEntry(list, c);
+    if (entry >= 0) names[p] = list.placeListNames[entry];
+    positions[p] = entry + 1;
   }
 
   ProgramState& m = programState();
@@ -317,7 +322,7 @@ bool PlacesController::accept() {
       places[p].height = LeadingNumber(boxes[kHeight]);
       places[p].timeZone = ToSingle(LeadingNumber(boxes[kZone]));
       places[p].name = names[p];
-      if (positions[p]) places[p].listIndex = *positions[p];
+      places[p].listIndex = positions[p];
     }
     // The displayed instant stays the same moment: its first-place clock reading moves
     // with the first place's zone.

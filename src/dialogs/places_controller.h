@@ -27,7 +27,7 @@ class PlacesController {
   const Column& column(int place) const { return columns_[place]; }
 
   // What the user types: a typed name chooses no list entry, though Accept and the re-sort
-  // take it for the saved place that bears it at the longitude typed.
+  // take it for the saved place that bears it at the coordinates typed.
   void typeName(int place, const std::string& text);
   void typeBox(int place, Box box, const std::string& text);
   // chooseFirstListEntry / chooseSecondListEntry: the entry's name, coordinates, height and zone.
@@ -54,8 +54,9 @@ class PlacesController {
   bool mapEnabled(int place) const;
 
  private:
-  // ResortPlaces: sorts the file, reloads the list, and puts both name boxes and list
-  // positions on their records' new places (a name box that names no record is emptied).
+  // ResortPlaces: sorts the file, reloads the list, and puts both name boxes on their records'
+  // new places (a name box that names no record keeps its text, choosing none); the places in
+  // force take the positions of the records standing at their own coordinates.
   void resortPlaces();
   // The re-sort under the busy pointer.
   void sortPlaceList();

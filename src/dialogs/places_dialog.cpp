@@ -103,6 +103,10 @@ QFrame* PlacesDialog::makeColumn(int place) {
   w.name->setInsertPolicy(QComboBox::NoInsert);
   w.name->lineEdit()->setMaxLength(kPlaceNameMaxLength);
   w.name->setValidator(new PlaceNameValidator(w.name));
+  // Qt takes the name box's losing the keyboard (to its own drop-down, or to a button) for a
+  // choice of the entry its text names. Only a choice in the drop-down, an arrow key or Enter
+  // chooses here, so that a place whose coordinates differ from its namesake's keeps them.
+  disconnect(w.name->lineEdit(), &QLineEdit::editingFinished, w.name, nullptr);
   layout->addWidget(w.name);
   connect(w.name, &QComboBox::activated, this, [this, place](int row) {
     if (refreshing_) return;

@@ -1,6 +1,7 @@
 #include "platform/kept_place_names.h"
 
 #include "common/errors.h"
+#include "common/place_list.h"
 #include "common/place_name_check.h"
 #include "common/text_numbers.h"
 #include "platform/settings_store.h"
@@ -22,7 +23,7 @@ void KeepPlaceNames(const PlaceRecord& first, const PlaceRecord& second) {
   for (int index = 0; index < 2; ++index) {
     const PlaceRecord& place = index == 0 ? first : second;
     store.setValue(kSection, ValueName(index, "Name"), place.name);
-    // The shortest text that reads back to the same double, so that equality holds.
+    // The shortest text that reads back to the same double.
     store.setValue(kSection, ValueName(index, "Longitude"), PlainNumber(place.longitude));
     store.setValue(kSection, ValueName(index, "Latitude"), PlainNumber(place.latitude));
   }
@@ -32,9 +33,9 @@ void KeepPlaceNames(const PlaceRecord& first, const PlaceRecord& second) {
 std::string KeptPlaceName(int index, const PlaceRecord& place) {
   const SettingsStore store(kProjectSettings);
   try {
-    if (ParseStrictNumber(store.value(kSection, ValueName(index, "Longitude"))) ==
-            place.longitude &&
-        ParseStrictNumber(store.value(kSection, ValueName(index, "Latitude"))) == place.latitude) {
+    if (SameCoordinates(ParseStrictNumber(store.value(kSection, ValueName(index, "Longitude"))),
+                        ParseStrictNumber(store.value(kSection, ValueName(index, "Latitude"))),
+                        place.longitude, place.latitude)) {
       // A hand-edited or damaged file may hold any text: only a name the places window could
       // have given is taken.
       std::string name = store.value(kSection, ValueName(index, "Name"));

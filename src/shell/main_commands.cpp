@@ -290,16 +290,16 @@ void MainWindow::initializeGps() {
 
 void MainWindow::connectGps() { windowRegistry().load("GPStest"); }
 
-// Shows the place list's name of a place taken from the list; a place not from the list, or a
-// position the list no longer holds, leaves the label as it is.
-void MainWindow::showPlaceListName(QLabel* label, std::int32_t position) {
-  if (position <= 0 || !shellHooks().placeListName) return;
-  if (const auto name = shellHooks().placeListName(position))
+// Shows the place list's name of a place's own record; a place that no record stands for (not
+// from the list, or moved by a script) leaves the label as it is.
+void MainWindow::showPlaceListName(QLabel* label, int place) {
+  if (!shellHooks().placeListName) return;
+  if (const auto name = shellHooks().placeListName(place))
     label->setText(QString::fromStdString(*name));
 }
 
-void MainWindow::showFirstPlaceListName() { showPlaceListName(firstPlaceLabel_, programState().place1.listIndex); }
+void MainWindow::showFirstPlaceListName() { showPlaceListName(firstPlaceLabel_, 0); }
 
-void MainWindow::showSecondPlaceListName() { showPlaceListName(secondPlaceLabel_, programState().place2.listIndex); }
+void MainWindow::showSecondPlaceListName() { showPlaceListName(secondPlaceLabel_, 1); }
 
 }  // namespace bq

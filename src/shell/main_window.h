@@ -224,7 +224,7 @@ class MainWindow : public QMainWindow, public DisplayApplier {
   void flipGrid(const char* item, const char* otherItem, const char* word);
   void hudVisible(const char* const (&widgets)[3], bool visible);
   void mapItem(const char* item, std::int16_t mode);
-  void showPlaceListName(QLabel* label, std::int32_t position);
+  void showPlaceListName(QLabel* label, int place);
 
   // Panes and views.
   void turnView(int place, int degrees);

@@ -85,9 +85,10 @@ void WireShellHooks() {
     if (MainWindow* main = mainWindow()) RenewDisplay(*main);
   };
   hooks.orbitCoord = OrbitCoord;
-  hooks.placeListName = [](std::int32_t position) -> std::optional<std::string> {
+  hooks.placeListName = [](int place) -> std::optional<std::string> {
     const PlaceList& list = programState().placeList;
-    if (position < 1 || position > list.placeListLast + 1) return std::nullopt;
+    const std::int32_t position = PlaceListPosition(list, programState().place(place));
+    if (position == 0) return std::nullopt;
     return list.placeListNames[std::size_t(position - 1)];
   };
 

@@ -90,9 +90,9 @@ void ReadPreferences(DisplayApplier& window) {
 }
 
 // Rebuilds the place list and shows the places' names. A place from the list bears the name of
-// the entry that stands at its own coordinates: its kept position's, or, where lines before it
-// were added, removed or split, the nearest one there, whose position it then takes; none
-// standing there, the place is no longer taken as from the list. A place not from the list
+// the entry that stands at its own coordinates (PlaceListPosition, the one bearing the name kept
+// with it first), whose position it then takes; none standing there, the place is no longer
+// taken as from the list. A place not from the list
 // bears the name kept with its coordinates at the last recording, or none (never a name that a
 // played script left). A list position beyond the list that no entry replaces is reported; an
 // empty list (no file) reports nothing more: the places keep their coordinates. Lines of the
@@ -105,13 +105,15 @@ void RenewPlaceNames(DisplayApplier& window) {
   for (int index = 0; index < 2; ++index) {
     PlaceRecord& place = programState().place(index);
     const bool beyond = place.listIndex > list.placeListLast + 1;
-    place.listIndex = PlaceListPosition(list, place.listIndex, place.longitude, place.latitude);
+    const std::string kept = KeptPlaceName(index, place);
+    place.listIndex =
+        PlaceListPosition(list, place.listIndex, place.longitude, place.latitude, kept);
     if (beyond && place.listIndex == 0 && !reported && list.placeListLast >= 0) {
       ReportReadError(kErrSubscript, ErrorDescription(kErrSubscript));
       reported = true;
     }
-    place.name = place.listIndex > 0 ? list.placeListNames[std::size_t(place.listIndex - 1)]
-                                     : KeptPlaceName(index, place);
+    place.name =
+        place.listIndex > 0 ? list.placeListNames[std::size_t(place.listIndex - 1)] : kept;
     window.showPlaceName(index, place.name);
   }
   if (!programState().windows.startingUp) TellPlaceListDamage();

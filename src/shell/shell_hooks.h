@@ -26,8 +26,9 @@ struct ShellHooks {
   std::function<void()> ephemerals;  // the recompute-and-show cycle
   std::function<void(std::int16_t place)> orbitCoord;  // daily paths of place 1 or 2
 
-  // The name of place-list entry `position` (1-based); nothing when there is no such entry.
-  std::function<std::optional<std::string>(std::int32_t position)> placeListName;
+  // The place list's name of place `place`'s (0 or 1) own record, the one standing at its
+  // coordinates; nothing when no record does or the place is not from the list.
+  std::function<std::optional<std::string>(int place)> placeListName;
 };
 
 // The program's hooks.

@@ -226,7 +226,13 @@ class AppendTest : public ::testing::Test {
 };
 
 TEST_F(AppendTest, AppendResortsKeepingEveryRecordOnce) {
-  controller_.chooseEntry(1, 1);  // the second place is "Paris " (2.5 E), not "Paris"
+  // The places in force: Tiberias from the list, and "Paris " (2.5 E) from the list but shown
+  // with the name "Paris", which its record does not bear.
+  programState().place1 = {"Tiberias", 35.53, 32.79, -200, 2, 1};
+  programState().place2 = {"Paris", 2.5, 48.9, 40, 1, 2};
+  controller_.load();
+  ASSERT_EQ(controller_.column(1).name, "Paris ");
+  controller_.chooseEntry(1, 4);  // in the window, "Paris" (2.35 E), not taken
   typePlace(0, "Bnei Brak", {"34.83", "32.08", "30", "2"});
   messages_->answers = {Answer::Yes, Answer::No};  // append; not as the first place now
   EXPECT_FALSE(controller_.append(0));
@@ -242,13 +248,16 @@ TEST_F(AppendTest, AppendResortsKeepingEveryRecordOnce) {
   EXPECT_EQ(List().placeListNames,
             (std::vector<std::string>{"Bnei Brak", "Delhi", "Null Island", "Paris", "Paris ",
                                       "Tiberias"}));
-  EXPECT_EQ(programState().place1.listIndex, 1);
+  // The window's rows follow their records; "Paris" and "Paris " trim to the same name.
+  EXPECT_EQ(controller_.column(0).selected, 0);
   EXPECT_EQ(controller_.column(0).name, "Bnei Brak");
-  // The second column follows its own record, though "Paris" trims to the same name.
+  EXPECT_EQ(controller_.column(1).selected, 3);
+  EXPECT_EQ(controller_.column(1).name, "Paris");
+  EXPECT_EQ(controller_.column(1).boxes[Box::kLongitude], "2.35");
+  // The places in force follow their own records, whatever the window shows.
+  EXPECT_EQ(programState().place1.listIndex, 6);
   EXPECT_EQ(programState().place2.listIndex, 5);
-  EXPECT_EQ(controller_.column(1).name, "Paris ");
-  EXPECT_EQ(controller_.column(1).boxes[Box::kLongitude], "2.5");
-  EXPECT_EQ(statusNames_, (std::array<std::string, 2>{"Bnei Brak", "Paris "}));
+  EXPECT_EQ(statusNames_, (std::array<std::string, 2>{"Tiberias", "Paris "}));
   EXPECT_EQ(renewals_, 0);  // the places change only at Accept
 
   // Reloading finds the same list.
@@ -274,23 +283,25 @@ TEST_F(AppendTest, AHalfHourZoneStaysThroughTheResortAndIsUsed) {
 
 // The column not appended keeps its name through the re-sort: a name the list does not hold
 // stays in its box and is the place's name once the new place is taken; a saved name at its
-// longitude follows its record.
+// coordinates follows its record.
 TEST_F(AppendTest, TheOtherColumnKeepsItsNameThroughTheResort) {
   const struct {
     const char *appended, *secondName, *secondLongitude;
     int position;  // of the second place after the re-sort
     const char* name;
+    const char* secondLatitude;
   } cases[] = {
-      {"Acre", "Kfar Saba", "34.91", 0, "Kfar Saba"},
-      {"Afula", "Paris", "2.35", 5, "Paris"},    // Acre, Afula, Delhi, Null Island, Paris
-      {"Arad", "Paris", "2.5", 7, "Paris "},
+      {"Acre", "Kfar Saba", "34.91", 0, "Kfar Saba", "32.18"},
+      {"Afula", "Paris", "2.35", 5, "Paris", "48.85"},  // Acre, Afula, Delhi, Null Island, Paris
+      {"Arad", "Paris", "2.5", 7, "Paris ", "48.9"},
   };
   const std::array<std::string, 4> firstBoxes[] = {
       {"35.08", "32.93", "10", "2"}, {"35.29", "32.61", "60", "2"}, {"35.21", "31.26", "570", "2"}};
   for (int k = 0; k < 3; ++k) {
     SCOPED_TRACE(cases[k].secondName);
     controller_.load();
-    typePlace(1, cases[k].secondName, {cases[k].secondLongitude, "32.18", "40", "1"});
+    typePlace(1, cases[k].secondName,
+              {cases[k].secondLongitude, cases[k].secondLatitude, "40", "1"});
     typePlace(0, cases[k].appended, firstBoxes[k]);
     messages_->answers = {Answer::Yes, Answer::Yes};  // append, and use it at once
     EXPECT_TRUE(controller_.append(0));
@@ -344,7 +355,7 @@ TEST_F(AppendTest, TheSamePlaceUnderANewNameOverwritesTheFirstMatch) {
   EXPECT_EQ(std::count(names.begin(), names.end(), "Tiberias"), 0);
   EXPECT_EQ(names.back(), "tiberias");
   EXPECT_EQ(List().placeListCoords.back()[2], -210);
-  EXPECT_EQ(programState().place1.listIndex, 5);
+  EXPECT_EQ(controller_.column(0).selected, 4);
 }
 
 TEST_F(AppendTest, AFailedRewriteKeepsThePlaceList) {
@@ -389,7 +400,7 @@ TEST_F(AppendTest, ALineTheLoaderCannotReadStaysAsItStands) {
     EXPECT_EQ(List().placeListNames,
               (std::vector<std::string>{"Delhi", "Null Island", "Paris", "Paris ", "Safed", "",
                                         "Tiberias"}));
-    EXPECT_EQ(programState().place1.listIndex, 5);
+    EXPECT_EQ(controller_.column(0).selected, 4);
     EXPECT_EQ(controller_.column(0).name, "Safed");
     EXPECT_EQ(controller_.column(0).boxes[Box::kHeight], "900");
     // The entry of the damaged line cannot be chosen.

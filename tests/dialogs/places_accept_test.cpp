@@ -71,10 +71,11 @@ TEST_F(PlacesAcceptTest, AFirstPlaceZoneChangeKeepsTheMoment) {
   }
 }
 
-TEST_F(PlacesAcceptTest, ListPositionsFollowTheLongitude) {
+// A place keeps its record's position while its boxes hold the record's longitude and
+// latitude; either changed, it leaves the list and keeps the name in its box.
+TEST_F(PlacesAcceptTest, ListPositionsFollowTheCoordinates) {
   PlacesController& c = loaded();
   c.chooseEntry(0, 2);  // Delhi
-  c.typeBox(0, Box::kLatitude, "30");
   c.typeBox(0, Box::kHeight, "1");
   c.typeBox(0, Box::kZone, "6");
   c.chooseEntry(1, 3);  // Null Island (".5" in the file)
@@ -84,7 +85,7 @@ TEST_F(PlacesAcceptTest, ListPositionsFollowTheLongitude) {
   EXPECT_EQ(first.listIndex, 3);
   EXPECT_EQ(first.name, "Delhi");
   EXPECT_EQ(first.longitude, 77.2);
-  EXPECT_EQ(first.latitude, 30);
+  EXPECT_EQ(first.height, 1);
   EXPECT_EQ(first.timeZone, 6.0f);
   EXPECT_EQ(programState().place2.listIndex, 0);  // a changed longitude leaves the list
   EXPECT_EQ(programState().place2.name, "Null Island");
@@ -95,10 +96,21 @@ TEST_F(PlacesAcceptTest, ListPositionsFollowTheLongitude) {
   PlacesController again(services_);
   again.load();  // the saved place opens selected, with the edited values in its boxes
   EXPECT_EQ(again.column(0).selected, 2);
-  EXPECT_EQ(again.column(0).boxes[Box::kLatitude], "30");
+  EXPECT_EQ(again.column(0).boxes[Box::kHeight], "1");
   EXPECT_EQ(again.column(1).name, "Null Island");  // not from the list: its own name
-  again.typeName(0, "My Delhi");
+  EXPECT_EQ(again.column(1).selected, -1);
+  again.typeBox(0, Box::kLatitude, "30");
   ASSERT_TRUE(again.accept());
+  EXPECT_EQ(programState().place1.listIndex, 0);
+  EXPECT_EQ(programState().place1.name, "Delhi");
+  EXPECT_EQ(programState().place1.latitude, 30);
+
+  PlacesController third(services_);
+  third.load();
+  EXPECT_EQ(third.column(0).selected, -1);
+  EXPECT_EQ(third.column(0).name, "Delhi");
+  third.typeName(0, "My Delhi");
+  ASSERT_TRUE(third.accept());
   EXPECT_EQ(programState().place1.listIndex, 0);
   EXPECT_EQ(programState().place1.name, "My Delhi");
 }
@@ -292,25 +304,27 @@ void Retype(QLineEdit* box, const QString& text) {
   QTest::keyClicks(box, text);
 }
 
-// A name typed in the window, with a longitude, stands for the saved place that bears the name
-// (blanks around it aside, case counting) at that longitude (compared as numbers); the place
-// reopens with the name in its box, and an Accept without typing keeps it.
-TEST_F(PlacesAcceptTest, ATypedNameIsTheSavedPlaceOfThatNameAndLongitude) {
+// A name typed in the window, with a longitude and latitude, stands for the saved place that
+// bears the name (blanks around it aside, case counting) at those coordinates (compared as
+// numbers, to five decimals); the place reopens with the name in its box, and an Accept without
+// typing keeps it.
+TEST_F(PlacesAcceptTest, ATypedNameIsTheSavedPlaceOfThatNameAndCoordinates) {
   test::EnsureQtApplication();
   const struct {
-    const char *typedName, *longitude;
+    const char *typedName, *longitude, *latitude;
     int position;
     const char* name;
   } cases[] = {
-      {"Delhi", "77.2", 3, "Delhi"},
-      {"  Delhi ", "77.2", 3, "Delhi"},
-      {"Delhi", "77.20", 3, "Delhi"},
-      {"Null Island", "0.5", 4, "Null Island"},  // ".5" in the file
-      {"delhi", "77.2", 0, "delhi"},             // "delhi" could be saved beside "Delhi"
-      {"Delhi", "77.3", 0, "Delhi"},
-      {"Paris", "2.5", 2, "Paris "},             // two names equal but for a blank
-      {"Paris", "2.35", 5, "Paris"},
-      {"Kfar Saba", "34.91", 0, "Kfar Saba"},
+      {"Delhi", "77.2", "28.6", 3, "Delhi"},
+      {"  Delhi ", "77.2", "28.6", 3, "Delhi"},
+      {"Delhi", "77.20", "28.600001", 3, "Delhi"},
+      {"Null Island", "0.5", "-0.5", 4, "Null Island"},  // ".5" and "-.5" in the file
+      {"delhi", "77.2", "28.6", 0, "delhi"},  // "delhi" could be saved beside "Delhi"
+      {"Delhi", "77.3", "28.6", 0, "Delhi"},
+      {"Delhi", "77.2", "30", 0, "Delhi"},
+      {"Paris", "2.5", "48.9", 2, "Paris "},  // two names equal but for a blank
+      {"Paris", "2.35", "48.85", 5, "Paris"},
+      {"Kfar Saba", "34.91", "32.18", 0, "Kfar Saba"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typedName);
@@ -319,6 +333,7 @@ TEST_F(PlacesAcceptTest, ATypedNameIsTheSavedPlaceOfThatNameAndLongitude) {
       dialog.show();
       Retype(dialog.nameBox(0)->lineEdit(), c.typedName);
       Retype(dialog.box(0, Box::kLongitude), c.longitude);
+      Retype(dialog.box(0, Box::kLatitude), c.latitude);
       dialog.acceptButton()->click();
     }
     EXPECT_EQ(programState().place1.listIndex, c.position);

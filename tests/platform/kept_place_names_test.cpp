@@ -39,8 +39,9 @@ TEST_F(KeptPlaceNamesTest, EveryTypedNameComesBackWhole) {
   }
 }
 
-// The name goes only with the very coordinates it was kept with, and with its own place.
-TEST_F(KeptPlaceNamesTest, OnlyTheSamePlaceAtExactlyItsCoordinatesTakesTheName) {
+// The name goes only with the coordinates it was kept with, to five decimals, and with its
+// own place.
+TEST_F(KeptPlaceNamesTest, OnlyTheSamePlaceAtItsCoordinatesTakesTheName) {
   EXPECT_EQ(KeptPlaceName(0, Place("", 35.21667, 31.78333)), "");  // nothing kept yet
   const PlaceRecord first = Place("Probe Hill", 35.21667, 31.78333);
   const PlaceRecord second = Place("Far Field", -73.98765432109876, 40.75);
@@ -52,12 +53,17 @@ TEST_F(KeptPlaceNamesTest, OnlyTheSamePlaceAtExactlyItsCoordinatesTakesTheName) 
   const struct {
     const char* what;
     double longitude, latitude;
+    const char* name;
   } others[] = {
-      {"longitude one step of the double away", std::nextafter(35.21667, 36.0), 31.78333},
-      {"latitude one step of the double away", 35.21667, std::nextafter(31.78333, 0.0)},
+      {"longitude one step of the double away", std::nextafter(35.21667, 36.0), 31.78333,
+       "Probe Hill"},
+      {"within the fifth decimal", 35.216674, 31.783326, "Probe Hill"},
+      {"longitude one in the fifth decimal away", 35.21668, 31.78333, ""},
+      {"latitude one in the fifth decimal away", 35.21667, 31.78332, ""},
   };
   for (const auto& other : others)
-    EXPECT_EQ(KeptPlaceName(0, Place("", other.longitude, other.latitude)), "") << other.what;
+    EXPECT_EQ(KeptPlaceName(0, Place("", other.longitude, other.latitude)), other.name)
+        << other.what;
 
   // A hand-edited coordinate that is no number keeps the name from every place.
   SaveSetting(kProjectSettings, "Recorded Places", "First Place Latitude", "north");

@@ -294,20 +294,15 @@ TEST_F(MenuTest, RestoreWindowStateAppliesTheKeptState) {
 }
 
 TEST_F(MenuTest, NameLabelsShowTheListNameOnlyForPlacesFromTheList) {
-  shellHooks().placeListName = [](std::int32_t position) -> std::optional<std::string> {
-    if (position == 2) return "Jerusalem";
-    return std::nullopt;
+  shellHooks().placeListName = [](int place) -> std::optional<std::string> {
+    if (place == 0) return "Jerusalem";
+    return std::nullopt;  // no record stands for the second place
   };
   ASSERT_TRUE(StartProgram());
   window->firstPlaceLabel()->setText("Mine");
   window->secondPlaceLabel()->setText("Yours");
-  programState().place1.listIndex = 0;
-  programState().place2.listIndex = 9;  // beyond the list
-  window->showFirstPlaceListName();
   window->showSecondPlaceListName();
-  EXPECT_EQ(window->firstPlaceLabel()->text(), "Mine");
   EXPECT_EQ(window->secondPlaceLabel()->text(), "Yours");
-  programState().place1.listIndex = 2;
   window->showFirstPlaceListName();
   EXPECT_EQ(window->firstPlaceLabel()->text(), "Jerusalem");
 }
