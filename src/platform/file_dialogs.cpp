@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QStringList>
 
+#include "platform/modal_on_top.h"
+
 namespace bq {
 namespace {
 
@@ -15,7 +17,18 @@ QString QtFilter(const std::string& filter) {
   return names.join(";;");
 }
 
-std::optional<std::string> Chosen(const QString& name) {
+// The dialog over the active window, starting at `startName` (its folder, and the file selected).
+std::optional<std::string> AskFileName(QFileDialog::AcceptMode mode, const std::string& filter,
+                                       const std::string& startName) {
+  QFileDialog dialog(QApplication::activeWindow(), {}, QString::fromStdString(startName),
+                     QtFilter(filter));
+  dialog.setAcceptMode(mode);
+  if (mode == QFileDialog::AcceptOpen)
+    dialog.setFileMode(QFileDialog::ExistingFile);
+  else
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  if (ExecAboveKeptOnTop(dialog) != QDialog::Accepted) return std::nullopt;
+  const QString name = dialog.selectedFiles().value(0);
   if (name.isEmpty()) return std::nullopt;
   return name.toStdString();
 }
@@ -24,16 +37,12 @@ std::optional<std::string> Chosen(const QString& name) {
 
 std::optional<std::string> AskOpenFileName(const std::string& filter,
                                            const std::string& startName) {
-  return Chosen(QFileDialog::getOpenFileName(QApplication::activeWindow(), {},
-                                             QString::fromStdString(startName),
-                                             QtFilter(filter)));
+  return AskFileName(QFileDialog::AcceptOpen, filter, startName);
 }
 
 std::optional<std::string> AskSaveFileName(const std::string& filter,
                                            const std::string& startName) {
-  return Chosen(QFileDialog::getSaveFileName(QApplication::activeWindow(), {},
-                                             QString::fromStdString(startName), QtFilter(filter),
-                                             nullptr, QFileDialog::DontConfirmOverwrite));
+  return AskFileName(QFileDialog::AcceptSave, filter, startName);
 }
 
 namespace {

@@ -7,6 +7,8 @@
 #include <QPrinterInfo>
 #include <QStandardPaths>
 
+#include "platform/modal_on_top.h"
+
 namespace bq {
 
 QString ProposedPrintFile(const QString& documents, const QString& home, const QString& name) {
@@ -27,7 +29,7 @@ bool ChoosePrinter(QPrinter& printer, const QString& fileName, QWidget* parent) 
         QStandardPaths::writableLocation(QStandardPaths::HomeLocation), fileName));
   }
   QPrintDialog dialog(&printer, parent);
-  return dialog.exec() == QDialog::Accepted;
+  return ExecAboveKeptOnTop(dialog) == QDialog::Accepted;
 }
 
 }  // namespace bq

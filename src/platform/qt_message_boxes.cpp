@@ -5,6 +5,7 @@
 #include <QMessageBox>
 
 #include "platform/fixed_pitch_font.h"
+#include "platform/modal_on_top.h"
 
 namespace bq {
 namespace {
@@ -38,7 +39,7 @@ void Inform(const std::string& text, const std::string& title, MessageBoxes::Ico
   box.setTextFormat(Qt::PlainText);
   if (auto* label = box.findChild<QLabel*>("qt_msgbox_label"); label && fixedPitch)
     label->setFont(FixedPitchFont(label->text()));
-  box.exec();
+  ExecAboveKeptOnTop(box);
 }
 
 }  // namespace
@@ -68,7 +69,7 @@ MessageBoxes::Answer QtMessageBoxes::ask(const std::string& text, const std::str
                   standard, QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
   if (defaultButton) box.setDefaultButton(QtButton(*defaultButton));
-  switch (box.exec()) {
+  switch (ExecAboveKeptOnTop(box)) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
     case QMessageBox::Cancel: return Answer::Cancel;

@@ -1,5 +1,5 @@
 #pragma once
-// Message boxes on QMessageBox, parented to the active window.
+// Message boxes on QMessageBox, parented to the active window and above the windows kept on top.
 #include "common/errors.h"
 
 namespace bq {

@@ -23,6 +23,7 @@
 #include <cmath>
 
 #include "dialogs/up_down_arrows.h"
+#include "platform/modal_on_top.h"
 #include "platform/print_file_proposal.h"
 #include "search/result_view.h"
 
@@ -584,7 +585,7 @@ bool SearchWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void SearchWindow::choosePageSetup() {
   QPageSetupDialog dialog(&controller_.printer(), this);
-  dialog.exec();
+  ExecAboveKeptOnTop(dialog);
 }
 
 void SearchWindow::closeEvent(QCloseEvent* event) {
