@@ -2,10 +2,12 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -79,6 +81,7 @@ void CommentList::setCurrentRow(int row) {
 }
 
 void CommentList::scrollTo(const QModelIndex& index, ScrollHint hint) {
+  if (paging_) return;
   // A row that fills the list is in view as far as it can be; scrolling to its top would
   // leave the part being read.
   const QRect row = visualRect(index);
@@ -97,43 +100,35 @@ QModelIndex CommentList::moveCursor(CursorAction action, Qt::KeyboardModifiers m
     scrollToBottom();
     return model_->index(model_->rowCount() - 1);
   }
-  if (action == MovePageDown) return pageDown(currentIndex());
-  if (action == MovePageUp) return pageUp(currentIndex());
+  if (action == MovePageDown) return page(1);
+  if (action == MovePageUp) return page(-1);
   return QTableView::moveCursor(action, modifiers);
 }
 
-QModelIndex CommentList::pageDown(const QModelIndex& current) {
-  const QRect row = visualRect(current);
-  const int page = viewport()->height();
-  if (row.height() > page && row.bottom() >= page) {
-    scrollBy(std::min(pageStep(), row.bottom() + 1 - page));
-    return current;
-  }
-  // Shown from its top (by scrollTo) when taller than the list.
-  const int next = rowAt(std::max(row.top(), 0) + page);
-  return model_->index(next >= 0 ? next : model_->rowCount() - 1);
+void CommentList::keyPressEvent(QKeyEvent* event) {
+  // The page keys scroll by pages whatever the row; the row they make current must not pull
+  // the list back to its top.
+  paging_ = event->key() == Qt::Key_PageDown || event->key() == Qt::Key_PageUp;
+  QTableView::keyPressEvent(event);
+  paging_ = false;
 }
 
-QModelIndex CommentList::pageUp(const QModelIndex& current) {
-  const QRect row = visualRect(current);
-  const int page = viewport()->height();
-  if (row.height() > page && row.top() < 0) {
-    scrollBy(std::max(-pageStep(), row.top()));
-    return current;
-  }
-  const int above = rowAt(std::min(row.bottom(), page - 1) - page);
-  if (above < 0) return model_->index(0);
-  // Shown from its bottom when taller than the list, as scrolling up shows it.
-  const QModelIndex next = model_->index(above);
-  const QRect nextRow = visualRect(next);
-  if (nextRow.height() > page) scrollBy(nextRow.bottom() + 1 - page);
-  return next;
+QModelIndex CommentList::page(int direction) {
+  scrollBy(direction * pageStep());
+  const QScrollBar* bar = verticalScrollBar();
+  if (direction > 0 && bar->value() == bar->maximum())
+    return model_->index(model_->rowCount() - 1);
+  return model_->index(std::max(rowAt(0), 0));
 }
 
 int CommentList::pageStep() const {
-  // A text line of a wrapped row is as tall as the font's ascent and descent, rounded up, as
-  // the style lays the row's text out (not the font's line spacing, which may be less).
-  const int line = int(std::ceil(QFontMetricsF(font()).height()));
+  // A text line as the style lays a row's text out: its font's ascent and descent, rounded
+  // up, a pixel more than the font's line spacing at some sizes.
+  QTextLayout layout(QStringLiteral("x"), font());
+  layout.beginLayout();
+  layout.createLine().setLineWidth(viewport()->width());
+  layout.endLayout();
+  const int line = int(std::ceil(layout.lineAt(0).height()));
   return std::max(line, viewport()->height() - line);
 }
 

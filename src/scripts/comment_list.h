@@ -42,6 +42,7 @@ class CommentList : public QTableView {
 
  protected:
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   // The most characters of one line that the list shows in rows of one text line: its area
@@ -50,19 +51,20 @@ class CommentList : public QTableView {
   int shownCharacters() const;
   // The height of a row of one text line, as the style draws it.
   int oneLineHeight() const;
-  // The row that PageDown or PageUp makes current after `current`: the same row, the list
-  // scrolled a page step further into it, while it is taller than the list and goes on beyond
-  // it in that direction; else the row a page beyond the part of `current` in view.
-  QModelIndex pageDown(const QModelIndex& current);
-  QModelIndex pageUp(const QModelIndex& current);
-  // How far PageDown and PageUp scroll through a row taller than the list: the list's height
-  // less one text line, so that a text line cut at one page's edge is whole on the next; at
-  // least one text line, in a list lower than two.
+  // PageDown (`direction` 1) and PageUp (-1) scroll the list a page step (less only at an
+  // end), from wherever it is scrolled, and make current the row being read: the one at the
+  // list's top, or the last row once PageDown has come to the end.
+  QModelIndex page(int direction);
+  // How far PageDown and PageUp scroll: the list's height less one text line, so that a text
+  // line cut at one page's edge is whole on the next and none is passed over; at least one
+  // text line, in a list lower than two.
   int pageStep() const;
   // Scrolls the list `pixels` down (up where negative).
   void scrollBy(int pixels);
 
   CommentListModel* model_;
+  // Set while a page key makes its row current: the list stays where the key scrolled it.
+  bool paging_ = false;
 };
 
 }  // namespace bq

@@ -26,6 +26,8 @@ namespace {
 constexpr const char* kClosing = "(You can close this window by double clicking on a text line.)";
 // "Sun and a new molad": wide letters, none of them reaching below the line.
 constexpr const char* kHebrewWords = "שמש ומולד חדש ";
+// A row of text three pages of the list long, among rows given in widths of the list.
+constexpr double kTall = -1;
 
 // The colour most of a painted row has: its background.
 QRgb Background(const QImage& row) {
@@ -149,17 +151,74 @@ class CommentListTest : public ScriptsTest {
     return shown.copy(QRect(int(part.x() * ratio), int(part.y() * ratio),
                             int(part.width() * ratio), int(part.height() * ratio)));
   }
-  // Turns the mouse wheel one step towards the user over the list until the bottom edge of
-  // `row` is in view, at most a hundred steps.
+  // Turns the mouse wheel one step over the list, towards the user (`down`) or away.
+  static void TurnWheel(CommentList* list, bool down) {
+    const QPointF at = list->viewport()->rect().center();
+    QWheelEvent wheel(at, list->viewport()->mapToGlobal(at), QPoint(),
+                      QPoint(0, (down ? -1 : 1) * QWheelEvent::DefaultDeltasPerStep), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(list->viewport(), &wheel);
+  }
+  // Turns the mouse wheel towards the user until the bottom edge of `row` is in view, at most
+  // a hundred steps.
   static void WheelToTheBottomOf(CommentList* list, int row) {
     for (int step = 0; step < 100 && RowRect(list, row).bottom() >= list->viewport()->height();
-         ++step) {
-      const QPointF at = list->viewport()->rect().center();
-      QWheelEvent wheel(at, list->viewport()->mapToGlobal(at), QPoint(),
-                        QPoint(0, -QWheelEvent::DefaultDeltasPerStep), Qt::NoButton,
-                        Qt::NoModifier, Qt::NoScrollPhase, false);
-      QApplication::sendEvent(list->viewport(), &wheel);
+         ++step)
+      TurnWheel(list, true);
+  }
+  // Shows a wrapped block in a list `height` pixels high, in a font of `points`, of rows of
+  // words "xxx" as wide as `widths` times the list (kTall: three pages of the list); returns
+  // the list once it shows the first row.
+  CommentList* ShowRows(const std::vector<double>& widths, double points, int height) {
+    CommentList* list = window->list(1);
+    QFont font = list->font();
+    font.setPointSizeF(points);
+    list->setFont(font);
+    list->resize(list->width(), height);
+    const QFontMetricsF metrics(font);
+    const double wordsPerWidth = list->contentsRect().width() / metrics.horizontalAdvance("xxx ");
+    std::vector<std::string> lines;
+    for (const double width : widths) {
+      const double widthsOfText = width == kTall ? 3 * height / metrics.height() : width;
+      std::string text = "xxx";
+      for (long word = 1; word < std::lround(widthsOfText * wordsPerWidth); ++word) text += " xxx";
+      lines.push_back(text);
     }
+    return Show(lines);
+  }
+  // The text lines of a wrapped block, as the rows' heights lay them out: a row is as tall as
+  // its text lines, all of one height, and a margin that every row has, its text in the
+  // middle. The shortest row has one text line, and some row one more than another.
+  struct TextLines {
+    int height = INT_MAX;                   // of one text line (INT_MAX: not found)
+    std::vector<std::pair<int, int>> tops;  // each one's row, and top from the block's top
+    int in(int row) const {
+      return int(std::count_if(tops.begin(), tops.end(), [&](auto& t) { return t.first == row; }));
+    }
+  };
+  static TextLines LaidOut(CommentList* list) {
+    std::vector<int> heights;
+    for (int row = 0; row < list->count(); ++row) heights.push_back(RowRect(list, row).height());
+    std::vector<int> kinds = heights;
+    std::sort(kinds.begin(), kinds.end());
+    kinds.erase(std::unique(kinds.begin(), kinds.end()), kinds.end());
+    TextLines lines;
+    if (kinds.size() < 2) {
+      ADD_FAILURE() << "all rows are of one height";
+      return lines;
+    }
+    for (std::size_t k = 0; k + 1 < kinds.size(); ++k)
+      lines.height = std::min(lines.height, kinds[k + 1] - kinds[k]);
+    const int margin = kinds.front() - lines.height;
+    const int scrolled = list->verticalScrollBar()->value();
+    for (int row = 0; row < list->count(); ++row) {
+      const int text = heights[std::size_t(row)] - margin;
+      EXPECT_EQ(text % lines.height, 0) << "row " << row;
+      const int top = RowRect(list, row).top() + scrolled + margin / 2;
+      for (int k = 0; k < text / lines.height; ++k)
+        lines.tops.push_back({row, top + k * lines.height});
+    }
+    return lines;
   }
   void Close(CommentList* list) {
     emit list->doubleClicked(list->model()->index(0, 0));
@@ -379,14 +438,15 @@ TEST_F(CommentListTest, PagingThroughATallRowShowsATextLineCutAtThePagesEdgeWhol
   ASSERT_EQ(crossing(Qt::Key_PageDown), below);
   ASSERT_TRUE(painted(below, Qt::Key_PageDown, "comment_list_page_cut_below"));
   EXPECT_GE(pageThrough(Qt::Key_PageDown), 1);
-  EXPECT_EQ(RowRect(list, 0).bottom(), height - 1);
-  // On to the last row, and back into the tall row, shown from its bottom.
+  // The step past its end keeps at least its last text line in view.
+  EXPECT_GE(RowRect(list, 0).bottom() + 1, line);
+  // On to the last row, and back up into the tall row, its end in view.
   const int last = list->count() - 1;
   EXPECT_TRUE(PressUntil(list, Qt::Key_PageDown, last,
                          [&] { return list->currentIndex().row() == last; }));
   EXPECT_TRUE(PressUntil(list, Qt::Key_PageUp, last,
                          [&] { return list->currentIndex().row() == 0; }));
-  ASSERT_EQ(RowRect(list, 0).bottom(), height - 1);
+  ASSERT_LT(RowRect(list, 0).bottom(), height);
   // Scrolled so that the top edge goes through a text line above.
   const int above = (int(bar->value() * ratio) - page[0].first) / spacing - 1;
   ASSERT_GE(above, 1);
@@ -396,6 +456,138 @@ TEST_F(CommentListTest, PagingThroughATallRowShowsATextLineCutAtThePagesEdgeWhol
   EXPECT_GE(pageThrough(Qt::Key_PageUp), 1);
   EXPECT_EQ(RowRect(list, 0).top(), 0);
   Close(list);
+}
+
+// Reading a wrapped block with PageDown from its first row to its last, and back with PageUp,
+// shows every text line of every row whole on some page, whatever the mix of rows, the font's
+// size and the list's height. Each step scrolls at least one text line (less only at an end)
+// and at most the list's height less one text line, and makes a row in view current. The text
+// lines lie where the rows' heights put them: the first page's ink is in them.
+TEST_F(CommentListTest, PageDownAndPageUpShowEveryTextLineWholeOnSomePage) {
+  const std::vector<double> tallAmongShort{0.2, 0.2, kTall, 0.2, 2.2, 0.2, 0.2, kTall, 1.4, 0.2};
+  const std::vector<double> oneLineAmongTaller{2.2, 1.4, 2.2, 0.2, 0.2, 0.2, 0.2, 0.2, 1.4, 2.2,
+                                               0.2, 2.2, 1.4, 0.2, 0.2, 0.2, 2.2, 1.4, 2.2};
+  const struct {
+    const char* name;
+    const std::vector<double>& rows;
+    double points;
+    int height;
+  } cases[] = {
+      {"short rows beside tall ones, 7 pt, 58 px", tallAmongShort, 7, 58},
+      {"short rows beside tall ones, 10 pt, 120 px", tallAmongShort, 10, 120},
+      {"short rows beside tall ones, 19 pt, 198 px", tallAmongShort, 19, 198},
+      {"one-line rows among two- and three-line rows, 10 pt, 198 px", oneLineAmongTaller, 10, 198},
+      {"one-line rows among two- and three-line rows, 14 pt, 58 px", oneLineAmongTaller, 14, 58},
+      {"one-line rows among two- and three-line rows, 19 pt, 120 px", oneLineAmongTaller, 19, 120},
+      {"one-line rows among two- and three-line rows, 7 pt, 198 px", oneLineAmongTaller, 7, 198},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CommentList* list = ShowRows(c.rows, c.points, c.height);
+    ASSERT_TRUE(list->wordWrap());
+    const TextLines lines = LaidOut(list);
+    const int line = lines.height;
+    const int height = list->viewport()->height();
+    ASSERT_LE(line, height / 2);
+    for (std::size_t row = 0; row < c.rows.size(); ++row) {
+      if (c.rows[row] == kTall)
+        EXPECT_GT(lines.in(int(row)) * line, 2 * height) << "row " << row;
+      else
+        EXPECT_EQ(lines.in(int(row)), int(std::ceil(c.rows[row]))) << "row " << row;
+    }
+    // All ink of the first page is in text lines, and each text line whole there has ink.
+    const QImage page = list->viewport()->grab().toImage();
+    const qreal ratio = page.devicePixelRatio();
+    const auto runs = InkedRuns(page);
+    auto inkIn = [&](int top) {
+      return int(std::count_if(runs.begin(), runs.end(), [&](auto& run) {
+        return run.first >= int(top * ratio) && run.second < int((top + line) * ratio);
+      }));
+    };
+    int inked = 0;
+    for (const auto& [row, top] : lines.tops) {
+      if (top >= height) break;
+      inked += inkIn(top);
+      if (top + line <= height) {
+        EXPECT_EQ(inkIn(top), 1) << "row " << row << ", text line at " << top;
+      }
+    }
+    EXPECT_EQ(inked, int(runs.size()));
+
+    QScrollBar* bar = list->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Home);
+    for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageUp}) {
+      const bool down = key == Qt::Key_PageDown;
+      SCOPED_TRACE(down ? "PageDown" : "PageUp");
+      std::vector<bool> whole(lines.tops.size());
+      auto look = [&] {
+        for (std::size_t k = 0; k < whole.size(); ++k) {
+          const int top = lines.tops[k].second - bar->value();
+          whole[k] = whole[k] || (top >= 0 && top + line <= height);
+        }
+      };
+      look();
+      const int end = down ? bar->maximum() : 0;
+      for (int press = 0; press < 200 && bar->value() != end; ++press) {
+        const int before = bar->value();
+        QTest::keyClick(list, key);
+        const int step = std::abs(bar->value() - before);
+        EXPECT_LE(step, height - line) << "from " << before;
+        EXPECT_GE(step, bar->value() == end ? 1 : line) << "from " << before;
+        const int current = list->currentIndex().row();
+        EXPECT_TRUE(RowRect(list, current).intersects(list->viewport()->rect())) << current;
+        EXPECT_TRUE(list->selectionModel()->isRowSelected(current, QModelIndex())) << current;
+        look();
+      }
+      EXPECT_EQ(bar->value(), end);
+      EXPECT_EQ(list->currentIndex().row(), down ? list->count() - 1 : 0);
+      std::string missed;
+      for (std::size_t k = 0; k < whole.size(); ++k)
+        if (!whole[k])
+          missed += " row " + std::to_string(lines.tops[k].first) + " at " +
+                    std::to_string(lines.tops[k].second) + ";";
+      EXPECT_TRUE(missed.empty()) << "never whole:" << missed;
+    }
+    Close(list);
+  }
+}
+
+// After the wheel has scrolled into a row taller than the list, the first PageDown or PageUp
+// scrolls on from there, by at least one text line and at most the list's height less one,
+// whichever row was current before.
+TEST_F(CommentListTest, ThePageKeysMoveOnFromWhereTheWheelScrolled) {
+  const struct {
+    const char* name;
+    Qt::Key start, key;
+  } cases[] = {
+      {"Home, the wheel down, PageDown", Qt::Key_Home, Qt::Key_PageDown},
+      {"Home, the wheel down, PageUp", Qt::Key_Home, Qt::Key_PageUp},
+      {"End, the wheel up, PageUp", Qt::Key_End, Qt::Key_PageUp},
+      {"End, the wheel up, PageDown", Qt::Key_End, Qt::Key_PageDown},
+  };
+  const int tall = 2;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CommentList* list = ShowRows({0.2, 1.4, kTall, 0.2, 0.2}, 10, 120);
+    const int line = LaidOut(list).height;
+    const int height = list->viewport()->height();
+    ASSERT_LT(line, height / 2);
+    list->setFocus();
+    QTest::keyClick(list, c.start);
+    auto inside = [&] {
+      return RowRect(list, tall).top() < -line && RowRect(list, tall).bottom() >= height + line;
+    };
+    for (int step = 0; step < 100 && !inside(); ++step) TurnWheel(list, c.start == Qt::Key_Home);
+    ASSERT_TRUE(inside());
+    const int before = list->verticalScrollBar()->value();
+    QTest::keyClick(list, c.key);
+    const int step = std::abs(list->verticalScrollBar()->value() - before);
+    EXPECT_GE(step, line);
+    EXPECT_LE(step, height - line);
+    Close(list);
+  }
 }
 
 // The bytes of a block's lines, its closing line's included, decide its rows: at most
