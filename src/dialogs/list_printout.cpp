@@ -13,7 +13,6 @@ namespace bq {
 namespace {
 
 constexpr int kErrPrinter = 482;
-constexpr double kSmallestPoints = 1.0;
 constexpr double kShrinkStep = 0.98;
 
 // A font that sets every character of `listing` with one advance, at its `points`.
@@ -32,37 +31,56 @@ struct TextSetting {
   QFont font;
   double advance = 1;  // one character column
   double pitch = 1;    // one line
+  double height = 1;   // the font's own, the closest lines may stand
   double ascent = 0;
 };
 
 TextSetting Setting(const QFont& font, QPaintDevice* device) {
   const QFontMetricsF metrics(font, device);
   return {font, std::max(metrics.horizontalAdvance(QLatin1Char('-')), 1e-3),
-          std::max(metrics.lineSpacing(), 1e-3), metrics.ascent()};
+          std::max(metrics.lineSpacing(), 1e-3), std::max(metrics.height(), 1e-3),
+          metrics.ascent()};
 }
 
-// The largest setting of `font`, from its size down, in which `columns` columns and `lines`
-// lines fit `area`: the font shrinks until the columns fit, then the line spacing closes up
-// to the font's height, and only then the font shrinks further.
+// The largest setting of `font`, from its size down to `smallest` points, in which `columns`
+// columns and `lines` lines closed up to the font's height fit `area`: the font shrinks until
+// the columns fit, then until the lines do.
 TextSetting FitText(QFont font, QPaintDevice* device, const QSizeF& area, int columns,
-                    int lines) {
+                    int lines, double smallest) {
   double points = font.pointSizeF();
   TextSetting s = Setting(font, device);
   const auto shrink = [&] {
-    points = std::max(points * kShrinkStep, kSmallestPoints);
+    points = std::max(points * kShrinkStep, smallest);
     font.setPointSizeF(points);
     s = Setting(font, device);
   };
-  while (columns * s.advance > area.width() && points > kSmallestPoints) shrink();
-  while (lines * s.pitch > area.height()) {
-    const double height = QFontMetricsF(font, device).height();
-    if (lines * height <= area.height() || points <= kSmallestPoints) {
-      s.pitch = area.height() / lines;
-      break;
-    }
-    shrink();
-  }
+  while (columns * s.advance > area.width() && points > smallest) shrink();
+  while (lines * s.height > area.height() && points > smallest) shrink();
   return s;
+}
+
+int FullestPage(const std::vector<std::vector<std::string>>& pages) {
+  std::size_t lines = 1;
+  for (const auto& page : pages) lines = std::max(lines, page.size());
+  return int(lines);
+}
+
+// The pieces `line` prints in, each at most `columns` long (0: the line whole); see
+// PageRule::foldColumns.
+std::vector<std::string> Folded(std::string line, std::size_t columns) {
+  std::vector<std::string> pieces;
+  // Trailing blanks print nothing, so they never fold.
+  while (columns > 0 && line.find_last_not_of(' ') + 1 > columns) {
+    line.erase(line.find_last_not_of(' ') + 1);
+    std::size_t cut = line.rfind(' ', columns);
+    if (cut == std::string::npos || cut < line.find_first_not_of(' ')) cut = columns;
+    std::string piece = line.substr(0, cut);
+    piece.erase(piece.find_last_not_of(' ') + 1);
+    pieces.push_back(std::move(piece));
+    line.erase(0, line.find_first_not_of(' ', cut));
+  }
+  pieces.push_back(std::move(line));
+  return pieces;
 }
 
 // Draws `line` with every run of non-blank characters at its character column.
@@ -81,19 +99,24 @@ void DrawLine(QPainter& painter, const std::string& line, const TextSetting& s, 
 std::vector<std::vector<std::string>> PrintPages(const std::vector<std::string>& heading,
                                                  const std::vector<std::string>& list,
                                                  const PageRule& rule) {
+  const auto columns = std::size_t(std::max(rule.foldColumns, 0));
+  std::vector<std::string> pageHeading;
+  for (const std::string& line : rule.pageHeading)
+    for (std::string& piece : Folded(line, columns)) pageHeading.push_back(std::move(piece));
   const std::size_t capacity =
-      rule.linesPerPage > 0
-          ? std::max(std::size_t(rule.linesPerPage), rule.pageHeading.size() + 1)
-          : 0;
+      rule.linesPerPage > 0 ? std::max(std::size_t(rule.linesPerPage), pageHeading.size() + 1)
+                            : 0;
   std::vector<std::vector<std::string>> pages(1);
   int onPage = 0;  // list lines since the last break
   const auto newPage = [&] {
-    pages.push_back(rule.pageHeading);
+    pages.push_back(pageHeading);
     onPage = 0;
   };
   const auto put = [&](const std::string& line) {
-    if (capacity > 0 && pages.back().size() >= capacity) newPage();
-    pages.back().push_back(line);
+    for (std::string& piece : Folded(line, columns)) {
+      if (capacity > 0 && pages.back().size() >= capacity) newPage();
+      pages.back().push_back(std::move(piece));
+    }
   };
   for (const std::string& line : heading) put(line);
   for (std::size_t i = 0; i < list.size(); ++i) {
@@ -111,11 +134,20 @@ int PrintListing(QPrinter& printer, const Listing& listing) {
   QPainter painter;
   if (!painter.begin(&printer)) throw ProgramError(kErrPrinter, "Printer error");
   const QSizeF area = printer.pageLayout().paintRectPixels(printer.resolution()).size();
-  const auto pages = PrintPages(listing.heading, listing.list, listing.rule);
-  std::size_t lines = 1;
-  for (const auto& page : pages) lines = std::max(lines, page.size());
-  const TextSetting s =
-      FitText(ListingFont(listing), &printer, area, listing.fitColumns, int(lines));
+  auto pages = PrintPages(listing.heading, listing.list, listing.rule);
+  TextSetting s = FitText(ListingFont(listing), &printer, area, listing.fitColumns,
+                          FullestPage(pages), listing.smallestPoints);
+  // What still does not fit at the smallest size folds onto more lines and pages.
+  const int columns = std::max(int(area.width() / s.advance), 1);
+  const int lines = std::max(int(area.height() / s.height), 1);
+  if (listing.fitColumns > columns || FullestPage(pages) > lines) {
+    PageRule rule = listing.rule;
+    rule.foldColumns = columns;
+    rule.linesPerPage = rule.linesPerPage > 0 ? std::min(rule.linesPerPage, lines) : lines;
+    pages = PrintPages(listing.heading, listing.list, rule);
+  }
+  const int fullest = FullestPage(pages);
+  if (fullest * s.pitch > area.height()) s.pitch = std::max(area.height() / fullest, s.height);
   painter.setFont(s.font);
   for (std::size_t p = 0; p < pages.size(); ++p) {
     if (p > 0) printer.newPage();
@@ -135,7 +167,7 @@ Listing TimeDateListing(std::vector<std::string> heading, std::vector<std::strin
   for (const auto* lines : {&heading, &list})
     for (const std::string& line : *lines) columns = std::max(columns, line.size());
   return {std::move(heading), std::move(list), PageRule{kListLinesPerPage},
-          QPageLayout::Portrait, points, int(columns)};
+          QPageLayout::Portrait, points, int(columns), kSmallestListPoints};
 }
 
 }  // namespace bq

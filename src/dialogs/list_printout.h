@@ -2,7 +2,8 @@
 // Printing a listing of text lines: a heading, then the list, cut into pages by a page rule
 // that may repeat headings on every later page; set in a font whose characters all have one
 // advance ("Courier New" where it does so), each run of text at its character column, and
-// shrunk where needed so that every page fits the paper.
+// shrunk where needed, down to a smallest size, so that every page fits the paper; at that
+// size lines wider than the paper fold onto the next and a full page breaks.
 #include <QPageLayout>
 #include <string>
 #include <vector>
@@ -14,8 +15,10 @@ namespace bq {
 // List lines on one page of the time and date window's listings at most; the next page
 // begins with an empty line.
 inline constexpr int kListLinesPerPage = 86;
+// The time and date window's listings stay readable: they never print smaller.
+inline constexpr double kSmallestListPoints = 6;
 
-// Where pages break.
+// Where pages and lines break.
 struct PageRule {
   // A new page after every this many list lines (0: never by count); it begins only when a
   // list line follows, unless `breakAfterLastLine`.
@@ -26,10 +29,13 @@ struct PageRule {
   int linesPerPage = 0;
   // The lines that begin every page after the first.
   std::vector<std::string> pageHeading{""};
+  // Lines longer than this many columns (0: none) fold onto the next: after the last word
+  // that fits, or within a word longer than a line; the blanks at a fold are dropped.
+  int foldColumns = 0;
 };
 
 // The lines of each page: `heading`, then `list`, broken by `rule`. A break by count and a
-// break by a full page both restart the count.
+// break by a full page both restart the count; a folded list line counts once.
 std::vector<std::vector<std::string>> PrintPages(const std::vector<std::string>& heading,
                                                  const std::vector<std::string>& list,
                                                  const PageRule& rule);
@@ -41,8 +47,10 @@ struct Listing {
   QPageLayout::Orientation orientation = QPageLayout::Portrait;
   double points = 10;  // the largest font size
   // This many columns and the fullest page of `rule` must fit the printable area; the font
-  // size, and first the line spacing, shrink until they do.
+  // size, and first the line spacing, shrink until they do, but not below `smallestPoints`:
+  // at that size, lines wider than the area fold and a page breaks where the area is full.
   int fitColumns = 0;
+  double smallestPoints = 1;
 };
 
 // Prints the pages of `listing` on `printer` and ends the document. Returns the number of
@@ -50,7 +58,8 @@ struct Listing {
 int PrintListing(QPrinter& printer, const Listing& listing);
 
 // The time and date window's listings: portrait, a new page after every kListLinesPerPage-th
-// list line, at `points` size or smaller where the widest line or the fullest page needs it.
+// list line, at `points` size or smaller where the widest line or the fullest page needs it,
+// but at kSmallestListPoints at least.
 Listing TimeDateListing(std::vector<std::string> heading, std::vector<std::string> list,
                         double points);
 

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "time_date_fixture.h"
 #include "search/pdf_text.h"
@@ -13,6 +14,10 @@
 
 namespace bq {
 namespace {
+
+// Text set smaller is hard to read; the time and date window's printouts never go below it.
+constexpr double kSmallestReadablePoints = 6;
+constexpr double kPointsTolerance = 0.01;
 
 TEST(TimeDateListing, NewPageAfterEvery86thListLineBeginningWithAnEmptyLine) {
   const std::vector<std::string> heading = {"", "caption", "Hebrew Year: 5784", "***", ""};
@@ -43,6 +48,44 @@ TEST(TimeDateListing, NewPageAfterEvery86thListLineBeginningWithAnEmptyLine) {
   EXPECT_EQ(pages[1][1], "line 87");
 }
 
+TEST(PrintPages, FoldsALineWiderThanItsColumnsAfterItsLastWholeWord) {
+  const std::string stars(100, '*');
+  struct Case {
+    std::string line;
+    int columns;
+    std::vector<std::string> printed;
+  } cases[] = {
+      {"Tishri 5785  Mon 10/03/2024", 0, {"Tishri 5785  Mon 10/03/2024"}},
+      {"Tishri 5785  Mon 10/03/2024", 27, {"Tishri 5785  Mon 10/03/2024"}},
+      {"Tishri 5785  Mon 10/03/2024", 14, {"Tishri 5785", "Mon 10/03/2024"}},
+      {"Tishri 5785  Mon 10/03/2024", 11, {"Tishri 5785", "Mon", "10/03/2024"}},
+      {"   Tishri 5785", 10, {"   Tishri", "5785"}},  // the indent stays
+      {"ab " + std::string(10, 'x'), 5, {"ab", "xxxxx", "xxxxx"}},  // a long word is cut
+      {stars, 40, {stars.substr(0, 40), stars.substr(0, 40), stars.substr(0, 20)}},
+      {"Tishri 5785        ", 11, {"Tishri 5785        "}},  // trailing blanks do not fold
+  };
+  for (const Case& c : cases) {
+    PageRule rule;
+    rule.foldColumns = c.columns;
+    const auto pages = PrintPages({}, {c.line}, rule);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0], c.printed) << c.line << " in " << c.columns << " columns";
+  }
+}
+
+TEST(PrintPages, AFoldedListLineCountsOnceAndAFullPageBreaksWithinIt) {
+  PageRule rule{2};  // a new page after every second list line
+  rule.foldColumns = 4;
+  EXPECT_EQ(PrintPages({"head"}, {"a bb", "c dd ee", "f", "g"}, rule),
+            (std::vector<std::vector<std::string>>{{"head", "a bb", "c dd", "ee"},
+                                                   {"", "f", "g"}}));
+  rule.linesPerPage = 3;
+  EXPECT_EQ(PrintPages({"head"}, {"a bb", "c dd ee", "f", "g"}, rule),
+            (std::vector<std::vector<std::string>>{{"head", "a bb", "c dd"},
+                                                   {"", "ee", "f"},
+                                                   {"", "g"}}));
+}
+
 TEST(TimeDateListing, SetPortraitAtMostItsSizeForItsWidestLine) {
   const std::string wide(120, 'x');
   const Listing byList = TimeDateListing({"", std::string(100, '*')}, {"a", wide, "b"}, 14);
@@ -51,22 +94,29 @@ TEST(TimeDateListing, SetPortraitAtMostItsSizeForItsWidestLine) {
   EXPECT_EQ(byList.fitColumns, 120);
   EXPECT_EQ(TimeDateListing({"", std::string(100, '*')}, {"a", "b"}, 8).fitColumns, 100)
       << "the heading's row of stars";
+  EXPECT_EQ(byList.smallestPoints, kSmallestReadablePoints);
 }
 
-TEST(TimeDateListing, EveryPageFitsASmallPaperWholeWithItsBreaks) {
+// Prints `listing` on A6 paper into the PDF file `pdf`; returns the pages printed.
+int PrintOnA6(const Listing& listing, const QString& pdf) {
   test::EnsureQtApplication();
-  QTemporaryDir folder;
-  ASSERT_TRUE(folder.isValid());
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setPageSize(QPageSize(QPageSize::A6));
-  const QString pdf = folder.filePath("a6.pdf");
   printer.setOutputFileName(pdf);
+  return PrintListing(printer, listing);
+}
+
+TEST(PrintListing, AboveItsSmallestSizeEveryPageFitsASmallPaperWholeWithItsBreaks) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString pdf = folder.filePath("a6.pdf");
   const std::string stars(100, '*');
   const std::vector<std::string> list = test::NumberedLines(200);
   // 100 columns at 14 points are far wider than A6, and 91 lines far taller.
-  EXPECT_EQ(PrintListing(printer, TimeDateListing({"", "caption", "title", stars, ""}, list, 14)),
-            3);
+  Listing listing = TimeDateListing({"", "caption", "title", stars, ""}, list, 14);
+  listing.smallestPoints = 1;  // a size far below the one they fit at
+  EXPECT_EQ(PrintOnA6(listing, pdf), 3);
   EXPECT_EQ(test::WordsOffPage(test::PdfWordBoxes(pdf)), std::vector<std::string>{});
   const auto pages = test::PdfTextAtColumns(pdf, '*');
   ASSERT_EQ(pages.size(), 3u);
@@ -77,6 +127,51 @@ TEST(TimeDateListing, EveryPageFitsASmallPaperWholeWithItsBreaks) {
   EXPECT_EQ(pages[0], first);
   EXPECT_EQ(pages[1], std::vector<std::string>(list.begin() + 86, list.begin() + 172));
   EXPECT_EQ(pages[2], std::vector<std::string>(list.begin() + 172, list.end()));
+}
+
+TEST(PrintListing, AtItsSmallestSizeFoldsWideLinesAndBreaksWhereThePaperIsFull) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString pdf = folder.filePath("a6.pdf");
+  const std::string stars(100, '*');
+  const std::vector<std::string> list = test::NumberedLines(200);
+  const int printed =
+      PrintOnA6(TimeDateListing({"", "caption", "title", stars, ""}, list, 14), pdf);
+  const auto boxes = test::PdfWordBoxes(pdf);
+  ASSERT_EQ(boxes.size(), std::size_t(printed));
+  EXPECT_EQ(test::WordsOffPage(boxes), std::vector<std::string>{});
+  EXPECT_GE(test::PdfSmallestTextPoints(pdf), kSmallestReadablePoints - kPointsTolerance);
+
+  const auto pages = test::PdfTextAtColumns(pdf, '*');
+  ASSERT_EQ(pages.size(), boxes.size());
+  std::vector<std::string> read;
+  for (const auto& page : pages) read.insert(read.end(), page.begin(), page.end());
+  ASSERT_GT(read.size(), 4u);
+  EXPECT_EQ(read[0], "caption");
+  EXPECT_EQ(read[1], "title");
+  EXPECT_LT(read[2].size(), stars.size());
+  EXPECT_EQ(read[2] + read[3], stars) << "folded onto the next line, whole";
+  std::vector<std::string> rest{""};
+  rest.insert(rest.end(), list.begin(), list.end());
+  EXPECT_EQ(std::vector<std::string>(read.begin() + 4, read.end()), rest);
+
+  // Every page but the last is full: as many lines as the first, fewer than 86 list lines,
+  // and below the last one less room than above the first printed line (the margin and the
+  // page's empty first line) and one line more.
+  EXPECT_LT(pages[0].size(), 4u + 86u);
+  std::vector<double> ys;
+  for (const test::PdfWord& w : boxes[0].words) ys.push_back(w.y);
+  const auto [highest, lowest] = std::minmax_element(ys.begin(), ys.end());
+  const double lineStep = (*lowest - *highest) / double(pages[0].size() - 1);
+  for (std::size_t p = 0; p + 1 < boxes.size(); ++p) {
+    EXPECT_EQ(pages[p].size(), pages[0].size()) << "page " << p + 1;
+    double top = boxes[p].height, bottom = 0;
+    for (const test::PdfWord& w : boxes[p].words) {
+      top = std::min(top, w.y);
+      bottom = std::max(bottom, w.y + w.height);
+    }
+    EXPECT_LT(boxes[p].height - bottom, top + lineStep) << "page " << p + 1;
+  }
 }
 
 class PrintMoladTest : public test::TimeDateFixture {
@@ -110,7 +205,8 @@ TEST_F(PrintMoladTest, BothListsPrintToAPdfFile) {
   controller.toggleMonthDetails();
   const int detailPages = printToPdf("details.pdf");
   const int listed = controller.yearInfoList().count();
-  EXPECT_EQ(detailPages, (listed + 85) / 86) << "86 list lines a page, whatever the paper";
+  EXPECT_EQ(detailPages, (listed + 85) / 86)
+      << "86 list lines a page where they fit at 6 points, as on the usual papers";
   EXPECT_EQ(pdfPages(), detailPages);
   EXPECT_TRUE(messages->texts.empty());
 }

@@ -4,6 +4,8 @@
 // lines kept. The printout must be in one fixed-pitch font and hold, on its first page, a
 // rule (of dashes, or another character) that starts at column 1: its width gives the
 // column pitch.
+#include <QByteArray>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
@@ -93,6 +95,52 @@ inline std::vector<std::vector<std::string>> PdfTextAtColumns(const QString& pdf
     }
   }
   return text;
+}
+
+// The smallest size, in points, that text of `pdf` is set in: each font size its compressed
+// content streams set, times the scales of the text matrix and of the page's matrix (the
+// last one set); 0 where the file holds no text.
+inline double PdfSmallestTextPoints(const QString& pdf) {
+  QFile file(pdf);
+  if (!file.open(QIODevice::ReadOnly)) return 0;
+  const QByteArray bytes = file.readAll();
+  static const QRegularExpression operators(
+      R"re((-?[\d.]+) (-?[\d.]+) (-?[\d.]+) (-?[\d.]+) -?[\d.]+ -?[\d.]+ (cm|Tm)\b)re"
+      R"re(|\bBT\b|([\d.]+) Tf\b)re");
+  double smallest = 0;
+  for (qsizetype at = bytes.indexOf("stream"); at >= 0; at = bytes.indexOf("stream", at)) {
+    const qsizetype start = bytes.indexOf('\n', at) + 1;
+    const qsizetype end = bytes.indexOf("endstream", start);
+    if (start <= 0 || end < 0) break;
+    const qsizetype dictionary = bytes.lastIndexOf("<<", at);
+    const QByteArray keys = bytes.mid(dictionary, at - dictionary);
+    at = end + 9;
+    if (!keys.contains("/FlateDecode") || keys.contains("/Length1")) continue;  // a font file
+    // The zlib data behind the four bytes of expected length that qUncompress reads first
+    // (65536, a guess: it grows its buffer where needed).
+    QByteArray compressed(4, '\0');
+    compressed[1] = 1;
+    compressed += bytes.mid(start, end - start);
+    const QString content = QString::fromLatin1(qUncompress(compressed));
+    double page = 1, text = 1;
+    for (auto it = operators.globalMatch(content); it.hasNext();) {
+      const QRegularExpressionMatch m = it.next();
+      const double scale =
+          std::sqrt(std::abs(m.captured(1).toDouble() * m.captured(4).toDouble() -
+                             m.captured(2).toDouble() * m.captured(3).toDouble()));
+      if (m.captured(5) == "cm") {
+        page = scale;
+      } else if (m.captured(5) == "Tm") {
+        text = scale;
+      } else if (m.captured(0) == "BT") {
+        text = 1;
+      } else {
+        const double points = m.captured(6).toDouble() * text * page;
+        if (smallest == 0 || points < smallest) smallest = points;
+      }
+    }
+  }
+  return smallest;
 }
 
 }  // namespace bq::test

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,30 @@ namespace bq::test {
 namespace {
 
 constexpr int kTimeDateButton = 4;
+// Text set smaller is hard to read; the printouts never go below it.
+constexpr double kSmallestReadablePoints = 6;
+constexpr double kPointsTolerance = 0.01;
+
+// Whether `word` is a rule: a run of "*" or of "-".
+bool IsRule(const std::string& word) {
+  return (word[0] == '*' || word[0] == '-') &&
+         word.find_first_not_of(word[0]) == std::string::npos;
+}
+
+// The words of `lines` in order, a rule that goes on at the next word, folded, read as one.
+std::vector<std::string> Words(const std::vector<std::string>& lines) {
+  std::vector<std::string> words;
+  for (const std::string& line : lines) {
+    std::istringstream in(line);
+    for (std::string word; in >> word;) {
+      if (!words.empty() && IsRule(word) && IsRule(words.back()) && words.back()[0] == word[0])
+        words.back() += word;
+      else
+        words.push_back(word);
+    }
+  }
+  return words;
+}
 
 class TimeDatePrintTest : public WiredProgramTest {
  protected:
@@ -44,13 +69,13 @@ class TimeDatePrintTest : public WiredProgramTest {
     return proposed;
   }
 
-  // Prints the list shown with the window's Print into the proposed PDF file, on A4 paper;
+  // Prints the list shown with the window's Print into the proposed PDF file, on `paper`;
   // returns the file.
-  QString PrintOnA4() {
+  QString PrintOn(QPageSize::PageSizeId paper) {
     QString file;
     QTimer::singleShot(0, [&] {
       if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
-        dialog->printer()->setPageSize(QPageSize(QPageSize::A4));
+        dialog->printer()->setPageSize(QPageSize(paper));
         file = dialog->printer()->outputFileName();
         dialog->accept();
       }
@@ -93,9 +118,10 @@ class TimeDatePrintTest : public WiredProgramTest {
       EXPECT_NEAR(page.height, 841.9, 0.5) << "A4";
     }
     EXPECT_EQ(WordsOffPage(boxes), std::vector<std::string>{});
+    EXPECT_GE(PdfSmallestTextPoints(pdf), kSmallestReadablePoints - kPointsTolerance);
     const auto pages = PdfTextAtColumns(pdf, '*');
     ASSERT_EQ(pages.size(), boxes.size());
-    const std::string caption = timeDate->findChild<QLabel*>("lblMoladim")->text().toStdString();
+    const std::string caption = Caption();
     for (std::size_t p = 0; p < pages.size(); ++p) {
       std::vector<std::string> expected;
       if (p == 0) expected = {caption, title, std::string(100, '*'), ""};
@@ -103,6 +129,33 @@ class TimeDatePrintTest : public WiredProgramTest {
         expected.push_back(list[i]);
       EXPECT_EQ(pages[p], expected) << "page " << p + 1;
     }
+  }
+
+  // The list shown printed with the window's Print on `paper`, too small for its 100 columns
+  // at 6 points: every word within its page, at 6 points or more, read in order as the window
+  // shows it (the caption, `title`, the row of 100 "*", `list`), the lines that do not fit
+  // folded onto the next.
+  void ExpectFoldedOnSmallPaper(QPageSize::PageSizeId paper, const std::string& title,
+                                const std::vector<std::string>& list) {
+    const QString pdf = PrintOn(paper);
+    SCOPED_TRACE(QPageSize::name(paper).toStdString() + ", " + title);
+    const auto boxes = PdfWordBoxes(pdf);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(WordsOffPage(boxes), std::vector<std::string>{});
+    EXPECT_GE(PdfSmallestTextPoints(pdf), kSmallestReadablePoints - kPointsTolerance);
+
+    const auto pages = PdfTextAtColumns(pdf, '*');
+    ASSERT_EQ(pages.size(), boxes.size());
+    const std::string stars(100, '*');
+    std::vector<std::string> read, shown{Caption(), title, stars};
+    for (const auto& page : pages) read.insert(read.end(), page.begin(), page.end());
+    shown.insert(shown.end(), list.begin(), list.end());
+    EXPECT_EQ(std::count(read.begin(), read.end(), stars), 0) << "the row of stars is folded";
+    EXPECT_EQ(Words(read), Words(shown));
+  }
+
+  std::string Caption() const {
+    return timeDate->findChild<QLabel*>("lblMoladim")->text().toStdString();
   }
 
   QTemporaryDir home;
@@ -137,14 +190,31 @@ TEST_F(TimeDatePrintTest, BothListsPrintWholeOnA4) {
       timeDate->findChild<QComboBox*>("cmbMoladim")->currentText().toStdString();
   const std::size_t messagesBefore = messages->texts.size();  // start-up's own
 
-  const QString moladim = PrintOnA4();
+  const QString moladim = PrintOn(QPageSize::A4);
   ExpectWholeOnA4(moladim, "Detailed information on the Hebrew months of " + year,
                   ListLines("lstMoladim"));
 
   timeDate->findChild<QPushButton*>("cmdToggle")->click();
-  const QString details = PrintOnA4();
+  const QString details = PrintOn(QPageSize::A4);
   ASSERT_NE(details, moladim);
   ExpectWholeOnA4(details, "Hebrew Year: " + year, ListLines("lstYearInfo"));
+  EXPECT_EQ(messages->texts.size(), messagesBefore) << "no error reported";
+}
+
+TEST_F(TimeDatePrintTest, BothListsPrintAtSixPointsOrMoreOnSmallPaperFoldedWhereTooWide) {
+  if (!QPrinterInfo::availablePrinters().isEmpty())
+    GTEST_SKIP() << "a printer is installed: printouts go to it, not to a file";
+  ASSERT_NO_FATAL_FAILURE(StartAndOpenTimeDate());
+  const std::string year =
+      timeDate->findChild<QComboBox*>("cmbMoladim")->currentText().toStdString();
+  const std::size_t messagesBefore = messages->texts.size();  // start-up's own
+  const QPageSize::PageSizeId papers[] = {QPageSize::A6, QPageSize::A7};
+  for (const QPageSize::PageSizeId paper : papers)
+    ExpectFoldedOnSmallPaper(paper, "Detailed information on the Hebrew months of " + year,
+                             ListLines("lstMoladim"));
+  timeDate->findChild<QPushButton*>("cmdToggle")->click();
+  for (const QPageSize::PageSizeId paper : papers)
+    ExpectFoldedOnSmallPaper(paper, "Hebrew Year: " + year, ListLines("lstYearInfo"));
   EXPECT_EQ(messages->texts.size(), messagesBefore) << "no error reported";
 }
 
