@@ -93,6 +93,11 @@ class TimeDatePrintTest : public WiredProgramTest {
     ASSERT_NE(timeDate, nullptr);
   }
 
+  // The Hebrew year the window lists.
+  std::string ShownYear() const {
+    return timeDate->findChild<QComboBox*>("cmbMoladim")->currentText().toStdString();
+  }
+
   // The lines of the list view `name` of the window, without trailing blanks.
   std::vector<std::string> ListLines(const char* name) const {
     const QAbstractItemModel* model = timeDate->findChild<QListView*>(name)->model();
@@ -186,8 +191,7 @@ TEST_F(TimeDatePrintTest, BothListsPrintWholeOnA4) {
   if (!QPrinterInfo::availablePrinters().isEmpty())
     GTEST_SKIP() << "a printer is installed: printouts go to it, not to a file";
   ASSERT_NO_FATAL_FAILURE(StartAndOpenTimeDate());
-  const std::string year =
-      timeDate->findChild<QComboBox*>("cmbMoladim")->currentText().toStdString();
+  const std::string year = ShownYear();
   const std::size_t messagesBefore = messages->texts.size();  // start-up's own
 
   const QString moladim = PrintOn(QPageSize::A4);
@@ -205,8 +209,7 @@ TEST_F(TimeDatePrintTest, BothListsPrintAtSixPointsOrMoreOnSmallPaperFoldedWhere
   if (!QPrinterInfo::availablePrinters().isEmpty())
     GTEST_SKIP() << "a printer is installed: printouts go to it, not to a file";
   ASSERT_NO_FATAL_FAILURE(StartAndOpenTimeDate());
-  const std::string year =
-      timeDate->findChild<QComboBox*>("cmbMoladim")->currentText().toStdString();
+  const std::string year = ShownYear();
   const std::size_t messagesBefore = messages->texts.size();  // start-up's own
   const QPageSize::PageSizeId papers[] = {QPageSize::A6, QPageSize::A7};
   for (const QPageSize::PageSizeId paper : papers)
