@@ -20,6 +20,12 @@ class PeakMemory {
   }
   // The rise of the peak over the size at the start, in bytes.
   double riseBytes() const { return 1024.0 * double(StatusKilobytes("VmHWM:") - start_); }
+  // The rise of the present size over the size at the start, in bytes, memory freed since
+  // handed back first.
+  double heldBytes() const {
+    malloc_trim(0);
+    return 1024.0 * double(StatusKilobytes("VmRSS:") - start_);
+  }
 
  private:
   // A value of /proc/self/status in kB; 0 where it is missing.

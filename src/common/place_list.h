@@ -78,8 +78,9 @@ std::vector<PlaceListLine> ReadPlaceListFile(const std::filesystem::path& file);
 void FillPlaceList(const std::vector<PlaceListLine>& lines);
 
 // Fills programState().placeList from the program folder's place list file, in file order; a
-// missing file gives an empty list. The lines that cannot be read and were not yet seen this
-// run wait for TellPlaceListDamage (place_list_damage.h); a reload of the same lines adds nothing.
+// missing file gives an empty list. The lines that cannot be read and are new since the last
+// reading wait for TellPlaceListDamage (place_list_damage.h); a reload of the same lines adds
+// nothing.
 void LoadPlaceList();
 
 // Whether two places stand at the same longitude and latitude (degrees) to five decimals, about

@@ -184,6 +184,9 @@ bool PlacesController::append(int p) {
                                 LeadingNumber(c.boxes[kZone])};
     // A line that the loader leaves out of the list stays in the file as it stands.
     std::vector<PlaceListLine> lines = ReadPlaceListFile(ProgramFile(kPlaceListFile));
+    // The damaged lines as the user left them, so that the re-sort's reload, which moves
+    // records around them, finds them where they stand now.
+    NoteDamagedLines(lines);
     for (const PlaceListLine& line : lines) {
       if (line.record && line.record->name == added.name) {
         messageBoxes().inform(std::string("Place with same name already recorded!\n") +

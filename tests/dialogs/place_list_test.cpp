@@ -46,6 +46,11 @@ TEST(PlaceListFile, MissingFileGivesAnEmptyList) {
   EXPECT_TRUE(messages->texts.empty());
 }
 
+// How the message about one damaged line begins.
+const std::string kOneDamagedLine =
+    "A line of brellworl.sav cannot be read. It is left out of the place list and kept in the "
+    "file as it stands:\n";
+
 // Loads a place list file of `text` in a new run, no message shown yet.
 void LoadAsANewRun(test::TempProgramFolder& folder, test::ScopedMessageCollector& messages,
                    const std::string& text) {
@@ -65,9 +70,7 @@ TEST(PlaceListFile, DamagedLinesKeepTheirPositionsAndAreToldOfOnce) {
   const auto withName = [](const std::string& name) {
     return "\"Good\",1,2,3,4\r\n\"" + name + "\",1,2,3,4\r\n\"Last\",5,6,7,8\r\n";
   };
-  const std::string one =
-      "A line of brellworl.sav cannot be read. It is left out of the place list and kept in the "
-      "file as it stands:\n";
+  const std::string& one = kOneDamagedLine;
   const std::vector<std::string> goodBadLast{"Good", "", "Last"};
   const struct {
     const char* what;
@@ -174,9 +177,55 @@ TEST(PlaceListFile, IdenticalDamagedLinesAreEachCountedAndNamed) {
     LoadPlaceList();
     TellPlaceListDamage();
     ASSERT_EQ(messages->texts.size(), 2u);
-    EXPECT_EQ(messages->texts[1].rfind("A line of brellworl.sav cannot be read.", 0), 0u)
-        << messages->texts[1];
+    EXPECT_EQ(messages->texts[1], kOneDamagedLine + "line 1: Type mismatch");
   }
+}
+
+// A reload tells the damaged lines that are new since the reading before, each by its own
+// line: a copy of a text already told where it was added, a line damaged into the text of one
+// that was mended; lines that only moved as lines were added or removed around them are not.
+TEST(PlaceListFile, AReloadTellsTheDamagedLinesThatAreNew) {
+  test::TempProgramFolder folder;
+  test::ScopedMessageCollector messages;
+  const std::string good = R"("Good",1,2,3,4)", typo = R"("Haifa",34.98,32.8,fifty,2)",
+                    mended = R"("Haifa",34.98,32.8,50,2)", acre = R"("Acre",35.08,32.93,10,2)",
+                    bnei = R"("Bnei Brak",34.83,32.08,30,2)", dan = R"("Dan",35.65,33.25,200,2)";
+  const auto text = [](const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+  };
+  const std::vector<std::string> twoCopies{good, acre, typo, bnei, typo, dan, good};
+  const struct {
+    const char* what;
+    std::vector<std::string> reloaded;
+    std::vector<int> told;  // line numbers
+  } cases[] = {
+      {"the same lines", twoCopies, {}},
+      {"a copy added before the others", {good, typo, acre, typo, bnei, typo, dan, good}, {2}},
+      {"a copy added after the others", {good, acre, typo, bnei, typo, dan, typo, good}, {7}},
+      {"a copy added beside another", {good, acre, typo, typo, bnei, typo, dan, good}, {4}},
+      {"one mended, another line damaged into its text",
+       {good, acre, mended, bnei, typo, dan, typo}, {7}},
+      {"records removed and added before and beside them",
+       {acre, typo, bnei, dan, typo, dan, good}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    LoadAsANewRun(folder, messages, text(twoCopies));
+    TellPlaceListDamage();
+    ASSERT_EQ(messages->texts.size(), 1u);
+    messages->texts.clear();
+    folder.write(kPlaceListFile, text(c.reloaded));
+    LoadPlaceList();
+    TellPlaceListDamage();
+    std::vector<std::string> expected;
+    for (const int line : c.told)
+      expected.push_back(kOneDamagedLine + "line " + std::to_string(line) + ": Type mismatch");
+    EXPECT_EQ(messages->texts, expected);
+  }
+  // Each run draws its own key for the texts' hashes.
+  EXPECT_NE(ProgramState{}.placeListDamage.hashKey, ProgramState{}.placeListDamage.hashKey);
 }
 
 TEST(PlaceListFile, RecordLinesReadBack) {
@@ -407,6 +456,25 @@ TEST_F(AppendTest, ALineTheLoaderCannotReadStaysAsItStands) {
     controller_.chooseEntry(0, 5);
     EXPECT_EQ(controller_.column(0).name, "Safed");
   }
+}
+
+// A record added by hand before a damaged line already told, then an Append: the re-sort moves
+// other records beside the line, which is not told again.
+TEST_F(AppendTest, ADamagedLineIsNotToldAgainAfterAHandEditAndAnAppend) {
+  const std::string bad = "\"Broken\",1\r\n";
+  folder_.folder().write(kPlaceListFile, test::FixtureFileText() + bad);
+  LoadPlaceList();
+  TellPlaceListDamage();
+  folder_.folder().write(kPlaceListFile,
+                         R"("Acre",35.08,32.93,10,2)" "\r\n" + test::FixtureFileText() + bad);
+  controller_.load();
+  typePlace(0, "Safed", {"35.5", "32.96", "900", "2"});
+  messages_->texts.clear();
+  messages_->answers = {Answer::Yes, Answer::No};  // append; not as the first place now
+  EXPECT_FALSE(controller_.append(0));
+  EXPECT_EQ(messages_->texts.size(), 2u);  // the two questions only
+  EXPECT_EQ(List().placeListNames[6], "");  // the line stayed at its place, between other records
+  EXPECT_EQ(List().placeListNames[5], "Safed");
 }
 
 TEST(ShippedPlaceList, HoldsTheDefaultPlaceAtItsPosition) {

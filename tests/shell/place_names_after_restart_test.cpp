@@ -107,10 +107,10 @@ TEST_F(PlaceNamesAfterRestartTest, AKeptNameNoPlaceCouldBearGivesNoNameAndCostsT
   }
 }
 
-// The message a start gives for one line of the list that cannot be read.
-std::string OneDamagedLine(int line) {
+// The message for one line of the list that cannot be read, for `reason`.
+std::string OneDamagedLine(int line, const std::string& reason) {
   return "A line of brellworl.sav cannot be read. It is left out of the place list and kept in "
-         "the file as it stands:\nline " + std::to_string(line) + ": Invalid property value";
+         "the file as it stands:\nline " + std::to_string(line) + ": " + reason;
 }
 
 // A place list whose entry both places take at a first start (Jerusalem's) has a name of 32,767
@@ -158,7 +158,9 @@ TEST_F(PlaceNamesAfterRestartTest, AListNameNoPlaceCouldBearIsADamagedLineAndCos
     const QString name = QString::fromStdString(c.name);
     messages->texts.clear();
     const qint64 took = QuickestStart(listNaming(c.name));
-    EXPECT_EQ(std::count(messages->texts.begin(), messages->texts.end(), OneDamagedLine(line)), 2)
+    EXPECT_EQ(std::count(messages->texts.begin(), messages->texts.end(),
+                         OneDamagedLine(line, "Invalid property value")),
+              2)
         << "one message at each start";
     EXPECT_LE(took, 3 * plain + 300) << "with a plain name: " << plain << " ms";
     std::cout << c.what << ": " << took << " ms, with a plain name " << plain << " ms\n";
@@ -348,6 +350,40 @@ TEST_F(PlaceNamesAfterRestartTest, DamagedLinesAreToldOnceARunWithTheNormalPoint
   const std::string file = ReadAll(PathOf(kPlaceListFile));
   for (const auto& [number, text] : damaged)
     EXPECT_NE(file.find("\r\n" + text + "\r\n"), std::string::npos) << text;
+}
+
+// Lines 3 and 5 damaged alike, told at the start. The list, edited by hand while the program
+// runs, is read again at a demonstration's end, which tells only the line that is new: a copy
+// added before the others (line 2), then, with that line mended, line 10 damaged alike, then
+// nothing when the list is unchanged.
+TEST_F(PlaceNamesAfterRestartTest, ADamagedLineNewSinceTheLastReadingIsToldByItsOwnLine) {
+  const std::string typo = "\"Haifa\",34.98,32.8,fifty,2";
+  Exit();
+  std::vector<std::string> list =
+      ListLines(ShippedListWith(ReadAll(PathOf(kPlaceListFile)), {{3, typo}, {5, typo}}));
+  const auto write = [&list] {
+    std::ofstream(ProgramFile(kPlaceListFile), std::ios::binary) << ListText(list);
+  };
+  write();
+  std::vector<std::string> told;
+  messages->whileShown = [&told](const std::string& text) {
+    if (text.find("brellworl.sav") != std::string::npos) told.push_back(text);
+  };
+  ASSERT_TRUE(StartAgain());
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(told[0].find("\nline 3: Type mismatch\nline 5: Type mismatch"), std::string::npos)
+      << told[0];
+
+  list.insert(list.begin() + 1, typo);
+  write();
+  PlayToItsEnd("mnuDemos3");
+  list[1] = "\"Haifa\",34.98,32.8,50,2";
+  list[9] = typo;
+  write();
+  PlayToItsEnd("mnuDemos3");
+  PlayToItsEnd("mnuDemos3");
+  EXPECT_EQ(told, (std::vector<std::string>{told[0], OneDamagedLine(2, "Type mismatch"),
+                                            OneDamagedLine(10, "Type mismatch")}));
 }
 
 }  // namespace
