@@ -265,6 +265,16 @@ class AppendTest : public ::testing::Test {
     for (int b = 0; b < 4; ++b) controller_.typeBox(place, Box(b), boxes[b]);
   }
   std::filesystem::path file() const { return ProgramFile(kPlaceListFile); }
+  // From a newly loaded window, "Safed" appended for the first place and not taken: the two
+  // questions are the only messages.
+  void AppendSafedNotTaken() {
+    controller_.load();
+    typePlace(0, "Safed", {"35.5", "32.96", "900", "2"});
+    messages_->texts.clear();
+    messages_->answers = {Answer::Yes, Answer::No};
+    EXPECT_FALSE(controller_.append(0));
+    EXPECT_EQ(messages_->texts.size(), 2u);
+  }
 
   test::PlaceListFolder folder_;
   test::ScopedMessageCollector messages_;
@@ -433,12 +443,7 @@ TEST_F(AppendTest, ALineTheLoaderCannotReadStaysAsItStands) {
     folder_.folder().write(kPlaceListFile, test::FixtureFileText() + bad + "\r\n");
     LoadPlaceList();
     TellPlaceListDamage();
-    controller_.load();
-    typePlace(0, "Safed", {"35.5", "32.96", "900", "2"});
-    messages_->texts.clear();
-    messages_->answers = {Answer::Yes, Answer::No};  // append; not as the first place now
-    EXPECT_FALSE(controller_.append(0));
-    EXPECT_EQ(messages_->texts.size(), 2u);  // the two questions only
+    AppendSafedNotTaken();
 
     const std::vector<std::string> sorted{
         test::kFixtureLines[2], test::kFixtureLines[3], test::kFixtureLines[4],
@@ -467,12 +472,7 @@ TEST_F(AppendTest, ADamagedLineIsNotToldAgainAfterAHandEditAndAnAppend) {
   TellPlaceListDamage();
   folder_.folder().write(kPlaceListFile,
                          R"("Acre",35.08,32.93,10,2)" "\r\n" + test::FixtureFileText() + bad);
-  controller_.load();
-  typePlace(0, "Safed", {"35.5", "32.96", "900", "2"});
-  messages_->texts.clear();
-  messages_->answers = {Answer::Yes, Answer::No};  // append; not as the first place now
-  EXPECT_FALSE(controller_.append(0));
-  EXPECT_EQ(messages_->texts.size(), 2u);  // the two questions only
+  AppendSafedNotTaken();
   EXPECT_EQ(List().placeListNames[6], "");  // the line stayed at its place, between other records
   EXPECT_EQ(List().placeListNames[5], "Safed");
 }
