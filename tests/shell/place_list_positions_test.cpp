@@ -171,10 +171,14 @@ TEST_F(PlaceListPositionsTest, ADropDownClosedWithoutAChoiceChangesNothing) {
   QLineEdit* longitude = places->box(0, PlacesController::kLongitude);
   EXPECT_EQ(longitude->text(), "35.3");
   QComboBox* names = places->nameBox(0);
+  places->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(places));
   names->setFocus();
+  ASSERT_TRUE(names->lineEdit()->hasFocus());
   names->showPopup();
-  QTest::keyClick(names->view(), Qt::Key_Escape);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   EXPECT_EQ(longitude->text(), "35.3");
+  names->setFocus();
   places->acceptRecordButton()->setFocus();
   EXPECT_EQ(longitude->text(), "35.3");
   QTest::keyClick(places, Qt::Key_Escape);
