@@ -51,12 +51,13 @@ bool EntryAtBoxes(const PlaceList& list, int index, const PlacesController::Colu
 }
 
 // The list entry that a column stands for: the one chosen in its name box while it still
-// bears the box's name, else the first that bears the typed name (blanks around the names do
+// bears the box's name, else the first that bears the box's name (blanks around the names do
 // not count, as in the re-sort; case does, since names that differ only in case are separate
 // entries); either only where it stands at the column's coordinates. -1 when none does.
 int ColumnEntry(const PlaceList& list, const PlacesController::Column& column) {
-  if (list.holdsPlace(column.selected) && list.placeListNames[column.selected] == column.name)
-    return EntryAtBoxes(list, column.selected, column) ? column.selected : -1;
+  if (list.holdsPlace(column.selected) && list.placeListNames[column.selected] == column.name &&
+      EntryAtBoxes(list, column.selected, column))
+    return column.selected;
   const std::string wanted = TrimBlanks(column.name);
   for (int i = 0; i <= list.placeListLast; ++i) {
     if (list.holdsPlace(i) && TrimBlanks(list.placeListNames[i]) == wanted &&
@@ -123,7 +124,10 @@ void PlacesController::load() {
   const PlaceList& list = programState().placeList;
   for (int p = 0; p < 2; ++p) {
     const std::int32_t position = PlaceListPosition(list, place(p));
-    if (position > 0) {
+    // A record stands for the place only under the place's own name: a script's place at a
+    // record's coordinates shows the script's name.
+    if (position > 0 &&
+        TrimBlanks(list.placeListNames[std::size_t(position - 1)]) == TrimBlanks(place(p).name)) {
       chooseEntry(p, position - 1);
     } else {
       // A place that no record stands for shows its own name, so that Accept keeps it.
@@ -142,6 +146,32 @@ void PlacesController::load() {
 void PlacesController::typeName(int p, const std::string& text) {
   columns_[p].name = text;
   columns_[p].selected = -1;
+  columns_[p].nameTyped = true;
+}
+
+void PlacesController::confirmName(int p, const std::string& shown, int entry) {
+  Column& c = columns_[p];
+  if (!c.nameTyped) return;
+  c.nameTyped = false;
+  c.name = shown;
+  if (programState().placeList.holdsPlace(entry)) chooseEntry(p, entry);
+}
+
+void PlacesController::followReloadedList() {
+  const PlaceList& list = programState().placeList;
+  for (Column& c : columns_) {
+    if (c.selected < 0) continue;
+    int named = -1;
+    for (int i = 0; i <= list.placeListLast; ++i) {
+      if (!list.holdsPlace(i) || list.placeListNames[i] != c.name) continue;
+      if (EntryAtBoxes(list, i, c)) {
+        named = i;
+        break;
+      }
+      if (named < 0) named = i;
+    }
+    c.selected = named;
+  }
 }
 
 void PlacesController::typeBox(int p, Box box, const std::string& text) {
@@ -153,6 +183,7 @@ void PlacesController::chooseEntry(int p, int index) {
   if (!list.holdsPlace(index)) return;
   Column& c = columns_[p];
   c.selected = index;
+  c.nameTyped = false;
   c.name = list.placeListNames[index];
   const auto& coords = list.placeListCoords[index];
   c.boxes = {PlainNumber(coords[0]), PlainNumber(coords[1]), PlainNumber(coords[2]),
@@ -178,6 +209,7 @@ bool PlacesController::append(int p) {
     return false;
 
   int position = 0;  // the new record's place in the list
+  StandingEntries standing = standingEntries();
   try {
     const PlaceListRecord added{c.name, LeadingNumber(c.boxes[kLongitude]),
                                 LeadingNumber(c.boxes[kLatitude]), LeadingNumber(c.boxes[kHeight]),
@@ -210,10 +242,12 @@ bool PlacesController::append(int p) {
     PlaceListLine line;
     line.text = FormatPlaceListRecord(added);
     line.record = added;
-    if (entry == lines.size())
+    if (entry == lines.size()) {
       lines.push_back(line);
-    else
-      lines[entry] = line;
+    } else {
+      lines[entry] = line;  // the record standing there takes the new name
+      standing.renamed = static_cast<int>(entry);
+    }
     std::vector<std::string> texts;
     for (const PlaceListLine& written : lines) texts.push_back(written.text);
     WritePlaceListLines(texts, ProgramFile(kPlaceListFile));
@@ -227,7 +261,8 @@ bool PlacesController::append(int p) {
 
   // The window's row takes the new record; the place in force changes only at Accept.
   chooseEntry(p, position);
-  resortPlaces();
+  standing.chosen[p] = position;
+  resortPlaces(standing);
   const std::string use = p == 0
       ? "Do you wish to use the newly recorded place as the first place?"
       : "Do you wish to use the newly recorded place as the second place?";
@@ -240,41 +275,53 @@ bool PlacesController::append(int p) {
   return false;
 }
 
-void PlacesController::resortPlaces() {
-  sortPlaceList();
+PlacesController::StandingEntries PlacesController::standingEntries() const {
+  const PlaceList& list = programState().placeList;
+  StandingEntries standing;
+  for (int p = 0; p < 2; ++p) {
+    standing.chosen[p] = ColumnEntry(list, columns_[p]);
+    standing.live[p] = PlaceListPosition(list, place(p)) - 1;
+  }
+  return standing;
+}
+
+void PlacesController::resortPlaces(const StandingEntries& standing) {
+  sortPlaceList(standing);
   // A line edited into the file meanwhile that cannot be read is told of with the normal pointer.
   TellPlaceListDamage();
 }
 
-void PlacesController::sortPlaceList() {
+void PlacesController::sortPlaceList(const StandingEntries& standing) {
   BusyCursor busy;
   try {
-    // The entry each name box stands for, and each place in force, so that both follow their
-    // own records even where two names are equal after trimming.
-    std::array<int, 2> chosen{-1, -1}, live{-1, -1};
     const PlaceList& list = programState().placeList;
-    for (int p = 0; p < 2; ++p) {
-      chosen[p] = ColumnEntry(list, columns_[p]);
-      live[p] = PlaceListPosition(list, place(p)) - 1;
-    }
     const std::vector<int> order = ResortPlaceListFile();
     LoadPlaceList();
     const auto sortedPosition = [&order](int entry) {  // from 1, 0 where it went
       const auto found = std::find(order.begin(), order.end(), entry);
       return entry >= 0 && found != order.end() ? std::int32_t(found - order.begin()) + 1 : 0;
     };
+    bool renamed = false;
     for (int p = 0; p < 2; ++p) {
       PlaceRecord& inForce = place(p);
-      inForce.listIndex = PlaceListPosition(list, sortedPosition(live[p]), inForce.longitude,
-                                            inForce.latitude, inForce.name);
-      if (inForce.listIndex > 0)
-        CallHook(services_.showPlaceName, p, list.placeListNames[inForce.listIndex - 1]);
+      inForce.listIndex = PlaceListPosition(list, sortedPosition(standing.live[p]),
+                                            inForce.longitude, inForce.latitude, inForce.name);
+      if (inForce.listIndex > 0) {
+        const std::string& name = list.placeListNames[inForce.listIndex - 1];
+        if (standing.live[p] >= 0 && standing.live[p] == standing.renamed) {
+          renamed = true;
+          inForce.name = name;
+        }
+        CallHook(services_.showPlaceName, p, name);
+      }
       // A name box whose name the list does not hold keeps it, for the place's own name.
-      if (const std::int32_t row = sortedPosition(chosen[p]); row > 0)
+      if (const std::int32_t row = sortedPosition(standing.chosen[p]); row > 0)
         chooseEntry(p, row - 1);
       else
         columns_[p].selected = -1;
     }
+    // Every window showing the places' names shows the record's new name.
+    if (renamed) CallHook(services_.renewPlaces);
   } catch (const ProgramError& error) {
     ReportError(error, "ResortPlaces", Owner::Form, kForm);
   }

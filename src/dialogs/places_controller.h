@@ -17,21 +17,31 @@ class PlacesController {
     std::string name;      // the name box's text
     int selected = -1;     // the list entry chosen in the name box, -1 none
     std::array<std::string, 4> boxes;  // longitude, latitude, height, zone as typed
+    bool nameTyped = false;  // the name was typed since the last choice, not yet confirmed
   };
 
   explicit PlacesController(DialogServices& services = dialogServices());
 
-  // load: both columns from the places in force and their list positions; a place not from
-  // the list shows its own name.
+  // load: both columns from the places in force and their list positions; a place that no
+  // record bearing its name stands for (not from the list, or a script's) shows its own name.
   void load();
   const Column& column(int place) const { return columns_[place]; }
 
-  // What the user types: a typed name chooses no list entry, though Accept and the re-sort
-  // take it for the saved place that bears it at the coordinates typed.
+  // What the user types: a typed name chooses no list entry until the user confirms it.
   void typeName(int place, const std::string& text);
   void typeBox(int place, Box box, const std::string& text);
   // chooseFirstListEntry / chooseSecondListEntry: the entry's name, coordinates, height and zone.
   void chooseEntry(int place, int index);
+  // The user confirms a typed name (Enter, leaving the box, a button): `shown` is the name box's
+  // text (a completion included) and `entry` the list entry whose name the box matched it to,
+  // -1 none. That entry is chosen as a pick in the drop-down is; with none, the place bears the
+  // shown name at the coordinates its boxes hold. Does nothing to a name not typed since the
+  // last choice, so that leaving the box keeps coordinates typed beside a chosen name.
+  void confirmName(int place, const std::string& shown, int entry);
+  // The place list was read again under the open window: each column's chosen entry becomes the
+  // one that now bears its name (at its coordinates first), none where no entry does; what the
+  // user typed stays.
+  void followReloadedList();
 
   // appendFirstPlace / appendSecondPlace (place 0 or 1). True when the user took the new
   // place at once, which accepts and closes the window.
@@ -54,13 +64,23 @@ class PlacesController {
   bool mapEnabled(int place) const;
 
  private:
+  // The entries, from 0 (-1 none), that the two name boxes and the two places in force stand
+  // for in the list as it is now, and the one Append renamed.
+  struct StandingEntries {
+    std::array<int, 2> chosen{-1, -1}, live{-1, -1};
+    int renamed = -1;
+  };
+  StandingEntries standingEntries() const;
   // ResortPlaces: sorts the file, reloads the list, and puts both name boxes on their records'
   // new places (a name box that names no record keeps its text, choosing none); the places in
-  // force take the positions of the records standing at their own coordinates.
-  void resortPlaces();
+  // force take the positions of the records standing at their own coordinates (a record renamed
+  // by Append renames the places standing there). `standing` holds the entries of the list as
+  // the file held them before the re-sort.
+  void resortPlaces(const StandingEntries& standing);
   // The re-sort under the busy pointer.
-  void sortPlaceList();
+  void sortPlaceList(const StandingEntries& standing);
   PlaceRecord& place(int index) { return programState().place(index); }
+  const PlaceRecord& place(int index) const { return programState().place(index); }
 
   DialogServices& services_;
   std::array<Column, 2> columns_;

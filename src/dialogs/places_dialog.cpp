@@ -1,5 +1,6 @@
 #include "dialogs/places_dialog.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -63,9 +64,11 @@ PlacesDialog::PlacesDialog(DialogServices& services, QWidget* parent)
   acceptRecord_ = new QPushButton("Accept && &Record");
   acceptRecord_->setObjectName("AcceptRecordbut");
   connect(accept_, &QPushButton::clicked, this, [this] {
+    confirmTypedNames();
     if (controller_.accept()) accept();
   });
   connect(acceptRecord_, &QPushButton::clicked, this, [this] {
+    confirmTypedNames();
     if (controller_.acceptAndRecord()) accept();
   });
   auto* buttons = new QHBoxLayout;
@@ -103,10 +106,15 @@ QFrame* PlacesDialog::makeColumn(int place) {
   w.name->setInsertPolicy(QComboBox::NoInsert);
   w.name->lineEdit()->setMaxLength(kPlaceNameMaxLength);
   w.name->setValidator(new PlaceNameValidator(w.name));
-  // Qt takes the name box's losing the keyboard (to its own drop-down, or to a button) for a
-  // choice of the entry its text names. Only a choice in the drop-down, an arrow key or Enter
-  // chooses here, so that a place whose coordinates differ from its namesake's keeps them.
+  // Qt takes every end of editing in the name box (its drop-down opening included) for a
+  // choice of the entry its text names, a name merely left as it was too, which would put a
+  // chosen name's coordinates back over those typed beside it. Only a name typed since the last
+  // choice is taken here, when the user ends its editing: Enter, or the keyboard going to
+  // another control of the window (not to the box's own drop-down).
   disconnect(w.name->lineEdit(), &QLineEdit::editingFinished, w.name, nullptr);
+  connect(w.name->lineEdit(), &QLineEdit::editingFinished, this, [this, place] {
+    if (!QApplication::activePopupWidget()) confirmTypedName(place);
+  });
   layout->addWidget(w.name);
   connect(w.name, &QComboBox::activated, this, [this, place](int row) {
     if (refreshing_) return;
@@ -198,6 +206,30 @@ void PlacesDialog::refresh() {
   refreshing_ = false;
 }
 
+void PlacesDialog::followReloadedList() {
+  controller_.followReloadedList();
+  refresh();
+}
+
+void PlacesDialog::confirmTypedName(int place) {
+  if (refreshing_ || !controller_.column(place).nameTyped) return;
+  QComboBox* names = columns_[place].name;
+  const QString shown = names->currentText();
+  // The name as written first, else one differing only in case, as the box completes names.
+  int row = -1;
+  if (!shown.isEmpty()) {
+    row = names->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (row < 0) row = names->findText(shown, Qt::MatchFixedString);
+  }
+  controller_.confirmName(place, shown.toStdString(), row >= 0 ? names->itemData(row).toInt() : -1);
+  refresh();
+}
+
+void PlacesDialog::confirmTypedNames() {
+  confirmTypedName(0);
+  confirmTypedName(1);
+}
+
 void PlacesDialog::setSecondPlaceEnabled(bool enabled) {
   controller_.setSecondPlaceEnabled(enabled);
   refresh();
@@ -211,6 +243,7 @@ void PlacesDialog::setTopmost(bool on) {
 }
 
 void PlacesDialog::appendPlace(int place) {
+  confirmTypedNames();
   setTopmost(false);
   raise();
   if (controller_.append(place)) {

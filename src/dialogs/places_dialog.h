@@ -23,6 +23,8 @@ class PlacesDialog : public QDialog {
   void refresh();
   // The split-screen command switches the second place's group while the window is open.
   void setSecondPlaceEnabled(bool enabled);
+  // The place list was read again under the open window: its rows and choices follow it.
+  void followReloadedList();
 
   QComboBox* nameBox(int place) const { return columns_[place].name; }
   QLineEdit* box(int place, PlacesController::Box box) const { return columns_[place].boxes[box]; }
@@ -51,6 +53,10 @@ class PlacesDialog : public QDialog {
   QFrame* makeColumn(int place);
   // Append, out of the topmost band while it asks; an open orrery brings both back.
   void appendPlace(int place);
+  // A name typed into a name box is taken when the user confirms it: the record whose name the
+  // box shows, found as the box matches names, is chosen; else the name stands as shown.
+  void confirmTypedName(int place);
+  void confirmTypedNames();
   void setTopmost(bool on);
 
   DialogServices& services_;

@@ -19,6 +19,7 @@
 #include "platform/panel_status_bar.h"
 #include "platform/system_time_zone.h"
 #include "platform/window_registry.h"
+#include "platform/window_tools.h"
 #include "shell/cycle_wiring.h"
 #include "shell/display_dialogs_wiring.h"
 #include "shell/display_preferences.h"
@@ -93,7 +94,13 @@ void WireShellHooks() {
   };
 
   SettingsHooks& settings = settingsHooks();
-  settings.loadPlaceList = LoadPlaceList;
+  // A list read again (a script's end) under an open places window: its rows follow the list.
+  settings.loadPlaceList = [] {
+    LoadPlaceList();
+    if (!programState().windows.placesWindowOpen) return;
+    if (auto* places = qobject_cast<PlacesDialog*>(FindLoadedWindow("brellplacefm")))
+      places->followReloadedList();
+  };
   settings.nameFollowedSign = [](int body, bool hebrew) {
     if (body >= 0 && body < kFollowableBodies)
       programState().bodies.bodyNames[std::size_t(body)] = FollowableBodyNames(hebrew)[std::size_t(body)];

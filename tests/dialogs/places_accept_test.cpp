@@ -304,10 +304,10 @@ void Retype(QLineEdit* box, const QString& text) {
   QTest::keyClicks(box, text);
 }
 
-// A name typed in the window, with a longitude and latitude, stands for the saved place that
-// bears the name (blanks around it aside, case counting) at those coordinates (compared as
-// numbers, to five decimals); the place reopens with the name in its box, and an Accept without
-// typing keeps it.
+// A name typed in the window, then a longitude and latitude, stands for the saved place that
+// bears the name (blanks around it aside; the box matches a name whatever its case) at those
+// coordinates (compared as numbers, to five decimals); the place reopens with the name in its
+// box, and an Accept without typing keeps it.
 TEST_F(PlacesAcceptTest, ATypedNameIsTheSavedPlaceOfThatNameAndCoordinates) {
   test::EnsureQtApplication();
   const struct {
@@ -319,7 +319,7 @@ TEST_F(PlacesAcceptTest, ATypedNameIsTheSavedPlaceOfThatNameAndCoordinates) {
       {"  Delhi ", "77.2", "28.6", 3, "Delhi"},
       {"Delhi", "77.20", "28.600001", 3, "Delhi"},
       {"Null Island", "0.5", "-0.5", 4, "Null Island"},  // ".5" and "-.5" in the file
-      {"delhi", "77.2", "28.6", 0, "delhi"},  // "delhi" could be saved beside "Delhi"
+      {"delhi", "77.2", "28.6", 3, "Delhi"},  // the box matches names whatever their case
       {"Delhi", "77.3", "28.6", 0, "Delhi"},
       {"Delhi", "77.2", "30", 0, "Delhi"},
       {"Paris", "2.5", "48.9", 2, "Paris "},  // two names equal but for a blank
@@ -331,7 +331,12 @@ TEST_F(PlacesAcceptTest, ATypedNameIsTheSavedPlaceOfThatNameAndCoordinates) {
     {
       PlacesDialog dialog(services_);
       dialog.show();
+      dialog.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+      dialog.nameBox(0)->lineEdit()->setFocus();
       Retype(dialog.nameBox(0)->lineEdit(), c.typedName);
+      // The keyboard leaves the name box: the name is taken, then the coordinates typed stand.
+      dialog.box(0, Box::kLongitude)->setFocus();
       Retype(dialog.box(0, Box::kLongitude), c.longitude);
       Retype(dialog.box(0, Box::kLatitude), c.latitude);
       dialog.acceptButton()->click();
