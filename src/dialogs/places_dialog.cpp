@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/place_ranges.h"
+#include "platform/window_tools.h"
 
 namespace bq {
 namespace {
@@ -218,6 +219,9 @@ void PlacesDialog::appendPlace(int place) {
     return;
   }
   if (programState().windows.orreryWindowOpen) setTopmost(true);
+  // Taken out of the topmost band while it asked, it would now stand under the windows kept on
+  // top, with the keyboard.
+  ShowAboveKeptOnTop(*this);
   refresh();
 }
 
