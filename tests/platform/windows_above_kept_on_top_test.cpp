@@ -55,6 +55,7 @@ class WindowsAboveKeptOnTopTest : public ScriptsTest {
     ScriptsTest::SetUp();
     InstallShippedFiles();
     ASSERT_TRUE(StartProgram());
+    UseScrolling(false);  // a played script's comment waits for a double-click
     // The splash, kept on top, goes with a key.
     QWidget* splash = FindLoadedWindow("brellfrmSplash");
     ASSERT_TRUE(splash && splash->isVisible());
@@ -147,18 +148,19 @@ class WindowsAboveKeptOnTopTest : public ScriptsTest {
            }
            ASSERT_FALSE(Visible("BrellMapfm")) << "the pick closes the map";
          },
-         [] { Close("brellplacefm"); }, false, true, false},
+         [] { Close("brellplacefm"); }, /*ownTopBand=*/false, /*overNothing=*/true,
+         /*overTheMap=*/false},
         {"TimeLapse > Define Timer constants", "brellTimeLapse", none,
          [this] { Trigger("definetimerfm"); }, [] { Close("brellTimeLapse"); }},
         {"View > Options", "brellPreferencesfm", none, [this] { Trigger("mnuOptions"); },
          [] { Close("brellPreferencesfm"); }},
         {"Location > Setup GPS", "GPSsetup", none, [this] { Trigger("mnuGPSsetup"); },
-         [] { Close("GPSsetup"); }, true},
+         [] { Close("GPSsetup"); }, /*ownTopBand=*/true},
         {"Search", "BrellSearchfm", none, [this] { Trigger("mnuSearch"); }, closeSearch},
         {"Search again, the search window already open", "BrellSearchfm",
          [this] { Trigger("mnuSearch"); }, [this] { Trigger("mnuSearch"); }, closeSearch},
         {"Help > About", "brellAboutfrm", none, [this] { Trigger("aboutbrellquarnetfm"); },
-         [] { Close("brellAboutfrm"); }, true},
+         [] { Close("brellAboutfrm"); }, /*ownTopBand=*/true},
         {"Import / Edit", "brellAddDemosfm", none, [this] { Trigger("mnuAddDemo"); },
          [] { Close("brellAddDemosfm"); }},
         {"File > Edit Script", "brellScriptCommentfm", none,
@@ -198,7 +200,7 @@ class WindowsAboveKeptOnTopTest : public ScriptsTest {
            if (!FindLoadedWindow("BrellMapfm")) return;
            window->toolbarButton(kTimeDateButton)->trigger();  // the one the case opened
          },
-         true, false},
+         /*ownTopBand=*/true, /*overNothing=*/false},
     };
   }
 };
