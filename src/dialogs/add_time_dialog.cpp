@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/time_date_controller.h"
+#include "platform/window_tools.h"
 
 namespace bq {
 namespace {
@@ -146,9 +147,7 @@ AddTimeWindow* AddTimeWindow::Load(TimeDateController& timeDate, QWidget* parent
 
 AddTimeWindow* AddTimeWindow::Open(TimeDateController& timeDate, QWidget* parent) {
   AddTimeWindow* dialog = Load(timeDate, parent);
-  dialog->show();
-  dialog->raise();
-  dialog->activateWindow();
+  ShowAboveKeptOnTop(*dialog);
   return dialog;
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/place_ranges.h"
+#include "platform/window_tools.h"
 
 namespace bq {
 namespace {
@@ -251,6 +252,9 @@ void PlacesDialog::appendPlace(int place) {
     return;
   }
   if (programState().windows.orreryWindowOpen) setTopmost(true);
+  // Taken out of the topmost band while it asked, it would now stand under the windows kept on
+  // top, with the keyboard.
+  ShowAboveKeptOnTop(*this);
   refresh();
 }
 

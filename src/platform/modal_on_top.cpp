@@ -1,22 +1,11 @@
 #include "platform/modal_on_top.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QTimer>
-#include <algorithm>
+
+#include "platform/window_tools.h"
 
 namespace bq {
-namespace {
-
-bool OtherWindowKeptOnTop(const QWidget& dialog) {
-  const QWidgetList windows = QApplication::topLevelWidgets();
-  return std::any_of(windows.begin(), windows.end(), [&dialog](const QWidget* window) {
-    return window != &dialog && window->isVisible() &&
-           window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-  });
-}
-
-}  // namespace
 
 int ExecAboveKeptOnTop(QDialog& dialog) {
   // Under a window kept on top the dialog would be out of sight while it blocks every other

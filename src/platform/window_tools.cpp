@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <algorithm>
 
 #include "common/errors.h"
 #include "common/text_numbers.h"
@@ -26,10 +27,7 @@ std::optional<QPoint> CenteredPosition(const TwipsRect& main, double width, doub
 
 QWidget* ShowWindow(const std::string& name) {
   QWidget* window = windowRegistry().load(name);
-  if (!window) return nullptr;
-  window->show();
-  window->raise();
-  window->activateWindow();
+  if (window) ShowAboveKeptOnTop(*window);
   return window;
 }
 
@@ -49,10 +47,24 @@ QWidget* ShowWindowOnTop(const std::string& name) {
   QWidget* window = windowRegistry().load(name);
   if (!window) return nullptr;
   KeepOnTop(*window, true);
-  window->show();
-  window->raise();
-  window->activateWindow();
+  ShowAboveKeptOnTop(*window);
   return window;
+}
+
+bool OtherWindowKeptOnTop(const QWidget& window) {
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  return std::any_of(windows.begin(), windows.end(), [&window](const QWidget* other) {
+    return other != &window && other->isVisible() &&
+           other->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+  });
+}
+
+void ShowAboveKeptOnTop(QWidget& window) {
+  // Under a window kept on top it would be out of sight while it has the keyboard.
+  if (OtherWindowKeptOnTop(window)) KeepOnTop(window, true);
+  window.show();
+  window.raise();
+  window.activateWindow();
 }
 
 QWidget* FindLoadedWindow(const QString& objectName) {

@@ -424,7 +424,7 @@ void ScriptPlayer::orreryWord() {
     if (box) box->click();
     return;
   }
-  if (orrery && what == "Load") orrery->show();
+  if (orrery && what == "Load") ShowAboveKeptOnTop(*orrery);
   const std::int16_t tilt = NextInt16();
   const std::int16_t rotation = NextInt16();
   if (!orrery) return;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/window_tools.h"
 #include "shell/artwork.h"
 #include "shell/main_window.h"
 #include "shell/program_texts.h"
@@ -122,9 +123,7 @@ void AboutBox::paintEvent(QPaintEvent*) {
 
 AboutBox* ShowAboutBox() {
   if (!aboutBox()) aboutBox() = new AboutBox(mainWindow());
-  aboutBox()->show();
-  aboutBox()->raise();
-  aboutBox()->activateWindow();
+  ShowAboveKeptOnTop(*aboutBox());
   return aboutBox();
 }
 

@@ -106,8 +106,7 @@ void MainWindow::showSearchWindow() {
   if (programState().windows.searchWindowOpen) {
     if (QWidget* search = windowRegistry().load("BrellSearchfm")) {
       search->showNormal();
-      search->raise();
-      search->activateWindow();
+      ShowAboveKeptOnTop(*search);
     }
     return;
   }

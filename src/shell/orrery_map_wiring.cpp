@@ -1,6 +1,7 @@
 #include "shell/orrery_map_wiring.h"
 
 #include <QAction>
+#include <QTimer>
 
 #include "common/call_hook.h"
 #include "common/program_state.h"
@@ -72,11 +73,10 @@ void FillPlacesServices(OrreryMapServices& s) {
     c.typeBox(place, PlacesController::kZone, zone);
     places->refresh();
   };
+  // Once the closing map has gone, so that it no longer counts as a window kept on top.
   s.placesToFront = [] {
-    if (PlacesDialog* places = OpenPlacesDialog()) {
-      places->raise();
-      places->activateWindow();
-    }
+    if (PlacesDialog* places = OpenPlacesDialog())
+      QTimer::singleShot(0, places, [places] { ShowAboveKeptOnTop(*places); });
   };
 }
 

@@ -9,6 +9,7 @@
 #include "common/script_buffer.h"
 #include "platform/guarded.h"
 #include "platform/window_registry.h"
+#include "platform/window_tools.h"
 #include "scripts/demo_editor_window.h"
 #include "scripts/demo_menu.h"
 #include "scripts/recent_files.h"
@@ -88,11 +89,7 @@ void ToggleScroll(bool yesClicked) {
 
 // Import / Edit: the demonstration list editor, loaded when needed, shown without waiting.
 void ShowDemoEditor() {
-  if (QWidget* editor = windowRegistry().load("brellAddDemosfm")) {
-    editor->show();
-    editor->raise();
-    editor->activateWindow();
-  }
+  ShowWindow("brellAddDemosfm");
 }
 
 }  // namespace

@@ -32,10 +32,8 @@ QPointer<SearchController>& Controller() {
 }
 
 void BringSearchWindowToFront() {
-  if (QWidget* search = FindLoadedWindow(kSearch)) {
-    search->raise();
-    search->activateWindow();
-  }
+  if (QWidget* search = FindLoadedWindow(kSearch); search && search->isVisible())
+    ShowAboveKeptOnTop(*search);
 }
 
 void FillServices(SearchServices& s) {

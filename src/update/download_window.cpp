@@ -9,6 +9,7 @@
 
 #include "common/call_hook.h"
 #include "common/errors.h"
+#include "platform/window_tools.h"
 #include "update/download_window_paint.h"
 #include "update/installer_offer.h"
 #include "update/splash_hooks.h"
@@ -50,9 +51,7 @@ void DownloadWindow::showDownload(std::vector<DownloadTriple> files, QWidget* ca
   programEnding_ = false;
   paintWindow();
   if (callingWindow) callingWindow->close();
-  show();
-  raise();
-  activateWindow();
+  ShowAboveKeptOnTop(*this);
   update();
   list_ = std::move(files);
   next_ = 0;

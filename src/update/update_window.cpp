@@ -143,9 +143,7 @@ void UpdateWindow::offerUpdate(const QString& text) {
     move(place.topLeft());
   }
   setWindowModality(Qt::ApplicationModal);
-  show();
-  raise();
-  activateWindow();
+  ShowAboveKeptOnTop(*this);
 }
 
 void UpdateWindow::startUpdate() {
