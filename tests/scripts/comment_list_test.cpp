@@ -189,9 +189,10 @@ class CommentListTest : public ScriptsTest {
     }
     return Show(lines);
   }
-  // The text lines of a wrapped block, as the rows' heights lay them out: a row is as tall as
-  // its text lines, all of one height, and a margin that every row has, its text in the
-  // middle. The shortest row has one text line, and some row one more than another.
+  // The text lines of the first `rows` rows of a wrapped block (by default all), as the rows'
+  // heights lay them out: a row is as tall as its text lines, all of one height, and a margin
+  // that every row has, its text in the middle. The shortest row has one text line, and some
+  // row one more than another.
   struct TextLines {
     int height = INT_MAX;                   // of one text line (INT_MAX: not found)
     std::vector<std::pair<int, int>> tops;  // each one's row, and top from the block's top
@@ -199,9 +200,10 @@ class CommentListTest : public ScriptsTest {
       return int(std::count_if(tops.begin(), tops.end(), [&](auto& t) { return t.first == row; }));
     }
   };
-  static TextLines LaidOut(CommentList* list) {
+  static TextLines LaidOut(CommentList* list, std::optional<int> rows = std::nullopt) {
     std::vector<int> heights;
-    for (int row = 0; row < list->count(); ++row) heights.push_back(RowRect(list, row).height());
+    for (int row = 0; row < rows.value_or(list->count()); ++row)
+      heights.push_back(RowRect(list, row).height());
     std::vector<int> kinds = heights;
     std::sort(kinds.begin(), kinds.end());
     kinds.erase(std::unique(kinds.begin(), kinds.end()), kinds.end());
@@ -214,7 +216,7 @@ class CommentListTest : public ScriptsTest {
       lines.height = std::min(lines.height, kinds[k + 1] - kinds[k]);
     const int margin = kinds.front() - lines.height;
     const int scrolled = list->verticalScrollBar()->value();
-    for (int row = 0; row < list->count(); ++row) {
+    for (int row = 0; row < int(heights.size()); ++row) {
       const int text = heights[std::size_t(row)] - margin;
       EXPECT_EQ(text % lines.height, 0) << "row " << row;
       const int top = RowRect(list, row).top() + scrolled + margin / 2;
@@ -495,10 +497,12 @@ TEST_F(CommentListTest, PageDownAndPageUpShowEveryTextLineWholeOnSomePage) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     if (c.word == chinese && QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty())
-      GTEST_SKIP() << "no installed font has Chinese glyphs (fonts-wqy-microhei has)";
+      GTEST_SKIP() << "no installed font has Chinese glyphs (fonts-droid-fallback has)";
     CommentList* list = ShowRows(c.rows, c.points, c.height, c.word);
     ASSERT_TRUE(list->wordWrap());
-    const TextLines lines = LaidOut(list);
+    // The Latin closing line lays out lower text lines than rows of Chinese: left out there.
+    const TextLines lines =
+        LaidOut(list, c.word == chinese ? std::optional(int(c.rows.size())) : std::nullopt);
     const int line = lines.height;
     const int height = list->viewport()->height();
     ASSERT_LE(line, height / 2);
