@@ -157,18 +157,27 @@ void ViewOrientationController::setAzimuthText(int place, const std::string& tex
   notify();
 }
 
-// firstAzimuthEdited/secondAzimuthEdited: the box's leading number, rounded, becomes the view azimuth. A
-// number beyond the 16-bit range leaves the azimuth as it was.
+// firstAzimuthEdited/secondAzimuthEdited: a box holding a number, rounded, turns the view to it.
+// Text on the way to a number (emptied, a lone "-", letters) or a number beyond the 16-bit
+// range leaves the azimuth in force, so the view does not jump to 0 while the user types.
 void ViewOrientationController::azimuthChanged(int place) {
   std::int16_t degrees;
   try {
-    degrees = ToInt16(LeadingNumber(columns_[place].azimuthText));
+    degrees = ToInt16(ParseStrictNumber(columns_[place].azimuthText));
   } catch (const ProgramError&) {
     return;
   }
   programState().views[place].viewAzimuth = degrees;
   columns_[place].needleAzimuth = degrees;
   recordAndRedraw(1);
+}
+
+void ViewOrientationController::showAzimuthInForce(int place) {
+  // The azimuth is already in force: writing its text changes nothing, so no handler runs.
+  const std::string text = WholeText(programState().views[place].viewAzimuth);
+  if (columns_[place].azimuthText == text) return;
+  columns_[place].azimuthText = text;
+  notify();
 }
 
 void ViewOrientationController::stepAzimuth(int place, int direction) {
@@ -192,9 +201,13 @@ void ViewOrientationController::compassHovered(int place, double x, double y) {
   notify();
 }
 
-void ViewOrientationController::accept() { recordAndRedraw(1); }
+void ViewOrientationController::accept() {
+  for (int place = 0; place < 2; ++place) showAzimuthInForce(place);
+  recordAndRedraw(1);
+}
 
 void ViewOrientationController::acceptAndRecord() {
+  for (int place = 0; place < 2; ++place) showAzimuthInForce(place);
   ProgramState& m = programState();
   if (!m.script.recordingScript) {
     RecordedState& r = m.recorded;

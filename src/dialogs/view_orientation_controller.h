@@ -43,13 +43,17 @@ class ViewOrientationController {
   void selectBody(int place, int index);
   // Writes the place's azimuth box and, when its text changes, runs firstAzimuthEdited/secondAzimuthEdited.
   void setAzimuthText(int place, const std::string& text);
+  // The box shows the place's view azimuth again, in place of text that is not a number: on
+  // leaving the box and on either Accept.
+  void showAzimuthInForce(int place);
   // The up-down control: steps the box by 10 degrees (`direction` +1 or -1) within 0..360.
   void stepAzimuth(int place, int direction);
   // A left-button release over the compass at (x, y) twips (skyMouseReleased).
   void compassClicked(int place, double x, double y);
   // The pointer over the compass at (x, y) twips (skyMouseMoved).
   void compassHovered(int place, double x, double y);
-  // Accept and Accept & Record; the window stays open.
+  // Accept and Accept & Record, the boxes showing the azimuths they accept; the window stays
+  // open.
   void accept();
   void acceptAndRecord();
   // unload: releases the toolbar button and clears the window flag.

@@ -138,6 +138,11 @@ QWidget* ViewOrientationWindow::buildColumn(int place) {
     RunWindowHandler("Text_Change", kForm,
                      [&] { controller_.setAzimuthText(place, text.toStdString()); });
   });
+  // Return, or the keyboard going elsewhere: text that turned the view nowhere gives way to
+  // the azimuth in force.
+  connect(c.azimuthBox, &QLineEdit::editingFinished, this, [this, place] {
+    RunWindowHandler("Text_LostFocus", kForm, [&] { controller_.showAzimuthInForce(place); });
+  });
   c.up = new QToolButton;
   c.up->setObjectName(QString(names.upDown) + "Up");
   c.up->setArrowType(Qt::UpArrow);

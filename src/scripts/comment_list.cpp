@@ -33,6 +33,17 @@ class OwnDirectionDelegate : public QStyledItemDelegate {
   }
 };
 
+// The height of a text line of `text` as the style lays a row's text out in `font`: the
+// greatest ascent and descent of the fonts that draw it (a fallback font's where `font` lacks
+// a character), rounded up. The whole text on one line: no line of it wrapped is taller.
+int LineHeight(const QString& text, const QFont& font) {
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  layout.createLine();  // laid out by endLayout, as wide as the text
+  layout.endLayout();
+  return int(std::ceil(layout.lineAt(0).height()));
+}
+
 }  // namespace
 
 CommentList::CommentList(QWidget* parent)
@@ -122,14 +133,17 @@ QModelIndex CommentList::page(int direction) {
 }
 
 int CommentList::pageStep() const {
-  // A text line as the style lays a row's text out: its font's ascent and descent, rounded
-  // up, a pixel more than the font's line spacing at some sizes.
-  QTextLayout layout(QStringLiteral("x"), font());
-  layout.beginLayout();
-  layout.createLine().setLineWidth(viewport()->width());
-  layout.endLayout();
-  const int line = int(std::ceil(layout.lineAt(0).height()));
+  const int line = tallestTextLine();
   return std::max(line, viewport()->height() - line);
+}
+
+int CommentList::tallestTextLine() const {
+  const int first = std::max(rowAt(0), 0);
+  const int last = rowAt(viewport()->height() - 1);
+  int tallest = LineHeight(QString(), font());
+  for (int row = first; row <= (last < 0 ? count() - 1 : last); ++row)
+    tallest = std::max(tallest, LineHeight(text(row), font()));
+  return tallest;
 }
 
 void CommentList::scrollBy(int pixels) {

@@ -59,6 +59,10 @@ class CommentList : public QTableView {
   // line cut at one page's edge is whole on the next and none is passed over; at least one
   // text line, in a list lower than two.
   int pageStep() const;
+  // The tallest text line of the rows on the page, at least the list font's: a row holding
+  // characters of a fallback font (Chinese in a Latin list) may lay out taller lines. Only
+  // the rows on the page are laid out, however long the list.
+  int tallestTextLine() const;
   // Scrolls the list `pixels` down (up where negative).
   void scrollBy(int pixels);
 

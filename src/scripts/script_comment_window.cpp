@@ -150,6 +150,10 @@ void ScriptCommentWindow::build() {
   txtFind_->setToolTip("Enter string to search for");
   txtComments_ = new QPlainTextEdit(this);
   txtComments_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // Tab leaves the box, as in the program's other boxes, rather than typing a tab into the
+  // script; the box has the keyboard on opening, so that typing at once is not lost.
+  txtComments_->setTabChangesFocus(true);
+  txtComments_->setFocus();
   cmdMaximize_ = new QPushButton(kMaximize, this);
   cmdMaximize_->setToolTip("Mazimize window");
   cmdMaximize_->hide();

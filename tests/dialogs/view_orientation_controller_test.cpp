@@ -164,18 +164,27 @@ TEST_F(ViewOrientationControllerTest, WithoutSplitScreenTheSecondColumnStaysAsDe
   EXPECT_FALSE(hooks_.viewItems[1].has_value());
 }
 
-TEST_F(ViewOrientationControllerTest, TypedAzimuthsAreRoundedLeadingNumbers) {
+// Typed in this order: a number turns the view; any other text keeps the azimuth before it.
+TEST_F(ViewOrientationControllerTest, TypedAzimuthsAreRoundedNumbersAndOtherTextKeepsTheView) {
   const struct {
     const char* text;
     double azimuth;
-  } cases[] = {{"45", 45}, {"44.5", 44}, {"45.5", 46}, {" 120deg", 120}, {"-30", -30},
-               {"400", 400}, {"abc", 0}, {"99999", 0}};
+  } cases[] = {{"45", 45},   {"44.5", 44}, {"45.5", 46},     {" 120 ", 120}, {"abc", 120},
+               {"", 120},    {"-", 120},   {"-30", -30},     {"400", 400},   {"99999", 400},
+               {"7deg", 400}, {"1e2", 100}};
   ViewOrientationController& c = loaded();
   for (const auto& k : cases) {
     c.setAzimuthText(0, k.text);
     EXPECT_EQ(programState().views[0].viewAzimuth, k.azimuth) << k.text;
     EXPECT_EQ(c.column(0).needleAzimuth, k.azimuth) << k.text;
+    EXPECT_EQ(c.column(0).azimuthText, k.text);
   }
+  // Leaving the box shows the azimuth in force, without turning the view again.
+  c.setAzimuthText(0, "abc");
+  hooks_.recomputes = 0;
+  c.showAzimuthInForce(0);
+  EXPECT_EQ(c.column(0).azimuthText, "100");
+  EXPECT_EQ(hooks_.recomputes, 0);
 }
 
 TEST_F(ViewOrientationControllerTest, TheUpDownControlStepsByTenWithinTheCircle) {

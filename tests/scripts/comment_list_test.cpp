@@ -1,6 +1,7 @@
 // The comment list as a user reads it, in both kinds of rows (each line wrapped to the list's
 // width, and rows of one text line): long lines whole or cut at their end, rows taller than
 // the list, the keys Home, End, PageDown and PageUp, and a second block.
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImage>
 #include <QScrollBar>
@@ -167,28 +168,31 @@ class CommentListTest : public ScriptsTest {
       TurnWheel(list, true);
   }
   // Shows a wrapped block in a list `height` pixels high, in a font of `points`, of rows of
-  // words "xxx" as wide as `widths` times the list (kTall: three pages of the list); returns
-  // the list once it shows the first row.
-  CommentList* ShowRows(const std::vector<double>& widths, double points, int height) {
+  // `word` (by default "xxx") over and over, as wide as `widths` times the list (kTall: three
+  // pages of the list); returns the list once it shows the first row.
+  CommentList* ShowRows(const std::vector<double>& widths, double points, int height,
+                        const QString& word = "xxx") {
     CommentList* list = window->list(1);
     QFont font = list->font();
     font.setPointSizeF(points);
     list->setFont(font);
     list->resize(list->width(), height);
     const QFontMetricsF metrics(font);
-    const double wordsPerWidth = list->contentsRect().width() / metrics.horizontalAdvance("xxx ");
+    const double wordsPerWidth =
+        list->contentsRect().width() / metrics.horizontalAdvance(word + " ");
     std::vector<std::string> lines;
     for (const double width : widths) {
       const double widthsOfText = width == kTall ? 3 * height / metrics.height() : width;
-      std::string text = "xxx";
-      for (long word = 1; word < std::lround(widthsOfText * wordsPerWidth); ++word) text += " xxx";
-      lines.push_back(text);
+      QString text = word;
+      for (long k = 1; k < std::lround(widthsOfText * wordsPerWidth); ++k) text += " " + word;
+      lines.push_back(text.toStdString());
     }
     return Show(lines);
   }
-  // The text lines of a wrapped block, as the rows' heights lay them out: a row is as tall as
-  // its text lines, all of one height, and a margin that every row has, its text in the
-  // middle. The shortest row has one text line, and some row one more than another.
+  // The text lines of the first `rows` rows of a wrapped block (by default all), as the rows'
+  // heights lay them out: a row is as tall as its text lines, all of one height, and a margin
+  // that every row has, its text in the middle. The shortest row has one text line, and some
+  // row one more than another.
   struct TextLines {
     int height = INT_MAX;                   // of one text line (INT_MAX: not found)
     std::vector<std::pair<int, int>> tops;  // each one's row, and top from the block's top
@@ -196,9 +200,10 @@ class CommentListTest : public ScriptsTest {
       return int(std::count_if(tops.begin(), tops.end(), [&](auto& t) { return t.first == row; }));
     }
   };
-  static TextLines LaidOut(CommentList* list) {
+  static TextLines LaidOut(CommentList* list, std::optional<int> rows = std::nullopt) {
     std::vector<int> heights;
-    for (int row = 0; row < list->count(); ++row) heights.push_back(RowRect(list, row).height());
+    for (int row = 0; row < rows.value_or(list->count()); ++row)
+      heights.push_back(RowRect(list, row).height());
     std::vector<int> kinds = heights;
     std::sort(kinds.begin(), kinds.end());
     kinds.erase(std::unique(kinds.begin(), kinds.end()), kinds.end());
@@ -211,7 +216,7 @@ class CommentListTest : public ScriptsTest {
       lines.height = std::min(lines.height, kinds[k + 1] - kinds[k]);
     const int margin = kinds.front() - lines.height;
     const int scrolled = list->verticalScrollBar()->value();
-    for (int row = 0; row < list->count(); ++row) {
+    for (int row = 0; row < int(heights.size()); ++row) {
       const int text = heights[std::size_t(row)] - margin;
       EXPECT_EQ(text % lines.height, 0) << "row " << row;
       const int top = RowRect(list, row).top() + scrolled + margin / 2;
@@ -460,18 +465,24 @@ TEST_F(CommentListTest, PagingThroughATallRowShowsATextLineCutAtThePagesEdgeWhol
 
 // Reading a wrapped block with PageDown from its first row to its last, and back with PageUp,
 // shows every text line of every row whole on some page, whatever the mix of rows, the font's
-// size and the list's height. Each step scrolls at least one text line (less only at an end)
-// and at most the list's height less one text line, and makes a row in view current. The text
-// lines lie where the rows' heights put them: the first page's ink is in them.
+// size and the list's height, and whatever font draws the text: Chinese characters in a Latin
+// list come from a fallback font, whose text lines are taller. Each step scrolls at least one
+// text line (less only at an end) and at most the list's height less one text line, and makes
+// a row in view current. The text lines lie where the rows' heights put them: the first page's
+// ink is in them.
 TEST_F(CommentListTest, PageDownAndPageUpShowEveryTextLineWholeOnSomePage) {
   const std::vector<double> tallAmongShort{0.2, 0.2, kTall, 0.2, 2.2, 0.2, 0.2, kTall, 1.4, 0.2};
   const std::vector<double> oneLineAmongTaller{2.2, 1.4, 2.2, 0.2, 0.2, 0.2, 0.2, 0.2, 1.4, 2.2,
                                                0.2, 2.2, 1.4, 0.2, 0.2, 0.2, 2.2, 1.4, 2.2};
+  // "China" in Chinese, each character's ink joined from its top to its bottom, after a Latin
+  // word: every text line holds both.
+  const QString chinese = QString::fromUtf8("xxx \u4E2D\u56FD");
   const struct {
     const char* name;
     const std::vector<double>& rows;
     double points;
     int height;
+    QString word = "xxx";
   } cases[] = {
       {"short rows beside tall ones, 7 pt, 58 px", tallAmongShort, 7, 58},
       {"short rows beside tall ones, 10 pt, 120 px", tallAmongShort, 10, 120},
@@ -480,12 +491,18 @@ TEST_F(CommentListTest, PageDownAndPageUpShowEveryTextLineWholeOnSomePage) {
       {"one-line rows among two- and three-line rows, 14 pt, 58 px", oneLineAmongTaller, 14, 58},
       {"one-line rows among two- and three-line rows, 19 pt, 120 px", oneLineAmongTaller, 19, 120},
       {"one-line rows among two- and three-line rows, 7 pt, 198 px", oneLineAmongTaller, 7, 198},
+      // Last, since a machine without Chinese glyphs skips the rest of the test.
+      {"Chinese among Latin words, 11 pt, 120 px", tallAmongShort, 11, 120, chinese},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    CommentList* list = ShowRows(c.rows, c.points, c.height);
+    if (c.word == chinese && QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty())
+      GTEST_SKIP() << "no installed font has Chinese glyphs (fonts-droid-fallback has)";
+    CommentList* list = ShowRows(c.rows, c.points, c.height, c.word);
     ASSERT_TRUE(list->wordWrap());
-    const TextLines lines = LaidOut(list);
+    // The Latin closing line lays out lower text lines than rows of Chinese: left out there.
+    const TextLines lines =
+        LaidOut(list, c.word == chinese ? std::optional(int(c.rows.size())) : std::nullopt);
     const int line = lines.height;
     const int height = list->viewport()->height();
     ASSERT_LE(line, height / 2);

@@ -1,7 +1,10 @@
 // Recording a session on the wired main window and saving it as a script file.
+#include <QApplication>
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStringList>
+#include <QTest>
 #include <algorithm>
 
 #include "common/program_folder.h"
@@ -119,6 +122,34 @@ TEST_F(RecorderTest, ACommentSavedDuringAPauseIsAppendedAsACommentBlock) {
             (std::vector<std::string>{
                 "[Toolbar]", "Pause_timelapse", "[Comments]", " 0", "Look west", "after sunset",
                 "(You can close this window by double clicking on a text line.)"}));
+}
+
+// A keyboard user types at once into the comment box, leaves it by Tab and Shift+Tab as any
+// box, and saves with the keyboard: the comment is recorded as typed.
+TEST_F(RecorderTest, TheCommentBoxHasTheKeyboardAndTabLeavesIt) {
+  StartRecording();
+  messages->answers = {Answer::Yes};
+  Run("pausefm_Click");
+  auto* comment = qobject_cast<ScriptCommentWindow*>(FindLoadedWindow("brellScriptCommentfm"));
+  ASSERT_NE(comment, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == comment; }));
+  ASSERT_EQ(QApplication::focusWidget(), comment->comments());
+  QTest::keyClicks(QApplication::focusWidget(), "Kbd comment");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_NE(QApplication::focusWidget(), comment->comments());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), comment->comments());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  auto* save = qobject_cast<QPushButton*>(QApplication::focusWidget());
+  ASSERT_NE(save, nullptr);
+  EXPECT_EQ(save->text(), "&Save the Comment");
+  QTest::keyClick(save, Qt::Key_Space);
+  ASSERT_TRUE(WaitUntil([] { return !FindLoadedWindow("brellScriptCommentfm"); }));
+  const std::vector<std::string> file = StopAndSave("typed.sci");
+  const auto block = std::find(file.begin(), file.end(), "[Comments]");
+  ASSERT_NE(block, file.end());
+  EXPECT_EQ(std::vector<std::string>(block, block + 3),
+            (std::vector<std::string>{"[Comments]", " 0", "Kbd comment"}));
 }
 
 TEST_F(RecorderTest, ClosingTheCommentWindowRecordsNoComment) {

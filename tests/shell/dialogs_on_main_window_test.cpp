@@ -1,9 +1,13 @@
-// The places and time-lapse dialogs opened from the main window with the program's wiring:
-// what they change shows on the main window.
+// The places, time-lapse and viewing-orientation dialogs opened from the main window with the
+// program's wiring: what they change shows on the main window.
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
 
 #include "common/place_list.h"
 #include "dialogs/places_dialog.h"
@@ -11,6 +15,7 @@
 #include "platform/orientation_file.h"
 #include "platform/panel_status_bar.h"
 #include "platform/window_tools.h"
+#include "support/widget_clicks.h"
 #include "wired_program_fixture.h"
 
 namespace bq::test {
@@ -194,6 +199,60 @@ TEST_F(DialogsOnMainWindowTest, TypedStepsBeyondTheArrowsAreTheStepOfTheClock) {
   }
   EXPECT_EQ(programState().recorded.recordedTimeLapseFields,
             (std::array<std::int16_t, 6>{0, 0, 100, 0, 0, 0}));  // kept for the next start
+}
+
+// Text in the azimuth box that is no number (typed, emptied, pasted) leaves the first place's
+// view where it was, and gives way to that azimuth when the keyboard leaves the box (Tab,
+// Return) or either Accept is pressed; the arrows step from it. Accept & Record keeps it for
+// the next start.
+TEST_F(DialogsOnMainWindowTest, AnAzimuthBoxWithoutANumberKeepsTheViewAndShowsItOnLeaving) {
+  ASSERT_TRUE(StartProgram());
+  window->toolbarButton(28)->trigger();  // "compassbutfm"
+  QWidget* orientation = FindLoadedWindow("BrellViewOrientfm");
+  ASSERT_NE(orientation, nullptr);
+  orientation->activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == orientation; }));
+  ClickIndicator(Child<QRadioButton>(orientation, "optFixedAzimuth1"));
+  QLineEdit* box = Child<QLineEdit>(orientation, "Text1");
+  const double& azimuth = programState().views[0].viewAzimuth;
+  auto typeAfresh = [&](const char* text) {
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, text);
+  };
+
+  typeAfresh("200");
+  EXPECT_EQ(azimuth, 200);
+  typeAfresh("");
+  EXPECT_EQ(azimuth, 200) << "emptied on the way to a new number";
+  QTest::keyClicks(box, "abc");
+  EXPECT_EQ(azimuth, 200);
+  EXPECT_EQ(box->text(), "abc");
+  QTest::keyClick(box, Qt::Key_Tab);
+  EXPECT_NE(QApplication::focusWidget(), box);
+  EXPECT_EQ(box->text(), "200");
+
+  QGuiApplication::clipboard()->setText("north");
+  QTest::mouseClick(box, Qt::LeftButton);
+  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(box->text(), "north");
+  EXPECT_EQ(azimuth, 200);
+  QTest::keyClick(box, Qt::Key_Return);
+  EXPECT_EQ(box->text(), "200");
+
+  typeAfresh("x");
+  Child<QToolButton>(orientation, "UpDown1Up")->click();
+  EXPECT_EQ(azimuth, 210);
+  EXPECT_EQ(box->text(), "210");
+
+  typeAfresh("abc");
+  Child<QPushButton>(orientation, "AcceptRecordbut")->click();
+  EXPECT_EQ(box->text(), "210");
+  EXPECT_EQ(programState().recorded.recordedPlace1ViewAzimuth, 210);
+  ASSERT_TRUE(ExitAndStartAgain());
+  EXPECT_EQ(programState().views[0].viewAzimuth, 210);
 }
 
 }  // namespace
