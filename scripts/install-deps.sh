@@ -6,7 +6,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-serialport-dev qt6-speech-dev qt6-declarative-dev
   qt6-speech-flite-plugin libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core python3 poppler-utils
+  fonts-dejavu-core fonts-droid-fallback python3 poppler-utils
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
