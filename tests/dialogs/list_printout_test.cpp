@@ -63,6 +63,11 @@ TEST(PrintPages, FoldsALineWiderThanItsColumnsAfterItsLastWholeWord) {
       {"ab " + std::string(10, 'x'), 5, {"ab", "xxxxx", "xxxxx"}},  // a long word is cut
       {stars, 40, {stars.substr(0, 40), stars.substr(0, 40), stars.substr(0, 20)}},
       {"Tishri 5785        ", 11, {"Tishri 5785        "}},  // trailing blanks do not fold
+      // Folded between characters, however many bytes each takes, a mark with its letter.
+      {"αβγδε", 2, {"αβ", "γδ", "ε"}},
+      {"中文 字幕檔", 2, {"中文", "字幕", "檔"}},
+      {"𝔸𝔹𝔻", 2, {"𝔸𝔹", "𝔻"}},
+      {"ééé", 2, {"éé", "é"}},
   };
   for (const Case& c : cases) {
     PageRule rule;
@@ -172,6 +177,28 @@ TEST(PrintListing, AtItsSmallestSizeFoldsWideLinesAndBreaksWhereThePaperIsFull) 
     }
     EXPECT_LT(boxes[p].height - bottom, top + lineStep) << "page " << p + 1;
   }
+}
+
+// A line of characters of two and three bytes with no blank, far wider than A6 at the smallest
+// size: folded between characters, it reads back whole, every piece on the paper.
+TEST(PrintListing, ALineOfManyByteCharactersFoldsBetweenCharacters) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString pdf = folder.filePath("a6.pdf");
+  std::string line;
+  for (int i = 0; i < 25; ++i) line += "αβγ─δж";  // 150 characters
+  PrintOnA6(TimeDateListing({"", "caption", std::string(100, '*'), ""}, {line}, 14), pdf);
+  const auto pages = test::PdfWordBoxes(pdf);
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_EQ(test::WordsOffPage(pages), std::vector<std::string>{});
+  std::vector<std::string> words;
+  for (const test::PdfWord& w : pages[0].words)
+    if (w.text.find_first_not_of('*') != std::string::npos && w.text != "caption")
+      words.push_back(w.text);
+  ASSERT_GT(words.size(), 1u) << "folded";
+  std::string read;
+  for (const std::string& word : words) read += word;
+  EXPECT_EQ(read, line);
 }
 
 class PrintMoladTest : public test::TimeDateFixture {

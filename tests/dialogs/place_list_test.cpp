@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <regex>
 
 #include "common/errors.h"
 #include "common/program_state.h"
@@ -226,6 +227,71 @@ TEST(PlaceListFile, AReloadTellsTheDamagedLinesThatAreNew) {
   }
   // Each run draws its own key for the texts' hashes.
   EXPECT_NE(ProgramState{}.placeListDamage.hashKey, ProgramState{}.placeListDamage.hashKey);
+}
+
+// The numbers of the lines the messages name, in their order.
+std::vector<int> ToldLineNumbers(const std::vector<std::string>& messages) {
+  std::vector<int> numbers;
+  const std::regex named("\nline (\\d+): ");
+  for (const std::string& message : messages)
+    for (auto at = std::sregex_iterator(message.begin(), message.end(), named);
+         at != std::sregex_iterator(); ++at)
+      numbers.push_back(std::stoi((*at)[1]));
+  return numbers;
+}
+
+// A hand edit between two readings: every damaged line it adds is told, a copy beside copies of
+// its text too (of identical lines side by side, the later), and no line it leaves as it stood,
+// whatever changed just above or below it.
+TEST(PlaceListFile, AReloadTellsEveryDamagedLineAHandEditAdds) {
+  test::TempProgramFolder folder;
+  test::ScopedMessageCollector messages;
+  const std::string good = R"("Good",1,2,3,4)", typo = R"("Haifa",34.98,32.8,fifty,2)",
+                    typoMended = R"("Haifa",34.98,32.8,50,2)", acre = R"("Acre",35.08,32.93,10,2)",
+                    bad = R"("Safed",35.5,north,900,2)", badMended = R"("Safed",35.5,32.96,900,2)",
+                    bnei = R"("Bnei Brak",34.83,32.08,30,2)", cut = R"("Tiberias",35.53)",
+                    dan = R"("Dan",35.65,33.25,200,2)", eilat = R"("Eilat",34.95,29.56,10,2)";
+  const auto text = [](const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+  };
+  // A pair at lines 2 and 3, a run of three at 5 to 7, one line alone at 9.
+  const std::vector<std::string> first{good, typo, typo, acre, bad, bad, bad, bnei, cut, dan};
+  const struct {
+    const char* what;
+    std::vector<std::string> reloaded;
+    std::vector<int> told;  // line numbers
+  } cases[] = {
+      {"the same lines", first, {}},
+      {"a third copy beside a pair",
+       {good, typo, typo, typo, acre, bad, bad, bad, bnei, cut, dan}, {4}},
+      {"a copy inside a run of three",
+       {good, typo, typo, acre, bad, bad, bad, bad, bnei, cut, dan}, {8}},
+      {"a copy beside a pair and one in a run",
+       {good, typo, typo, typo, acre, bad, bad, bad, bad, bnei, cut, dan}, {4, 9}},
+      {"a record added just above a line", {good, typo, typo, acre, bad, bad, bad, bnei, eilat,
+                                             cut, dan}, {}},
+      {"the record just above a line removed", {good, typo, typo, acre, bad, bad, bad, cut, dan},
+       {}},
+      {"a record added just above a run", {good, typo, typo, acre, eilat, bad, bad, bad, bnei,
+                                            cut, dan}, {}},
+      {"the line below a line mended", {good, typo, typoMended, acre, bad, bad, bad, bnei, cut,
+                                         dan}, {}},
+      {"the line above a line mended, a copy of it added at the end",
+       {good, typo, typo, acre, badMended, bad, bad, bnei, cut, dan, bad}, {11}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    LoadAsANewRun(folder, messages, text(first));
+    TellPlaceListDamage();
+    ASSERT_EQ(ToldLineNumbers(messages->texts), (std::vector<int>{2, 3, 5, 6, 7, 9}));
+    messages->texts.clear();
+    folder.write(kPlaceListFile, text(c.reloaded));
+    LoadPlaceList();
+    TellPlaceListDamage();
+    EXPECT_EQ(ToldLineNumbers(messages->texts), c.told);
+  }
 }
 
 TEST(PlaceListFile, RecordLinesReadBack) {
