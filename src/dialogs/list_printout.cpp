@@ -93,8 +93,8 @@ void DrawLine(QPainter& painter, const std::string& line, const TextSetting& s, 
   std::size_t start = line.find_first_not_of(' ');
   while (start != std::string::npos) {
     const std::size_t end = std::min(line.find(' ', start), line.size());
-    painter.drawText(QPointF(double(ColumnCount(std::string_view(line).substr(0, start))) * s.advance, y),
-                     QString::fromStdString(line.substr(start, end - start)));
+    const double x = double(ColumnCount(std::string_view(line).substr(0, start))) * s.advance;
+    painter.drawText(QPointF(x, y), QString::fromStdString(line.substr(start, end - start)));
     start = line.find_first_not_of(' ', end);
   }
 }
