@@ -140,8 +140,9 @@ std::int32_t PlaceListPosition(const PlaceList& list, std::int32_t position, dou
            SameCoordinates(list.placeListCoords[std::size_t(index)][0],
                            list.placeListCoords[std::size_t(index)][1], longitude, latitude);
   };
+  // No name is no name to look for: a record left without one is no nearer than any other.
   const auto bearsName = [&](std::int64_t index) {
-    return list.placeListNames[std::size_t(index)] == name;
+    return !name.empty() && list.placeListNames[std::size_t(index)] == name;
   };
   // Outwards from the kept position, over the list's entries only: first for the entry that
   // bears the place's own name, then for any.

@@ -90,7 +90,7 @@ bool SameCoordinates(double longitude1, double latitude1, double longitude2, dou
 // The position (from 1) of the entry of `list` that stands for a place recorded at position
 // `position` (from 1) with `longitude`, `latitude` and `name`: among the entries that name a
 // place at those coordinates (SameCoordinates), the one bearing `name` nearest `position`, or,
-// none bearing it, the one nearest `position` (the earlier of two as near), as after lines
+// none bearing it or `name` empty, the one nearest `position` (the earlier of two as near), as after lines
 // were added, removed, split or renamed before it; 0 where none stands there or `position` is
 // 0 (a place not from the list). Costs at most two passes over the list.
 std::int32_t PlaceListPosition(const PlaceList& list, std::int32_t position, double longitude,

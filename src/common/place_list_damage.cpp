@@ -16,7 +16,7 @@ namespace {
 // How many of the lines still to be told the message names one by one.
 constexpr std::size_t kDamagedLinesNamed = 10;
 
-// Stands for the line before the first and after the last.
+// Stands for the line after the last.
 constexpr std::uint64_t kNoLine = 0;
 
 std::uint64_t HashOfWords(const HashKey& key, std::initializer_list<std::uint64_t> words) {
@@ -24,22 +24,90 @@ std::uint64_t HashOfWords(const HashKey& key, std::initializer_list<std::uint64_
                                          words.size() * sizeof(std::uint64_t)));
 }
 
-// For each key of `keys` (in file order), whether it is one of the copies of that key beyond
-// those `seen` counts, the later ones in the file.
-std::vector<bool> BeyondSeen(const std::vector<std::uint64_t>& keys, const KeyCounts& seen) {
-  std::vector<std::pair<std::uint64_t, std::size_t>> sorted;  // (key, its place in `keys`)
-  sorted.reserve(keys.size());
-  for (std::size_t k = 0; k < keys.size(); ++k) sorted.emplace_back(keys[k], k);
-  std::sort(sorted.begin(), sorted.end());
-  std::vector<bool> beyond(keys.size());
-  for (auto at = sorted.begin(); at != sorted.end();) {
-    const std::uint64_t key = at->first;
-    const auto next =
-        std::find_if(at, sorted.end(), [key](const auto& k) { return k.first != key; });
-    for (at += std::min<std::ptrdiff_t>(seen.count(key), next - at); at != next; ++at)
-      beyond[at->second] = true;
+// A damaged line of this reading not yet paired: its clues and its index among the lines.
+struct UnpairedLine {
+  DamagedLineClues clues;
+  std::size_t index = 0;
+};
+
+bool Damaged(const std::vector<PlaceListLine>& lines, std::size_t i) {
+  return i < lines.size() && !lines[i].record;
+}
+
+// Each damaged line of `lines` with its clues, hashed under `key`, in file order.
+std::vector<UnpairedLine> DamagedLines(const std::vector<PlaceListLine>& lines,
+                                       const HashKey& key) {
+  // The texts' hashes, of the damaged lines and the lines after them only.
+  std::vector<std::uint64_t> texts(lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (Damaged(lines, i - 1) || Damaged(lines, i))  // i - 1 wraps past the end for i = 0
+      texts[i] = KeyedHash(key, lines[i].text);
+  std::vector<UnpairedLine> damaged;
+  std::uint64_t records = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!Damaged(lines, i)) {
+      ++records;
+      continue;
+    }
+    const std::uint64_t next = i + 1 < lines.size() ? texts[i + 1] : kNoLine;
+    damaged.push_back(
+        {{HashOfWords(key, {texts[i], next}), HashOfWords(key, {texts[i], records})}, i});
   }
-  return beyond;
+  return damaged;
+}
+
+// Lines of the last reading not yet paired: their clues and how many bear them.
+using UnpairedLast = KeyCounts<DamagedLineClues>::Counted;
+
+// Pairs each of `lines`, the earlier in the file first, with a line of `last` that has the
+// same clue (as `clueOf` takes it from the clues), one to one, and drops the paired lines
+// from both.
+template <class ClueOf>
+void PairOff(std::vector<UnpairedLine>& lines, std::vector<UnpairedLast>& last, ClueOf clueOf) {
+  std::sort(lines.begin(), lines.end(), [&](const UnpairedLine& a, const UnpairedLine& b) {
+    return std::pair(clueOf(a.clues), a.index) < std::pair(clueOf(b.clues), b.index);
+  });
+  std::sort(last.begin(), last.end(), [&](const UnpairedLast& a, const UnpairedLast& b) {
+    return clueOf(a.key) < clueOf(b.key);
+  });
+  auto from = last.begin();
+  std::vector<UnpairedLine> unpaired;
+  for (const UnpairedLine& line : lines) {
+    const auto clue = clueOf(line.clues);
+    while (from != last.end() && (from->copies == 0 || clueOf(from->key) < clue)) ++from;
+    if (from != last.end() && clueOf(from->key) == clue)
+      --from->copies;
+    else
+      unpaired.push_back(line);
+  }
+  lines = std::move(unpaired);
+  std::erase_if(last, [](const UnpairedLast& l) { return l.copies == 0; });
+}
+
+// The lines of `lines` that no line of the last reading pairs with: first those with both
+// clues alike, then either.
+std::vector<UnpairedLine> Unpaired(std::vector<UnpairedLine> lines,
+                                   const KeyCounts<DamagedLineClues>& lastReading) {
+  std::vector<UnpairedLast> last = lastReading.counted();
+  if (last.empty()) return lines;
+  PairOff(lines, last, [](const DamagedLineClues& c) { return c; });
+  PairOff(lines, last, [](const DamagedLineClues& c) { return c.withNextLine; });
+  PairOff(lines, last, [](const DamagedLineClues& c) { return c.withRecordsBefore; });
+  return lines;
+}
+
+// Identical lines side by side cannot be told apart: of each run of them, the later ones are
+// taken for the new ones, as many as `isNew` marks in the run.
+void TakeTheLaterCopiesForNew(const std::vector<PlaceListLine>& lines, std::vector<bool>& isNew) {
+  for (std::size_t first = 0; first < lines.size();) {
+    std::size_t end = first, newInRun = 0;
+    while (Damaged(lines, end) && lines[end].text == lines[first].text) {
+      newInRun += isNew[end];
+      isNew[end++] = false;
+    }
+    for (std::size_t k = end - newInRun; k < end; ++k) isNew[k] = true;
+    first = std::max(end, first + 1);
+  }
 }
 
 // Keeps `line` among the first kDamagedLinesNamed untold lines by number.
@@ -56,37 +124,20 @@ void KeepAmongFirst(std::vector<DamagedPlaceListLine>& first, DamagedPlaceListLi
 
 void NoteDamagedLines(const std::vector<PlaceListLine>& lines) {
   PlaceListDamage& damage = programState().placeListDamage;
-  const auto damaged = [&lines](std::size_t i) { return i < lines.size() && !lines[i].record; };
-  // The texts' hashes, of the damaged lines and the lines beside them only.
-  std::vector<std::uint64_t> texts(lines.size());
-  for (std::size_t i = 0; i < lines.size(); ++i)
-    if (damaged(i - 1) || damaged(i) || damaged(i + 1))  // i - 1 wraps past the end for i = 0
-      texts[i] = KeyedHash(damage.hashKey, lines[i].text);
-  // Each damaged line's clues, in file order.
-  std::vector<std::size_t> at;
-  std::vector<std::uint64_t> beside, after;
-  std::uint64_t records = 0;
+  std::vector<UnpairedLine> reading = DamagedLines(lines, damage.hashKey);
+  std::vector<DamagedLineClues> clues;
+  clues.reserve(reading.size());
+  for (const UnpairedLine& line : reading) clues.push_back(line.clues);
+  std::vector<bool> isNew(lines.size());
+  for (const UnpairedLine& unpaired : Unpaired(std::move(reading), damage.lastReading))
+    isNew[unpaired.index] = true;
+  TakeTheLaterCopiesForNew(lines, isNew);
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (!damaged(i)) {
-      ++records;
-      continue;
-    }
-    at.push_back(i);
-    beside.push_back(HashOfWords(
-        damage.hashKey,
-        {i > 0 ? texts[i - 1] : kNoLine, texts[i], i + 1 < lines.size() ? texts[i + 1] : kNoLine}));
-    after.push_back(HashOfWords(damage.hashKey, {texts[i], records}));
-  }
-  const std::vector<bool> newBeside = BeyondSeen(beside, damage.besideLines);
-  const std::vector<bool> newAfter = BeyondSeen(after, damage.afterRecords);
-  for (std::size_t k = 0; k < at.size(); ++k) {
-    if (!newBeside[k] || !newAfter[k]) continue;
-    const PlaceListLine& line = lines[at[k]];
+    if (!isNew[i]) continue;
     ++damage.untoldCount;
-    KeepAmongFirst(damage.untoldFirst, {line.number, line.fault->description()});
+    KeepAmongFirst(damage.untoldFirst, {lines[i].number, lines[i].fault->description()});
   }
-  damage.besideLines = KeyCounts(std::move(beside));
-  damage.afterRecords = KeyCounts(std::move(after));
+  damage.lastReading = KeyCounts(std::move(clues));
 }
 
 void TellPlaceListDamage() {

@@ -1,7 +1,9 @@
 #pragma once
 // The lines of the place list file that cannot be read: each told to the user once while it stays
 // in the file, however often the list is read again, and a new one by its own line number.
+#include <compare>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,19 +20,28 @@ struct DamagedPlaceListLine {
   std::string reason;
 };
 
+// What a damaged line of one reading is known by at the next: hashes of its text with the line
+// just after it (kept as lines are added or removed before it), and of its text with the count
+// of records before it (kept as lines change after it, and as the places window re-sorts
+// records around it).
+struct DamagedLineClues {
+  std::uint64_t withNextLine = 0;
+  std::uint64_t withRecordsBefore = 0;
+  auto operator<=>(const DamagedLineClues&) const = default;
+};
+
 // What a run keeps of the last reading's damaged lines, to tell which lines of the next are new.
-// A damaged line is known by its text and two clues to where it stands: the lines just before
-// and after it (kept as lines are added or removed elsewhere), and the count of records before it
-// (kept as the places window re-sorts records around it). A line was told where a copy of its
-// text in the last reading matches it on either clue; where more copies match a clue than
-// before, the later ones are new. Limits: a line moved by hand past a record to other
-// neighbours is told again; a new copy that takes over a mended one's neighbours or count of
-// records passes for it. Only hashes under a key drawn once a run are kept: 16 bytes a damaged
-// line, less for copies side by side.
+// Each damaged line of a reading is paired, one to one, with a line of the last that shares its
+// clues, else either of them; the lines left unpaired are new (of identical lines side by side,
+// the later ones). So of each text, at least as many lines are told as were added, and a line
+// the last reading had is told again only where both the line after it and the count of
+// records before it changed (as where it was moved by hand past a record). Limit: of copies of
+// one text that share a clue, the one told may be an older copy in place of the one added, or
+// the added one may pass for a mended copy. Only hashes under a key drawn once a run are kept:
+// 16 bytes a damaged line, less for copies side by side.
 struct PlaceListDamage {
   HashKey hashKey = RandomHashKey();
-  KeyCounts besideLines;   // hashes of (the line before, the text, the line after)
-  KeyCounts afterRecords;  // hashes of (the text, the records before it)
+  KeyCounts<DamagedLineClues> lastReading;
   std::size_t untoldCount = 0;
   std::vector<DamagedPlaceListLine> untoldFirst;  // the first of them by line number, at most 10
 };

@@ -5,8 +5,10 @@
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
+#include <string_view>
 
 #include "common/errors.h"
+#include "dialogs/text_columns.h"
 #include "platform/fixed_pitch_font.h"
 
 namespace bq {
@@ -65,15 +67,18 @@ int FullestPage(const std::vector<std::vector<std::string>>& pages) {
   return int(lines);
 }
 
-// The pieces `line` prints in, each at most `columns` long (0: the line whole); see
+// The pieces `line` prints in, each at most `columns` columns (0: the line whole); see
 // PageRule::foldColumns.
 std::vector<std::string> Folded(std::string line, std::size_t columns) {
   std::vector<std::string> pieces;
-  // Trailing blanks print nothing, so they never fold.
-  while (columns > 0 && line.find_last_not_of(' ') + 1 > columns) {
-    line.erase(line.find_last_not_of(' ') + 1);
-    std::size_t cut = line.rfind(' ', columns);
-    if (cut == std::string::npos || cut < line.find_first_not_of(' ')) cut = columns;
+  while (columns > 0) {
+    // Trailing blanks print nothing, so they never fold.
+    const std::size_t end = line.find_last_not_of(' ') + 1;
+    const std::size_t limit = ColumnsEnd(line, columns);
+    if (limit >= end) break;
+    line.erase(end);
+    std::size_t cut = line.rfind(' ', limit);
+    if (cut == std::string::npos || cut < line.find_first_not_of(' ')) cut = limit;
     std::string piece = line.substr(0, cut);
     piece.erase(piece.find_last_not_of(' ') + 1);
     pieces.push_back(std::move(piece));
@@ -88,8 +93,8 @@ void DrawLine(QPainter& painter, const std::string& line, const TextSetting& s, 
   std::size_t start = line.find_first_not_of(' ');
   while (start != std::string::npos) {
     const std::size_t end = std::min(line.find(' ', start), line.size());
-    painter.drawText(QPointF(double(start) * s.advance, y),
-                     QString::fromStdString(line.substr(start, end - start)));
+    const double x = double(ColumnCount(std::string_view(line).substr(0, start))) * s.advance;
+    painter.drawText(QPointF(x, y), QString::fromStdString(line.substr(start, end - start)));
     start = line.find_first_not_of(' ', end);
   }
 }
@@ -165,7 +170,7 @@ Listing TimeDateListing(std::vector<std::string> heading, std::vector<std::strin
                         double points) {
   std::size_t columns = 0;
   for (const auto* lines : {&heading, &list})
-    for (const std::string& line : *lines) columns = std::max(columns, line.size());
+    for (const std::string& line : *lines) columns = std::max(columns, ColumnCount(line));
   return {std::move(heading), std::move(list), PageRule{kListLinesPerPage},
           QPageLayout::Portrait, points, int(columns), kSmallestListPoints};
 }

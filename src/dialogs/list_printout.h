@@ -30,7 +30,8 @@ struct PageRule {
   // The lines that begin every page after the first.
   std::vector<std::string> pageHeading{""};
   // Lines longer than this many columns (0: none) fold onto the next: after the last word
-  // that fits, or within a word longer than a line; the blanks at a fold are dropped.
+  // that fits, or within a word longer than a line, between two characters (text_columns.h);
+  // the blanks at a fold are dropped.
   int foldColumns = 0;
 };
 

@@ -63,6 +63,11 @@ TEST(PrintPages, FoldsALineWiderThanItsColumnsAfterItsLastWholeWord) {
       {"ab " + std::string(10, 'x'), 5, {"ab", "xxxxx", "xxxxx"}},  // a long word is cut
       {stars, 40, {stars.substr(0, 40), stars.substr(0, 40), stars.substr(0, 20)}},
       {"Tishri 5785        ", 11, {"Tishri 5785        "}},  // trailing blanks do not fold
+      // Folded between characters, however many bytes each takes, a mark with its letter.
+      {"\u03b1\u03b2\u03b3\u03b4\u03b5", 2, {"\u03b1\u03b2", "\u03b3\u03b4", "\u03b5"}},
+      {"\u4e2d\u6587 \u5b57\u5e55\u6a94", 2, {"\u4e2d\u6587", "\u5b57\u5e55", "\u6a94"}},
+      {"\U0001d538\U0001d539\U0001d53b", 2, {"\U0001d538\U0001d539", "\U0001d53b"}},
+      {"e\u0301e\u0301e\u0301", 2, {"e\u0301e\u0301", "e\u0301"}},
   };
   for (const Case& c : cases) {
     PageRule rule;
@@ -172,6 +177,36 @@ TEST(PrintListing, AtItsSmallestSizeFoldsWideLinesAndBreaksWhereThePaperIsFull) 
     }
     EXPECT_LT(boxes[p].height - bottom, top + lineStep) << "page " << p + 1;
   }
+}
+
+// A line of characters of two and three bytes with no blank, far wider than A6 at the smallest
+// size: folded between characters, it reads back whole, every piece on the paper. A word after
+// such characters stands at its character column.
+TEST(PrintListing, ALineOfManyByteCharactersFoldsBetweenCharacters) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString pdf = folder.filePath("a6.pdf");
+  std::string line;
+  for (int i = 0; i < 25; ++i) line += "\u03b1\u03b2\u03b3\u2500\u03b4\u0436";  // 150 characters
+  PrintOnA6(TimeDateListing({"", "\u03b6\u03b7\u03b8 caption", std::string(100, '*'), ""},
+                            {line}, 14),
+            pdf);
+  const auto pages = test::PdfWordBoxes(pdf);
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_EQ(test::WordsOffPage(pages), std::vector<std::string>{});
+  const std::vector<test::PdfWord>& printed = pages[0].words;
+  ASSERT_GT(printed.size(), 3u);
+  const double pitch = printed[2].width / double(printed[2].text.size());  // a row of "*"
+  EXPECT_EQ(printed[1].text, "caption");
+  EXPECT_NEAR(printed[1].x - printed[0].x, 4 * pitch, pitch / 2) << "column 5";
+  std::vector<std::string> words;
+  for (std::size_t k = 2; k < printed.size(); ++k)
+    if (printed[k].text.find_first_not_of('*') != std::string::npos)
+      words.push_back(printed[k].text);
+  ASSERT_GT(words.size(), 1u) << "folded";
+  std::string read;
+  for (const std::string& word : words) read += word;
+  EXPECT_EQ(read, line);
 }
 
 class PrintMoladTest : public test::TimeDateFixture {

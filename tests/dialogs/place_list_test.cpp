@@ -181,51 +181,98 @@ TEST(PlaceListFile, IdenticalDamagedLinesAreEachCountedAndNamed) {
   }
 }
 
-// A reload tells the damaged lines that are new since the reading before, each by its own
-// line: a copy of a text already told where it was added, a line damaged into the text of one
-// that was mended; lines that only moved as lines were added or removed around them are not.
-TEST(PlaceListFile, AReloadTellsTheDamagedLinesThatAreNew) {
+// A hand edit of the place list between two readings, and the lines the second one tells.
+struct HandEdit {
+  const char* what;
+  std::vector<std::string> reloaded;
+  std::vector<int> told;  // line numbers, each of a "Type mismatch"
+};
+
+// For each edit: `first` read in a new run and told, then the edited lines read again.
+void ExpectToldAfterHandEdits(const std::vector<std::string>& first,
+                              const std::vector<HandEdit>& edits) {
   test::TempProgramFolder folder;
   test::ScopedMessageCollector messages;
-  const std::string good = R"("Good",1,2,3,4)", typo = R"("Haifa",34.98,32.8,fifty,2)",
-                    mended = R"("Haifa",34.98,32.8,50,2)", acre = R"("Acre",35.08,32.93,10,2)",
-                    bnei = R"("Bnei Brak",34.83,32.08,30,2)", dan = R"("Dan",35.65,33.25,200,2)";
   const auto text = [](const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\r\n";
     return text;
   };
-  const std::vector<std::string> twoCopies{good, acre, typo, bnei, typo, dan, good};
-  const struct {
-    const char* what;
-    std::vector<std::string> reloaded;
-    std::vector<int> told;  // line numbers
-  } cases[] = {
-      {"the same lines", twoCopies, {}},
-      {"a copy added before the others", {good, typo, acre, typo, bnei, typo, dan, good}, {2}},
-      {"a copy added after the others", {good, acre, typo, bnei, typo, dan, typo, good}, {7}},
-      {"a copy added beside another", {good, acre, typo, typo, bnei, typo, dan, good}, {4}},
-      {"one mended, another line damaged into its text",
-       {good, acre, mended, bnei, typo, dan, typo}, {7}},
-      {"records removed and added before and beside them",
-       {acre, typo, bnei, dan, typo, dan, good}, {}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    LoadAsANewRun(folder, messages, text(twoCopies));
+  for (const HandEdit& edit : edits) {
+    SCOPED_TRACE(edit.what);
+    LoadAsANewRun(folder, messages, text(first));
     TellPlaceListDamage();
     ASSERT_EQ(messages->texts.size(), 1u);
     messages->texts.clear();
-    folder.write(kPlaceListFile, text(c.reloaded));
+    folder.write(kPlaceListFile, text(edit.reloaded));
     LoadPlaceList();
     TellPlaceListDamage();
-    std::vector<std::string> expected;
-    for (const int line : c.told)
-      expected.push_back(kOneDamagedLine + "line " + std::to_string(line) + ": Type mismatch");
-    EXPECT_EQ(messages->texts, expected);
+    std::string told = edit.told.size() == 1
+        ? kOneDamagedLine.substr(0, kOneDamagedLine.size() - 1)
+        : std::to_string(edit.told.size()) + " lines of brellworl.sav cannot be read. They are "
+          "left out of the place list and kept in the file as they stand:";
+    for (const int line : edit.told) told += "\nline " + std::to_string(line) + ": Type mismatch";
+    EXPECT_EQ(messages->texts, edit.told.empty() ? std::vector<std::string>{}
+                                                  : std::vector<std::string>{told});
   }
+}
+
+// A reload tells the damaged lines that are new since the reading before, each by its own
+// line: a copy of a text already told where it was added, a line damaged into the text of one
+// that was mended; lines that only moved as lines were added or removed around them are not.
+TEST(PlaceListFile, AReloadTellsTheDamagedLinesThatAreNew) {
+  const std::string good = R"("Good",1,2,3,4)", typo = R"("Haifa",34.98,32.8,fifty,2)",
+                    mended = R"("Haifa",34.98,32.8,50,2)", acre = R"("Acre",35.08,32.93,10,2)",
+                    bnei = R"("Bnei Brak",34.83,32.08,30,2)", dan = R"("Dan",35.65,33.25,200,2)";
+  const std::vector<std::string> twoCopies{good, acre, typo, bnei, typo, dan, good};
+  ExpectToldAfterHandEdits(
+      twoCopies,
+      {
+          {"the same lines", twoCopies, {}},
+          {"a copy added before the others", {good, typo, acre, typo, bnei, typo, dan, good}, {2}},
+          {"a copy added after the others", {good, acre, typo, bnei, typo, dan, typo, good}, {7}},
+          {"a copy added beside another", {good, acre, typo, typo, bnei, typo, dan, good}, {4}},
+          {"one mended, another line damaged into its text",
+           {good, acre, mended, bnei, typo, dan, typo}, {7}},
+          {"records removed and added before and beside them",
+           {acre, typo, bnei, dan, typo, dan, good}, {}},
+      });
   // Each run draws its own key for the texts' hashes.
   EXPECT_NE(ProgramState{}.placeListDamage.hashKey, ProgramState{}.placeListDamage.hashKey);
+}
+
+// A hand edit between two readings: every damaged line it adds is told, a copy beside copies of
+// its text too (of identical lines side by side, the later), and no line it leaves as it stood,
+// whatever changed just above or below it.
+TEST(PlaceListFile, AReloadTellsEveryDamagedLineAHandEditAdds) {
+  const std::string good = R"("Good",1,2,3,4)", typo = R"("Haifa",34.98,32.8,fifty,2)",
+                    typoMended = R"("Haifa",34.98,32.8,50,2)", acre = R"("Acre",35.08,32.93,10,2)",
+                    bad = R"("Safed",35.5,north,900,2)", badMended = R"("Safed",35.5,32.96,900,2)",
+                    bnei = R"("Bnei Brak",34.83,32.08,30,2)", cut = R"("Tiberias",35.53)",
+                    dan = R"("Dan",35.65,33.25,200,2)", eilat = R"("Eilat",34.95,29.56,10,2)";
+  // A pair at lines 2 and 3, a run of three at 5 to 7, one line alone at 9.
+  const std::vector<std::string> first{good, typo, typo, acre, bad, bad, bad, bnei, cut, dan};
+  ExpectToldAfterHandEdits(
+      first,
+      {
+          {"the same lines", first, {}},
+          {"a third copy beside a pair",
+           {good, typo, typo, typo, acre, bad, bad, bad, bnei, cut, dan}, {4}},
+          {"a copy inside a run of three",
+           {good, typo, typo, acre, bad, bad, bad, bad, bnei, cut, dan}, {8}},
+          {"a copy beside a pair and one in a run",
+           {good, typo, typo, typo, acre, bad, bad, bad, bad, bnei, cut, dan}, {4, 9}},
+          {"a record added just above a line",
+           {good, typo, typo, acre, bad, bad, bad, bnei, eilat, cut, dan}, {}},
+          {"the record just above a line removed",
+           {good, typo, typo, acre, bad, bad, bad, cut, dan}, {}},
+          {"a record added just above a run",
+           {good, typo, typo, acre, eilat, bad, bad, bad, bnei, cut, dan}, {}},
+          {"the line below a line mended",
+           {good, typo, typoMended, acre, bad, bad, bad, bnei, cut, dan}, {}},
+          {"the line above a line mended, a copy of it added at the end",
+           {good, typo, typo, acre, badMended, bad, bad, bnei, cut, dan, bad}, {11}},
+      });
 }
 
 TEST(PlaceListFile, RecordLinesReadBack) {

@@ -137,6 +137,25 @@ TEST_F(PlaceListPositionsTest, TwoRecordsAtOnePlaceKeepTheirOwnNames) {
   }
 }
 
+// A record without a name added by hand at Jerusalem's coordinates, before Jerusalem: a first
+// start, with no name kept, shows Jerusalem at both places, the record nearest their position.
+TEST_F(PlaceListPositionsTest, ARecordWithoutANameIsNoNameKeptWithAPlace) {
+  Exit();
+  const std::vector<std::string> shipped = ListLines(ReadAll(PathOf(kPlaceListFile)));
+  ASSERT_FALSE(std::filesystem::exists(PathOf(kOrientationFile))) << "nothing recorded yet";
+  ASSERT_EQ(KeptName(0), "");
+  for (const int line : {1, 100}) {
+    SCOPED_TRACE(line);
+    std::vector<std::string> list = shipped;
+    list.insert(list.begin() + line - 1, "\"\",35.21667,31.78333,762,2");
+    std::ofstream(ProgramFile(kPlaceListFile), std::ios::binary) << ListText(list);
+    ASSERT_TRUE(StartAgain());
+    ExpectPlace(0, "Jerusalem", kJerusalem + 1);
+    ExpectPlace(1, "Jerusalem", kJerusalem + 1);
+    Exit();
+  }
+}
+
 // The first place's latitude changed in the window: it is no longer the record's place, at
 // Accept & Record, after a restart and after another Accept alike; it keeps the typed name.
 TEST_F(PlaceListPositionsTest, ALatitudeChangedInTheWindowLeavesTheRecordAtEveryStep) {
