@@ -86,6 +86,10 @@ PlacesDialog::PlacesDialog(DialogServices& services, QWidget* parent)
   refresh();
 }
 
+PlacesDialog::~PlacesDialog() {
+  for (const ColumnWidgets& w : columns_) disconnect(w.name->lineEdit(), nullptr, this, nullptr);
+}
+
 QFrame* PlacesDialog::makeColumn(int place) {
   ColumnWidgets& w = columns_[place];
   const bool first = place == 0;

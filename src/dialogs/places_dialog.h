@@ -17,6 +17,8 @@ class PlacesDialog : public QDialog {
   Q_OBJECT
  public:
   explicit PlacesDialog(DialogServices& services = dialogServices(), QWidget* parent = nullptr);
+  // The name boxes lose the keyboard while the window goes: nothing of it is left to take a name.
+  ~PlacesDialog() override;
 
   PlacesController& controller() { return controller_; }
   // Shows the controller's state again (after the world map or the main window changed it).
