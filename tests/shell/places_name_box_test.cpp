@@ -118,7 +118,7 @@ class PlacesNameBoxTest : public PlaceNamesAfterRestartTest {
 
 // One way of working the window, then what the place holds.
 struct Case {
-  const char* what;
+  std::string what;
   std::function<void(PlacesNameBoxTest&, PlacesDialog*, int place)> act;
   Expected expected;
   bool recorded = false;  // ended by Accept & Record
@@ -137,75 +137,49 @@ TEST_F(PlacesNameBoxTest, WhatTheWindowShowsIsWhatThePlaceTakes) {
   const Expected kyiv{"Kyiv", kKyivLongitude, kKyivLatitude, kKyiv};
   const auto clickAccept = [](PlacesDialog* w) { Click(w->acceptButton()); };
   const auto clickRecord = [](PlacesDialog* w) { Click(w->acceptRecordButton()); };
-  const std::vector<Case> cases = {
-      {"full name, Enter",
-       [](T&, PlacesDialog*, int) {
-         Type("Kyiv");
-         Press(Qt::Key_Return);
-       },
-       kyiv},
-      {"full name, Tab, Accept",
-       [&](T&, PlacesDialog* w, int) {
-         Type("Kyiv");
-         Press(Qt::Key_Tab);
-         clickAccept(w);
-       },
-       kyiv},
-      {"full name, click on Accept",
-       [&](T&, PlacesDialog* w, int) {
-         Type("Kyiv");
-         clickAccept(w);
-       },
-       kyiv},
-      {"full name, click on Accept & Record",
-       [&](T&, PlacesDialog* w, int) {
-         Type("Kyiv");
-         clickRecord(w);
-       },
-       kyiv, true},
-      {"full name, click on Append, then Accept",
-       [&](T& t, PlacesDialog* w, int place) {
-         Type("Kyiv");
-         t.WatchNameBox(w, place);
-         Click(w->appendButton(place));
-         EXPECT_EQ(t.nameShownAtMessages, (std::vector<std::string>{"Kyiv", "Kyiv"}));
-         EXPECT_TRUE(w->isVisible());
-         clickAccept(w);
-       },
-       kyiv},
-      {"first letters completed, Enter, Enter",
+  // Each way of confirming a name, after the full name and after first letters the box
+  // completes.
+  const std::vector<Case> confirmations = {
+      {"Enter (the first takes a completion, the next accepts)",
        [](T&, PlacesDialog* w, int place) {
-         Type("Ky");
-         EXPECT_EQ(w->nameBox(place)->currentText(), "Kyiv");
          Press(Qt::Key_Return);
          EXPECT_EQ(w->box(place, PlacesController::kLongitude)->text().toDouble(), kKyivLongitude);
          if (w->isVisible()) Press(Qt::Key_Return);
        },
-       kyiv},
-      {"first letters completed, Tab, Accept",
+       {}},
+      {"Tab, Accept",
        [&](T&, PlacesDialog* w, int) {
-         Type("Ky");
          Press(Qt::Key_Tab);
          clickAccept(w);
        },
-       kyiv},
-      {"first letters completed, click on Accept & Record",
-       [&](T&, PlacesDialog* w, int) {
-         Type("Ky");
-         clickRecord(w);
-       },
-       kyiv, true},
-      {"first letters completed, click on Append, then Accept & Record",
+       {}},
+      {"click on Accept", [&](T&, PlacesDialog* w, int) { clickAccept(w); }, {}},
+      {"click on Accept & Record", [&](T&, PlacesDialog* w, int) { clickRecord(w); }, {}, true},
+      {"click on Append, then Accept & Record",
        [&](T& t, PlacesDialog* w, int place) {
          const std::string list = ReadAll(PathOf(kPlaceListFile));
-         Type("Ky");
          t.WatchNameBox(w, place);
          Click(w->appendButton(place));
          EXPECT_EQ(t.nameShownAtMessages, (std::vector<std::string>{"Kyiv", "Kyiv"}));
          EXPECT_EQ(ReadAll(PathOf(kPlaceListFile)), list);
+         EXPECT_TRUE(w->isVisible());
          clickRecord(w);
        },
-       kyiv, true},
+       {}, true},
+  };
+  std::vector<Case> cases;
+  for (const char* typed : {"Kyiv", "Ky"}) {
+    for (const Case& confirmation : confirmations) {
+      cases.push_back({std::string(typed) + " typed, " + confirmation.what,
+                       [typed, act = confirmation.act](T& t, PlacesDialog* w, int place) {
+                         Type(typed);
+                         EXPECT_EQ(w->nameBox(place)->currentText(), "Kyiv");
+                         act(t, w, place);
+                       },
+                       kyiv, confirmation.recorded});
+    }
+  }
+  cases.insert(cases.end(), {
       {"a name no record bears, Tab, coordinates typed",
        [&](T&, PlacesDialog* w, int) {
          Type("Probe Hill");
@@ -251,10 +225,10 @@ TEST_F(PlacesNameBoxTest, WhatTheWindowShowsIsWhatThePlaceTakes) {
          clickAccept(w);
        },
        kyiv},
-  };
+  });
   for (int place : {0, 1}) {
     for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(c.what) + ", place " + std::to_string(place + 1));
+      SCOPED_TRACE(c.what + ", place " + std::to_string(place + 1));
       PlacesDialog* places = OpenAtName(place);
       ASSERT_TRUE(places);
       nameShownAtMessages.clear();
@@ -332,7 +306,7 @@ TEST_F(PlacesNameBoxTest, ANameLeftAsItIsKeepsTheCoordinatesTheUserGave) {
   };
   for (int place : {0, 1}) {
     for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(c.what) + ", place " + std::to_string(place + 1));
+      SCOPED_TRACE(c.what + ", place " + std::to_string(place + 1));
       PlacesDialog* places = OpenAtLongitude(place);
       ASSERT_TRUE(places);
       c.act(*this, places, place);
