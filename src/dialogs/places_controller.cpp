@@ -158,19 +158,11 @@ void PlacesController::confirmName(int p, const std::string& shown, int entry) {
 }
 
 void PlacesController::followReloadedList() {
-  const PlaceList& list = programState().placeList;
   for (Column& c : columns_) {
     if (c.selected < 0) continue;
-    int named = -1;
-    for (int i = 0; i <= list.placeListLast; ++i) {
-      if (!list.holdsPlace(i) || list.placeListNames[i] != c.name) continue;
-      if (EntryAtBoxes(list, i, c)) {
-        named = i;
-        break;
-      }
-      if (named < 0) named = i;
-    }
-    c.selected = named;
+    // The entry numbers are the old reading's: the record is found again by its name.
+    c.selected = -1;
+    c.selected = ColumnEntry(programState().placeList, c);
   }
 }
 

@@ -39,8 +39,8 @@ class PlacesController {
   // last choice, so that leaving the box keeps coordinates typed beside a chosen name.
   void confirmName(int place, const std::string& shown, int entry);
   // The place list was read again under the open window: each column's chosen entry becomes the
-  // one that now bears its name (at its coordinates first), none where no entry does; what the
-  // user typed stays.
+  // one that now bears its name at its coordinates, none where no entry does; what the user
+  // typed stays.
   void followReloadedList();
 
   // appendFirstPlace / appendSecondPlace (place 0 or 1). True when the user took the new
