@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/angles.h"
 #include "common/errors.h"
 #include "common/program_state.h"
 #include "common/text_numbers.h"
@@ -157,16 +158,18 @@ void ViewOrientationController::setAzimuthText(int place, const std::string& tex
   notify();
 }
 
-// firstAzimuthEdited/secondAzimuthEdited: a box holding a number, rounded, turns the view to it.
-// Text on the way to a number (emptied, a lone "-", letters) or a number beyond the 16-bit
-// range leaves the azimuth in force, so the view does not jump to 0 while the user types.
+// firstAzimuthEdited/secondAzimuthEdited: a box holding a number, rounded and brought into
+// 0..360 by whole turns (400 is 40, -10 is 350), turns the view to it; the orientation file and
+// scripts keep the view within that range. Text on the way to a number (emptied, a lone "-",
+// letters) leaves the azimuth in force, so the view does not jump to 0 while the user types.
 void ViewOrientationController::azimuthChanged(int place) {
-  std::int16_t degrees;
+  double degrees;
   try {
-    degrees = ToInt16(ParseStrictNumber(columns_[place].azimuthText));
+    degrees = std::nearbyint(ParseStrictNumber(columns_[place].azimuthText));
   } catch (const ProgramError&) {
     return;
   }
+  Normalize360Var(degrees);
   programState().views[place].viewAzimuth = degrees;
   columns_[place].needleAzimuth = degrees;
   recordAndRedraw(1);

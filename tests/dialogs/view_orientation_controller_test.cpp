@@ -164,14 +164,16 @@ TEST_F(ViewOrientationControllerTest, WithoutSplitScreenTheSecondColumnStaysAsDe
   EXPECT_FALSE(hooks_.viewItems[1].has_value());
 }
 
-// Typed in this order: a number turns the view; any other text keeps the azimuth before it.
+// Typed in this order: a number turns the view, brought into 0..360 by whole turns; any other
+// text keeps the azimuth before it.
 TEST_F(ViewOrientationControllerTest, TypedAzimuthsAreRoundedNumbersAndOtherTextKeepsTheView) {
   const struct {
     const char* text;
     double azimuth;
-  } cases[] = {{"45", 45},   {"44.5", 44}, {"45.5", 46},     {" 120 ", 120}, {"abc", 120},
-               {"", 120},    {"-", 120},   {"-30", -30},     {"400", 400},   {"99999", 400},
-               {"7deg", 400}, {"1e2", 100}};
+  } cases[] = {{"45", 45},    {"44.5", 44},  {"45.5", 46},   {" 120 ", 120}, {"abc", 120},
+               {"", 120},     {"-", 120},    {"-30", 330},   {"400", 40},    {"99999", 279},
+               {"7deg", 279}, {"-10", 350},  {"360", 360},   {"720", 360},   {"-360", 0},
+               {"359.6", 360}, {"-0.4", 0},  {"70000", 160}, {"1e2", 100}};
   ViewOrientationController& c = loaded();
   for (const auto& k : cases) {
     c.setAzimuthText(0, k.text);

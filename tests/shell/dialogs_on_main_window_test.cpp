@@ -7,9 +7,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolBar>
 #include <QToolButton>
+#include <fstream>
+#include <iterator>
 
 #include "common/place_list.h"
+#include "dialogs/followable_bodies.h"
 #include "dialogs/places_dialog.h"
 #include "dialogs/time_lapse_dialog.h"
 #include "platform/orientation_file.h"
@@ -253,6 +257,57 @@ TEST_F(DialogsOnMainWindowTest, AnAzimuthBoxWithoutANumberKeepsTheViewAndShowsIt
   EXPECT_EQ(programState().recorded.recordedPlace1ViewAzimuth, 210);
   ASSERT_TRUE(ExitAndStartAgain());
   EXPECT_EQ(programState().views[0].viewAzimuth, 210);
+}
+
+// An azimuth typed outside 0..360 turns the view by whole turns into that range (400 is 40,
+// -10 is 350; 70000 is 160, as 7000 on its way is), the box shows it on leaving (Tab), and
+// Accept & Record keeps it: the next start reads it back without a message.
+TEST_F(DialogsOnMainWindowTest, ATypedAzimuthIsBroughtIntoTheCircleAndReadBackAtTheNextStart) {
+  const struct {
+    const char* typed[2];
+    double azimuth[2];
+  } rounds[] = {{{"400", "-10"}, {40, 350}}, {{"70000", "-725"}, {160, 355}}};
+  const char* const options[] = {"optFixedAzimuth1", "OptFixedAzimuth2"};
+  const char* const boxes[] = {"Text1", "Text2"};
+  ASSERT_TRUE(StartProgram());
+  ASSERT_TRUE(window->isItemChecked("cmdSplitScreen"));
+  for (const auto& round : rounds) {
+    SCOPED_TRACE(round.typed[0]);
+    QTest::mouseClick(window->toolbar()->widgetForAction(window->toolbarButton(28)),
+                      Qt::LeftButton);  // "compassbutfm"
+    QWidget* orientation = FindLoadedWindow("BrellViewOrientfm");
+    ASSERT_NE(orientation, nullptr);
+    orientation->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == orientation; }));
+    for (int place = 0; place < 2; ++place) {
+      ClickIndicator(Child<QRadioButton>(orientation, options[place]));
+      QLineEdit* box = Child<QLineEdit>(orientation, boxes[place]);
+      ASSERT_TRUE(box->isEnabled());
+      QTest::mouseClick(box, Qt::LeftButton);
+      QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(box, round.typed[place]);
+      EXPECT_EQ(programState().views[place].viewAzimuth, round.azimuth[place]);
+      QTest::keyClick(box, Qt::Key_Tab);
+      EXPECT_EQ(box->text().toStdString(), std::to_string(int(round.azimuth[place])))
+          << "the azimuth in force";
+    }
+    QTest::mouseClick(Child<QPushButton>(orientation, "AcceptRecordbut"), Qt::LeftButton);
+
+    messages->texts.clear();
+    ASSERT_TRUE(ExitAndStartAgain());
+    for (const std::string& text : messages->texts)
+      EXPECT_EQ(text.find("Error"), std::string::npos) << text;
+    std::ifstream file(programFolder.path() / kOrientationFile, std::ios::binary);
+    const std::string saved((std::istreambuf_iterator<char>(file)), {});
+    const QStringList lines = QString::fromStdString(saved).split("\r\n");
+    ASSERT_GE(lines.size(), 6);
+    for (int place = 0; place < 2; ++place) {
+      EXPECT_EQ(programState().views[place].viewAzimuth, round.azimuth[place]);
+      EXPECT_EQ(programState().views[place].viewMode, kViewFixedAzimuth);
+      EXPECT_EQ(lines[4 + place].section(',', 0, 0).toStdString(),
+                std::to_string(int(round.azimuth[place])));
+    }
+  }
 }
 
 }  // namespace
