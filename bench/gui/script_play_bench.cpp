@@ -33,7 +33,7 @@
 #include <thread>
 
 #include "common/script_file_size.h"
-#include "cpu_time.h"
+#include "support/cpu_time.h"
 #include "peak_memory.h"
 #include "scripts/script_services.h"
 #include "search/queued_file_dialogs.h"
@@ -109,7 +109,7 @@ class FirstRowsPainted : public QObject {
     if (event->type() == QEvent::Paint && !painted() && clock_.isValid() &&
         list_->indexAt(QPoint(1, 1)).isValid()) {
       ms_ = double(clock_.nsecsElapsed()) / 1e6;
-      cpu_ = bq::bench::CpuSeconds();
+      cpu_ = bq::test::CpuSeconds();
     }
     return false;
   }
@@ -154,12 +154,12 @@ void BM_PlayScriptAtTheLimit(benchmark::State& state) {
     dialogs->opens.push_back(path);
     turns.time([&] { window.menuItem("mnuOpen")->trigger(); });
     firstRows.start();
-    const double cpuAtRun = bq::bench::CpuSeconds();
+    const double cpuAtRun = bq::test::CpuSeconds();
     turns.time([&] { window.menuItem("mnuRunScript")->trigger(); });
     QElapsedTimer played;
     played.start();
     while (played.elapsed() < 10000) TurnOrRest(turns);
-    cpuFirst10s += bq::bench::CpuSeconds() - cpuAtRun;
+    cpuFirst10s += bq::test::CpuSeconds() - cpuAtRun;
     while (played.elapsed() < 60000 && !firstRows.painted()) TurnOrRest(turns);
     if (!firstRows.painted()) {
       bq::setScriptFileDialogs(previous);
@@ -170,7 +170,7 @@ void BM_PlayScriptAtTheLimit(benchmark::State& state) {
       return state.SkipWithError("the comment was not shown whole");
     }
     firstRowsMs = std::max(firstRowsMs, firstRows.ms());
-    cpuAfterFirstRows += bq::bench::CpuSeconds() - firstRows.cpuSeconds();
+    cpuAfterFirstRows += bq::test::CpuSeconds() - firstRows.cpuSeconds();
     turns.time([&] { window.menuItem("mnuStopScript")->trigger(); });
   }
   const double rise = memory.riseBytes();

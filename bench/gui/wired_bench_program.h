@@ -2,6 +2,8 @@
 // The wired program, started, for the GUI benchmarks: a temporary program folder and
 // settings, message boxes collected, the small offscreen screen accepted.
 #include <QTemporaryDir>
+#include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "common/program_state.h"
@@ -15,9 +17,12 @@ namespace bq::bench {
 
 class WiredBenchProgram {
  public:
-  WiredBenchProgram() {
+  using Preparation = std::function<void(const std::filesystem::path&)>;
+  // `prepare` gets the settings folder before the start, to leave there what a start finds.
+  explicit WiredBenchProgram(const Preparation& prepare = {}) {
     programState() = ProgramState{};
     SetSettingsFolder(settings_.path().toStdString());
+    if (prepare) prepare(settings_.path().toStdString());
     window_ = std::make_unique<MainWindow>();
     window_->setRuntimeFolder(runtime_.path());
     window_->setSplashWait(0);

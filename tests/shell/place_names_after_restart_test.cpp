@@ -64,8 +64,8 @@ TEST_F(PlaceNamesAfterRestartTest, APlaceAtOtherCoordinatesThanTheKeptNameTakesN
 }
 
 // A kept name of 32,767 characters, of 1 MB, or with an escaped line break and NUL, at exactly
-// the recorded coordinates: no name, and a start no slower than one without the kept names
-// (three times, plus some slack for a busy machine). The name as recorded still comes back.
+// the recorded coordinates: no name, and a start that costs no more processor time than one
+// without the kept names (three times, plus some slack). The name as recorded still comes back.
 TEST_F(PlaceNamesAfterRestartTest, AKeptNameNoPlaceCouldBearGivesNoNameAndCostsTheStartNothing) {
   RecordProbeHillAndKolkata();
   Exit();
@@ -78,7 +78,7 @@ TEST_F(PlaceNamesAfterRestartTest, AKeptNameNoPlaceCouldBearGivesNoNameAndCostsT
   const std::string key = name->substr(0, name->find('=') + 1);
   ASSERT_TRUE(StartAgain());
 
-  const qint64 plain = QuickestStart([&] { WriteStore(without); });
+  const qint64 plain = CheapestStart([&] { WriteStore(without); });
   ExpectPlace(0, "", 0);
   const struct {
     const char* what;
@@ -97,13 +97,14 @@ TEST_F(PlaceNamesAfterRestartTest, AKeptNameNoPlaceCouldBearGivesNoNameAndCostsT
     std::vector<std::string> lines = without;
     lines.insert(lines.end(), section.begin(), section.end());
     std::replace(lines.end() - std::ssize(section), lines.end(), *name, key + c.value);
-    const qint64 took = QuickestStart([&] { WriteStore(lines); });
+    const qint64 took = CheapestStart([&] { WriteStore(lines); });
     ExpectPlace(0, c.taken, 0);
     ExpectPlace(1, "Kolkata", kKolkata);
     EXPECT_TRUE(GetSetting(kProjectSettings, "Recorded Places", "First Place Name") == c.read)
         << "the store does not read the name as written";
     EXPECT_LE(took, 3 * plain + 300) << "without the kept names: " << plain << " ms";
-    std::cout << c.what << ": " << took << " ms, without the kept names " << plain << " ms\n";
+    std::cout << c.what << ": " << took << " ms of processor time, without the kept names "
+              << plain << " ms\n";
   }
 }
 
@@ -117,8 +118,8 @@ std::string OneDamagedLine(int line, const std::string& reason) {
 // characters, of 32,767 bytes that a decoder shows as as many U+FFFD, of 1 MB, with a tab or
 // with a line separator: that line is a damaged line, told of at each start, and the places at
 // its coordinates bear no name rather than the next record's (Johannesburg's).
-// The start is no slower than with a plain name there (three times, plus some slack for a busy
-// machine), and no label or settings value holds the name, after "Accept & Record" either.
+// The start costs no more processor time than with a plain name there (three times, plus some
+// slack), and no label or settings value holds the name, after "Accept & Record" either.
 TEST_F(PlaceNamesAfterRestartTest, AListNameNoPlaceCouldBearIsADamagedLineAndCostsTheStartNothing) {
   const std::string shipped = ReadAll(PathOf(kPlaceListFile));
   const int line = kDefaultPlaceListIndex;  // the shipped list has no blank or damaged line
@@ -141,7 +142,7 @@ TEST_F(PlaceNamesAfterRestartTest, AListNameNoPlaceCouldBearIsADamagedLineAndCos
     return {};
   };
 
-  const qint64 plain = QuickestStart(listNaming("Probe Hill"));
+  const qint64 plain = CheapestStart(listNaming("Probe Hill"));
   ExpectPlace(0, "Probe Hill", line);
   const struct {
     const char* what;
@@ -157,13 +158,14 @@ TEST_F(PlaceNamesAfterRestartTest, AListNameNoPlaceCouldBearIsADamagedLineAndCos
     SCOPED_TRACE(c.what);
     const QString name = QString::fromStdString(c.name);
     messages->texts.clear();
-    const qint64 took = QuickestStart(listNaming(c.name));
+    const qint64 took = CheapestStart(listNaming(c.name));
     EXPECT_EQ(std::count(messages->texts.begin(), messages->texts.end(),
                          OneDamagedLine(line, "Invalid property value")),
               2)
         << "one message at each start";
     EXPECT_LE(took, 3 * plain + 300) << "with a plain name: " << plain << " ms";
-    std::cout << c.what << ": " << took << " ms, with a plain name " << plain << " ms\n";
+    std::cout << c.what << ": " << took << " ms of processor time, with a plain name " << plain
+              << " ms\n";
     EXPECT_NE(ReadAll(PathOf(kPlaceListFile)).find(c.name), std::string::npos)
         << "the list holds the name's bytes as they are";
     ExpectPlace(0, "", 0);

@@ -2,7 +2,6 @@
 // "Check for updates" as the store keeps it, and a splash closed before the preferences are read.
 #include <QAction>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -208,27 +207,21 @@ TEST_F(ProgramStartTest, AUsersCopiesOfTheSettingsFilesStayThroughAStartAndAnEnd
 }
 
 // An empty lock beside a settings file, as a write killed before it wrote its process number
-// leaves, holds no write: a first start and its end, which write many values, take no longer
-// than with no lock there (twice, plus slack for a busy machine; a held write waits 30 s).
+// leaves, holds no write: a first start removes it, then writes the store, and so does its
+// end. (That the writes do not wait on such a lock, as a held write does for 30 s, is timed in
+// bench/gui/settings_leftovers_bench.cpp.)
 TEST_F(ProgramStartTest, AnEmptyLockOfTheSettingsStoreHoldsNoWrite) {
   const std::filesystem::path folder = settingsDir.path().toStdString();
-  const auto firstStartAndEnd = [&](const std::vector<const char*>& locks, bool again) {
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-      std::filesystem::remove_all(entry.path());
-    if (!locks.empty()) NoteSaveStarting(folder, kStoreFiles);  // a write, then killed
-    for (const char* lock : locks) std::ofstream(folder / lock);
-    QElapsedTimer timer;
-    timer.start();
-    EXPECT_TRUE(again ? StartAgain() : StartProgram());
-    Exit();
-    EXPECT_FALSE(Stored("MAX_FILES", "Config").empty()) << "the start wrote nothing";
-    return timer.elapsed();
-  };
-  const qint64 plain = firstStartAndEnd({}, false);
-  const qint64 locked = firstStartAndEnd(
-      {"BrellQuarnetProject.ini.lock", "BrellQuarnet.ini.lock", "BrellQuarnetProject.ini.lock.rmlock"},
-      true);
-  EXPECT_LE(locked, 2 * plain + 2000) << "without the locks: " << plain << " ms";
+  const char* const locks[] = {"BrellQuarnetProject.ini.lock", "BrellQuarnet.ini.lock",
+                               "BrellQuarnetProject.ini.lock.rmlock"};
+  NoteSaveStarting(folder, kStoreFiles);  // a write, then killed
+  for (const char* lock : locks) std::ofstream(folder / lock);
+  ASSERT_TRUE(StartProgram());
+  for (const char* lock : locks) EXPECT_FALSE(std::filesystem::exists(folder / lock)) << lock;
+  EXPECT_FALSE(Stored("MAX_FILES", "Config").empty()) << "the start wrote nothing";
+  Exit();
+  EXPECT_FALSE(GetSetting(kTitleSettings, "Settings", "MainWidth").empty())
+      << "the end wrote nothing";
 }
 
 }  // namespace

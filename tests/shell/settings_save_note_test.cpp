@@ -4,7 +4,6 @@
 // while the user's copies of the settings files stay, and so does anything but a file at a
 // copy's name.
 #include <QAction>
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <sys/stat.h>
@@ -103,7 +102,7 @@ class AtTheNotesNameTest : public SettingsSaveNoteTest,
 // Found at start-up, or made while the program runs, it is never written through: a user's
 // file it links to keeps its bytes and none is made outside the settings folder, through a
 // start, a changing write and the end, and the write still goes on. The start reaches its
-// first sky as fast as with nothing there (twice, plus slack for a busy machine).
+// first sky for no more processor time than with nothing there (twice, plus slack).
 TEST_P(AtTheNotesNameTest, IsNeverWrittenThroughAndHoldsNoStart) {
   QTemporaryDir usersFolder;
   const fs::path elsewhere = usersFolder.path().toStdString();
@@ -115,8 +114,8 @@ TEST_P(AtTheNotesNameTest, IsNeverWrittenThroughAndHoldsNoStart) {
     GetParam().make(Note(), elsewhere);
   };
   ASSERT_TRUE(StartProgram());
-  const qint64 plain = QuickestStart([] {});
-  const qint64 withIt = QuickestStart(make);
+  const qint64 plain = CheapestStart([] {});
+  const qint64 withIt = CheapestStart(make);
   EXPECT_LE(withIt, 2 * plain + 1000) << "with nothing there: " << plain << " ms";
 
   if (!fs::exists(fs::symlink_status(Note()))) make();  // made while the program runs
@@ -241,7 +240,8 @@ class CutWriteTest : public SettingsSaveNoteTest,
 // The store's own write of a value, in a copy of the program killed at its lock or at its
 // rename: the next start removes what it left and nothing else, so the user's copies of the
 // settings files stay whatever their names, those made before the write with a tail like the
-// writer's too; and the next changing write takes no longer than after a write not cut.
+// writer's too, and its first changing write goes through. (That this write does not wait on
+// the lock left is timed in bench/gui/settings_leftovers_bench.cpp.)
 // Skipped where this test's children cannot be traced, as then no write can be cut.
 TEST_P(CutWriteTest, TheNextStartRemovesWhatItLeftAndNothingElse) {
   if (RunInChildKilledWhen([] {}, [] { return false; }) == ChildEnd::NotTraced)
@@ -258,7 +258,7 @@ TEST_P(CutWriteTest, TheNextStartRemovesWhatItLeftAndNothingElse) {
   std::set<std::string> expected = {"BrellQuarnetProject.ini", "BrellQuarnet.ini"};
   for (const auto& copy : copies) expected.insert(copy.first);
 
-  // A write, cut or not, then the next start and its first changing write, timed. A write
+  // A write, cut or not, then the next start and its first changing write. A write
   // that ends before the cut point is reached is followed by another, of another value. Each
   // copy of the program skips a random number of its random draws, which it would otherwise
   // share with this test's process and with every other copy, as a started program does not.
@@ -277,22 +277,19 @@ TEST_P(CutWriteTest, TheNextStartRemovesWhatItLeftAndNothingElse) {
     }
     EXPECT_EQ(killed, cut);
     EXPECT_EQ(GetParam().reached(Folder(), copies), cut) << "what the cut write left";
-    QElapsedTimer timer;
-    timer.start();
     EXPECT_TRUE(StartAgain());
+    const std::string tick = StoredUpdateTick();
     ChangeAStoredValue();
-    const qint64 took = timer.elapsed();
+    EXPECT_NE(StoredUpdateTick(), tick) << "the changing write";
     Exit();
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(Folder()))
       names.insert(entry.path().filename().string());
     EXPECT_EQ(names, expected);
     for (const auto& [name, text] : copies) EXPECT_EQ(Contents(Folder() / name), text) << name;
-    return took;
   };
-  const qint64 plain = writeThenStartAndWrite(false);
-  const qint64 afterTheCut = writeThenStartAndWrite(true);
-  EXPECT_LE(afterTheCut, 2 * plain + 1000) << "after a write not cut: " << plain << " ms";
+  writeThenStartAndWrite(false);
+  writeThenStartAndWrite(true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, CutWriteTest, ::testing::ValuesIn(kCutPoints),

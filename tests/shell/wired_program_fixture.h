@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QTest>
 #include <algorithm>
@@ -22,6 +21,7 @@
 #include "shell/program_wiring.h"
 #include "shell/settings_hooks.h"
 #include "sky/recompute_cycle.h"
+#include "support/cpu_time.h"
 #include "update/splash_hooks.h"
 #include "shell_fixture.h"
 
@@ -75,24 +75,24 @@ class WiredProgramTest : public ShellTest {
     return StartAgain();
   }
 
-  // The quickest of two starts, each after an exit and `prepare`, in milliseconds from the
-  // start to its first sky on the screen.
-  qint64 QuickestStart(const std::function<void()>& prepare) {
-    qint64 quickest = 0;
+  // The cheapest of two starts, each after an exit and `prepare`: milliseconds of this
+  // process's processor time from the start to its first sky on the screen, which other work
+  // on a busy machine does not stretch as it does the time on the clock.
+  qint64 CheapestStart(const std::function<void()>& prepare) {
+    qint64 cheapest = 0;
     for (int run = 0; run < 2; ++run) {
       Exit();
       prepare();
-      QElapsedTimer timer;
-      timer.start();
+      const double before = CpuSeconds();
       EXPECT_TRUE(StartAgain());
       QApplication::processEvents();
-      const qint64 took = timer.elapsed();
+      const auto took = static_cast<qint64>((CpuSeconds() - before) * 1000);
       EXPECT_EQ(window->statusBarNumber(2)->panelText(6),
                 "time: " + QString::fromStdString(programState().instant.displayedTime))
           << "the first sky is drawn";
-      quickest = run == 0 ? took : std::min(quickest, took);
+      cheapest = run == 0 ? took : std::min(cheapest, took);
     }
-    return quickest;
+    return cheapest;
   }
 
   // Copies the program folder's shipped files (place list, constellation files) into the

@@ -3,7 +3,7 @@
 // getrusage reports it.
 #include <sys/resource.h>
 
-namespace bq::bench {
+namespace bq::test {
 
 inline double CpuSeconds() {
   rusage usage{};
@@ -12,4 +12,4 @@ inline double CpuSeconds() {
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-}  // namespace bq::bench
+}  // namespace bq::test
