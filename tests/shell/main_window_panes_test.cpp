@@ -231,6 +231,10 @@ TEST_F(MainWindowPanesTest, TheRowsANoteGivesBackArePaintedAtOnce) {
   InstallShippedFiles();
   ASSERT_TRUE(StartProgram());
   WaitUntilLaidOut();
+  // Noon in Jerusalem, whatever the computer's clock: a night sky would be black anyway.
+  programState().instant.displayedDate = "06/21/2023";
+  programState().instant.displayedTime = "12:00:00";
+  window->refreshDisplay();
   const QWidget* canvas = window->skyCanvas();
   const int fullHeight = canvas->height();
   scriptWindowServices().showStatusText(kSpeechUnavailable);
