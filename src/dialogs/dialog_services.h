@@ -20,7 +20,7 @@ struct DialogServices {
   std::function<void()> keepRecordedTimeLapse;   // timeLapseFields, clockInterval -> RecordedState
   std::function<void(int)> setClockInterval;     // the clock timer's interval, milliseconds
   std::function<void()> applyToolbarStates;      // ApplyToolbarStates
-  std::function<void()> renewPlaces;             // RenewPlaces: names, daily paths, redraw
+  std::function<void()> renewPlaces;             // RenewPlaces: seasons, names, paths, redraw
   std::function<void(int, const std::string&)> showPlaceName;  // panel 8 of place 0's or 1's status bar
   std::function<bool()> splitScreenOn;           // the split-screen item's check mark (on if unset)
   std::function<void(int)> openHelp;             // help at a topic number

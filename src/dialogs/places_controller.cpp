@@ -17,7 +17,6 @@
 #include "common/script_recorders.h"
 #include "common/text_numbers.h"
 #include "dialogs/place_list_file.h"
-#include "engine/constants.h"
 
 namespace bq {
 namespace {
@@ -383,7 +382,6 @@ bool PlacesController::accept() {
     return false;
   }
 
-  InitializeWeatherRegions();
   CallHook(services_.renewPlaces);
   if (acceptingNewPlace_) {
     CallHook(services_.saveOrient);

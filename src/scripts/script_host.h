@@ -29,7 +29,7 @@ class ScriptHost {
   virtual void recordWindowState() = 0;
   // Puts the main window back into the kept state, then refreshes it.
   virtual void restoreWindowState() = 0;
-  // Shows both place names, recomputes both places' daily paths and redraws.
+  // The places are new: their season days, both names, both daily paths, a redraw.
   virtual void renewPlaces() = 0;
   // Moves `window` to the middle of the main window.
   virtual void centreOnMainWindow(QWidget& window) = 0;

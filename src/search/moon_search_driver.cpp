@@ -29,6 +29,11 @@ constexpr const char* kMoonLogFile = "MoonSearch.txt";
 constexpr const char* kInProgress = "Please wait, search in progress....";
 const std::vector<std::string> kStepTwoButtons{"searchMoonsButton", "openMoladimButton",
                                                "saveMoladimButton"};
+// Step 1, the results files and printing wait while step 2 runs, new or resumed: step 1
+// would drop step 2 in mid-candidate with its criteria held.
+const std::vector<std::string> kHeldDuringStepTwo{"beginSearchButton", "openMoonsButton",
+                                                  "saveMoonsButton", "printButton",
+                                                  "printSetupButton"};
 
 std::filesystem::path InFolder(const char* name) { return ProgramFolder() / name; }
 
@@ -98,6 +103,7 @@ bool SearchController::startStepTwo(bool fresh) {
     enableAll(kStepTwoButtons, true);
     return false;
   }
+  enableAll(kHeldDuringStepTwo, false);
   moonHours_ = LeadingNumber(control("moonHoursText").text);
   // The search steps the clock itself: a running time lapse would only move the display.
   if (services.clockRunning && services.clockRunning()) CallHook(services.stopClock);
@@ -200,9 +206,6 @@ void SearchController::finishBuild() {
   show("moladimList", false);
   vars.moonsListShown = 1;
   emit listsShownChanged();
-  enableAll({"openMoonsButton", "saveMoonsButton", "printButton", "printSetupButton",
-             "beginSearchButton"},
-            false);
   show("reportButton", true);
   setStatusText("");
   if (progress.candidates.empty()) {

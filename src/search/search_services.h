@@ -33,7 +33,8 @@ struct SearchServices {
   std::function<QDate()> today;              // the computer's date
   // The computer's date and time in the general date form (the results file's time stamp).
   std::function<std::string()> nowText;
-  // The places are new: place labels and panels, both daily paths, one redraw (RenewPlaces).
+  // The places are new: season days, place labels and panels, both daily paths, one redraw
+  // (RenewPlaces).
   std::function<void()> renewPlaces;
   // The daylight-saving flag is new: both daily paths and one redraw.
   std::function<void()> renewDailyPaths;

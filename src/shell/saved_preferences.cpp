@@ -11,6 +11,7 @@
 #include "common/place_list_damage.h"
 #include "common/program_folder.h"
 #include "common/program_state.h"
+#include "engine/constants.h"
 #include "platform/kept_place_names.h"
 #include "platform/orientation_file.h"
 #include "platform/preferences_store.h"
@@ -143,6 +144,8 @@ void ReadSavedPreferences(std::int16_t mode, DisplayApplier& window) {
   m.searchParams = m.recorded.recordedSearchParams;
   window.setClockInterval(m.clock.clockInterval);
   RenewPlaceNames(window);
+  // At start-up the world zones are read after this, and start-up renews the season days then.
+  if (mode != 0) InitializeWeatherRegions();
 }
 
 }  // namespace bq

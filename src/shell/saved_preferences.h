@@ -10,9 +10,10 @@ namespace bq {
 // section "Options" of the store and "Automatic Updates", then sets the clock step, the
 // search criteria in force, the clock timer's interval, and the place list with the places'
 // names (a place not from the list takes the name kept beside its coordinates, KeptPlaceName).
-// Mode 0 also raises the splash window. A damaged value keeps its default and reading goes
-// on: values out of range are reported once; missing values are reported once (except at
-// start-up) and the section is then written whole.
+// Mode 0 (start-up) also raises the splash window; a later reading also renews the places'
+// season days. A damaged value keeps its default and reading goes on: values out of range are
+// reported once; missing values are reported once (except at start-up) and the section is
+// then written whole.
 void ReadSavedPreferences(std::int16_t mode, DisplayApplier& window);
 
 }  // namespace bq

@@ -12,6 +12,7 @@
 #include "common/script_buffer.h"
 #include "common/text_numbers.h"
 #include "dialogs/view_orientation_window.h"
+#include "engine/constants.h"
 #include "platform/panel_status_bar.h"
 #include "platform/sky_canvas.h"
 #include "platform/window_tools.h"
@@ -69,6 +70,9 @@ void ShowPlaceName(int place, const QString& name) {
 }
 
 void RenewPlaces() {
+  // Whoever stored the places (the places window, a file, a script), the horizon of sunrise
+  // and sunset follows their latitudes before anything is computed for them.
+  InitializeWeatherRegions();
   ShowPlaceName(0, QString::fromStdString(programState().place1.name));
   ShowPlaceName(1, QString::fromStdString(programState().place2.name));
   if (programState().windows.orientationWindowOpen)

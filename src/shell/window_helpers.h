@@ -21,8 +21,9 @@ void centreOnMainWindow(QWidget& frm);
 // sized to the name, and panel 8 of its moon status bar.
 void ShowPlaceName(int place, const QString& name);
 
-// Shows both place names on the main window (labels and status bars) and on the
-// viewing-orientation window when it is open, recomputes both places' daily paths and redraws.
+// The places are new: renews both places' season days, shows both place names on the main
+// window (labels and status bars) and on the viewing-orientation window when it is open,
+// recomputes both places' daily paths and redraws.
 void RenewPlaces();
 
 // The main window's state for the scripts: while recording, appends "[Window State]" and

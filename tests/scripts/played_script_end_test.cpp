@@ -1,5 +1,7 @@
 // The end of a played script in the wired program: the recorded state comes back, and the
-// daily paths and the rise-and-set list are sampled anew for it.
+// daily paths, the rise-and-set list and the places' season days are taken anew for it.
+#include <QAction>
+#include <QMenu>
 #include <QTime>
 
 #include "common/place_list.h"
@@ -7,6 +9,7 @@
 #include "platform/orientation_file.h"
 #include "platform/preferences_store.h"
 #include "platform/window_tools.h"
+#include "scripts/comment_list.h"
 #include "scripts/script_loader.h"
 #include "scripts_fixture.h"
 #include "shell/time_date_wiring.h"
@@ -93,6 +96,46 @@ TEST_F(PlayedScriptEndTest, AScriptThatMovedTheSecondPlaceLeavesTheRestoredPlace
   }
   EXPECT_NEAR(secondPlaceSunrise(), kReykjavikSunriseSeconds, kToleranceSeconds);
   EXPECT_TRUE(messages->texts.size() == 1u) << messages->texts.back();
+}
+
+// The season days of the built-in world zones: zone 0 from 20 degrees of latitude, zone 3 from
+// 50 degrees.
+constexpr std::pair<int, int> kZone0Season{55, 320}, kZone3Season{145, 230};
+
+std::pair<int, int> SecondPlaceSeason() {
+  const EngineTables& t = programState().tables;
+  return {t.seasonStartDays[1], t.seasonEndDays[1]};
+}
+
+// The script moves the second place from Reykjavik (zone 3) to Kolkata (zone 0) and holds at a
+// comment: the horizon follows Kolkata while it plays and Reykjavik once it has ended, played
+// from the Scripts menu as from the demonstrations menu.
+TEST_F(PlayedScriptEndTest, TheSeasonDaysFollowTheScriptsPlacesAndTheRestoredOnes) {
+  WriteLines("move.sci", {"BrellQuarnet Script File", "[Locations]", "Jerusalem", "Kolkata",
+                          " 35.21667", " 31.78333", " 762", " 2", " 88.37", " 22.57", " 9", " 5.5",
+                          " 0", "[Comments]", " 0", "hold",
+                          "(You can close this window by double clicking on a text line.)"});
+  WriteLines("Demos.txt", {"Brell Quarnet Demo File List, do not erase!", "Move, move.sci"});
+  ASSERT_TRUE(StartProgram());
+  UseScrolling(false);
+  ASSERT_EQ(SecondPlaceSeason(), kZone3Season);
+  const std::function<void()> plays[] = {
+      [this] {
+        ASSERT_EQ(LoadScriptFile(PathOf("move.sci")), 0);
+        Run("mnuRunScript_Click");
+      },
+      [this] { window->menu("mnuGemoraDemos")->findChild<QAction*>("mnuDemos1")->trigger(); }};
+  for (const auto& play : plays) {
+    play();
+    CommentList* comment = window->list(1);
+    ASSERT_TRUE(WaitUntil([&] { return !comment->isHidden(); }));
+    EXPECT_EQ(programState().place2.name, "Kolkata");
+    EXPECT_EQ(SecondPlaceSeason(), kZone0Season);
+    emit comment->doubleClicked(comment->model()->index(0, 0));
+    ASSERT_TRUE(WaitUntil([] { return programState().script.playingScript == 0; }));
+    EXPECT_EQ(programState().place2.name, "Reykjavik");
+    EXPECT_EQ(SecondPlaceSeason(), kZone3Season);
+  }
 }
 
 }  // namespace

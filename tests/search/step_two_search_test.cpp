@@ -1,11 +1,13 @@
 // Step 2 through the wired program and its own clock: a whole year at two places checked
 // against the criteria one step either side, the work file, the log and the results file read
-// back, the zone's independence, the place's name from the places window, and stopping,
-// continuing, pausing, halting and refusing.
+// back, the zone's independence, the place's name from the places window, places taken from
+// the search files, and stopping, continuing, pausing, halting and refusing.
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -16,17 +18,35 @@
 #include "common/text_numbers.h"
 #include "dialogs/places_dialog.h"
 #include "engine/sun_moon.h"
+#include "platform/window_tools.h"
 #include "search/moon_record.h"
 #include "search/result_rows.h"
 #include "search/search_numbers.h"
+#include "search/search_window.h"
 #include "moon_record_fields.h"
 #include "queued_file_dialogs.h"
 #include "search_harness.h"
+#include "support/widget_clicks.h"
 
 namespace bq::test {
 namespace {
 
 constexpr double kMinute = 1.0 / 1440, kHour = 1.0 / 24;
+
+// Two places of the shipped place list in different latitude bands, with the season days of
+// the built-in world zones: zone 1 from 30 degrees, zone 2 from 40 degrees.
+struct TypedPlace {
+  const char* name;
+  std::array<const char*, 4> boxes;  // longitude, latitude, height, zone
+  std::pair<int, int> season;
+};
+const TypedPlace kJerusalem{"Jerusalem", {"35.21667", "31.78333", "762", "2"}, {85, 290}};
+const TypedPlace kIstanbul{"Istanbul", {"28.96667", "41.01667", "0", "3"}, {115, 260}};
+
+std::pair<int, int> Season(int place) {
+  const EngineTables& t = programState().tables;
+  return {t.seasonStartDays[std::size_t(place)], t.seasonEndDays[std::size_t(place)]};
+}
 
 std::vector<std::string> FileLines(const char* name) {
   std::ifstream file(ProgramFolder() / name, std::ios::binary);
@@ -98,6 +118,34 @@ class StepTwoSearch : public SearchHarness {
         return false;
     }
     return false;
+  }
+  // Types `place` into column `column` of the places window and clicks Accept.
+  void AcceptInPlacesWindow(int column, const TypedPlace& place) {
+    auto* places = OpenFromMenu<PlacesDialog>("mnuLocation", "brellplacefm");
+    ASSERT_TRUE(places);
+    QLineEdit* name = places->nameBox(column)->lineEdit();
+    name->selectAll();
+    QTest::keyClicks(name, place.name);
+    for (int box = 0; box < 4; ++box) {
+      QLineEdit* edit = places->box(column, PlacesController::Box(box));
+      edit->selectAll();
+      QTest::keyClicks(edit, place.boxes[std::size_t(box)]);
+    }
+    QTest::mouseClick(places->acceptButton(), Qt::LeftButton);
+    ASSERT_EQ(programState().place(column).name, place.name);
+  }
+  SearchWindow* Window() {
+    return qobject_cast<SearchWindow*>(FindLoadedWindow("BrellSearchfm"));
+  }
+  // A click on a button of the search window, its page brought forward first.
+  void Click(const char* name) {
+    SearchWindow* w = Window();
+    auto* button = Child<QPushButton>(w, name);
+    ASSERT_TRUE(button);
+    auto* tabs = Child<QTabWidget>(w, "searchTabs");
+    for (int i = 0; i < tabs->count(); ++i)
+      if (tabs->widget(i)->isAncestorOf(button)) tabs->setCurrentIndex(i);
+    QTest::mouseClick(button, Qt::LeftButton);
   }
   std::string Row(int row, int column) { return Search().moonsList().text(row, column); }
   // Every picture and text of the moons list, row by row, the texts without the outer blanks
@@ -651,6 +699,112 @@ TEST_F(StepTwoSearch, ANewStepOneDropsAHaltedStepTwo) {
   const std::set<std::string> months{Trim(Row(0, 2)), Trim(Row(1, 2))};
   EXPECT_EQ(months, (std::set<std::string>{"Tishrey, 5784", "Cheshvan, 5784"}))
       << "the old moon under the month before, the new under Cheshvan";
+}
+
+// STEP 1 waits while step 2 runs resumed, after the summary report's box or after Stop and
+// Continue, as it waits while a new step 2 runs; when step 2 ends every control comes back.
+TEST_F(StepTwoSearch, StepOneWaitsWhileAResumedStepTwoRuns) {
+  programState().prefs.autoRun = 0;
+  SearchSpan(5784, "Tishrey", "Tishrey");
+  if (HasFatalFailure()) return;
+  SearchWindow* w = Window();
+  ASSERT_TRUE(w);
+  w->show();
+  QApplication::setActiveWindow(w);
+  Click("searchMoonsButton");
+  ASSERT_TRUE(RunUntilCandidate(1));
+  const WindowFlags& flags = programState().windows;
+  const int index = programState().searchProgress.candidateIndex;
+  const auto stepOneWaits = [&](const char* how) {
+    EXPECT_EQ(flags.moonSearchRunning, -1) << how;
+    EXPECT_FALSE(Child<QPushButton>(w, "beginSearchButton")->isEnabled()) << how;
+    Click("beginSearchButton");
+    QTest::keyClick(w, Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(flags.moladSearchRunning, 0) << how;
+    EXPECT_EQ(flags.moonSearchRunning, -1) << how;
+    EXPECT_EQ(programState().searchProgress.candidateIndex, index) << how;
+  };
+  Click("reportButton");  // its box closed: step 2 goes on
+  stepOneWaits("after the summary report");
+  Click("stopButton");
+  messages->answers = {MessageBoxes::Answer::Yes};  // continue the old scan
+  Click("searchMoonsButton");
+  stepOneWaits("after Stop and Continue");
+  ASSERT_TRUE(RunSearch());
+
+  for (const char* name :
+       {"beginSearchButton", "searchMoonsButton", "acceptButton", "recordButton",
+        "firstPlaceSearchBox", "firstEndLimitText", "firstSolarDepressionText", "nearStepText",
+        "moonDaysText", "moonHoursText"})
+    EXPECT_TRUE(Child<QWidget>(w, name)->isEnabled()) << name;
+  Click("beginSearchButton");
+  EXPECT_EQ(flags.moladSearchRunning, -1);
+  ASSERT_TRUE(RunSearch());
+  Click("searchMoonsButton");
+  EXPECT_FALSE(Child<QWidget>(w, "moonDaysText")->isEnabled()) << "held by the new step 2";
+  ASSERT_TRUE(RunSearch());
+}
+
+// A second place taken over from a results file gives the rows that choosing it in the places
+// window gives: the horizon of its sunrise and sunset follows its own latitude.
+TEST_F(StepTwoSearch, AResultsFilesPlaceGivesTheRowsThePlacesWindowGivesIt) {
+  if (programState().menuChecks.splitScreen == 0) window->toggleSplitScreen();
+  AcceptInPlacesWindow(1, kIstanbul);
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(Season(1), kIstanbul.season);
+  Search().setControlEnabled("secondPlaceSearchBox", true);
+  Search().setCheckState("secondPlaceSearchBox", 1);
+  SearchSpan(5785, "Tishrey", "Tishrey");
+  if (HasFatalFailure()) return;
+  const std::vector<std::vector<std::string>> chosen = MoonsListTexts();
+  // Istanbul's last old crescent of Elul 5784 and first new crescent of Tishrey 5785.
+  std::set<std::string> istanbul;
+  for (const auto& row : chosen)
+    if (row[2] == "Istanbul" && !row[1].empty()) istanbul.insert(row[4] + " " + row[5]);
+  EXPECT_EQ(istanbul, (std::set<std::string>{"10/01/2024 05:37:53", "10/05/2024 18:02:07"}));
+
+  const auto dialogs = std::make_shared<QueuedDialogs>();
+  const InstalledDialogs installed(dialogs);
+  const std::string file = (ProgramFolder() / "istanbul.ser").string();
+  dialogs->saves = {file};
+  Search().saveMoons();
+  AcceptInPlacesWindow(1, kJerusalem);
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(Season(1), kJerusalem.season);
+  messages->texts.clear();
+  messages->answers = {MessageBoxes::Answer::Yes};  // the stored places
+  dialogs->opens = {file};
+  Search().openMoons();
+  ASSERT_EQ(messages->texts.size(), 1u);
+  ASSERT_EQ(programState().place2.name, "Istanbul");
+  EXPECT_EQ(Season(1), kIstanbul.season);
+  Click("searchMoonsButton");
+  ASSERT_TRUE(RunSearch());
+  EXPECT_EQ(MoonsListTexts(), chosen);
+}
+
+// The place a moladim file stores, taken over at its opening, has its own season days.
+TEST_F(StepTwoSearch, AMoladimFilesPlaceHasItsOwnSeasonDays) {
+  AcceptInPlacesWindow(0, kIstanbul);
+  if (HasFatalFailure()) return;
+  programState().prefs.autoRun = 0;
+  SearchSpan(5785, "Tishrey", "Tishrey");
+  if (HasFatalFailure()) return;
+  const auto dialogs = std::make_shared<QueuedDialogs>();
+  const InstalledDialogs installed(dialogs);
+  const std::string file = (ProgramFolder() / "istanbul.sea").string();
+  dialogs->saves = {file};
+  Search().saveMoladim();
+  AcceptInPlacesWindow(0, kJerusalem);
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(Season(0), kJerusalem.season);
+  messages->texts.clear();
+  messages->answers = {MessageBoxes::Answer::Yes};  // the stored place
+  dialogs->opens = {file};
+  Search().openMoladim();
+  ASSERT_EQ(messages->texts.size(), 1u);
+  EXPECT_EQ(programState().place1.latitude, 41.01667);
+  EXPECT_EQ(Season(0), kIstanbul.season);
 }
 
 TEST_F(StepTwoSearch, NoMoladimNoSearch) {
