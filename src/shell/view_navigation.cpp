@@ -50,11 +50,12 @@ int DragView(int place, const SkyPaneGeometry& p, PlaceView& view, MouseDragStat
   if (width != 0 && dx != 0) {
     const double perTwip = p.horizontalSpan / width;
     double azimuth = WholeDegrees(view.viewAzimuth, -perTwip * dx, drag.azimuthCarry[place]);
-    if (azimuth < 0) {
+    // A fast drag at a wide span can pass more than one whole turn.
+    while (azimuth < 0) {
       azimuth += 360;
       ++beeps;
     }
-    if (azimuth > 360) {
+    while (azimuth > 360) {
       azimuth -= 360;
       ++beeps;
     }

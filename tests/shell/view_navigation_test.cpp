@@ -99,6 +99,8 @@ TEST(ViewNavigation, TheSkyFollowsThePointerAcrossNorthAndStopsAtTheZenith) {
       {"right lowers the azimuth, down raises the altitude", 0, 270, 0, 2251, 2251, 265, 5, 0},
       {"through north below 0", 0, 2, 10, 2251, 0, 357, 10, 1},
       {"through north past 360", 1, 358, 10, -2251, 0, 3, 10, 1},
+      {"two whole turns past 360 in one move", 0, 10, 0, -326395, 0, 15, 0, 2},
+      {"two whole turns below 0 in one move", 1, 5, 0, 326395, 0, 0, 0, 2},
       {"first place past the zenith, silently", 0, 180, 88, 0, 2251, 180, 90, 0},
       {"second place past the zenith, with a beep", 1, 180, 88, 0, 2251, 180, 90, 1},
       {"second place past the nadir, with a beep", 1, 180, -88, 0, -2251, 180, -90, 1},
