@@ -51,18 +51,18 @@ bool EntryAtBoxes(const PlaceList& list, int index, const PlacesController::Colu
   }
 }
 
-// Which records bear a typed name, blanks around both aside: only those bearing it as written,
+// Which records bear a name: only those bearing it as written,
 // or those too whose name differs only in case, as the name box completes names.
 enum class NameCase { AsWritten, AnyCase };
 // Where the record may stand: only at the column's coordinates, or anywhere.
 enum class Standing { AtColumn, Anywhere };
 
-// The list entry bearing `typed`: one bearing it as written before one differing in case; among
-// those, the one standing at the column's coordinates before the first in the list. -1 when
-// none does, or the name is empty.
-int EntryNamed(const PlaceList& list, const std::string& typed,
+// The list entry bearing `name` (blanks around the entries' names aside): one bearing it as
+// written before one differing in case; among those, the one standing at the column's
+// coordinates before the first in the list. -1 when none does, or the name is empty.
+int EntryNamed(const PlaceList& list, const std::string& name,
                const PlacesController::Column& column, NameCase nameCase, Standing standing) {
-  const QString wanted = QString::fromStdString(TrimBlanks(typed));
+  const QString wanted = QString::fromStdString(name);
   if (wanted.isEmpty()) return -1;
   for (const Qt::CaseSensitivity sensitivity : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
     if (sensitivity == Qt::CaseInsensitive && nameCase == NameCase::AsWritten) break;
@@ -88,7 +88,7 @@ int ColumnEntry(const PlaceList& list, const PlacesController::Column& column) {
   if (list.holdsPlace(column.selected) && list.placeListNames[column.selected] == column.name &&
       EntryAtBoxes(list, column.selected, column))
     return column.selected;
-  return EntryNamed(list, column.name, column, NameCase::AsWritten, Standing::AtColumn);
+  return EntryNamed(list, TrimBlanks(column.name), column, NameCase::AsWritten, Standing::AtColumn);
 }
 
 // The hourglass while the list is rewritten.
@@ -376,7 +376,7 @@ bool PlacesController::accept() {
   // before anything changes. A place takes a record's position and name only where that
   // record stands at the coordinates in its boxes.
   std::array<std::int32_t, 2> positions{0, 0};
-  std::array<std::string, 2> names{TrimBlanks(columns_[0].name), TrimBlanks(columns_[1].name)};
+  std::array<std::string, 2> names{columns_[0].name, columns_[1].name};
   for (int p = 0; p < 2; ++p) {
     const Column& c = columns_[p];
     if (list.holdsPlace(c.selected)) {

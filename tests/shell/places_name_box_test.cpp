@@ -218,10 +218,19 @@ TEST_F(PlacesNameBoxTest, WhatTheWindowShowsIsWhatThePlaceTakes) {
            PressAccessKeyUntil(Qt::Key_A, w->appendButton(0));
            Press(Qt::Key_Space);
          } else {
-           Press(Qt::Key_P, Qt::AltModifier);
-           ASSERT_TRUE(QTest::qWaitFor([&t] { return t.nameShownAtMessages.size() == 2; }));
+           // A key of its own: the keyboard stays in the name box, and Append confirms the
+           // name itself. Out of the topmost band after the first, it does so again.
+           for (const std::size_t messagesThen : {2u, 4u}) {
+             ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+             ToNameBox(w, place);
+             Type("Ky");
+             Press(Qt::Key_P, Qt::AltModifier);
+             ASSERT_TRUE(QTest::qWaitFor(
+                 [&t, messagesThen] { return t.nameShownAtMessages.size() == messagesThen; }));
+           }
          }
-         EXPECT_EQ(t.nameShownAtMessages, (std::vector<std::string>{"Kyiv", "Kyiv"}));
+         EXPECT_EQ(t.nameShownAtMessages,
+                   std::vector<std::string>(place == 0 ? 2 : 4, "Kyiv"));
          EXPECT_EQ(ReadAll(PathOf(kPlaceListFile)), list);
          ASSERT_TRUE(QTest::qWaitForWindowActive(w));
          PressAccessKeyAndWaitForClose(Qt::Key_R, w);
