@@ -51,8 +51,8 @@ bool EntryAtBoxes(const PlaceList& list, int index, const PlacesController::Colu
   }
 }
 
-// Which records bear a name: only those bearing it as written,
-// or those too whose name differs only in case, as the name box completes names.
+// Which records bear a name: only those bearing it as written, or those too whose name differs
+// only in case, as the name box completes names.
 enum class NameCase { AsWritten, AnyCase };
 // Where the record may stand: only at the column's coordinates, or anywhere.
 enum class Standing { AtColumn, Anywhere };
@@ -88,7 +88,8 @@ int ColumnEntry(const PlaceList& list, const PlacesController::Column& column) {
   if (list.holdsPlace(column.selected) && list.placeListNames[column.selected] == column.name &&
       EntryAtBoxes(list, column.selected, column))
     return column.selected;
-  return EntryNamed(list, TrimBlanks(column.name), column, NameCase::AsWritten, Standing::AtColumn);
+  return EntryNamed(list, TrimBlanks(column.name), column, NameCase::AsWritten,
+                    Standing::AtColumn);
 }
 
 // The hourglass while the list is rewritten.
