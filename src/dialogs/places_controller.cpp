@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QString>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -49,21 +50,45 @@ bool EntryAtBoxes(const PlaceList& list, int index, const PlacesController::Colu
   }
 }
 
+// Which records bear a name: only those bearing it as written, or those too whose name differs
+// only in case, as the name box completes names.
+enum class NameCase { AsWritten, AnyCase };
+// Where the record may stand: only at the column's coordinates, or anywhere.
+enum class Standing { AtColumn, Anywhere };
+
+// The list entry bearing `name` (blanks around the entries' names aside): one bearing it as
+// written before one differing in case; among those, the one standing at the column's
+// coordinates before the first in the list. -1 when none does, or the name is empty.
+int EntryNamed(const PlaceList& list, const std::string& name,
+               const PlacesController::Column& column, NameCase nameCase, Standing standing) {
+  const QString wanted = QString::fromStdString(name);
+  if (wanted.isEmpty()) return -1;
+  for (const Qt::CaseSensitivity sensitivity : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
+    if (sensitivity == Qt::CaseInsensitive && nameCase == NameCase::AsWritten) break;
+    int first = -1;
+    for (int i = 0; i <= list.placeListLast; ++i) {
+      if (!list.holdsPlace(i) ||
+          QString::fromStdString(TrimBlanks(list.placeListNames[std::size_t(i)]))
+                  .compare(wanted, sensitivity) != 0)
+        continue;
+      if (EntryAtBoxes(list, i, column)) return i;
+      if (first < 0) first = i;
+    }
+    if (first >= 0 && standing == Standing::Anywhere) return first;
+  }
+  return -1;
+}
+
 // The list entry that a column stands for: the one chosen in its name box while it still
-// bears the box's name, else the first that bears the box's name (blanks around the names do
-// not count, as in the re-sort; case does, since names that differ only in case are separate
-// entries); either only where it stands at the column's coordinates. -1 when none does.
+// bears the box's name, else one that bears the box's name as written (names that differ only
+// in case are separate entries); either only where it stands at the column's coordinates. -1
+// when none does.
 int ColumnEntry(const PlaceList& list, const PlacesController::Column& column) {
   if (list.holdsPlace(column.selected) && list.placeListNames[column.selected] == column.name &&
       EntryAtBoxes(list, column.selected, column))
     return column.selected;
-  const std::string wanted = TrimBlanks(column.name);
-  for (int i = 0; i <= list.placeListLast; ++i) {
-    if (list.holdsPlace(i) && TrimBlanks(list.placeListNames[i]) == wanted &&
-        EntryAtBoxes(list, i, column))
-      return i;
-  }
-  return -1;
+  return EntryNamed(list, TrimBlanks(column.name), column, NameCase::AsWritten,
+                    Standing::AtColumn);
 }
 
 // The hourglass while the list is rewritten.
@@ -122,6 +147,7 @@ void PlacesController::load() {
   acceptingNewPlace_ = 0;
   const PlaceList& list = programState().placeList;
   for (int p = 0; p < 2; ++p) {
+    columns_[p] = Column{};
     const std::int32_t position = PlaceListPosition(list, place(p));
     // A record stands for the place only under the place's own name: a script's place at a
     // record's coordinates shows the script's name.
@@ -148,12 +174,23 @@ void PlacesController::typeName(int p, const std::string& text) {
   columns_[p].nameTyped = true;
 }
 
-void PlacesController::confirmName(int p, const std::string& shown, int entry) {
+void PlacesController::confirmName(int p, const std::string& shown) {
   Column& c = columns_[p];
   if (!c.nameTyped) return;
   c.nameTyped = false;
-  c.name = shown;
-  if (programState().placeList.holdsPlace(entry)) chooseEntry(p, entry);
+  c.name = TrimBlanks(shown);
+  c.selected = -1;
+  const PlaceList& list = programState().placeList;
+  if (!c.coordinatesGiven) {
+    chooseEntry(p, EntryNamed(list, c.name, c, NameCase::AnyCase, Standing::Anywhere));
+    return;
+  }
+  // The coordinates the user gave stay; a record bearing the name that stands at them is the
+  // place.
+  const int entry = EntryNamed(list, c.name, c, NameCase::AnyCase, Standing::AtColumn);
+  if (entry < 0) return;
+  c.selected = entry;
+  c.name = list.placeListNames[std::size_t(entry)];
 }
 
 void PlacesController::followReloadedList() {
@@ -167,6 +204,7 @@ void PlacesController::followReloadedList() {
 
 void PlacesController::typeBox(int p, Box box, const std::string& text) {
   columns_[p].boxes[box] = text;
+  if (box == kLongitude || box == kLatitude) columns_[p].coordinatesGiven = true;
 }
 
 void PlacesController::chooseEntry(int p, int index) {
@@ -175,6 +213,7 @@ void PlacesController::chooseEntry(int p, int index) {
   Column& c = columns_[p];
   c.selected = index;
   c.nameTyped = false;
+  c.coordinatesGiven = false;
   c.name = list.placeListNames[index];
   const auto& coords = list.placeListCoords[index];
   c.boxes = {PlainNumber(coords[0]), PlainNumber(coords[1]), PlainNumber(coords[2]),
@@ -184,9 +223,10 @@ void PlacesController::chooseEntry(int p, int index) {
 bool PlacesController::append(int p) {
   const std::string procedure = p == 0 ? "Append1but_Click" : "Append2but_Click";
   const Column& c = columns_[p];
+  const std::string name = TrimBlanks(c.name);
   // The list's loader leaves out a line whose name fails the check, so such a name is never
   // written; the list's form has no escape for a quote either.
-  if (const PlaceNameFault fault = FindPlaceNameFault(c.name); fault != PlaceNameFault::None) {
+  if (const PlaceNameFault fault = FindPlaceNameFault(name); fault != PlaceNameFault::None) {
     messageBoxes().inform(NameFaultMessage(fault), kProgramName);
     return false;
   }
@@ -202,7 +242,7 @@ bool PlacesController::append(int p) {
   int position = 0;  // the new record's place in the list
   StandingEntries standing = standingEntries();
   try {
-    const PlaceListRecord added{c.name, LeadingNumber(c.boxes[kLongitude]),
+    const PlaceListRecord added{name, LeadingNumber(c.boxes[kLongitude]),
                                 LeadingNumber(c.boxes[kLatitude]), LeadingNumber(c.boxes[kHeight]),
                                 LeadingNumber(c.boxes[kZone])};
     // A line that the loader leaves out of the list stays in the file as it stands.
@@ -211,7 +251,7 @@ bool PlacesController::append(int p) {
     // records around them, finds them where they stand now.
     NoteDamagedLines(lines);
     for (const PlaceListLine& line : lines) {
-      if (line.record && line.record->name == added.name) {
+      if (line.record && TrimBlanks(line.record->name) == added.name) {
         messageBoxes().inform(std::string("Place with same name already recorded!\n") +
                                   (p == 0 ? "You must pick an unique name."
                                           : "You must pick an unique name?"),
@@ -406,6 +446,7 @@ void PlacesController::takeGpsFix(int p) {
   const int zone = static_cast<int>(std::nearbyint(LeadingNumber(fix->longitude) / 15));
   columns_[p].boxes = {fix->longitude, fix->latitude, fix->altitude,
                        ShortNumber(zone)};
+  columns_[p].coordinatesGiven = true;
 }
 
 bool PlacesController::mapEnabled(int p) const {

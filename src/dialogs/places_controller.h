@@ -18,6 +18,9 @@ class PlacesController {
     int selected = -1;     // the list entry chosen in the name box, -1 none
     std::array<std::string, 4> boxes;  // longitude, latitude, height, zone as typed
     bool nameTyped = false;  // the name was typed since the last choice, not yet confirmed
+    // The longitude or latitude was typed, picked on the map or taken from the GPS receiver
+    // since the last choice: a name confirmed now stands at those coordinates.
+    bool coordinatesGiven = false;
   };
 
   explicit PlacesController(DialogServices& services = dialogServices());
@@ -33,11 +36,13 @@ class PlacesController {
   // chooseFirstListEntry / chooseSecondListEntry: the entry's name, coordinates, height and zone.
   void chooseEntry(int place, int index);
   // The user confirms a typed name (Enter, leaving the box, a button): `shown` is the name box's
-  // text (a completion included) and `entry` the list entry whose name the box matched it to,
-  // -1 none. That entry is chosen as a pick in the drop-down is; with none, the place bears the
-  // shown name at the coordinates its boxes hold. Does nothing to a name not typed since the
-  // last choice, so that leaving the box keeps coordinates typed beside a chosen name.
-  void confirmName(int place, const std::string& shown, int entry);
+  // text, a completion included; blanks around it do not count. The record bearing the name
+  // (as written before one differing only in case, the one the column stands at before the
+  // first) is chosen as a pick in the drop-down is. Where coordinates were given since the last
+  // choice they stay, and the name stands at them: the record's only where one bearing it
+  // stands there. Does nothing to a name not typed since the last choice, so that leaving the
+  // box keeps coordinates typed beside a chosen name.
+  void confirmName(int place, const std::string& shown);
   // The place list was read again under the open window: each column's chosen entry becomes the
   // one that now bears its name at its coordinates, none where no entry does; what the user
   // typed stays.

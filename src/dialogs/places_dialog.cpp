@@ -41,6 +41,30 @@ class PlaceNameValidator : public QValidator {
   }
 };
 
+// A line edit's text with its cursor and selection.
+struct TypedText {
+  QString text;
+  int cursor = 0, selectionStart = -1, selectionLength = 0;
+
+  static TypedText Of(const QLineEdit& edit) {
+    return {edit.text(), edit.cursorPosition(), edit.selectionStart(),
+            int(edit.selectedText().size())};
+  }
+  void restore(QLineEdit& edit) const {
+    if (edit.text() == text && edit.cursorPosition() == cursor &&
+        edit.selectionStart() == selectionStart)
+      return;
+    edit.setText(text);
+    if (selectionStart < 0) {
+      edit.setCursorPosition(cursor);
+    } else if (cursor == selectionStart) {  // selected towards the start
+      edit.setSelection(selectionStart + selectionLength, -selectionLength);
+    } else {
+      edit.setSelection(selectionStart, selectionLength);
+    }
+  }
+};
+
 void SetTextIfChanged(QLineEdit* edit, const std::string& text) {
   const QString q = QString::fromStdString(text);
   if (edit->text() != q) edit->setText(q);
@@ -185,6 +209,9 @@ void PlacesDialog::refresh() {
   for (int p = 0; p < 2; ++p) {
     ColumnWidgets& w = columns_[p];
     const PlacesController::Column& c = controller_.column(p);
+    // A name being typed stays as the box shows it, a completion and its selection included,
+    // while the rows are refilled or the chosen row cleared under it.
+    const TypedText typed = c.nameTyped ? TypedText::Of(*w.name->lineEdit()) : TypedText{};
     std::vector<std::pair<QString, int>> shown;
     for (int row = 0; row < w.name->count(); ++row)
       shown.emplace_back(w.name->itemText(row), w.name->itemData(row).toInt());
@@ -197,7 +224,9 @@ void PlacesDialog::refresh() {
       const QSignalBlocker block(w.name);
       w.name->setCurrentIndex(w.name->findData(c.selected));
     }
-    if (w.name->currentText() != QString::fromStdString(c.name))
+    if (c.nameTyped)
+      typed.restore(*w.name->lineEdit());
+    else if (w.name->currentText() != QString::fromStdString(c.name))
       w.name->setEditText(QString::fromStdString(c.name));
     for (int b = 0; b < 4; ++b) SetTextIfChanged(w.boxes[b], c.boxes[b]);
     w.gps->setEnabled(controller_.gpsEnabled(p));
@@ -218,15 +247,7 @@ void PlacesDialog::followReloadedList() {
 
 void PlacesDialog::confirmTypedName(int place) {
   if (refreshing_ || !controller_.column(place).nameTyped) return;
-  QComboBox* names = columns_[place].name;
-  const QString shown = names->currentText();
-  // The name as written first, else one differing only in case, as the box completes names.
-  int row = -1;
-  if (!shown.isEmpty()) {
-    row = names->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (row < 0) row = names->findText(shown, Qt::MatchFixedString);
-  }
-  controller_.confirmName(place, shown.toStdString(), row >= 0 ? names->itemData(row).toInt() : -1);
+  controller_.confirmName(place, columns_[place].name->currentText().toStdString());
   refresh();
 }
 

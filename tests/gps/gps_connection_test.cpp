@@ -12,7 +12,9 @@
 #include <QPushButton>
 #include <QSerialPort>
 #include <QTest>
+#include <fstream>
 
+#include "common/place_list.h"
 #include "dialogs/places_dialog.h"
 #include "gps/gps_hooks.h"
 #include "gps/gps_setup_window.h"
@@ -140,6 +142,35 @@ TEST_F(GpsConnectionTest, TheFirstFixTicksTheMenuStoresTheSettingsAndReachesTheP
   ASSERT_TRUE(places);
   EXPECT_FALSE(places->gpsButton(0)->isEnabled());
   EXPECT_FALSE(places->gpsButton(1)->isEnabled());
+}
+
+// A fix taken into the first place's column, then a saved place's name typed there and
+// confirmed: the fix's coordinates stay, and the name stands at them.
+TEST_F(GpsConnectionTest, AFixTakenBeforeANameIsTypedStaysWithIt) {
+  Exit();
+  std::ofstream(programFolder.path() / kPlaceListFile, std::ios::binary)
+      << "\"Kyiv\",30.51667,50.43333,0,2\r\n";
+  ASSERT_TRUE(StartAgain());
+  gpsHooks().candidatePorts = [this] { return ports; };
+  ConnectWithFix();
+  window->showPlaces();
+  auto* places = qobject_cast<PlacesDialog*>(FindLoadedWindow("brellplacefm"));
+  ASSERT_TRUE(places);
+  places->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(places));
+  QTest::mouseClick(places->gpsButton(0), Qt::LeftButton);
+  QLineEdit* name = places->nameBox(0)->lineEdit();
+  QTest::mouseClick(name, Qt::LeftButton);
+  QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(name, "Kyiv");
+  QTest::keyClick(name, Qt::Key_Tab);
+  EXPECT_EQ(places->box(0, PlacesController::kLongitude)->text(), "11.51667");
+  QTest::mouseClick(places->acceptButton(), Qt::LeftButton);
+  const PlaceRecord& first = programState().place1;
+  EXPECT_EQ(first.name, "Kyiv");
+  EXPECT_EQ(first.longitude, 11.51667);  // 11 degrees 31 minutes east
+  EXPECT_EQ(first.latitude, 48.1173);    // 48 degrees 7.038 minutes north
+  EXPECT_EQ(first.listIndex, 0);
 }
 
 TEST_F(GpsConnectionTest, TheRateChosenInTheSetupWindowIsScannedAndStoredAtTheFix) {

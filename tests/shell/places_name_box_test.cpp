@@ -5,6 +5,7 @@
 // showed is what the places in force, their pane labels and status bars, and after Accept &
 // Record the orientation file and the settings hold.
 #include <QAbstractItemView>
+#include <fstream>
 #include <functional>
 
 #include "orrery_map/map_window.h"
@@ -37,6 +38,22 @@ class PlacesNameBoxTest : public PlaceNamesAfterRestartTest {
     QTest::keyClick(Focus(), key, modifiers);
   }
   static void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+  // An access key shared by several buttons moves the keyboard from one to the next: pressed
+  // until `button` has it.
+  static void PressAccessKeyUntil(Qt::Key key, QWidget* button) {
+    for (int press = 0; press < 4 && !button->hasFocus(); ++press) Press(key, Qt::AltModifier);
+    EXPECT_TRUE(button->hasFocus());
+  }
+  // A button's own access key clicks it as it shows pressed: the window closes a moment later.
+  static void PressAccessKeyAndWaitForClose(Qt::Key key, PlacesDialog* places) {
+    Press(key, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([places] { return !places->isVisible(); }));
+  }
+  // The keyboard in the name box, its text selected.
+  static void ToNameBox(PlacesDialog* places, int place) {
+    Click(places->nameBox(place)->lineEdit());
+    Press(Qt::Key_A, Qt::ControlModifier);
+  }
 
   // The places window from the Location menu, active, the keyboard in `box` by a click, its
   // text selected.
@@ -56,6 +73,24 @@ class PlacesNameBoxTest : public PlaceNamesAfterRestartTest {
     return OpenWithKeyboardIn([place](PlacesDialog* w) {
       return w->box(place, PlacesController::kLongitude);
     });
+  }
+
+  // The map from the column's Map button, longitude 40 and latitude -20 typed in its own boxes,
+  // then Enter: the map closes and the places window is active again.
+  static void PickOnMap(PlacesDialog* places, int place) {
+    Click(places->mapButton(place));
+    auto* map = qobject_cast<MapWindow*>(FindLoadedWindow("BrellMapfm"));
+    ASSERT_TRUE(map);
+    for (const auto& [box, text] : {std::pair{"Text2", "-20"}, std::pair{"Text1", "40"}}) {
+      auto* edit = map->findChild<QLineEdit*>(box);
+      edit->selectAll();
+      QTest::keyClicks(edit, text);
+    }
+    QTest::keyClick(map->findChild<QLineEdit*>("Text1"), Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(FindLoadedWindow("BrellMapfm") && FindLoadedWindow("BrellMapfm")->isVisible());
+    places->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(places));
   }
 
   // The place as the state, its pane's label and its status bar hold it; a list position names
@@ -122,6 +157,7 @@ struct Case {
   std::function<void(PlacesNameBoxTest&, PlacesDialog*, int place)> act;
   Expected expected;
   bool recorded = false;  // ended by Accept & Record
+  std::string appended = {};  // the line Append added to the place list, in its sorted place
 };
 
 // The row `steps` rows below the current one of a name box's list, as the arrow keys reach it.
@@ -166,14 +202,50 @@ TEST_F(PlacesNameBoxTest, WhatTheWindowShowsIsWhatThePlaceTakes) {
          clickRecord(w);
        },
        {}, true},
+      {"Alt+R (Accept & Record)",
+       [](T&, PlacesDialog* w, int) { PressAccessKeyAndWaitForClose(Qt::Key_R, w); }, {}, true},
+      {"Alt+A until Accept has the keyboard, Space",
+       [](T&, PlacesDialog* w, int) {
+         PressAccessKeyUntil(Qt::Key_A, w->acceptButton());
+         Press(Qt::Key_Space);
+       },
+       {}},
+      {"Append by its access key, then Alt+R",
+       [&](T& t, PlacesDialog* w, int place) {
+         const std::string list = ReadAll(PathOf(kPlaceListFile));
+         t.WatchNameBox(w, place);
+         if (place == 0) {  // "&Append" shares its key with "&Accept" and "M&ap"
+           PressAccessKeyUntil(Qt::Key_A, w->appendButton(0));
+           Press(Qt::Key_Space);
+         } else {
+           // A key of its own: the keyboard stays in the name box, and Append confirms the
+           // name itself. Out of the topmost band after the first, it does so again.
+           for (const std::size_t messagesThen : {2u, 4u}) {
+             ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+             ToNameBox(w, place);
+             Type("Ky");
+             Press(Qt::Key_P, Qt::AltModifier);
+             ASSERT_TRUE(QTest::qWaitFor(
+                 [&t, messagesThen] { return t.nameShownAtMessages.size() == messagesThen; }));
+           }
+         }
+         EXPECT_EQ(t.nameShownAtMessages,
+                   std::vector<std::string>(place == 0 ? 2 : 4, "Kyiv"));
+         EXPECT_EQ(ReadAll(PathOf(kPlaceListFile)), list);
+         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+         PressAccessKeyAndWaitForClose(Qt::Key_R, w);
+       },
+       {}, true},
   };
   std::vector<Case> cases;
-  for (const char* typed : {"Kyiv", "Ky"}) {
+  // Blanks typed around the name do not count.
+  for (const char* typed : {"Kyiv", "Ky", " Kyiv ", "Kyiv "}) {
     for (const Case& confirmation : confirmations) {
-      cases.push_back({std::string(typed) + " typed, " + confirmation.what,
+      cases.push_back({"\"" + std::string(typed) + "\" typed, " + confirmation.what,
                        [typed, act = confirmation.act](T& t, PlacesDialog* w, int place) {
                          Type(typed);
-                         EXPECT_EQ(w->nameBox(place)->currentText(), "Kyiv");
+                         EXPECT_EQ(w->nameBox(place)->currentText().toStdString(),
+                                   std::string(typed) == "Ky" ? "Kyiv" : typed);
                          act(t, w, place);
                        },
                        kyiv, confirmation.recorded});
@@ -226,6 +298,7 @@ TEST_F(PlacesNameBoxTest, WhatTheWindowShowsIsWhatThePlaceTakes) {
        },
        kyiv},
   });
+  const std::string shipped = ReadAll(PathOf(kPlaceListFile));
   for (int place : {0, 1}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.what + ", place " + std::to_string(place + 1));
@@ -238,6 +311,7 @@ TEST_F(PlacesNameBoxTest, WhatTheWindowShowsIsWhatThePlaceTakes) {
       ExpectInForce(place, c.expected);
       ExpectInForce(1 - place, {"Jerusalem", kJerusalemLongitude, kJerusalemLatitude, kJerusalem});
       if (c.recorded) ExpectRecorded(place, c.expected);
+      EXPECT_EQ(ReadAll(PathOf(kPlaceListFile)), shipped);
       BackToJerusalem();
     }
   }
@@ -286,20 +360,7 @@ TEST_F(PlacesNameBoxTest, ANameLeftAsItIsKeepsTheCoordinatesTheUserGave) {
        typed, true},
       {"longitude and latitude picked on the map",
        [](T&, PlacesDialog* w, int place) {
-         Click(w->mapButton(place));
-         auto* map = qobject_cast<MapWindow*>(FindLoadedWindow("BrellMapfm"));
-         ASSERT_TRUE(map);
-         // The map's own boxes, as typed there, then Enter.
-         for (const auto& [box, text] : {std::pair{"Text2", "-20"}, std::pair{"Text1", "40"}}) {
-           auto* edit = map->findChild<QLineEdit*>(box);
-           edit->selectAll();
-           QTest::keyClicks(edit, text);
-         }
-         QTest::keyClick(map->findChild<QLineEdit*>("Text1"), Qt::Key_Return);
-         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-         ASSERT_FALSE(FindLoadedWindow("BrellMapfm") && FindLoadedWindow("BrellMapfm")->isVisible());
-         w->activateWindow();
-         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+         PickOnMap(w, place);
          Click(w->acceptRecordButton());
        },
        {"Jerusalem", 40, -20, 0}, true},
@@ -322,6 +383,169 @@ TEST_F(PlacesNameBoxTest, ANameLeftAsItIsKeepsTheCoordinatesTheUserGave) {
     Click(places->acceptButton());
     ExpectInForce(place, ListEntryBelowJerusalem(1));
     BackToJerusalem();
+  }
+}
+
+// Coordinates typed or picked on the map in a column, then a name typed and confirmed: the
+// coordinates stay and the name stands at them, a record's name and position only where a record
+// bearing the name (whatever its case) stands there; Append takes the name and coordinates shown,
+// so a name that differs from a record's only in case is appended.
+TEST_F(PlacesNameBoxTest, CoordinatesGivenBeforeANameStayWithIt) {
+  using T = PlacesNameBoxTest;
+  // From the longitude box: `longitude` and `latitude` typed, then `name` in the name box.
+  const auto typed = [](const char* longitude, const char* latitude, const char* name) {
+    return [=](PlacesDialog* w, int place) {
+      Type(longitude);
+      Press(Qt::Key_Tab);
+      Press(Qt::Key_A, Qt::ControlModifier);
+      Type(latitude);
+      ToNameBox(w, place);
+      Type(name);
+    };
+  };
+  const auto longitudeShown = [](PlacesDialog* w, int place) {
+    return w->box(place, PlacesController::kLongitude)->text().toStdString();
+  };
+  const Expected parisTyped{"paris", 5.5, 6.5, 0}, ParisTyped{"Paris", 5.5, 6.5, 0};
+  const std::vector<Case> cases = {
+      {"5.5, 6.5, \"paris\", Tab, Accept & Record",
+       [&](T&, PlacesDialog* w, int place) {
+         typed("5.5", "6.5", "paris")(w, place);
+         Press(Qt::Key_Tab);
+         EXPECT_EQ(w->nameBox(place)->currentText(), "paris");
+         EXPECT_EQ(longitudeShown(w, place), "5.5");
+         Click(w->acceptRecordButton());
+       },
+       parisTyped, true},
+      {"5.5, 6.5, \"Paris\", Enter, Enter",
+       [&](T&, PlacesDialog* w, int place) {
+         typed("5.5", "6.5", "Paris")(w, place);
+         Press(Qt::Key_Return);
+         EXPECT_EQ(longitudeShown(w, place), "5.5");
+         if (w->isVisible()) Press(Qt::Key_Return);
+       },
+       ParisTyped},
+      {"5.5, 6.5, \" paris \", Alt+R",
+       [&](T&, PlacesDialog* w, int place) {
+         typed("5.5", "6.5", " paris ")(w, place);
+         PressAccessKeyAndWaitForClose(Qt::Key_R, w);
+       },
+       parisTyped, true},
+      {"5.5, 6.5, \"Paris\", Append refused, Accept & Record",
+       [&](T& t, PlacesDialog* w, int place) {
+         typed("5.5", "6.5", "Paris")(w, place);
+         t.WatchNameBox(w, place);
+         Click(w->appendButton(place));
+         EXPECT_EQ(t.nameShownAtMessages, (std::vector<std::string>{"Paris", "Paris"}));
+         ASSERT_EQ(messages->texts.size(), 2u);
+         EXPECT_EQ(messages->texts[1].rfind("Place with same name already recorded!", 0), 0u);
+         EXPECT_EQ(longitudeShown(w, place), "5.5");
+         Click(w->acceptRecordButton());
+       },
+       ParisTyped, true},
+      {"5.5, 6.5, \"paris \", Append, used at once",
+       [&](T&, PlacesDialog* w, int place) {
+         typed("5.5", "6.5", "paris ")(w, place);
+         Click(w->appendButton(place));
+       },
+       {"paris", 5.5, 6.5, 297}, true, "\"paris\",5.5,6.5,762,2"},
+      {"Paris's coordinates, \"paris\", Tab, Accept",
+       [&](T&, PlacesDialog* w, int place) {
+         typed("2.33333", "48.86667", "paris")(w, place);
+         Press(Qt::Key_Tab);
+         Click(w->acceptButton());
+       },
+       {"Paris", 2.33333, 48.86667, 296}},
+      {"Kyiv chosen by name, its longitude typed, \"Kyiv\" typed again, Tab",
+       [&](T&, PlacesDialog* w, int place) {
+         ToNameBox(w, place);
+         Type("Kyiv");
+         Press(Qt::Key_Tab);
+         Press(Qt::Key_A, Qt::ControlModifier);
+         Type("30.6");
+         ToNameBox(w, place);
+         Type("Kyiv");
+         Press(Qt::Key_Tab);
+         EXPECT_EQ(longitudeShown(w, place), "30.6");
+         Click(w->acceptRecordButton());
+       },
+       {"Kyiv", 30.6, kKyivLatitude, 0}, true},
+      {"picked on the map, \"Kyiv\", Tab",
+       [&](T&, PlacesDialog* w, int place) {
+         PickOnMap(w, place);
+         ToNameBox(w, place);
+         Type("Kyiv");
+         Press(Qt::Key_Tab);
+         Click(w->acceptRecordButton());
+       },
+       {"Kyiv", 40, -20, 0}, true},
+  };
+  const std::string shipped = ReadAll(PathOf(kPlaceListFile));
+  for (int place : {0, 1}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.what + ", place " + std::to_string(place + 1));
+      PlacesDialog* places = OpenAtLongitude(place);
+      ASSERT_TRUE(places);
+      nameShownAtMessages.clear();
+      messages->texts.clear();
+      c.act(*this, places, place);
+      messages->whileShown = nullptr;
+      EXPECT_FALSE(places->isVisible());
+      ExpectInForce(place, c.expected);
+      ExpectInForce(1 - place, {"Jerusalem", kJerusalemLongitude, kJerusalemLatitude, kJerusalem});
+      if (c.recorded) ExpectRecorded(place, c.expected);
+      std::vector<std::string> lines = ListLines(shipped);
+      if (!c.appended.empty())
+        lines.insert(lines.begin() + c.expected.listIndex - 1, c.appended);
+      EXPECT_EQ(ReadAll(PathOf(kPlaceListFile)), ListText(lines));
+      if (!c.appended.empty()) {  // the shipped list again
+        Exit();
+        std::ofstream(PathOf(kPlaceListFile), std::ios::binary | std::ios::trunc) << shipped;
+        ASSERT_TRUE(StartAgain());
+      }
+      BackToJerusalem();
+    }
+  }
+}
+
+// Two records of one name (a second "Paris" added to the list by hand): a column standing at
+// either keeps it when the name is typed over it, and a column elsewhere takes the first.
+TEST_F(PlacesNameBoxTest, OfTwoRecordsOfOneNameATypedNameKeepsTheOneStoodAt) {
+  Exit();
+  const std::string shipped = ReadAll(PathOf(kPlaceListFile));
+  std::vector<std::string> lines = ListLines(shipped);
+  lines.insert(lines.begin() + 296, "\"Paris\",-95.55,33.66,180,-6");  // after the first
+  std::ofstream(PathOf(kPlaceListFile), std::ios::binary | std::ios::trunc) << ListText(lines);
+  ASSERT_TRUE(StartAgain());
+  const Expected first{"Paris", 2.33333, 48.86667, 296}, second{"Paris", -95.55, 33.66, 297};
+  const struct {
+    int pickedRow;  // from 0, -1: the column stays at Jerusalem
+    const char* typed;
+    Expected expected;
+  } cases[] = {{296, "Paris", second}, {296, "paris", second}, {295, "Paris", first},
+               {-1, "Paris", first}};
+  for (int place : {0, 1}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.typed) + " over row " + std::to_string(c.pickedRow) +
+                   ", place " + std::to_string(place + 1));
+      PlacesDialog* places = OpenAtName(place);
+      ASSERT_TRUE(places);
+      if (c.pickedRow >= 0) {
+        Press(Qt::Key_Down, Qt::AltModifier);
+        QComboBox* names = places->nameBox(place);
+        const QModelIndex row = names->model()->index(c.pickedRow, 0);
+        names->view()->scrollTo(row);
+        QTest::mouseClick(names->view()->viewport(), Qt::LeftButton, {},
+                          names->view()->visualRect(row).center());
+        ToNameBox(places, place);
+      }
+      Type(c.typed);
+      Press(Qt::Key_Tab);
+      Click(places->acceptRecordButton());
+      ExpectInForce(place, c.expected);
+      ExpectRecorded(place, c.expected);
+      BackToJerusalem();
+    }
   }
 }
 

@@ -53,6 +53,38 @@ TEST_F(PlacesWindowListChangesTest, APickAfterTheListWasReadAgainTakesTheRecordT
   EXPECT_EQ(programState().place2.listIndex, kDefaultPlaceListIndex + 2);
 }
 
+// "Ky" typed in a name box, which completes it to "Kyiv", and a demonstration played to its
+// end, which reads the list again: the box still shows "Kyiv", and Alt+R (Accept & Record)
+// takes Kyiv.
+TEST_F(PlacesWindowListChangesTest, ANameBeingTypedStaysAsShownWhenTheListIsReadAgain) {
+  for (int place : {0, 1}) {
+    SCOPED_TRACE("place " + std::to_string(place + 1));
+    PlacesDialog* places = OpenPlaces();
+    ASSERT_TRUE(places);
+    places->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(places));
+    QLineEdit* name = places->nameBox(place)->lineEdit();
+    QTest::mouseClick(name, Qt::LeftButton);
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(name, "Ky");
+    ASSERT_EQ(name->text(), "Kyiv");
+    PlayToItsEnd("mnuDemos3");
+    ASSERT_TRUE(places->isVisible());
+    EXPECT_EQ(name->text(), "Kyiv");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(places));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([places] { return !places->isVisible(); }));
+    const PlaceRecord& r = programState().place(place);
+    EXPECT_EQ(r.name, "Kyiv");
+    EXPECT_EQ(r.longitude, 30.51667);
+    EXPECT_EQ(r.latitude, 50.43333);
+    EXPECT_EQ(r.listIndex, kKyiv);
+    EXPECT_EQ(GetSetting(kProjectSettings, "Recorded Places",
+                         place == 0 ? "First Place Name" : "Second Place Name"),
+              "Kyiv");
+  }
+}
+
 // Both places at Jerusalem; "Yerushalayim" typed for one place at Jerusalem's coordinates and
 // appended, "Yes" to "Same place recorded with different name!": the record is renamed, and
 // both places bear its new name at its position in every reader, after Accept & Record and a
