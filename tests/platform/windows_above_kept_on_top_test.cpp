@@ -20,6 +20,7 @@ namespace {
 
 using Answer = MessageBoxes::Answer;
 
+constexpr int kPlacesButton = 2;
 constexpr int kTimeDateButton = 4;
 constexpr int kPauseButton = 8;
 constexpr int kShowingMs = 2000;  // how long a window may take to show and take the keyboard
@@ -319,6 +320,33 @@ TEST_F(WindowsAboveKeptOnTopTest, AWindowBroughtForwardStandsAboveTheWindowKeptO
         ASSERT_FALSE(FindLoadedWindow(w.windowName)) << "closed before the next case";
       }
     }
+  }
+}
+
+// The places window, opened from the menu and brought forward over a window kept on top, is
+// then kept on top by itself by its toolbar button: it stays so when that window closes.
+TEST_F(WindowsAboveKeptOnTopTest, AWindowKeptOnTopByItsButtonStaysSoWhenTheOthersClose) {
+  for (const KeptOnTop& under : KeptOnTopWindows()) {
+    if (!under.windowName) continue;
+    SCOPED_TRACE(under.what);
+    Trigger("mnuLocation");
+    QWidget* places = FindLoadedWindow("brellplacefm");
+    ASSERT_TRUE(places && places->isVisible());
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QApplication::activeWindow() == places; }, kShowingMs));
+    under.toggle();
+    ASSERT_TRUE(Visible(under.windowName));
+    places->activateWindow();  // a click on it
+    ASSERT_TRUE(QTest::qWaitFor([&] { return InTopBand(places); }, kShowingMs));
+    window->toolbarButton(kPlacesButton)->trigger();
+    ASSERT_TRUE(places->isVisible() && InTopBand(places));
+    under.toggle();
+    ASSERT_FALSE(Visible(under.windowName));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(places->isVisible() && InTopBand(places));
+    window->toolbarButton(kPlacesButton)->trigger();  // closes it
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(FindLoadedWindow("brellplacefm"));
   }
 }
 
