@@ -261,22 +261,15 @@ void PlacesDialog::setSecondPlaceEnabled(bool enabled) {
   refresh();
 }
 
-void PlacesDialog::setTopmost(bool on) {
-  if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on) return;
-  const bool shown = isVisible();
-  setWindowFlag(Qt::WindowStaysOnTopHint, on);
-  if (shown) show();
-}
-
 void PlacesDialog::appendPlace(int place) {
   confirmTypedNames();
-  setTopmost(false);
+  KeepOnTop(*this, false);
   raise();
   if (controller_.append(place)) {
     accept();
     return;
   }
-  if (programState().windows.orreryWindowOpen) setTopmost(true);
+  if (programState().windows.orreryWindowOpen) KeepOnTop(*this, true);
   // Taken out of the topmost band while it asked, it would now stand under the windows kept on
   // top, with the keyboard.
   ShowAboveKeptOnTop(*this);

@@ -59,7 +59,6 @@ class PlacesDialog : public QDialog {
   // box shows, found as the box matches names, is chosen; else the name stands as shown.
   void confirmTypedName(int place);
   void confirmTypedNames();
-  void setTopmost(bool on);
 
   DialogServices& services_;
   PlacesController controller_;

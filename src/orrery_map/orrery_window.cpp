@@ -16,6 +16,7 @@
 
 #include "common/call_hook.h"
 #include "orrery_map/canvas_view.h"
+#include "platform/kept_on_top.h"
 
 namespace bq {
 namespace {
@@ -122,12 +123,7 @@ OrreryWindow::OrreryWindow(QWidget* parent)
           [this](const QString& text) { controller_.setRotationText(text.toStdString()); });
 
   controller_.changed = [this] { showControls(); };
-  controller_.raiseToTop = [this] {
-    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint)) return;
-    const bool shown = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    if (shown) show();
-  };
+  controller_.raiseToTop = [this] { KeepOnTop(*this, true); };
   controller_.load();
   showControls();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -3,14 +3,14 @@
 #include <QDialog>
 #include <QTimer>
 
-#include "platform/window_tools.h"
+#include "platform/kept_on_top.h"
 
 namespace bq {
 
 int ExecAboveKeptOnTop(QDialog& dialog) {
   // Under a window kept on top the dialog would be out of sight while it blocks every other
   // window, and the program would look frozen.
-  if (OtherWindowKeptOnTop(dialog)) dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  LiftAboveKeptOnTop(dialog);
   // Runs once exec() has shown the dialog; a window manager may have left the keyboard where
   // it was.
   QTimer::singleShot(0, &dialog, [&dialog] {

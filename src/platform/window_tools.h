@@ -1,12 +1,13 @@
 #pragma once
 // Window tools that need no main window: twips conversions (15 twips to a pixel), centring
-// arithmetic, showing registered windows, keeping a window on top and finding a loaded one.
-// Every window the program opens or brings forward stands above the program's windows kept on
-// top and has the keyboard.
+// arithmetic, showing registered windows and finding a loaded one. Windows are shown by the
+// rule of kept_on_top.h, whose routines the window tools' users share.
 #include <QPoint>
 #include <QString>
 #include <optional>
 #include <string>
+
+#include "platform/kept_on_top.h"
 
 class QWidget;
 
@@ -27,16 +28,8 @@ std::optional<QPoint> CenteredPosition(const TwipsRect& main, double width, doub
 // Loads the registered window `name` and shows it as ShowAboveKeptOnTop does; nullptr when it
 // is not registered.
 QWidget* ShowWindow(const std::string& name);
-// The same, and keeps it above the other windows without moving or resizing it.
+// The same, and keeps it on top by itself without moving or resizing it.
 QWidget* ShowWindowOnTop(const std::string& name);
-// Puts `window` into the topmost band (or takes it out) without moving, resizing, showing
-// or hiding it.
-void KeepOnTop(QWidget& window, bool onTop);
-// Whether a shown top-level window of the program other than `window` is kept on top.
-bool OtherWindowKeptOnTop(const QWidget& window);
-// Shows `window`, or brings it forward when shown, raised and active. While another shown
-// window of the program is kept on top, `window` is kept on top too (and stays so).
-void ShowAboveKeptOnTop(QWidget& window);
 // The loaded top-level window with that object name, nullptr when none.
 QWidget* FindLoadedWindow(const QString& objectName);
 

@@ -15,6 +15,7 @@
 #include "engine/constellation_files.h"
 #include "engine/orbit_coord.h"
 #include "platform/help_pages.h"
+#include "platform/kept_on_top.h"
 #include "platform/orientation_file.h"
 #include "platform/panel_status_bar.h"
 #include "platform/system_time_zone.h"
@@ -173,6 +174,7 @@ void WireProgram() {
   WireOrreryAndMap();
   WireUpdateService();
   WireScripts();
+  WatchWindowsBroughtForward();
 }
 
 }  // namespace bq

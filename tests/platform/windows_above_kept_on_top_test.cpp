@@ -1,8 +1,10 @@
 // The windows the program opens or brings forward, from its menus, toolbar buttons and answered
-// questions, while one of its windows kept on top (the world map, the time and date window) is
-// open: each stands above it, is the active window and has the keyboard. Under the offscreen
-// platform every shown window is active, so the band each window is in tells what a window
-// manager would show.
+// questions, or by a click, while one of its windows kept on top (the world map, the time and
+// date window) is open: each stands above it, is the active window and has the keyboard, and
+// leaves the topmost band with it. Under the offscreen platform every shown window is active,
+// so the band each window is in tells what a window manager would show.
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
@@ -18,6 +20,7 @@ namespace {
 
 using Answer = MessageBoxes::Answer;
 
+constexpr int kPlacesButton = 2;
 constexpr int kTimeDateButton = 4;
 constexpr int kPauseButton = 8;
 constexpr int kShowingMs = 2000;  // how long a window may take to show and take the keyboard
@@ -78,6 +81,9 @@ class WindowsAboveKeptOnTopTest : public ScriptsTest {
   static void Close(const char* windowName) {
     if (QWidget* opened = FindLoadedWindow(windowName)) opened->close();
   }
+  static bool InTopBand(const QWidget* window) {
+    return window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+  }
   static bool Visible(const char* windowName) {
     const QWidget* opened = FindLoadedWindow(windowName);
     return opened && opened->isVisible();
@@ -103,7 +109,10 @@ class WindowsAboveKeptOnTopTest : public ScriptsTest {
         {"over the map", "BrellMapfm",
          [this] {
            window->activateWindow();
-           ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+           // Not qWaitForWindowActive: it counts the main window active while one of its
+           // windows is.
+           ASSERT_TRUE(QTest::qWaitFor(
+               [this] { return QApplication::activeWindow() == window.get(); }, kShowingMs));
            QTest::keyClick(window.get(), Qt::Key_F11);
          }},
         {"over the time and date window", "BrellTimedatefm",
@@ -237,6 +246,108 @@ TEST_F(WindowsAboveKeptOnTopTest, EveryOpenedWindowStandsAboveTheWindowsKeptOnTo
   }
   EXPECT_EQ(programState().script.recordingScript, 0);
   EXPECT_EQ(programState().script.playingScript, 0);
+}
+
+// A window open before a window kept on top opens, and a text box in it.
+struct OpenBefore {
+  const char* what;
+  const char* windowName;
+  const char* menuItem;  // opens the window, and brings it forward once open
+  const char* box;       // a text box, or an editable list box
+  const char* typed;     // what the user types into it
+};
+
+TEST_F(WindowsAboveKeptOnTopTest, AWindowBroughtForwardStandsAboveTheWindowKeptOnTopWhileItIsOpen) {
+  const OpenBefore openBefore[] = {
+      {"the places window", "brellplacefm", "mnuLocation", "Combo1", "Zz"},
+      {"the preferences window", "brellPreferencesfm", "mnuOptions", "txtMeridian", "7"},
+  };
+  for (const KeptOnTop& under : KeptOnTopWindows()) {
+    if (!under.windowName) continue;
+    for (const OpenBefore& w : openBefore) {
+      for (const bool byClick : {true, false}) {
+        SCOPED_TRACE(std::string(w.what) + (byClick ? ", a click on it, " : ", its menu item, ") +
+                     under.what);
+        Trigger(w.menuItem);
+        QWidget* opened = FindLoadedWindow(w.windowName);
+        ASSERT_TRUE(opened && opened->isVisible());
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return QApplication::activeWindow() == opened; }, kShowingMs));
+        QWidget* box = opened->findChild<QWidget*>(w.box);
+        ASSERT_TRUE(box);
+        auto* combo = qobject_cast<QComboBox*>(box);
+        QLineEdit* text = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(box);
+        ASSERT_TRUE(text);
+        under.toggle();
+        QWidget* onTop = FindLoadedWindow(under.windowName);
+        ASSERT_TRUE(onTop && onTop->isVisible() && InTopBand(onTop));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == onTop; },
+                                    kShowingMs));
+        EXPECT_FALSE(InTopBand(opened)) << "covered until the user brings it forward";
+
+        const QString before = text->text();
+        if (byClick) {
+          QTest::mouseClick(text, Qt::LeftButton);
+          opened->activateWindow();  // what the window manager does on the click
+        } else {
+          Trigger(w.menuItem);
+        }
+        (void)QTest::qWaitFor(
+            [&] { return InTopBand(opened) && QApplication::activeWindow() == opened; },
+            kShowingMs);
+        EXPECT_TRUE(opened->isVisible());
+        EXPECT_TRUE(InTopBand(opened)) << "above the window kept on top";
+        EXPECT_EQ(QApplication::activeWindow(), opened);
+        EXPECT_TRUE(onTop->isVisible() && InTopBand(onTop));
+        if (byClick) {
+          QWidget* focus = QApplication::focusWidget();
+          ASSERT_TRUE(focus == box || box->isAncestorOf(focus)) << "the keyboard in the box";
+          QTest::keyClick(focus, Qt::Key_End);
+          QTest::keyClicks(focus, w.typed);
+          EXPECT_EQ(text->text(), before + w.typed);
+        } else {
+          const QWidget* focus = QApplication::focusWidget();
+          EXPECT_TRUE(focus && opened->isAncestorOf(focus));
+        }
+
+        under.toggle();
+        ASSERT_FALSE(Visible(under.windowName));
+        (void)QTest::qWaitFor([&] { return !InTopBand(opened); }, kShowingMs);
+        EXPECT_FALSE(InTopBand(opened)) << "kept on top after the window under it closed";
+        EXPECT_TRUE(opened->isVisible());
+        Close(w.windowName);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(FindLoadedWindow(w.windowName)) << "closed before the next case";
+      }
+    }
+  }
+}
+
+// The places window, opened from the menu and brought forward over a window kept on top, is
+// then kept on top by itself by its toolbar button: it stays so when that window closes.
+TEST_F(WindowsAboveKeptOnTopTest, AWindowKeptOnTopByItsButtonStaysSoWhenTheOthersClose) {
+  for (const KeptOnTop& under : KeptOnTopWindows()) {
+    if (!under.windowName) continue;
+    SCOPED_TRACE(under.what);
+    Trigger("mnuLocation");
+    QWidget* places = FindLoadedWindow("brellplacefm");
+    ASSERT_TRUE(places && places->isVisible());
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QApplication::activeWindow() == places; }, kShowingMs));
+    under.toggle();
+    ASSERT_TRUE(Visible(under.windowName));
+    places->activateWindow();  // a click on it
+    ASSERT_TRUE(QTest::qWaitFor([&] { return InTopBand(places); }, kShowingMs));
+    window->toolbarButton(kPlacesButton)->trigger();
+    ASSERT_TRUE(places->isVisible() && InTopBand(places));
+    under.toggle();
+    ASSERT_FALSE(Visible(under.windowName));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(places->isVisible() && InTopBand(places));
+    window->toolbarButton(kPlacesButton)->trigger();  // closes it
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(FindLoadedWindow("brellplacefm"));
+  }
 }
 
 }  // namespace
