@@ -15,7 +15,11 @@ namespace {
 // classes already paired shift their items from one of their hubs to the other.
 class PairingFlow {
  public:
-  PairingFlow(const std::vector<ClueClass>& now, const std::vector<ClueClass>& before)
+  // Starts from the pairs of alike classes: `nowPairs` of each class of `now` (through its
+  // second clue), `beforePaired` of each of `before`.
+  PairingFlow(const std::vector<ClueClass>& now, const std::vector<ClueClass>& before,
+              const std::vector<ClassPairs>& nowPairs,
+              const std::vector<std::uint32_t>& beforePaired)
       : nowCount_(now.size()) {
     const auto all = [&](auto clue) {
       std::vector<std::uint64_t> values;
@@ -32,35 +36,20 @@ class PairingFlow {
       return std::uint32_t(std::lower_bound(values.begin(), values.end(), value) - values.begin());
     };
     hubCount_ = firsts.size() + seconds.size();
-    for (const auto* classes : {&now, &before})
-      for (const ClueClass& c : *classes)
-        classes_.push_back({{hub(firsts, c.first), std::uint32_t(firsts.size() + hub(seconds, c.second))},
-                            c.count, {0, 0}});
-  }
-
-  // Pairs each class of `now` with classes of `before` bearing both its clues, as far as
-  // their counts go.
-  void pairAlikeClasses() {
-    std::vector<std::uint32_t> before(classes_.size() - nowCount_);
-    for (std::uint32_t k = 0; k < before.size(); ++k) before[k] = std::uint32_t(nowCount_ + k);
-    const auto hubs = [&](std::uint32_t k) { return classes_[k].hubs; };
-    std::sort(before.begin(), before.end(),
-              [&](std::uint32_t a, std::uint32_t b) { return hubs(a) < hubs(b); });
-    for (std::size_t c = 0; c < nowCount_; ++c) {
-      auto at = std::lower_bound(before.begin(), before.end(), classes_[c].hubs,
-                                 [&](std::uint32_t k, const auto& h) { return hubs(k) < h; });
-      for (; at != before.end() && hubs(*at) == classes_[c].hubs && spare(c) > 0; ++at) {
-        const std::uint32_t amount = std::min(spare(c), spare(*at));
-        classes_[c].sent[1] += amount;
-        classes_[*at].sent[1] += amount;
-      }
-    }
+    classes_.reserve(now.size() + before.size());
+    const auto add = [&](const ClueClass& c, std::uint32_t paired) {
+      classes_.push_back(
+          {{hub(firsts, c.first), std::uint32_t(firsts.size() + hub(seconds, c.second))},
+           c.count,
+           {0, paired}});
+    };
+    for (std::size_t k = 0; k < now.size(); ++k) add(now[k], nowPairs[k].bySecond);
+    for (std::size_t k = 0; k < before.size(); ++k) add(before[k], beforePaired[k]);
   }
 
   // Adds pairs while any can be added: each round finds the hubs' distances from the unpaired
   // items of `now`, then adds pairs along paths that go one hub further at each step.
   void pairTheMost() {
-    if (!anySpare(0, nowCount_) || !anySpare(nowCount_, classes_.size())) return;
     linkHubs();
     while (levelHubs()) {
       next_.assign(hubStart_.begin(), hubStart_.end() - 1);
@@ -89,11 +78,6 @@ class PairingFlow {
   bool isBefore(std::size_t k) const { return k >= nowCount_; }
   std::uint32_t spare(std::size_t k) const {
     return classes_[k].count - classes_[k].sent[0] - classes_[k].sent[1];
-  }
-  bool anySpare(std::size_t from, std::size_t to) const {
-    for (std::size_t k = from; k < to; ++k)
-      if (spare(k) > 0) return true;
-    return false;
   }
   int sideAt(std::uint32_t k, std::uint32_t hub) const { return classes_[k].hubs[0] == hub ? 0 : 1; }
 
@@ -204,12 +188,47 @@ class PairingFlow {
   std::vector<std::uint32_t> path_, via_;  // the hubs of the path being searched, the classes between
 };
 
+// Pairs each class of `now` with classes of `before` bearing both its clues, as far as their
+// counts go, through the second clue: into `nowPairs` and `beforePaired`.
+void PairAlikeClasses(const std::vector<ClueClass>& now, const std::vector<ClueClass>& before,
+                      std::vector<ClassPairs>& nowPairs, std::vector<std::uint32_t>& beforePaired) {
+  const auto clues = [](const ClueClass& c) { return std::pair(c.first, c.second); };
+  std::vector<std::uint32_t> order(before.size());
+  for (std::uint32_t k = 0; k < order.size(); ++k) order[k] = k;
+  std::sort(order.begin(), order.end(),
+            [&](std::uint32_t a, std::uint32_t b) { return clues(before[a]) < clues(before[b]); });
+  for (std::size_t c = 0; c < now.size(); ++c) {
+    auto at = std::lower_bound(order.begin(), order.end(), clues(now[c]),
+                               [&](std::uint32_t k, const auto& key) { return clues(before[k]) < key; });
+    for (; at != order.end() && clues(before[*at]) == clues(now[c]); ++at) {
+      const std::uint32_t amount =
+          std::min(now[c].count - nowPairs[c].bySecond, before[*at].count - beforePaired[*at]);
+      nowPairs[c].bySecond += amount;
+      beforePaired[*at] += amount;
+    }
+  }
+}
+
+// Whether a class of `classes` has an item left unpaired, `pairedOf(k)` items of class k paired.
+template <class PairedOf>
+bool AnyUnpaired(const std::vector<ClueClass>& classes, PairedOf pairedOf) {
+  for (std::size_t k = 0; k < classes.size(); ++k)
+    if (pairedOf(k) < classes[k].count) return true;
+  return false;
+}
+
 }  // namespace
 
 std::vector<ClassPairs> PairMostByClues(const std::vector<ClueClass>& now,
                                         const std::vector<ClueClass>& before) {
-  PairingFlow flow(now, before);
-  flow.pairAlikeClasses();
+  std::vector<ClassPairs> nowPairs(now.size());
+  std::vector<std::uint32_t> beforePaired(before.size());
+  PairAlikeClasses(now, before, nowPairs, beforePaired);
+  // Most readings end here: every line of one of them paired with its like.
+  if (!AnyUnpaired(now, [&](std::size_t k) { return nowPairs[k].bySecond; }) ||
+      !AnyUnpaired(before, [&](std::size_t k) { return beforePaired[k]; }))
+    return nowPairs;
+  PairingFlow flow(now, before, nowPairs, beforePaired);
   flow.pairTheMost();
   return flow.pairs();
 }

@@ -68,6 +68,7 @@ std::pair<std::vector<std::uint32_t>, std::vector<ClassPairs>> MarkUnpaired(
     const std::vector<DamagedLine>& sorted, const KeyCounts<DamagedLineClues>& lastReading,
     std::vector<bool>& isNew) {
   std::vector<ClueClass> now;
+  now.reserve(sorted.size());
   std::vector<std::uint32_t> classOf(isNew.size());
   for (std::size_t i = 0; i < sorted.size(); ++i) {
     if (i == 0 || sorted[i].clues != sorted[i - 1].clues) now.push_back(ClassOf(sorted[i].clues, 0));
@@ -75,7 +76,10 @@ std::pair<std::vector<std::uint32_t>, std::vector<ClassPairs>> MarkUnpaired(
     classOf[sorted[i].index] = std::uint32_t(now.size() - 1);
   }
   std::vector<ClueClass> before;
-  for (const auto& last : lastReading.counted()) before.push_back(ClassOf(last.key, last.copies));
+  before.reserve(lastReading.distinctCount());
+  lastReading.forEachCounted([&](const DamagedLineClues& clues, std::uint32_t copies) {
+    before.push_back(ClassOf(clues, copies));
+  });
   std::vector<ClassPairs> pairs = PairMostByClues(now, before);
   for (std::size_t end = sorted.size(), c = now.size(); c-- > 0;) {
     const std::size_t first = end - now[c].count;
