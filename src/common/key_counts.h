@@ -2,6 +2,7 @@
 // How often each key occurs among many: each distinct key once, and 8 bytes more for one that
 // occurs again, so that millions of keys, most of them once, stay small.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -27,18 +28,19 @@ class KeyCounts {
     keys_ = std::move(keys);
   }
 
-  struct Counted {
-    Key key;
-    std::uint32_t copies = 0;  // how many times it occurs
-  };
-  // Each distinct key with how many times it occurs, in key order.
-  std::vector<Counted> counted() const {
-    std::vector<Counted> counted;
-    counted.reserve(keys_.size());
-    for (const Key& key : keys_) counted.push_back({key, 1});
-    for (const auto& [index, more] : repeats_) counted[index].copies += more;
-    return counted;
+  // Calls `visit(key, copies)` for each distinct key, in key order, with how many times it
+  // occurs.
+  template <class Visit>
+  void forEachCounted(Visit visit) const {
+    auto repeat = repeats_.begin();
+    for (std::uint32_t index = 0; index < keys_.size(); ++index) {
+      std::uint32_t copies = 1;
+      if (repeat != repeats_.end() && repeat->first == index) copies += (repeat++)->second;
+      visit(keys_[index], copies);
+    }
   }
+  // How many distinct keys there are.
+  std::size_t distinctCount() const { return keys_.size(); }
 
  private:
   std::vector<Key> keys_;  // each once, sorted

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "common/clue_pairing.h"
 #include "common/errors.h"
 #include "common/place_list.h"
 #include "common/program_state.h"
@@ -24,8 +25,8 @@ std::uint64_t HashOfWords(const HashKey& key, std::initializer_list<std::uint64_
                                          words.size() * sizeof(std::uint64_t)));
 }
 
-// A damaged line of this reading not yet paired: its clues and its index among the lines.
-struct UnpairedLine {
+// A damaged line of this reading: its clues and its index among the lines.
+struct DamagedLine {
   DamagedLineClues clues;
   std::size_t index = 0;
 };
@@ -35,14 +36,14 @@ bool Damaged(const std::vector<PlaceListLine>& lines, std::size_t i) {
 }
 
 // Each damaged line of `lines` with its clues, hashed under `key`, in file order.
-std::vector<UnpairedLine> DamagedLines(const std::vector<PlaceListLine>& lines,
-                                       const HashKey& key) {
+std::vector<DamagedLine> DamagedLines(const std::vector<PlaceListLine>& lines,
+                                      const HashKey& key) {
   // The texts' hashes, of the damaged lines and the lines after them only.
   std::vector<std::uint64_t> texts(lines.size());
   for (std::size_t i = 0; i < lines.size(); ++i)
     if (Damaged(lines, i - 1) || Damaged(lines, i))  // i - 1 wraps past the end for i = 0
       texts[i] = KeyedHash(key, lines[i].text);
-  std::vector<UnpairedLine> damaged;
+  std::vector<DamagedLine> damaged;
   std::uint64_t records = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (!Damaged(lines, i)) {
@@ -56,57 +57,61 @@ std::vector<UnpairedLine> DamagedLines(const std::vector<PlaceListLine>& lines,
   return damaged;
 }
 
-// Lines of the last reading not yet paired: their clues and how many bear them.
-using UnpairedLast = KeyCounts<DamagedLineClues>::Counted;
+ClueClass ClassOf(const DamagedLineClues& clues, std::uint32_t count) {
+  return {clues.withNextLine, clues.withRecordsBefore, count};
+}
 
-// Pairs each of `lines`, the earlier in the file first, with a line of `last` that has the
-// same clue (as `clueOf` takes it from the clues), one to one, and drops the paired lines
-// from both.
-template <class ClueOf>
-void PairOff(std::vector<UnpairedLine>& lines, std::vector<UnpairedLast>& last, ClueOf clueOf) {
-  std::sort(lines.begin(), lines.end(), [&](const UnpairedLine& a, const UnpairedLine& b) {
-    return std::pair(clueOf(a.clues), a.index) < std::pair(clueOf(b.clues), b.index);
-  });
-  std::sort(last.begin(), last.end(), [&](const UnpairedLast& a, const UnpairedLast& b) {
-    return clueOf(a.key) < clueOf(b.key);
-  });
-  auto from = last.begin();
-  std::vector<UnpairedLine> unpaired;
-  for (const UnpairedLine& line : lines) {
-    const auto clue = clueOf(line.clues);
-    while (from != last.end() && (from->copies == 0 || clueOf(from->key) < clue)) ++from;
-    if (from != last.end() && clueOf(from->key) == clue)
-      --from->copies;
-    else
-      unpaired.push_back(line);
+// Marks in `isNew` the damaged lines (sorted by clues, then in file order) that the most pairs
+// with the last reading's lines leave unpaired: of lines with both clues alike, the later
+// ones. Returns each line's class (by index among the lines) and each class's pairs.
+std::pair<std::vector<std::uint32_t>, std::vector<ClassPairs>> MarkUnpaired(
+    const std::vector<DamagedLine>& sorted, const KeyCounts<DamagedLineClues>& lastReading,
+    std::vector<bool>& isNew) {
+  std::vector<ClueClass> now;
+  now.reserve(sorted.size());
+  std::vector<std::uint32_t> classOf(isNew.size());
+  for (std::size_t i = 0; i < sorted.size(); ++i) {
+    if (i == 0 || sorted[i].clues != sorted[i - 1].clues) now.push_back(ClassOf(sorted[i].clues, 0));
+    ++now.back().count;
+    classOf[sorted[i].index] = std::uint32_t(now.size() - 1);
   }
-  lines = std::move(unpaired);
-  std::erase_if(last, [](const UnpairedLast& l) { return l.copies == 0; });
+  std::vector<ClueClass> before;
+  before.reserve(lastReading.distinctCount());
+  lastReading.forEachCounted([&](const DamagedLineClues& clues, std::uint32_t copies) {
+    before.push_back(ClassOf(clues, copies));
+  });
+  std::vector<ClassPairs> pairs = PairMostByClues(now, before);
+  for (std::size_t end = sorted.size(), c = now.size(); c-- > 0;) {
+    const std::size_t first = end - now[c].count;
+    std::uint32_t unpaired = now[c].count - pairs[c].byFirst - pairs[c].bySecond;
+    for (std::size_t i = end; unpaired > 0; --unpaired) isNew[sorted[--i].index] = true;
+    end = first;
+  }
+  return {std::move(classOf), std::move(pairs)};
 }
 
-// The lines of `lines` that no line of the last reading pairs with: first those with both
-// clues alike, then either.
-std::vector<UnpairedLine> Unpaired(std::vector<UnpairedLine> lines,
-                                   const KeyCounts<DamagedLineClues>& lastReading) {
-  std::vector<UnpairedLast> last = lastReading.counted();
-  if (last.empty()) return lines;
-  PairOff(lines, last, [](const DamagedLineClues& c) { return c; });
-  PairOff(lines, last, [](const DamagedLineClues& c) { return c.withNextLine; });
-  PairOff(lines, last, [](const DamagedLineClues& c) { return c.withRecordsBefore; });
-  return lines;
-}
-
-// Identical lines side by side cannot be told apart: of each run of them, the later ones are
-// taken for the new ones, as many as `isNew` marks in the run.
-void TakeTheLaterCopiesForNew(const std::vector<PlaceListLine>& lines, std::vector<bool>& isNew) {
+// Identical lines side by side cannot be told apart: in each run of them where a new one is
+// marked before the last, the last is taken for it, where its pair can pass to that one (the
+// pair shares the clue of the records before, which the whole run shares).
+void TakeTheLastCopyForNew(const std::vector<PlaceListLine>& lines,
+                           const std::vector<std::uint32_t>& classOf,
+                           std::vector<ClassPairs>& pairs, std::vector<bool>& isNew) {
   for (std::size_t first = 0; first < lines.size();) {
-    std::size_t end = first, newInRun = 0;
-    while (Damaged(lines, end) && lines[end].text == lines[first].text) {
-      newInRun += isNew[end];
-      isNew[end++] = false;
+    std::size_t end = first + 1;
+    while (Damaged(lines, first) && Damaged(lines, end) && lines[end].text == lines[first].text)
+      ++end;
+    const std::size_t last = end - 1;
+    const auto marked = std::find(isNew.begin() + std::ptrdiff_t(first),
+                                  isNew.begin() + std::ptrdiff_t(last), true);
+    if (marked != isNew.begin() + std::ptrdiff_t(last) && !isNew[last] &&
+        pairs[classOf[last]].bySecond > 0) {
+      const std::size_t earlier = std::size_t(marked - isNew.begin());
+      --pairs[classOf[last]].bySecond;
+      ++pairs[classOf[earlier]].bySecond;
+      isNew[earlier] = false;
+      isNew[last] = true;
     }
-    for (std::size_t k = end - newInRun; k < end; ++k) isNew[k] = true;
-    first = std::max(end, first + 1);
+    first = end;
   }
 }
 
@@ -124,14 +129,17 @@ void KeepAmongFirst(std::vector<DamagedPlaceListLine>& first, DamagedPlaceListLi
 
 void NoteDamagedLines(const std::vector<PlaceListLine>& lines) {
   PlaceListDamage& damage = programState().placeListDamage;
-  std::vector<UnpairedLine> reading = DamagedLines(lines, damage.hashKey);
+  std::vector<DamagedLine> reading = DamagedLines(lines, damage.hashKey);
   std::vector<DamagedLineClues> clues;
   clues.reserve(reading.size());
-  for (const UnpairedLine& line : reading) clues.push_back(line.clues);
+  for (const DamagedLine& line : reading) clues.push_back(line.clues);
+  std::sort(reading.begin(), reading.end(), [](const DamagedLine& a, const DamagedLine& b) {
+    return std::pair(a.clues, a.index) < std::pair(b.clues, b.index);
+  });
   std::vector<bool> isNew(lines.size());
-  for (const UnpairedLine& unpaired : Unpaired(std::move(reading), damage.lastReading))
-    isNew[unpaired.index] = true;
-  TakeTheLaterCopiesForNew(lines, isNew);
+  auto [classOf, pairs] = MarkUnpaired(reading, damage.lastReading, isNew);
+  reading = {};
+  TakeTheLastCopyForNew(lines, classOf, pairs, isNew);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (!isNew[i]) continue;
     ++damage.untoldCount;

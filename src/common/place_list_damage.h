@@ -31,14 +31,16 @@ struct DamagedLineClues {
 };
 
 // What a run keeps of the last reading's damaged lines, to tell which lines of the next are new.
-// Each damaged line of a reading is paired, one to one, with a line of the last that shares its
-// clues, else either of them; the lines left unpaired are new (of identical lines side by side,
-// the later ones). So of each text, at least as many lines are told as were added, and a line
-// the last reading had is told again only where both the line after it and the count of
-// records before it changed (as where it was moved by hand past a record). Limit: of copies of
-// one text that share a clue, the one told may be an older copy in place of the one added, or
-// the added one may pass for a mended copy. Only hashes under a key drawn once a run are kept:
-// 16 bytes a damaged line, less for copies side by side.
+// The damaged lines of a reading are paired, one to one, with lines of the last that share
+// their clues, else either of them, as many as can be (common/clue_pairing.h); the lines left
+// unpaired are new (of identical lines side by side, the later ones where the pairs allow). So of
+// each text, at least as many lines are told as were added, and a line the last reading had is
+// told again only where both the line after it and the count of records before it changed (as
+// where it was moved by hand past a record), or where it is a copy beside a new copy. Limit: a
+// copy added beside copies of its text may be named by the number of one of them, and one
+// added where it shares a clue with a copy that was mended or removed passes for that one. Only
+// hashes under a key drawn once a run are kept: 16 bytes a damaged line, less for copies side
+// by side.
 struct PlaceListDamage {
   HashKey hashKey = RandomHashKey();
   KeyCounts<DamagedLineClues> lastReading;

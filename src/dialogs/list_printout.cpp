@@ -16,6 +16,9 @@ namespace {
 
 constexpr int kErrPrinter = 482;
 constexpr double kShrinkStep = 0.98;
+// A word measured whole may pass its characters' advances by rounding; far less than the eye
+// sees.
+constexpr double kRoundingColumns = 1e-3;
 
 // A font that sets every character of `listing` with one advance, at its `points`.
 QFont ListingFont(const Listing& listing) {
@@ -67,16 +70,33 @@ int FullestPage(const std::vector<std::vector<std::string>>& pages) {
   return int(lines);
 }
 
-// The pieces `line` prints in, each at most `columns` columns (0: the line whole); see
-// PageRule::foldColumns.
-std::vector<std::string> Folded(std::string line, std::size_t columns) {
+// How many columns `line` takes as printed by `rule`.
+double PrintedColumnsByRule(std::string_view line, const PageRule& rule) {
+  if (rule.wordColumns) return PrintedColumns(line, rule.wordColumns);
+  return PrintedColumns(line, [](std::string_view word) { return double(ColumnCount(word)); });
+}
+
+// The end of the longest start of `line`, cut between characters, that prints within `columns`
+// columns by `rule`; the first character at least.
+std::size_t FittingEnd(std::string_view line, double columns, const PageRule& rule) {
+  std::size_t fits = 1, over = ColumnCount(line);  // characters
+  while (over > fits + 1) {
+    const std::size_t middle = fits + (over - fits) / 2;
+    if (PrintedColumnsByRule(line.substr(0, ColumnsEnd(line, middle)), rule) <= columns)
+      fits = middle;
+    else
+      over = middle;
+  }
+  return ColumnsEnd(line, fits);
+}
+
+// The pieces `line` prints in by `rule`; see PageRule::foldColumns.
+std::vector<std::string> Folded(std::string line, const PageRule& rule) {
   std::vector<std::string> pieces;
-  while (columns > 0) {
-    // Trailing blanks print nothing, so they never fold.
-    const std::size_t end = line.find_last_not_of(' ') + 1;
-    const std::size_t limit = ColumnsEnd(line, columns);
-    if (limit >= end) break;
-    line.erase(end);
+  while (rule.foldColumns > 0 && PrintedColumnsByRule(line, rule) > rule.foldColumns) {
+    line.erase(line.find_last_not_of(' ') + 1);  // trailing blanks print nothing
+    const std::size_t limit = FittingEnd(line, rule.foldColumns, rule);
+    if (limit >= line.size()) break;  // one character wider than a line
     std::size_t cut = line.rfind(' ', limit);
     if (cut == std::string::npos || cut < line.find_first_not_of(' ')) cut = limit;
     std::string piece = line.substr(0, cut);
@@ -88,15 +108,12 @@ std::vector<std::string> Folded(std::string line, std::size_t columns) {
   return pieces;
 }
 
-// Draws `line` with every run of non-blank characters at its character column.
-void DrawLine(QPainter& painter, const std::string& line, const TextSetting& s, double y) {
-  std::size_t start = line.find_first_not_of(' ');
-  while (start != std::string::npos) {
-    const std::size_t end = std::min(line.find(' ', start), line.size());
-    const double x = double(ColumnCount(std::string_view(line).substr(0, start))) * s.advance;
-    painter.drawText(QPointF(x, y), QString::fromStdString(line.substr(start, end - start)));
-    start = line.find_first_not_of(' ', end);
-  }
+// Draws the words of `line` where printed_words.h places them.
+void DrawLine(QPainter& painter, const std::string& line, const TextSetting& s,
+              const WordColumns& columnsOf, double y) {
+  for (const PlacedWord& word : PlaceWords(line, columnsOf))
+    painter.drawText(QPointF(word.column * s.advance, y),
+                     QString::fromStdString(line.substr(word.start, word.end - word.start)));
 }
 
 }  // namespace
@@ -104,10 +121,9 @@ void DrawLine(QPainter& painter, const std::string& line, const TextSetting& s, 
 std::vector<std::vector<std::string>> PrintPages(const std::vector<std::string>& heading,
                                                  const std::vector<std::string>& list,
                                                  const PageRule& rule) {
-  const auto columns = std::size_t(std::max(rule.foldColumns, 0));
   std::vector<std::string> pageHeading;
   for (const std::string& line : rule.pageHeading)
-    for (std::string& piece : Folded(line, columns)) pageHeading.push_back(std::move(piece));
+    for (std::string& piece : Folded(line, rule)) pageHeading.push_back(std::move(piece));
   const std::size_t capacity =
       rule.linesPerPage > 0 ? std::max(std::size_t(rule.linesPerPage), pageHeading.size() + 1)
                             : 0;
@@ -118,7 +134,7 @@ std::vector<std::vector<std::string>> PrintPages(const std::vector<std::string>&
     onPage = 0;
   };
   const auto put = [&](const std::string& line) {
-    for (std::string& piece : Folded(line, columns)) {
+    for (std::string& piece : Folded(line, rule)) {
       if (capacity > 0 && pages.back().size() >= capacity) newPage();
       pages.back().push_back(std::move(piece));
     }
@@ -142,15 +158,18 @@ int PrintListing(QPrinter& printer, const Listing& listing) {
   auto pages = PrintPages(listing.heading, listing.list, listing.rule);
   TextSetting s = FitText(ListingFont(listing), &printer, area, listing.fitColumns,
                           FullestPage(pages), listing.smallestPoints);
-  // What still does not fit at the smallest size folds onto more lines and pages.
-  const int columns = std::max(int(area.width() / s.advance), 1);
+  // Lines wider than the area as printed in the font, and what does not fit at the smallest
+  // size, fold onto more lines and pages.
+  const QFontMetricsF metrics(s.font, &printer);
+  PageRule rule = listing.rule;
+  rule.wordColumns = [&](std::string_view word) {
+    return metrics.horizontalAdvance(QString::fromUtf8(word.data(), qsizetype(word.size()))) /
+           s.advance;
+  };
+  rule.foldColumns = area.width() / s.advance + kRoundingColumns;
   const int lines = std::max(int(area.height() / s.height), 1);
-  if (listing.fitColumns > columns || FullestPage(pages) > lines) {
-    PageRule rule = listing.rule;
-    rule.foldColumns = columns;
-    rule.linesPerPage = rule.linesPerPage > 0 ? std::min(rule.linesPerPage, lines) : lines;
-    pages = PrintPages(listing.heading, listing.list, rule);
-  }
+  rule.linesPerPage = rule.linesPerPage > 0 ? std::min(rule.linesPerPage, lines) : lines;
+  pages = PrintPages(listing.heading, listing.list, rule);
   const int fullest = FullestPage(pages);
   if (fullest * s.pitch > area.height()) s.pitch = std::max(area.height() / fullest, s.height);
   painter.setFont(s.font);
@@ -158,7 +177,7 @@ int PrintListing(QPrinter& printer, const Listing& listing) {
     if (p > 0) printer.newPage();
     double y = s.ascent;
     for (const std::string& line : pages[p]) {
-      DrawLine(painter, line, s, y);
+      DrawLine(painter, line, s, rule.wordColumns, y);
       y += s.pitch;
     }
   }

@@ -1,12 +1,15 @@
 #pragma once
 // Printing a listing of text lines: a heading, then the list, cut into pages by a page rule
 // that may repeat headings on every later page; set in a font whose characters all have one
-// advance ("Courier New" where it does so), each run of text at its character column, and
-// shrunk where needed, down to a smallest size, so that every page fits the paper; at that
-// size lines wider than the paper fold onto the next and a full page breaks.
+// advance ("Courier New" where it does so), each run of text at its character column or after
+// the text before it where that is drawn wider (printed_words.h), and shrunk where needed, down
+// to a smallest size, so that every page fits the paper; lines wider than the paper as drawn
+// fold onto the next, and at that size a full page breaks.
 #include <QPageLayout>
 #include <string>
 #include <vector>
+
+#include "dialogs/printed_words.h"
 
 class QPrinter;
 
@@ -29,10 +32,12 @@ struct PageRule {
   int linesPerPage = 0;
   // The lines that begin every page after the first.
   std::vector<std::string> pageHeading{""};
-  // Lines longer than this many columns (0: none) fold onto the next: after the last word
-  // that fits, or within a word longer than a line, between two characters (text_columns.h);
-  // the blanks at a fold are dropped.
-  int foldColumns = 0;
+  // Lines wider than this many columns as printed (0: none) fold onto the next: after the
+  // last word that fits, or within a word longer than a line, between two characters
+  // (text_columns.h); the blanks at a fold are dropped.
+  double foldColumns = 0;
+  // How many columns a word takes as printed (printed_words.h); unset, one a character.
+  WordColumns wordColumns{};
 };
 
 // The lines of each page: `heading`, then `list`, broken by `rule`. A break by count and a
@@ -49,7 +54,8 @@ struct Listing {
   double points = 10;  // the largest font size
   // This many columns and the fullest page of `rule` must fit the printable area; the font
   // size, and first the line spacing, shrink until they do, but not below `smallestPoints`:
-  // at that size, lines wider than the area fold and a page breaks where the area is full.
+  // at that size a page breaks where the area is full. Lines wider than the area as printed
+  // in the font fold at any size.
   int fitColumns = 0;
   double smallestPoints = 1;
 };

@@ -6,8 +6,10 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 
 #include "time_date_fixture.h"
+#include "dialogs/text_columns.h"
 #include "search/pdf_text.h"
 #include "support/qt_application.h"
 #include "support/text_lines.h"
@@ -102,14 +104,18 @@ TEST(TimeDateListing, SetPortraitAtMostItsSizeForItsWidestLine) {
   EXPECT_EQ(byList.smallestPoints, kSmallestReadablePoints);
 }
 
-// Prints `listing` on A6 paper into the PDF file `pdf`; returns the pages printed.
-int PrintOnA6(const Listing& listing, const QString& pdf) {
+// Prints `listing` on `paper` into the PDF file `pdf`; returns the pages printed.
+int PrintOnPaper(const Listing& listing, const QString& pdf, QPageSize::PageSizeId paper) {
   test::EnsureQtApplication();
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setPageSize(QPageSize(QPageSize::A6));
+  printer.setPageSize(QPageSize(paper));
   printer.setOutputFileName(pdf);
   return PrintListing(printer, listing);
+}
+
+int PrintOnA6(const Listing& listing, const QString& pdf) {
+  return PrintOnPaper(listing, pdf, QPageSize::A6);
 }
 
 TEST(PrintListing, AboveItsSmallestSizeEveryPageFitsASmallPaperWholeWithItsBreaks) {
@@ -207,6 +213,59 @@ TEST(PrintListing, ALineOfManyByteCharactersFoldsBetweenCharacters) {
   std::string read;
   for (const std::string& word : words) read += word;
   EXPECT_EQ(read, line);
+}
+
+// A word of characters a font may draw wider than one column each (Chinese, Hebrew with
+// points, letters under several accents), as many characters as fit the paper at the smallest
+// size, and a word after it: folded by its drawn width, every word lies on the paper, clear of
+// the one before it on its line, and the line reads back whole.
+TEST(PrintListing, TextDrawnWiderThanItsColumnsFoldsByItsWidthAndPushesTheNextWord) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const struct {
+    const char* what;
+    std::string characters;  // each a column
+  } cases[] = {
+      {"Chinese", "\u4e2d\u6587\u5b57\u5e55\u6a94"},
+      {"Hebrew with points", "\u05e9\u05c1\u05b8\u05dc\u05d5\u05b9\u05dd"},
+      {"letters under several accents", "e\u0301\u0302\u0323a\u0300\u0303\u0330"},
+  };
+  for (const auto& c : cases) {
+    for (const QPageSize::PageSizeId paper : {QPageSize::A6, QPageSize::A7}) {
+      SCOPED_TRACE(std::string(c.what) + (paper == QPageSize::A6 ? " on A6" : " on A7"));
+      std::string word;
+      while (ColumnCount(word) < 36) word += c.characters;  // fits A7 at 6 points, counted
+      const QString pdf = folder.filePath("wide.pdf");
+      PrintOnPaper(TimeDateListing({"", std::string(36, '*')}, {word + " after"}, 14), pdf,
+                   paper);
+      const auto pages = test::PdfWordBoxes(pdf);
+      ASSERT_EQ(pages.size(), 1u);
+      EXPECT_EQ(test::WordsOffPage(pages), std::vector<std::string>{});
+      // Right-to-left words read back glyph by glyph, from the right, a point as a glyph of
+      // no width where its letter begins: each line's glyphs are taken from left to right,
+      // and the characters compared as a set.
+      std::vector<test::PdfWord> words(pages[0].words.begin() + 1, pages[0].words.end());
+      std::sort(words.begin(), words.end(), [](const test::PdfWord& a, const test::PdfWord& b) {
+        if (std::abs(a.y - b.y) >= a.height / 2) return a.y < b.y;
+        return std::pair(a.x, a.width) < std::pair(b.x, b.width);
+      });
+      QString read;
+      for (std::size_t k = 0; k < words.size(); ++k) {
+        read += QString::fromStdString(words[k].text);
+        if (k > 0 && std::abs(words[k].y - words[k - 1].y) < words[k].height / 2) {
+          EXPECT_GE(words[k].x, words[k - 1].x + words[k - 1].width - words[k].height / 20)
+              << words[k].text;
+        }
+      }
+      EXPECT_EQ(words.back().text, "after");
+      const auto characters = [](const QString& text) {
+        QString nfc = text.normalized(QString::NormalizationForm_C);
+        std::sort(nfc.begin(), nfc.end());
+        return nfc;
+      };
+      EXPECT_EQ(characters(read), characters(QString::fromStdString(word + "after")));
+    }
+  }
 }
 
 class PrintMoladTest : public test::TimeDateFixture {

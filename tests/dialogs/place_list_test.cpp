@@ -275,6 +275,28 @@ TEST(PlaceListFile, AReloadTellsEveryDamagedLineAHandEditAdds) {
       });
 }
 
+// A record edited between two copies of a damaged line leaves both copies paired with
+// themselves, though each kept only one of its clues, and the other's clue is the first's:
+// only a line the edit made damaged is told.
+TEST(PlaceListFile, ARecordEditedBetweenTwoCopiesTellsOnlyWhatItDamaged) {
+  const std::string good = R"("Good",1,2,3,4)", typo = R"("Haifa",34.98,32.8,fifty,2)",
+                    acre = R"("Acre",35.08,32.93,10,2)", bad = R"("Safed",35.5,north,900,2)",
+                    dan = R"("Dan",35.65,33.25,200,2)";
+  ExpectToldAfterHandEdits({good, typo, typo, acre, dan},
+                           {
+                               {"a record added between them, alike the one after them",
+                                {good, typo, acre, typo, acre, dan}, {}},
+                           });
+  ExpectToldAfterHandEdits(
+      {good, typo, acre, typo, acre, dan},
+      {
+          {"the record between them removed", {good, typo, typo, acre, dan}, {}},
+          {"the record between them damaged", {good, typo, bad, typo, acre, dan}, {3}},
+          {"the record between them replaced by a third copy",
+           {good, typo, typo, typo, acre, dan}, {3}},
+      });
+}
+
 TEST(PlaceListFile, RecordLinesReadBack) {
   const PlaceListRecord r{"Ramat Gan, \"Israel\"", -0.5, 31.78333, 762, 5.75};
   EXPECT_THROW(FormatPlaceListRecord(r), ProgramError);  // no escape for a quote

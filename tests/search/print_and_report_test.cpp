@@ -6,6 +6,8 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QFile>
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "common/program_state.h"
@@ -131,6 +133,37 @@ TEST_F(PrintAndReportTest, MoladimPrintoutReadsBackWithItsHeadAndColumns) {
   EXPECT_EQ(pages[0][0].rfind("Moladim; results, ", 0), 0u) << pages[0][0];
   for (std::size_t i = 1; i < first.size(); ++i) EXPECT_EQ(pages[0][i], first[i]) << i;
   EXPECT_EQ(pages[1], (std::vector<std::string>{titles, dashes, row(61)}));
+}
+
+// A place name of Chinese characters, drawn wider than a column each: on A4 the words after
+// it stand clear of it; a name of 60 on A7 folds by its drawn width, every word on the paper.
+TEST_F(PrintAndReportTest, AWidePlaceNameLeavesTheWordsAfterItClearAndFoldsOnThePaper) {
+  AddMoladim(1);
+  const std::string chinese = "\u5317\u4eac\u6d77\u6dc0\u4e2d\u5173\u6751\u5927\u8857\u5e02";
+  for (const auto& [paper, repeats] : {std::pair(QPageSize::A4, 1), std::pair(QPageSize::A7, 6)}) {
+    std::string name;
+    for (int i = 0; i < repeats; ++i) name += chinese;
+    SCOPED_TRACE(name);
+    programState().place1.name = name;
+    Pdf("wide name.pdf").setPageSize(QPageSize(paper));
+    c.printVisibleList(printer);
+    const auto pages = test::PdfWordBoxes(pdf);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(test::WordsOffPage(pages), std::vector<std::string>{});
+    const std::vector<test::PdfWord>& words = pages[0].words;
+    const auto first = std::find_if(words.begin(), words.end(),
+                                    [](const test::PdfWord& w) { return w.text == "First"; });
+    ASSERT_NE(first, words.end());
+    std::string read;  // blanks and folds left out
+    for (auto w = first; w != words.end() && w->text != "Second"; ++w) {
+      read += w->text;
+      if (w != first && std::abs(w->y - (w - 1)->y) < w->height / 2) {
+        EXPECT_GE(w->x, (w - 1)->x + (w - 1)->width - w->height / 20) << w->text;
+      }
+    }
+    EXPECT_EQ(read.substr(0, read.find("lat:")), "Firstplace:" + name + ",lon:35.21667,")
+        << "the name read back whole";
+  }
 }
 
 TEST_F(PrintAndReportTest, MoonsPagesFitALetterLandscapePageWhole) {
