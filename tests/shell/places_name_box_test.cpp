@@ -5,6 +5,7 @@
 // showed is what the places in force, their pane labels and status bars, and after Accept &
 // Record the orientation file and the settings hold.
 #include <QAbstractItemView>
+#include <QPointer>
 #include <fstream>
 #include <functional>
 
@@ -47,7 +48,9 @@ class PlacesNameBoxTest : public PlaceNamesAfterRestartTest {
   // A button's own access key clicks it as it shows pressed: the window closes a moment later.
   static void PressAccessKeyAndWaitForClose(Qt::Key key, PlacesDialog* places) {
     Press(key, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([places] { return !places->isVisible(); }));
+    EXPECT_TRUE(QTest::qWaitFor([closing = QPointer<PlacesDialog>(places)] {
+      return !closing || !closing->isVisible();  // closed, and perhaps deleted
+    }));
   }
   // The keyboard in the name box, its text selected.
   static void ToNameBox(PlacesDialog* places, int place) {
@@ -302,12 +305,12 @@ TEST_F(PlacesNameBoxTest, WhatTheWindowShowsIsWhatThePlaceTakes) {
   for (int place : {0, 1}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.what + ", place " + std::to_string(place + 1));
-      PlacesDialog* places = OpenAtName(place);
+      const QPointer<PlacesDialog> places = OpenAtName(place);
       ASSERT_TRUE(places);
       nameShownAtMessages.clear();
       c.act(*this, places, place);
       messages->whileShown = nullptr;
-      EXPECT_FALSE(places->isVisible());
+      EXPECT_TRUE(!places || !places->isVisible());
       ExpectInForce(place, c.expected);
       ExpectInForce(1 - place, {"Jerusalem", kJerusalemLongitude, kJerusalemLatitude, kJerusalem});
       if (c.recorded) ExpectRecorded(place, c.expected);
@@ -368,10 +371,10 @@ TEST_F(PlacesNameBoxTest, ANameLeftAsItIsKeepsTheCoordinatesTheUserGave) {
   for (int place : {0, 1}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.what + ", place " + std::to_string(place + 1));
-      PlacesDialog* places = OpenAtLongitude(place);
+      const QPointer<PlacesDialog> places = OpenAtLongitude(place);
       ASSERT_TRUE(places);
       c.act(*this, places, place);
-      EXPECT_FALSE(places->isVisible());
+      EXPECT_TRUE(!places || !places->isVisible());
       ExpectInForce(place, c.expected);
       if (c.recorded) ExpectRecorded(place, c.expected);
       BackToJerusalem();
@@ -484,13 +487,13 @@ TEST_F(PlacesNameBoxTest, CoordinatesGivenBeforeANameStayWithIt) {
   for (int place : {0, 1}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.what + ", place " + std::to_string(place + 1));
-      PlacesDialog* places = OpenAtLongitude(place);
+      const QPointer<PlacesDialog> places = OpenAtLongitude(place);
       ASSERT_TRUE(places);
       nameShownAtMessages.clear();
       messages->texts.clear();
       c.act(*this, places, place);
       messages->whileShown = nullptr;
-      EXPECT_FALSE(places->isVisible());
+      EXPECT_TRUE(!places || !places->isVisible());
       ExpectInForce(place, c.expected);
       ExpectInForce(1 - place, {"Jerusalem", kJerusalemLongitude, kJerusalemLatitude, kJerusalem});
       if (c.recorded) ExpectRecorded(place, c.expected);

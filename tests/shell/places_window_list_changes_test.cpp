@@ -2,6 +2,7 @@
 // end after a hand edit, or a record renamed by Append's "Same place recorded with different
 // name!" answered Yes.
 #include <QAbstractItemView>
+#include <QPointer>
 
 #include "place_names_fixture.h"
 
@@ -73,7 +74,9 @@ TEST_F(PlacesWindowListChangesTest, ANameBeingTypedStaysAsShownWhenTheListIsRead
     EXPECT_EQ(name->text(), "Kyiv");
     ASSERT_TRUE(QTest::qWaitForWindowActive(places));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
-    ASSERT_TRUE(QTest::qWaitFor([places] { return !places->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([closing = QPointer<PlacesDialog>(places)] {
+      return !closing || !closing->isVisible();  // closed, and perhaps deleted
+    }));
     const PlaceRecord& r = programState().place(place);
     EXPECT_EQ(r.name, "Kyiv");
     EXPECT_EQ(r.longitude, 30.51667);
