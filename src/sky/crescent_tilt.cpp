@@ -28,13 +28,10 @@ constexpr TiltRule kTiltRules[4][4] = {
 double CrescentTilt(const PanelFrame& frame, double sunAzimuth, double sunAltitude,
                     double moonAzimuth, double moonAltitude, double laterMoonAzimuth,
                     double laterMoonAltitude) {
-  double present = moonAzimuth, later = laterMoonAzimuth;
-  if (std::fabs(later - present) > 350) {  // passing north: both on the same side
-    if (present < 20) present += 360;
-    if (later < 20) later += 360;
-  }
-  const int x1 = frame.X(present), y1 = frame.Y(moonAltitude);
-  const int x2 = frame.X(later), y2 = frame.Y(laterMoonAltitude);
+  // The frame takes both the short way round from the view's centre, so a moon passing
+  // north moves the short way across the canvas.
+  const int x1 = frame.X(moonAzimuth), y1 = frame.Y(moonAltitude);
+  const int x2 = frame.X(laterMoonAzimuth), y2 = frame.Y(laterMoonAltitude);
   const double m = Normalize360(ATan2Deg(y1 - y2, x2 - x1));
 
   const double as = sunAzimuth * kDeg, hs = sunAltitude * kDeg;

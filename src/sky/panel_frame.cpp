@@ -34,7 +34,12 @@ double HorizonDip(double heightMetres) {
 }
 
 int PanelFrame::X(double azimuth) const {
-  return ToInt32(left + (azimuth - leftAzimuth) * width() / (columnCount * columnSpacing));
+  // Whole turns only, none for an azimuth within half a turn of the centre, so that such an
+  // azimuth maps exactly as it stands.
+  const double fromCentre = azimuth - centreAzimuth;
+  const double turns = Wrap180(fromCentre) - fromCentre;
+  return ToInt32(left + (azimuth - leftAzimuth + turns) * width() /
+                            (columnCount * columnSpacing));
 }
 
 int PanelFrame::XWrapped(double azimuth) const {
@@ -58,6 +63,7 @@ PanelFrame BuildPanelFrame(int place, double centreAzimuth, double centreAltitud
   f.columnCount = columns.count;
   f.columnSpacing = columns.spacing;
   f.columnWidth = ToInt32(double(f.width()) / f.columnCount);
+  f.centreAzimuth = centreAzimuth;
   f.leftAzimuth = centreAzimuth - g.horizontalSpan / 2;
 
   double verticalSpan;

@@ -24,6 +24,7 @@ double HorizonDip(double heightMetres);
 
 struct PanelFrame {
   int left = 0, right = 0, top = 0, bottom = 0;  // twips, inside the pane by 10 twips
+  double centreAzimuth = 0;   // degrees at the pane's middle, as the view gives it
   double leftAzimuth = 0;     // degrees at `left`
   double bottomAltitude = 0;  // degrees at `bottom`
   int columnCount = 0, rowCount = 0;
@@ -36,8 +37,9 @@ struct PanelFrame {
   bool drawable() const { return columnCount > 0 && rowCount > 0; }
   int width() const { return right - left; }
   int height() const { return bottom - top; }
-  // Canvas x of an azimuth, degrees from `leftAzimuth` taken as they stand (the sun, the
-  // moon and the daily paths), rounded halves to even.
+  // Canvas x of an azimuth taken the short way round from the view's centre (the sun, the
+  // moon and the daily paths), rounded halves to even: a view written 360 shows a body at 2
+  // where one written 0 does, and a path's break lies behind the viewer, off the pane.
   int X(double azimuth) const;
   // Canvas x of an azimuth brought first into 0..360 degrees right of `leftAzimuth` (stars,
   // poles, planets, compass points on the grid).

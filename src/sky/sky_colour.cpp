@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "common/angles.h"
+
 namespace bq {
 
 std::optional<QColor> SkyColour(double sunAltitude, double moonAltitude, double sunAzimuth,
@@ -14,8 +16,8 @@ std::optional<QColor> SkyColour(double sunAltitude, double moonAltitude, double 
   if (s < -1) return QColor(255, 192, 255);
 
   const double altitudeGap = std::fabs(sunAltitude - moonAltitude);
-  double azimuthGap = std::fabs(sunAzimuth - moonAzimuth);
-  if (azimuthGap > 180) azimuthGap = 360 - azimuthGap;  // 359.95 and 0.05 lie 0.1 apart
+  // 359.95 and 0.05 lie 0.1 apart.
+  const double azimuthGap = std::fabs(Wrap180(sunAzimuth - moonAzimuth));
   if (altitudeGap <= 0.1 && azimuthGap <= 0.1) {
     const bool total = altitudeGap <= 0.012 && azimuthGap <= 0.012;
     return total ? QColor(0, 0, 255) : QColor(0, 192, 192);

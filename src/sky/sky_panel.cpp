@@ -111,7 +111,7 @@ void PlaceSunAndMoon(const PanelFrame& f, const SkyPanelInputs& in, SkyPanelPoin
 }
 
 // One daily path: a line between neighbouring samples that touches the pane, skipping the
-// jump where the azimuth passes from 360 to 0.
+// jump where the samples pass the frame's break half a turn from the view's centre.
 void PaintPath(TwipsCanvas& canvas, const PanelFrame& f, const std::vector<PathPoint>& path,
                const QColor& colour) {
   const std::int32_t last = std::min<std::int32_t>(pathLastIndex, std::int32_t(path.size()) - 1);

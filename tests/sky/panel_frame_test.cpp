@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "common/errors.h"
+#include "common/text_numbers.h"
 #include "common/program_state.h"
 #include "sky/sky_panel.h"
 #include "support/qt_application.h"
@@ -101,7 +104,7 @@ TEST_F(PanelFrameTest, OnePaneTakesTheWholeCanvasHeight) {
   EXPECT_NEAR(whole.rowCount * whole.rowSpacing, 9000 * test::kSemidiameterDeg / 120, kTight);
 }
 
-TEST_F(PanelFrameTest, MappingSpansTheFrameAndWrapsOnlyWhereAsked) {
+TEST_F(PanelFrameTest, MappingSpansTheFrameAndTakesTheShortWayRoundFromTheCentre) {
   test::LayOutPanes(QSize(1200, 600), 0.4, false);
   test::FixView(1, 350, 0);
   const PanelFrame f = BuildPanelFrame(1, 350, 0);
@@ -109,9 +112,50 @@ TEST_F(PanelFrameTest, MappingSpansTheFrameAndWrapsOnlyWhereAsked) {
   EXPECT_EQ(f.X(350 - span / 2), f.left);
   EXPECT_EQ(f.X(350 + span / 2), f.right);
   EXPECT_EQ(f.X(350), (f.left + f.right) / 2);
-  // A sun at azimuth 10 seen from a view centred at 350 lies far left without wrapping.
-  EXPECT_LT(f.X(10), f.left);
-  EXPECT_EQ(f.XWrapped(10), f.X(370));
+  // A sun at azimuth 5 seen from a view centred at 350 lies 15 degrees right of the centre,
+  // where the stars' mapping puts it too.
+  EXPECT_EQ(f.X(5), f.X(350 + 15));
+  EXPECT_GT(f.X(5), (f.left + f.right) / 2);
+  EXPECT_LT(f.X(5), f.right);
+  EXPECT_EQ(f.XWrapped(5), f.X(5));
+}
+
+// A body inside the pane maps where the stars' mapping puts it, whichever way the view's
+// azimuth is written (360 or 0) and on either side of north.
+TEST_F(PanelFrameTest, ABodyInThePaneMapsAsAStarWhicheverWayTheViewIsWritten) {
+  test::LayOutPanes(QSize(1200, 600), 0.4, false);
+  const double span = programState().panes.horizontalSpan;  // about 40 degrees
+  for (double view : {0.0, 360.0, 5.0, 355.0, 350.0, 10.0, 180.0, 22.0, 338.0}) {
+    const PanelFrame f = BuildPanelFrame(1, view, 0);
+    int inside = 0;
+    for (int hundredths = 1; hundredths <= 36000; ++hundredths) {
+      const double azimuth = hundredths / 100.0;
+      const int star = f.XWrapped(azimuth);
+      if (star < f.left || star > f.right) continue;
+      ++inside;
+      ASSERT_NEAR(f.X(azimuth), star, 1) << "view " << view << ", azimuth " << azimuth;
+    }
+    EXPECT_NEAR(inside, span * 100, 100) << view;  // the whole span was met
+  }
+}
+
+// Where the view does not reach north, every azimuth maps exactly as it did before north was
+// taken the short way: left + (azimuth - leftAzimuth) x width / mapped degrees, so the
+// picture of such a view (discs, paths, crescent) is the same to the twip.
+TEST_F(PanelFrameTest, AViewClearOfNorthMapsEveryAzimuthAsItStands) {
+  test::LayOutPanes(QSize(1200, 600), 0.4, false);
+  for (double view : {180.0, 90.0, 270.0, 21.0, 339.0}) {
+    const PanelFrame f = BuildPanelFrame(1, view, 0);
+    ASSERT_GT(f.leftAzimuth, 0) << view;
+    ASSERT_LT(f.leftAzimuth + programState().panes.horizontalSpan, 360) << view;
+    for (int hundredths = 1; hundredths <= 36000; ++hundredths) {
+      const double azimuth = hundredths / 100.0;
+      const int asItStands = ToInt32(f.left + (azimuth - f.leftAzimuth) * f.width() /
+                                                  (f.columnCount * f.columnSpacing));
+      if (std::abs(azimuth - view) > 180) continue;  // behind the viewer: off the pane
+      ASSERT_EQ(f.X(azimuth), asItStands) << "view " << view << ", azimuth " << azimuth;
+    }
+  }
 }
 
 }  // namespace

@@ -115,38 +115,64 @@ TEST_F(SkyPanelPaintingTest, GridSwitchedOffLeavesNoGridColourAndTheSameSky) {
   EXPECT_EQ(without.pixelColor(333, 111), withGrid.pixelColor(333, 111));
 }
 
-TEST_F(SkyPanelPaintingTest, DailyPathIsDrawnWhereItsSamplesLieButNotAcrossNorth) {
+TEST_F(SkyPanelPaintingTest, DailyPathIsDrawnWhereItsSamplesLieAndOnBothSidesOfNorth) {
   // The sun's path climbs steadily while its azimuth runs once round from 180 degrees, so
-  // that it crosses north in the middle of the day; the view looks north.
-  test::FixView(1, 0, -5);
+  // that it crosses north in the middle of the day; the view looks north, written 0 or 360.
   programState().menuChecks.ephemerels = -1;
   auto& sun = programState().dailyPaths[0].sunPathPoints;
   for (int i = 0; i <= 2879; ++i) {
     sun.push_back({std::fmod(180 + i * 0.125, 360), -10 + i * 30.0 / 2879});
   }
-  const QImage& image = Paint();
-  const PanelFrame f = Frame();
-  // Sample 1520 stands at azimuth 10: drawn there.
-  const QPoint sample(Pixel(f.X(sun[1520].azimuth)), Pixel(f.Y(sun[1520].altitude)));
-  EXPECT_GT(CountNear(kSunPath, sample, 1), 0);
-  // The jump from 359.875 to 0 would run level to the right from azimuth 0.
-  const int jumpRow = Pixel(f.Y(sun[1440].altitude));
-  EXPECT_EQ(CountNear(kSunPath, QPoint(Pixel(f.X(15)), jumpRow), 3), 0);
-  // No moon path was sampled: nothing of its colour.
-  EXPECT_FALSE(test::Centroid(image, kMoonPath, image.rect()).has_value());
+  for (double view : {0.0, 360.0}) {
+    SCOPED_TRACE(view);
+    test::FixView(1, view, -5);
+    canvas.clear();
+    const QImage& image = Paint();
+    const PanelFrame f = Frame();
+    // Samples 1360 and 1520 stand at azimuths 350 and 10: drawn there, and so is the stretch
+    // between them through north.
+    for (int i : {1360, 1420, 1440, 1460, 1520}) {
+      const QPoint sample(Pixel(f.XWrapped(sun[i].azimuth)), Pixel(f.Y(sun[i].altitude)));
+      EXPECT_GT(CountNear(kSunPath, sample, 1), 0) << sun[i].azimuth;
+    }
+    // The jump from 359.875 to 0 of the old mapping would run level to the right from
+    // azimuth 0.
+    const int jumpRow = Pixel(f.Y(sun[1440].altitude));
+    EXPECT_EQ(CountNear(kSunPath, QPoint(Pixel(f.XWrapped(15)), jumpRow), 3), 0);
+    // No moon path was sampled: nothing of its colour.
+    EXPECT_FALSE(test::Centroid(image, kMoonPath, image.rect()).has_value());
+  }
 }
 
 TEST_F(SkyPanelPaintingTest, SunAndMoonPointsAndWhetherTheyLieInThePane) {
-  test::FixView(1, 350, 0);
-  in.sunAzimuth = 10, in.sunAltitude = 5;    // 20 degrees right: maps far left, unwrapped
-  in.moonAzimuth = 350, in.moonAltitude = 0;  // on the bottom edge: inside
-  Paint();
-  const PanelFrame f = Frame();
-  EXPECT_LT(out.sunX, f.left);
-  EXPECT_EQ(out.sunOutside, -1);
-  EXPECT_EQ(out.moonX, (f.left + f.right) / 2);
-  EXPECT_EQ(out.moonY, f.bottom);
-  EXPECT_EQ(out.moonOutside, 0);
+  const struct {
+    double view, sunAzimuth, moonAzimuth;
+    double sunFromCentre;  // degrees right of the centre; 0 for a sun off the pane
+  } cases[] = {
+      {350, 5, 350, 15},       // north between the centre and the sun
+      {10, 357.9, 10, -12.1},  // and between the sun and the centre
+      {360, 0.72, 360, 0.72},  // the view written 360
+      {0, 0.72, 360, 0.72},    // and 0: the same place
+      {180, 10, 180, 0},       // behind the viewer
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.view);
+    test::FixView(1, c.view, 0);
+    in.sunAzimuth = c.sunAzimuth, in.sunAltitude = 5;
+    in.moonAzimuth = c.moonAzimuth, in.moonAltitude = 0;  // on the bottom edge: inside
+    Paint();
+    const PanelFrame f = Frame();
+    const double twipsPerDegree = f.width() / (f.columnCount * f.columnSpacing);
+    if (c.sunFromCentre != 0) {
+      EXPECT_NEAR(out.sunX, (f.left + f.right) / 2 + c.sunFromCentre * twipsPerDegree, 1);
+      EXPECT_EQ(out.sunOutside, 0);
+    } else {
+      EXPECT_EQ(out.sunOutside, -1);
+    }
+    EXPECT_EQ(out.moonX, (f.left + f.right) / 2);
+    EXPECT_EQ(out.moonY, f.bottom);
+    EXPECT_EQ(out.moonOutside, 0);
+  }
 }
 
 TEST_F(SkyPanelPaintingTest, PaneWiderThanSixteenBitsOfTwipsMapsItsFarSide) {
