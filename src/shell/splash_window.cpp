@@ -58,9 +58,16 @@ class CentreOnOwner : public QObject {
 
 }  // namespace
 
+// A window of its own rather than a child window of the main window: the update offer, modal
+// to the main window, then leaves it usable, so that its OK can close the offer. It goes with
+// the main window all the same.
 SplashWindow::SplashWindow(QWidget* owner)
-    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName("brellfrmSplash");
+  if (owner) {
+    connect(owner, &QObject::destroyed, this, [this] { delete this; });
+    new CentreOnOwner(*this, *owner);
+  }
   setWindowTitle("Brell Quarnet");
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(480, 320);
@@ -94,7 +101,6 @@ SplashWindow::SplashWindow(QWidget* owner)
 
 void SplashWindow::load() {
   centreOnMainWindow(*this);
-  if (parentWidget()) new CentreOnOwner(*this, *parentWidget());
   programState().windows.splashWindowOpen = -1;
   cmdOK_->show();
   lblVersion_->setText(VersionText());

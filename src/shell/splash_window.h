@@ -13,6 +13,7 @@ namespace bq {
 class SplashWindow : public QWidget {
   Q_OBJECT
  public:
+  // Kept centred on `owner` (the main window), and deleted with it.
   explicit SplashWindow(QWidget* owner);
   QLabel* lblCopyright() const { return lblCopyright_; }
   void dismiss();

@@ -9,7 +9,8 @@ class QLabel;
 namespace bq {
 
 struct SplashHooks {
-  // The splash's lblCopyright while the splash is up, else nullptr.
+  // The splash's lblCopyright while the splash is up, else nullptr; the update offer stays in
+  // front of the label's window.
   std::function<QLabel*()> copyrightLabel;
   // Closes the splash when it is up.
   std::function<void()> unloadSplash;

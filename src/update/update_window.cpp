@@ -24,6 +24,11 @@ QPointer<UpdateWindow>& current() {
   return window;
 }
 
+// The splash's lblCopyright while the splash is up, else nullptr.
+QLabel* SplashCopyrightLabel() {
+  return splashHooks().copyrightLabel ? splashHooks().copyrightLabel() : nullptr;
+}
+
 QFont BoldFont(const char* family, double points) {
   QFont font{QString::fromLatin1(family)};
   font.setPointSizeF(points);
@@ -142,8 +147,20 @@ void UpdateWindow::offerUpdate(const QString& text) {
     place.moveCenter(screen->availableGeometry().center());
     move(place.topLeft());
   }
-  setWindowModality(Qt::ApplicationModal);
+  // Modal to the main window that owns it: the splash, a window of its own, stays usable, so
+  // that its OK can close the offer; the offer stays in front of it (eventFilter).
+  if (QLabel* label = SplashCopyrightLabel()) label->window()->installEventFilter(this);
+  setWindowModality(Qt::WindowModal);
   ShowAboveKeptOnTop(*this);
+}
+
+// The splash brought forward (a click on it), or closed, while the offer waits for its answer
+// gives the front and the keyboard back to the offer.
+bool UpdateWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (loaded_ && isVisible() &&
+      (event->type() == QEvent::WindowActivate || event->type() == QEvent::Hide))
+    ShowAboveKeptOnTop(*this);
+  return QDialog::eventFilter(watched, event);
 }
 
 void UpdateWindow::startUpdate() {
@@ -165,7 +182,7 @@ void UpdateWindow::addressFetched(bool ok, const QString& text) {
 }
 
 void UpdateWindow::hintOnSplash() {
-  QLabel* label = splashHooks().copyrightLabel ? splashHooks().copyrightLabel() : nullptr;
+  QLabel* label = SplashCopyrightLabel();
   if (!programState().windows.splashWindowOpen || !label) return;
   splashLabel_ = label;
   splashText_ = splashLabel_->text();

@@ -52,6 +52,8 @@ class UpdateWindow : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Watches the splash while the offer is up.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Fetches the version text with the hourglass pointer up.
@@ -62,7 +64,8 @@ class UpdateWindow : public QDialog {
   void versionFetched(bool ok, const QString& text);
   // Starts the download of the installer the address text names.
   void addressFetched(bool ok, const QString& text);
-  // Shows the offer of version `text`, modal and on top, centred on the screen.
+  // Shows the offer of version `text`, modal to the main window and on top, above the splash,
+  // centred on the screen.
   void offerUpdate(const QString& text);
   // The splash's lblCopyright shows the hint while the check runs, then its own text again.
   void hintOnSplash();
