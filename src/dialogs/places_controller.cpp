@@ -25,10 +25,16 @@ namespace {
 constexpr const char* kForm = "brellplacefm";
 constexpr int kLocationButton = 2;  // toolbarStates element of the "Location" button
 
+// A name or number box's text without the blanks around it: every Unicode space counts, as a
+// name pasted from a web page may end in a no-break space.
 std::string TrimBlanks(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+  return QString::fromStdString(text).trimmed().toStdString();
+}
+
+// Whether two names are one, whatever the case of their letters and the blanks around them.
+bool SameName(const std::string& a, const std::string& b) {
+  return QString::fromStdString(TrimBlanks(a)).compare(QString::fromStdString(TrimBlanks(b)),
+                                                      Qt::CaseInsensitive) == 0;
 }
 
 bool SamePlace(const PlaceListRecord& a, const PlaceListRecord& b) {
@@ -156,7 +162,7 @@ void PlacesController::load() {
       chooseEntry(p, position - 1);
     } else {
       // A place that no record stands for shows its own name, so that Accept keeps it.
-      columns_[p].name = place(p).name;
+      columns_[p].name = columns_[p].borneName = place(p).name;
       columns_[p].selected = -1;
     }
     const PlaceRecord& r = place(p);
@@ -180,17 +186,22 @@ void PlacesController::confirmName(int p, const std::string& shown) {
   c.nameTyped = false;
   c.name = TrimBlanks(shown);
   c.selected = -1;
+  const bool borne = SameName(c.name, c.borneName);
+  c.borneName = c.name;
   const PlaceList& list = programState().placeList;
-  if (!c.coordinatesGiven) {
+  if (!borne && !c.coordinatesGiven()) {
     chooseEntry(p, EntryNamed(list, c.name, c, NameCase::AnyCase, Standing::Anywhere));
     return;
   }
-  // The coordinates the user gave stay; a record bearing the name that stands at them is the
-  // place.
+  // The boxes stay; a record bearing the name that stands at their coordinates is the place.
   const int entry = EntryNamed(list, c.name, c, NameCase::AnyCase, Standing::AtColumn);
   if (entry < 0) return;
+  if (!borne) {
+    takeEntry(p, entry);
+    return;
+  }
   c.selected = entry;
-  c.name = list.placeListNames[std::size_t(entry)];
+  c.name = c.borneName = list.placeListNames[std::size_t(entry)];
 }
 
 void PlacesController::followReloadedList() {
@@ -204,20 +215,27 @@ void PlacesController::followReloadedList() {
 
 void PlacesController::typeBox(int p, Box box, const std::string& text) {
   columns_[p].boxes[box] = text;
-  if (box == kLongitude || box == kLatitude) columns_[p].coordinatesGiven = true;
+  columns_[p].given[box] = true;
 }
 
 void PlacesController::chooseEntry(int p, int index) {
+  if (!programState().placeList.holdsPlace(index)) return;
+  columns_[p].given = {};
+  takeEntry(p, index);
+}
+
+void PlacesController::takeEntry(int p, int index) {
   const PlaceList& list = programState().placeList;
-  if (!list.holdsPlace(index)) return;
   Column& c = columns_[p];
   c.selected = index;
   c.nameTyped = false;
-  c.coordinatesGiven = false;
-  c.name = list.placeListNames[index];
+  c.name = c.borneName = list.placeListNames[index];
   const auto& coords = list.placeListCoords[index];
-  c.boxes = {PlainNumber(coords[0]), PlainNumber(coords[1]), PlainNumber(coords[2]),
-             PlainSingle(list.placeListZones[index])};
+  const std::array<std::string, 4> values{PlainNumber(coords[0]), PlainNumber(coords[1]),
+                                          PlainNumber(coords[2]),
+                                          PlainSingle(list.placeListZones[index])};
+  for (int box = 0; box < 4; ++box)
+    if (!c.given[box]) c.boxes[box] = values[box];
 }
 
 bool PlacesController::append(int p) {
@@ -345,11 +363,12 @@ void PlacesController::sortPlaceList(const StandingEntries& standing) {
         }
         CallHook(services_.showPlaceName, p, name);
       }
-      // A name box whose name the list does not hold keeps it, for the place's own name.
-      if (const std::int32_t row = sortedPosition(standing.chosen[p]); row > 0)
-        chooseEntry(p, row - 1);
-      else
-        columns_[p].selected = -1;
+      // A name box follows its record to its new row, under the name the record bears now,
+      // and keeps what the user gave in its number boxes; one whose name the list does not
+      // hold keeps it, for the place's own name.
+      Column& c = columns_[p];
+      c.selected = sortedPosition(standing.chosen[p]) - 1;
+      if (c.selected >= 0) c.name = c.borneName = list.placeListNames[std::size_t(c.selected)];
     }
     // Every window showing the places' names shows the record's new name.
     if (renamed) CallHook(services_.renewPlaces);
@@ -446,7 +465,7 @@ void PlacesController::takeGpsFix(int p) {
   const int zone = static_cast<int>(std::nearbyint(LeadingNumber(fix->longitude) / 15));
   columns_[p].boxes = {fix->longitude, fix->latitude, fix->altitude,
                        ShortNumber(zone)};
-  columns_[p].coordinatesGiven = true;
+  columns_[p].given = {true, true, true, true};
 }
 
 bool PlacesController::mapEnabled(int p) const {

@@ -18,9 +18,14 @@ class PlacesController {
     int selected = -1;     // the list entry chosen in the name box, -1 none
     std::array<std::string, 4> boxes;  // longitude, latitude, height, zone as typed
     bool nameTyped = false;  // the name was typed since the last choice, not yet confirmed
-    // The longitude or latitude was typed, picked on the map or taken from the GPS receiver
-    // since the last choice: a name confirmed now stands at those coordinates.
-    bool coordinatesGiven = false;
+    // The name the column bears: as the window opened, or as chosen or confirmed last.
+    // Confirming it again is no choice.
+    std::string borneName;
+    // Each box typed, picked on the map or taken from the GPS receiver since the column's last
+    // choice of a record: the user gave it, and a record taken without a choice keeps it.
+    std::array<bool, 4> given{};
+    // A name confirmed now stands at the coordinates given.
+    bool coordinatesGiven() const { return given[kLongitude] || given[kLatitude]; }
   };
 
   explicit PlacesController(DialogServices& services = dialogServices());
@@ -33,15 +38,18 @@ class PlacesController {
   // What the user types: a typed name chooses no list entry until the user confirms it.
   void typeName(int place, const std::string& text);
   void typeBox(int place, Box box, const std::string& text);
-  // chooseFirstListEntry / chooseSecondListEntry: the entry's name, coordinates, height and zone.
+  // chooseFirstListEntry / chooseSecondListEntry: the entry's name, coordinates, height and
+  // zone, over whatever the user gave.
   void chooseEntry(int place, int index);
   // The user confirms a typed name (Enter, leaving the box, a button): `shown` is the name box's
-  // text, a completion included; blanks around it do not count. The record bearing the name
-  // (as written before one differing only in case, the one the column stands at before the
-  // first) is chosen as a pick in the drop-down is. Where coordinates were given since the last
-  // choice they stay, and the name stands at them: the record's only where one bearing it
-  // stands there. Does nothing to a name not typed since the last choice, so that leaving the
-  // box keeps coordinates typed beside a chosen name.
+  // text, a completion included; blanks around it (every Unicode space) do not count. Another
+  // name than the one the column bears, typed with no coordinates given since the last choice,
+  // chooses the record bearing it (as written before one differing only in case, the one the
+  // column stands at before the first) as a pick in the drop-down does. Otherwise the boxes
+  // stay and the name stands at their coordinates, a record's only where one bearing it stands
+  // there: the name the column bears, whatever its case, changes no box; another name takes that
+  // record whole but for the boxes given since the last choice. Does nothing to a name not typed
+  // since the last choice, so that leaving the box keeps coordinates typed beside a chosen name.
   void confirmName(int place, const std::string& shown);
   // The place list was read again under the open window: each column's chosen entry becomes the
   // one that now bears its name at its coordinates, none where no entry does; what the user
@@ -77,13 +85,16 @@ class PlacesController {
   };
   StandingEntries standingEntries() const;
   // ResortPlaces: sorts the file, reloads the list, and puts both name boxes on their records'
-  // new places (a name box that names no record keeps its text, choosing none); the places in
-  // force take the positions of the records standing at their own coordinates (a record renamed
-  // by Append renames the places standing there). `standing` holds the entries of the list as
-  // the file held them before the re-sort.
+  // new places, their number boxes as they stand (a name box that names no record keeps its
+  // text, choosing none); the places in force take the positions of the records standing at
+  // their own coordinates (a record renamed by Append renames the places standing there).
+  // `standing` holds the entries of the list as the file held them before the re-sort.
   void resortPlaces(const StandingEntries& standing);
   // The re-sort under the busy pointer.
   void sortPlaceList(const StandingEntries& standing);
+  // The column takes entry `index`: its name and position, and its values in every box the user
+  // did not give since the last choice.
+  void takeEntry(int place, int index);
   PlaceRecord& place(int index) { return programState().place(index); }
   const PlaceRecord& place(int index) const { return programState().place(index); }
 

@@ -145,32 +145,44 @@ TEST_F(GpsConnectionTest, TheFirstFixTicksTheMenuStoresTheSettingsAndReachesTheP
 }
 
 // A fix taken into the first place's column, then a saved place's name typed there and
-// confirmed: the fix's coordinates stay, and the name stands at them.
+// confirmed: the fix's coordinates, height and zone stay, and the name stands at them, a
+// record's (with its list position) where it stands there.
 TEST_F(GpsConnectionTest, AFixTakenBeforeANameIsTypedStaysWithIt) {
   Exit();
   std::ofstream(programFolder.path() / kPlaceListFile, std::ios::binary)
-      << "\"Kyiv\",30.51667,50.43333,0,2\r\n";
+      << "\"Kyiv\",30.51667,50.43333,0,2\r\n\"Fix Hill\",11.51667,48.1173,500,3\r\n";
   ASSERT_TRUE(StartAgain());
   gpsHooks().candidatePorts = [this] { return ports; };
   ConnectWithFix();
-  window->showPlaces();
-  auto* places = qobject_cast<PlacesDialog*>(FindLoadedWindow("brellplacefm"));
-  ASSERT_TRUE(places);
-  places->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(places));
-  QTest::mouseClick(places->gpsButton(0), Qt::LeftButton);
-  QLineEdit* name = places->nameBox(0)->lineEdit();
-  QTest::mouseClick(name, Qt::LeftButton);
-  QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(name, "Kyiv");
-  QTest::keyClick(name, Qt::Key_Tab);
-  EXPECT_EQ(places->box(0, PlacesController::kLongitude)->text(), "11.51667");
-  QTest::mouseClick(places->acceptButton(), Qt::LeftButton);
-  const PlaceRecord& first = programState().place1;
-  EXPECT_EQ(first.name, "Kyiv");
-  EXPECT_EQ(first.longitude, 11.51667);  // 11 degrees 31 minutes east
-  EXPECT_EQ(first.latitude, 48.1173);    // 48 degrees 7.038 minutes north
-  EXPECT_EQ(first.listIndex, 0);
+  const struct {
+    const char* typed;
+    int listIndex;
+  } cases[] = {{"Kyiv", 0}, {"Fix Hill", 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    window->showPlaces();
+    auto* places = qobject_cast<PlacesDialog*>(FindLoadedWindow("brellplacefm"));
+    ASSERT_TRUE(places);
+    places->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(places));
+    QTest::mouseClick(places->gpsButton(0), Qt::LeftButton);
+    QLineEdit* name = places->nameBox(0)->lineEdit();
+    QTest::mouseClick(name, Qt::LeftButton);
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(name, c.typed);
+    QTest::keyClick(name, Qt::Key_Tab);
+    EXPECT_EQ(places->box(0, PlacesController::kLongitude)->text(), "11.51667");
+    EXPECT_EQ(places->box(0, PlacesController::kHeight)->text(), "545.4");
+    QTest::mouseClick(places->acceptButton(), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const PlaceRecord& first = programState().place1;
+    EXPECT_EQ(first.name, c.typed);
+    EXPECT_EQ(first.longitude, 11.51667);  // 11 degrees 31 minutes east
+    EXPECT_EQ(first.latitude, 48.1173);    // 48 degrees 7.038 minutes north
+    EXPECT_EQ(first.height, 545.4);
+    EXPECT_EQ(first.timeZone, 1);  // 11.5 / 15 rounded
+    EXPECT_EQ(first.listIndex, c.listIndex);
+  }
 }
 
 TEST_F(GpsConnectionTest, TheRateChosenInTheSetupWindowIsScannedAndStoredAtTheFix) {

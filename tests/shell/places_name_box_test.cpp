@@ -1,13 +1,15 @@
 // The places window's name boxes as a user works them, with key and mouse events sent to the
 // widget that has the keyboard: a name typed or completed and confirmed chooses its record, a
 // name no record bears stands at the typed coordinates, coordinates typed or picked after a
-// choice stand, and a drop-down closed without a choice changes nothing. Whatever the window
+// choice stand, and a drop-down closed without a choice, the name a column bears confirmed
+// again, or an Append in the other column changes nothing the user gave. Whatever the window
 // showed is what the places in force, their pane labels and status bars, and after Accept &
 // Record the orientation file and the settings hold.
 #include <QAbstractItemView>
 #include <QPointer>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #include "orrery_map/map_window.h"
 #include "place_names_fixture.h"
@@ -17,6 +19,8 @@ namespace {
 
 constexpr int kJerusalem = kDefaultPlaceListIndex;
 constexpr int kKyiv = 201;  // its position in the shipped list
+constexpr int kTellCity = 375, kBerlin = 46;
+constexpr double kBerlinLongitude = 13.36667, kBerlinLatitude = 52.5;
 constexpr double kKyivLongitude = 30.51667, kKyivLatitude = 50.43333;
 constexpr double kJerusalemLongitude = 35.21667, kJerusalemLatitude = 31.78333;
 
@@ -24,6 +28,7 @@ struct Expected {
   std::string name;
   double longitude = 0, latitude = 0;
   int listIndex = 0;
+  std::optional<double> height = {}, zone = {};  // checked where given
 };
 
 class PlacesNameBoxTest : public PlaceNamesAfterRestartTest {
@@ -34,7 +39,16 @@ class PlacesNameBoxTest : public PlaceNamesAfterRestartTest {
       return popup->focusWidget() ? popup->focusWidget() : popup;
     return QApplication::focusWidget();
   }
-  static void Type(const char* text) { QTest::keyClicks(Focus(), text); }
+  // Each character as a key giving it, those beyond Latin-1 (an ideographic space) too.
+  static void Type(const QString& text) {
+    QWidget* focus = Focus();
+    for (const QChar c : text) {
+      if (c.unicode() < 0x100)
+        QTest::keyClick(focus, c.toLatin1());
+      else
+        QTest::sendKeyEvent(QTest::Click, focus, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+  }
   static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(Focus(), key, modifiers);
   }
@@ -56,6 +70,27 @@ class PlacesNameBoxTest : public PlaceNamesAfterRestartTest {
   static void ToNameBox(PlacesDialog* places, int place) {
     Click(places->nameBox(place)->lineEdit());
     Press(Qt::Key_A, Qt::ControlModifier);
+  }
+
+  // Longitude and latitude typed over the column's boxes (from a click in the longitude box),
+  // then `name` over the name box's text.
+  static void TypeCoordinatesAndName(PlacesDialog* places, int place, const char* longitude,
+                                     const char* latitude, const QString& name) {
+    Click(places->box(place, PlacesController::kLongitude));
+    Press(Qt::Key_A, Qt::ControlModifier);
+    Type(longitude);
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_A, Qt::ControlModifier);
+    Type(latitude);
+    ToNameBox(places, place);
+    Type(name);
+  }
+
+  // The program run again over the place list `text`.
+  bool StartAgainWithList(const std::string& text) {
+    Exit();
+    std::ofstream(PathOf(kPlaceListFile), std::ios::binary | std::ios::trunc) << text;
+    return StartAgain();
   }
 
   // The places window from the Location menu, active, the keyboard in `box` by a click, its
@@ -104,6 +139,12 @@ class PlacesNameBoxTest : public PlaceNamesAfterRestartTest {
     EXPECT_EQ(r.longitude, e.longitude);
     EXPECT_EQ(r.latitude, e.latitude);
     EXPECT_EQ(r.listIndex, e.listIndex);
+    if (e.height) {
+      EXPECT_EQ(r.height, *e.height);
+    }
+    if (e.zone) {
+      EXPECT_EQ(r.timeZone, *e.zone);
+    }
     const QLabel* label = place == 0 ? window->firstPlaceLabel() : window->secondPlaceLabel();
     EXPECT_EQ(label->text().toStdString(), e.name);
     EXPECT_EQ(window->statusBarNumber(place == 0 ? 2 : 3)->panelText(8).toStdString(), e.name);
@@ -111,8 +152,24 @@ class PlacesNameBoxTest : public PlaceNamesAfterRestartTest {
     if (r.listIndex > 0 && r.listIndex <= list.placeListLast + 1) {
       const auto entry = std::size_t(r.listIndex - 1);
       EXPECT_EQ(list.placeListNames[entry], r.name);
-      EXPECT_EQ(list.placeListCoords[entry][0], r.longitude);
-      EXPECT_EQ(list.placeListCoords[entry][1], r.latitude);
+      EXPECT_TRUE(SameCoordinates(list.placeListCoords[entry][0], list.placeListCoords[entry][1],
+                                  r.longitude, r.latitude));
+    }
+  }
+
+  // What the column's boxes show: the name, and the numbers read from the number boxes.
+  static void ExpectShown(PlacesDialog* places, int place, const Expected& e) {
+    EXPECT_EQ(places->nameBox(place)->currentText().toStdString(), e.name);
+    const auto shown = [places, place](PlacesController::Box box) {
+      return places->box(place, box)->text().toDouble();
+    };
+    EXPECT_EQ(shown(PlacesController::kLongitude), e.longitude);
+    EXPECT_EQ(shown(PlacesController::kLatitude), e.latitude);
+    if (e.height) {
+      EXPECT_EQ(shown(PlacesController::kHeight), *e.height);
+    }
+    if (e.zone) {
+      EXPECT_EQ(shown(PlacesController::kZone), *e.zone);
     }
   }
 
@@ -124,6 +181,12 @@ class PlacesNameBoxTest : public PlaceNamesAfterRestartTest {
     EXPECT_EQ(fields[1].toDouble(), e.longitude);
     EXPECT_EQ(fields[2].toDouble(), e.latitude);
     EXPECT_EQ(fields[5].toInt(), e.listIndex);
+    if (e.height) {
+      EXPECT_EQ(fields[3].toDouble(), *e.height);
+    }
+    if (e.zone) {
+      EXPECT_EQ(fields[4].toDouble(), *e.zone);
+    }
     const char* prefix = place == 0 ? "First Place " : "Second Place ";
     EXPECT_EQ(GetSetting(kProjectSettings, "Recorded Places", std::string(prefix) + "Name"), e.name);
     EXPECT_EQ(std::stod(GetSetting(kProjectSettings, "Recorded Places",
@@ -241,8 +304,9 @@ TEST_F(PlacesNameBoxTest, WhatTheWindowShowsIsWhatThePlaceTakes) {
        {}, true},
   };
   std::vector<Case> cases;
-  // Blanks typed around the name do not count.
-  for (const char* typed : {"Kyiv", "Ky", " Kyiv ", "Kyiv "}) {
+  // Blanks typed around the name do not count, whatever space they are: a no-break space (a
+  // name pasted from a web page) or an ideographic one.
+  for (const char* typed : {"Kyiv", "Ky", " Kyiv ", "Kyiv ", "Kyiv\u00A0", "\u3000Kyiv\u3000"}) {
     for (const Case& confirmation : confirmations) {
       cases.push_back({"\"" + std::string(typed) + "\" typed, " + confirmation.what,
                        [typed, act = confirmation.act](T& t, PlacesDialog* w, int place) {
@@ -390,20 +454,16 @@ TEST_F(PlacesNameBoxTest, ANameLeftAsItIsKeepsTheCoordinatesTheUserGave) {
 }
 
 // Coordinates typed or picked on the map in a column, then a name typed and confirmed: the
-// coordinates stay and the name stands at them, a record's name and position only where a record
-// bearing the name (whatever its case) stands there; Append takes the name and coordinates shown,
-// so a name that differs from a record's only in case is appended.
+// coordinates stay and the name stands at them, a record's only where a record bearing the name
+// (whatever its case) stands there, which is then taken whole but for what the user typed;
+// Append takes the name and coordinates shown, so a name that differs from a record's only in
+// case is appended.
 TEST_F(PlacesNameBoxTest, CoordinatesGivenBeforeANameStayWithIt) {
   using T = PlacesNameBoxTest;
-  // From the longitude box: `longitude` and `latitude` typed, then `name` in the name box.
+  // `longitude` and `latitude` typed, then `name` in the name box.
   const auto typed = [](const char* longitude, const char* latitude, const char* name) {
     return [=](PlacesDialog* w, int place) {
-      Type(longitude);
-      Press(Qt::Key_Tab);
-      Press(Qt::Key_A, Qt::ControlModifier);
-      Type(latitude);
-      ToNameBox(w, place);
-      Type(name);
+      TypeCoordinatesAndName(w, place, longitude, latitude, name);
     };
   };
   const auto longitudeShown = [](PlacesDialog* w, int place) {
@@ -452,6 +512,32 @@ TEST_F(PlacesNameBoxTest, CoordinatesGivenBeforeANameStayWithIt) {
          Click(w->appendButton(place));
        },
        {"paris", 5.5, 6.5, 297}, true, "\"paris\",5.5,6.5,762,2"},
+      {"5.5, 6.5, \"paris\" between an ideographic and a no-break space, Append, used at once",
+       [&](T&, PlacesDialog* w, int place) {
+         typed("5.5", "6.5", "\u3000paris\u00A0")(w, place);
+         Click(w->appendButton(place));
+       },
+       {"paris", 5.5, 6.5, 297}, true, "\"paris\",5.5,6.5,762,2"},
+      // A record's coordinates typed, then its name: the record is taken whole, its height and
+      // zone too, but for what the user typed.
+      {"Tell City's coordinates, \"Tell City\", Tab, Accept & Record",
+       [&](T&, PlacesDialog* w, int place) {
+         typed("-86.76139", "37.95306", "Tell City")(w, place);
+         Press(Qt::Key_Tab);
+         ExpectShown(w, place, {"Tell City", -86.76139, 37.95306, 0, 0, -6});
+         Click(w->acceptRecordButton());
+       },
+       {"Tell City", -86.76139, 37.95306, kTellCity, 0, -6}, true},
+      {"height 150, Tell City's coordinates to six decimals, \"Tell City\", Tab, Accept & Record",
+       [&](T&, PlacesDialog* w, int place) {
+         Click(w->box(place, PlacesController::kHeight));
+         Press(Qt::Key_A, Qt::ControlModifier);
+         Type("150");
+         typed("-86.761394", "37.953064", "Tell City")(w, place);
+         Press(Qt::Key_Tab);
+         Click(w->acceptRecordButton());
+       },
+       {"Tell City", -86.761394, 37.953064, kTellCity, 150, -6}, true},
       {"Paris's coordinates, \"paris\", Tab, Accept",
        [&](T&, PlacesDialog* w, int place) {
          typed("2.33333", "48.86667", "paris")(w, place);
@@ -502,9 +588,7 @@ TEST_F(PlacesNameBoxTest, CoordinatesGivenBeforeANameStayWithIt) {
         lines.insert(lines.begin() + c.expected.listIndex - 1, c.appended);
       EXPECT_EQ(ReadAll(PathOf(kPlaceListFile)), ListText(lines));
       if (!c.appended.empty()) {  // the shipped list again
-        Exit();
-        std::ofstream(PathOf(kPlaceListFile), std::ios::binary | std::ios::trunc) << shipped;
-        ASSERT_TRUE(StartAgain());
+        ASSERT_TRUE(StartAgainWithList(shipped));
       }
       BackToJerusalem();
     }
@@ -514,12 +598,9 @@ TEST_F(PlacesNameBoxTest, CoordinatesGivenBeforeANameStayWithIt) {
 // Two records of one name (a second "Paris" added to the list by hand): a column standing at
 // either keeps it when the name is typed over it, and a column elsewhere takes the first.
 TEST_F(PlacesNameBoxTest, OfTwoRecordsOfOneNameATypedNameKeepsTheOneStoodAt) {
-  Exit();
-  const std::string shipped = ReadAll(PathOf(kPlaceListFile));
-  std::vector<std::string> lines = ListLines(shipped);
+  std::vector<std::string> lines = ListLines(ReadAll(PathOf(kPlaceListFile)));
   lines.insert(lines.begin() + 296, "\"Paris\",-95.55,33.66,180,-6");  // after the first
-  std::ofstream(PathOf(kPlaceListFile), std::ios::binary | std::ios::trunc) << ListText(lines);
-  ASSERT_TRUE(StartAgain());
+  ASSERT_TRUE(StartAgainWithList(ListText(lines)));
   const Expected first{"Paris", 2.33333, 48.86667, 296}, second{"Paris", -95.55, 33.66, 297};
   const struct {
     int pickedRow;  // from 0, -1: the column stays at Jerusalem
@@ -547,6 +628,207 @@ TEST_F(PlacesNameBoxTest, OfTwoRecordsOfOneNameATypedNameKeepsTheOneStoodAt) {
       Click(places->acceptRecordButton());
       ExpectInForce(place, c.expected);
       ExpectRecorded(place, c.expected);
+      BackToJerusalem();
+    }
+  }
+}
+
+// A place of the user's own: longitude 12.5 and latitude 41.9 typed, then "Berlin", whose
+// record stands elsewhere, and Accept & Record. Its name touched when the window is opened
+// again (an edit and its undo, the same name typed again in any case), in that opening and after
+// a restart, leaves it where it is with its height and zone; another listed name typed chooses
+// that record whole.
+TEST_F(PlacesNameBoxTest, APlaceOfTheUsersOwnStaysWhereItIsWhenItsNameIsTouched) {
+  const Expected own{"Berlin", 12.5, 41.9, 0, 762, 2};
+  const struct {
+    std::string what;
+    std::function<void(PlacesDialog*, int place)> touch;
+    Expected expected;
+  } cases[] = {
+      {"End, \"x\", Backspace, Tab, Accept & Record",
+       [&](PlacesDialog* w, int place) {
+         Click(w->nameBox(place)->lineEdit());
+         Press(Qt::Key_End);
+         Type("x");
+         Press(Qt::Key_Backspace);
+         Press(Qt::Key_Tab);
+         ExpectShown(w, place, own);
+         Click(w->acceptRecordButton());
+       },
+       own},
+      {"\"Berlin\" typed again, Enter",
+       [&](PlacesDialog* w, int place) {
+         ToNameBox(w, place);
+         Type("Berlin");
+         Press(Qt::Key_Return);
+         if (!w->isVisible()) return;
+         ExpectShown(w, place, own);
+         Press(Qt::Key_Return);
+       },
+       own},
+      {"\" berlin\" typed, Tab, Alt+R",
+       [&](PlacesDialog* w, int place) {
+         ToNameBox(w, place);
+         Type(" berlin");
+         Press(Qt::Key_Tab);
+         ExpectShown(w, place, {"berlin", 12.5, 41.9, 0, 762, 2});
+         PressAccessKeyAndWaitForClose(Qt::Key_R, w);
+       },
+       {"berlin", 12.5, 41.9, 0, 762, 2}},
+      {"\"Kyiv\" typed, Tab, Accept & Record",
+       [&](PlacesDialog* w, int place) {
+         ToNameBox(w, place);
+         Type("Kyiv");
+         Press(Qt::Key_Tab);
+         ExpectShown(w, place, {"Kyiv", kKyivLongitude, kKyivLatitude, 0, 0, 2});
+         Click(w->acceptRecordButton());
+       },
+       {"Kyiv", kKyivLongitude, kKyivLatitude, kKyiv, 0, 2}},
+  };
+  const std::string shipped = ReadAll(PathOf(kPlaceListFile));
+  for (int place : {0, 1}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.what + ", place " + std::to_string(place + 1));
+      PlacesDialog* places = OpenAtLongitude(place);
+      ASSERT_TRUE(places);
+      TypeCoordinatesAndName(places, place, "12.5", "41.9", "Berlin");
+      Press(Qt::Key_Tab);
+      Click(places->acceptRecordButton());
+      ExpectInForce(place, own);
+      ExpectRecorded(place, own);
+      // The name touched again in a later opening, then after a restart.
+      Expected shown = own;
+      for (const bool restart : {false, true}) {
+        SCOPED_TRACE(restart ? "after a restart" : "opened again");
+        if (restart) {
+          ASSERT_TRUE(ExitAndStartAgain());
+        }
+        const QPointer<PlacesDialog> reopened = OpenAtName(place);
+        ASSERT_TRUE(reopened);
+        ExpectShown(reopened, place, shown);
+        c.touch(reopened, place);
+        EXPECT_TRUE(!reopened || !reopened->isVisible());
+        ExpectInForce(place, c.expected);
+        ExpectInForce(1 - place,
+                      {"Jerusalem", kJerusalemLongitude, kJerusalemLatitude, kJerusalem, 762, 2});
+        ExpectRecorded(place, c.expected);
+        EXPECT_EQ(ReadAll(PathOf(kPlaceListFile)), shipped);
+        shown = c.expected;
+      }
+      BackToJerusalem();
+    }
+  }
+}
+
+// The second column at its record with 100 typed as its height and 5 as its zone, and a new
+// place appended in the first (or the other way round), used at once or not: the other
+// column keeps what the user gave, and Accept records it.
+TEST_F(PlacesNameBoxTest, AppendInOneColumnKeepsWhatTheUserGaveInTheOther) {
+  using Answer = MessageBoxes::Answer;
+  // "Aardvark Hill" sorts first: Jerusalem's record moves one row down.
+  const Expected appended{"Aardvark Hill", 10.5, 20.25, 1, 762, 2};
+  const Expected jerusalemTyped{"Jerusalem", kJerusalemLongitude, kJerusalemLatitude,
+                                kJerusalem + 1, 100, 5};
+  const std::string shipped = ReadAll(PathOf(kPlaceListFile));
+  std::vector<std::string> lines = ListLines(shipped);
+  lines.insert(lines.begin(), "\"Aardvark Hill\",10.5,20.25,762,2");
+  const std::string withAppended = ListText(lines);
+  for (int place : {0, 1}) {
+    for (const Answer useAtOnce : {Answer::No, Answer::Yes}) {
+      SCOPED_TRACE(std::string(useAtOnce == Answer::Yes ? "used at once" : "not used") +
+                   ", appended in place " + std::to_string(place + 1));
+      const int other = 1 - place;
+      const QPointer<PlacesDialog> places = OpenWithKeyboardIn([other](PlacesDialog* w) {
+        return w->box(other, PlacesController::kHeight);
+      });
+      ASSERT_TRUE(places);
+      Type("100");
+      Press(Qt::Key_Tab);
+      Press(Qt::Key_A, Qt::ControlModifier);
+      Type("5");
+      TypeCoordinatesAndName(places, place, "10.5", "20.25", "Aardvark Hill");
+      messages->texts.clear();
+      messages->answers = {Answer::Yes, useAtOnce};
+      Click(places->appendButton(place));
+      EXPECT_EQ(messages->texts.size(), 2u);
+      if (useAtOnce == Answer::No) {
+        ASSERT_TRUE(places && places->isVisible());
+        ExpectShown(places, other, jerusalemTyped);
+        ExpectShown(places, place, appended);
+        Click(places->acceptRecordButton());
+      }
+      EXPECT_TRUE(!places || !places->isVisible());
+      ExpectInForce(place, appended);
+      ExpectInForce(other, jerusalemTyped);
+      ExpectRecorded(place, appended);
+      ExpectRecorded(other, jerusalemTyped);
+      EXPECT_EQ(ReadAll(PathOf(kPlaceListFile)), withAppended);
+      ASSERT_TRUE(StartAgainWithList(shipped));
+      BackToJerusalem();
+    }
+  }
+}
+
+// Records whose names carry a no-break space or ideographic spaces around them (hand-edited into
+// the list): each is found by its bare name, typed or confirmed at its coordinates, and the
+// place bears the record's name as it stands; Append refuses the bare name as one recorded.
+TEST_F(PlacesNameBoxTest, ARecordWhoseNameHasSpacesAroundItIsFoundByItsBareName) {
+  const std::string edited = ShippedListWith(
+      ReadAll(PathOf(kPlaceListFile)), {{kBerlin, "\"\u3000Berlin\u3000\",13.36667,52.5,0,1"},
+                                        {kKyiv, "\"Kyiv\u00A0\",30.51667,50.43333,0,2"}});
+  ASSERT_TRUE(StartAgainWithList(edited));
+  const Expected kyiv{"Kyiv\u00A0", kKyivLongitude, kKyivLatitude, kKyiv, 0, 2};
+  const Expected berlin{"\u3000Berlin\u3000", kBerlinLongitude, kBerlinLatitude, kBerlin, 0, 1};
+  const struct {
+    std::string what;
+    std::function<void(PlacesDialog*, int place)> act;
+    Expected expected;
+  } cases[] = {
+      {"\"Kyiv\" typed, Tab, Accept & Record",
+       [](PlacesDialog* w, int place) {
+         ToNameBox(w, place);
+         Type("Kyiv");
+         Press(Qt::Key_Tab);
+         Click(w->acceptRecordButton());
+       },
+       kyiv},
+      {"\"berlin\" typed, Tab, Alt+R",
+       [](PlacesDialog* w, int place) {
+         ToNameBox(w, place);
+         Type("berlin");
+         Press(Qt::Key_Tab);
+         PressAccessKeyAndWaitForClose(Qt::Key_R, w);
+       },
+       berlin},
+      {"Berlin's coordinates, \"Berlin\", Tab, Accept & Record",
+       [](PlacesDialog* w, int place) {
+         TypeCoordinatesAndName(w, place, "13.36667", "52.5", "Berlin");
+         Press(Qt::Key_Tab);
+         Click(w->acceptRecordButton());
+       },
+       berlin},
+      {"10.5, 20.25, \"Kyiv\", Append refused, Accept & Record",
+       [this](PlacesDialog* w, int place) {
+         TypeCoordinatesAndName(w, place, "10.5", "20.25", "Kyiv");
+         messages->texts.clear();
+         Click(w->appendButton(place));
+         ASSERT_EQ(messages->texts.size(), 2u);
+         EXPECT_EQ(messages->texts[1].rfind("Place with same name already recorded!", 0), 0u);
+         Click(w->acceptRecordButton());
+       },
+       {"Kyiv", 10.5, 20.25, 0, 762, 2}},
+  };
+  for (int place : {0, 1}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.what + ", place " + std::to_string(place + 1));
+      const QPointer<PlacesDialog> places = OpenAtName(place);
+      ASSERT_TRUE(places);
+      c.act(places, place);
+      EXPECT_TRUE(!places || !places->isVisible());
+      ExpectInForce(place, c.expected);
+      ExpectInForce(1 - place, {"Jerusalem", kJerusalemLongitude, kJerusalemLatitude, kJerusalem});
+      ExpectRecorded(place, c.expected);
+      EXPECT_EQ(ReadAll(PathOf(kPlaceListFile)), edited);
       BackToJerusalem();
     }
   }
