@@ -45,6 +45,12 @@ GpsReceiver::GpsReceiver(NmeaEvents display, GpsHooks& hooks, QObject* parent)
   connect(port_, &QSerialPort::readyRead, this, [this] {
     if (loaded_) HandleInput(port_->readAll().toStdString());
   });
+  // An error on the open port (the receiver unplugged: end of input or a failed read, which
+  // the port reports by whatever errno it finds) means the port is gone. A failed open during
+  // the scan is no such error: the port is not open then.
+  connect(port_, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
+    if (error != QSerialPort::NoError && loaded_ && port_->isOpen()) PortLost();
+  });
 }
 
 GpsReceiver::~GpsReceiver() { unload(); }
@@ -127,6 +133,14 @@ void GpsReceiver::Handle_GPS_error() {
     CallHook(hooks->closeReader);
     CallHook(hooks->later, kRestartWaitMs, [hooks] { CallHook(hooks->gpsConnect); });
   });
+}
+
+void GpsReceiver::PortLost() {
+  if (failed_) return;  // closing a hung-up port reports errors of its own
+  Handle_GPS_error();
+  // Reading ends now: a port left open is reported ready again and again.
+  port_->close();
+  gps_FixLost();
 }
 
 NmeaEvents GpsReceiver::Events() {

@@ -44,6 +44,9 @@ class GpsReceiver : public QObject {
   // The 1-based number of the first candidate port, from the last, that takes the settings
   // and opens; 0 when none does.
   int OpenFirstPort();
+  // The port gone while open (the receiver unplugged): reading ends, the fix is lost as with
+  // status V, and the restart looks for the receiver again.
+  void PortLost();
   NmeaEvents Events();
   void gps_FixObtained();
   void gps_FixLost();

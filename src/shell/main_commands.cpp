@@ -284,6 +284,9 @@ void MainWindow::initializeGps() {
   GpsConnectionState& gps = programState().gps;
   gps.gpsSavedSettings = ReadGpsConnectionText();
   gps.gpsSettings = gps.gpsSavedSettings.empty() ? "38400,N,8,1" : gps.gpsSavedSettings;
+  // A reader still loaded has no fix (its receiver went, or no port was found): it closes, so
+  // that the ports are searched again for a receiver plugged in since.
+  windowRegistry().unload("GPStest");
   connectGps();
 }
 

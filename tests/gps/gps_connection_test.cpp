@@ -1,108 +1,24 @@
-// The GPS receiver connected through the main window's Location menu: a pseudo-terminal stands
-// for the receiver's serial port, and the test writes the receiver's sentences into it.
+// The GPS receiver connected through the main window's Location menu.
 #include <gmock/gmock.h>
-#include <pty.h>
-#include <unistd.h>
 
-#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QPushButton>
 #include <QSerialPort>
-#include <QTest>
 #include <fstream>
 
 #include "common/place_list.h"
 #include "dialogs/places_dialog.h"
-#include "gps/gps_hooks.h"
-#include "gps/gps_setup_window.h"
+#include "gps/gps_connection_fixture.h"
 #include "platform/settings_store.h"
-#include "platform/window_tools.h"
-#include "shell/wired_program_fixture.h"
 
 namespace bq::test {
 namespace {
 
-constexpr int kWaitMs = 5000;  // ample for the reader's own one- and two-second waits
-
-const std::string kFix = "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A\r\n";
-const std::string kPosition =
-    "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n";
-// The same RMC with status V (void) and its checksum.
-const std::string kNoFix =
-    "$GPRMC,123519,V,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*7D\r\n";
 // A GGA whose satellites-in-use field holds "x".
 const std::string kBadSentence =
     "$GPGGA,123519,4807.038,N,01131.000,E,1,x,0.9,545.4,M,46.9,M,,*37\r\n";
-
-const char* kNotFound =
-    "GSP device not found or no signal detected after searching for 18 minutes.\r\n"
-    "Do you want to find the connection to your GPS yourself?\r\n\r\n"
-    "(If you forgot to insert your GPS device into a USB connection, \r\n"
-    "answer ''No'', and insert your device into a USB port.)";
-
-// A pseudo-terminal: the program opens its slave side as a serial port; what the test writes
-// into the master side is what the receiver sends.
-class PseudoTerminal {
- public:
-  PseudoTerminal() {
-    char name[256] = {};
-    if (openpty(&master_, &slave_, name, nullptr, nullptr) == 0) path_ = name;
-  }
-  ~PseudoTerminal() {
-    if (master_ >= 0) ::close(master_);
-    if (slave_ >= 0) ::close(slave_);
-  }
-  const std::string& path() const { return path_; }
-  void send(const std::string& text) const {
-    ASSERT_EQ(::write(master_, text.data(), text.size()), ssize_t(text.size()));
-  }
-
- private:
-  int master_ = -1, slave_ = -1;
-  std::string path_;
-};
-
-class GpsConnectionTest : public WiredProgramTest {
- protected:
-  void SetUp() override {
-    WiredProgramTest::SetUp();
-    ASSERT_FALSE(receiver.path().empty());
-    gpsHooks().candidatePorts = [this] {
-      ++scans;
-      return ports;
-    };
-    ASSERT_TRUE(StartProgram());
-    messages->texts.clear();
-  }
-  void TearDown() override {
-    WiredProgramTest::TearDown();
-    gpsHooks() = GpsHooks{};
-  }
-
-  QAction* Item(const char* name) const { return window->menuItem(name); }
-  bool GpsTicked() const { return window->isItemChecked("mnuGPS"); }
-  // Connects with the menu and waits for the fix of the receiver's first sentences.
-  void ConnectWithFix() {
-    Item("mnuGPS")->trigger();
-    receiver.send(kFix + kPosition);
-    QTRY_VERIFY_WITH_TIMEOUT(GpsTicked(), kWaitMs);
-  }
-  static GpsSetupWindow* SetupWindow() {
-    return qobject_cast<GpsSetupWindow*>(windowRegistry().load("GPSsetup"));
-  }
-  static QPushButton* Button(QWidget* window, const char* name) {
-    return window->findChild<QPushButton*>(name);
-  }
-
-  PseudoTerminal receiver;
-  // Port 1 and port 3 are absent, the receiver is on port 2.
-  std::vector<std::string> ports{"/nonexistent/gps-port-1", receiver.path(),
-                                 "/nonexistent/gps-port-3"};
-  int scans = 0;
-};
 
 TEST_F(GpsConnectionTest, TheFirstFixTicksTheMenuStoresTheSettingsAndReachesThePlacesWindow) {
   const GpsConnectionState& gps = programState().gps;
@@ -115,7 +31,7 @@ TEST_F(GpsConnectionTest, TheFirstFixTicksTheMenuStoresTheSettingsAndReachesTheP
   EXPECT_THAT(messages->texts, ::testing::IsEmpty());
 
   receiver.send(kPosition + kFix);
-  QTRY_VERIFY_WITH_TIMEOUT(GpsTicked(), kWaitMs);
+  ASSERT_TRUE(Eventually([&] { return GpsTicked(); }));
   EXPECT_EQ(gps.gpsHasFix, -1);
   EXPECT_EQ(gps.gpsFixEverObtained, -1);
   EXPECT_EQ(ReadGpsConnectionText(), "38400,N,8,1");
@@ -134,7 +50,7 @@ TEST_F(GpsConnectionTest, TheFirstFixTicksTheMenuStoresTheSettingsAndReachesTheP
   windowRegistry().unload("brellplacefm");
 
   receiver.send(kNoFix);
-  QTRY_VERIFY_WITH_TIMEOUT(!GpsTicked(), kWaitMs);
+  ASSERT_TRUE(Eventually([&] { return !GpsTicked(); }));
   EXPECT_EQ(gps.gpsHasFix, 0);
   EXPECT_EQ(gps.gpsReaderWindowOpen, -1);  // still receiving
   window->showPlaces();
@@ -200,11 +116,11 @@ TEST_F(GpsConnectionTest, TheRateChosenInTheSetupWindowIsScannedAndStoredAtTheFi
   EXPECT_EQ(programState().gps.gpsSettings, "4800,N,8,1");
   EXPECT_EQ(programState().gps.gpsCommPort, 1);
   EXPECT_EQ(programState().gps.gpsSetupWindowOpen, -1);  // up for a while after the scan
-  QTRY_COMPARE_WITH_TIMEOUT(programState().gps.gpsSetupWindowOpen, std::int16_t(0), kWaitMs);
+  ASSERT_TRUE(Eventually([&] { return programState().gps.gpsSetupWindowOpen == 0; }));
   EXPECT_FALSE(setup && setup->isVisible());
 
   receiver.send(kFix);
-  QTRY_VERIFY_WITH_TIMEOUT(GpsTicked(), kWaitMs);
+  ASSERT_TRUE(Eventually([&] { return GpsTicked(); }));
   EXPECT_EQ(ReadGpsConnectionText(), "4800,N,8,1");
 }
 
@@ -229,7 +145,7 @@ TEST_F(GpsConnectionTest, CancelToTheNotFoundQuestionStopsScanning) {
   EXPECT_THAT(messages->texts, ::testing::ElementsAre(kNotFound, kNotFound));
   EXPECT_EQ(messages->iconOf[kNotFound], MessageBoxes::Icon::Question);
   EXPECT_EQ(scans, 2);
-  QTRY_COMPARE_WITH_TIMEOUT(programState().gps.gpsReaderWindowOpen, std::int16_t(0), kWaitMs);
+  ASSERT_TRUE(Eventually([&] { return programState().gps.gpsReaderWindowOpen == 0; }));
   QTest::qWait(200);
   EXPECT_EQ(scans, 2) << "no scan after Cancel";
   EXPECT_EQ(programState().gps.gpsSetupWindowOpen, 0);
@@ -248,11 +164,11 @@ TEST_F(GpsConnectionTest, WithoutAPortAfterAnEarlierFixNothingIsAsked) {
 TEST_F(GpsConnectionTest, ABadSentenceIsDroppedAndTheConnectionStays) {
   ConnectWithFix();
   receiver.send(kBadSentence + kNoFix);
-  QTRY_COMPARE_WITH_TIMEOUT(programState().gps.gpsHasFix, std::int16_t(0), kWaitMs);
+  ASSERT_TRUE(Eventually([&] { return programState().gps.gpsHasFix == 0; }));
   EXPECT_EQ(programState().gps.gpsReaderWindowOpen, -1);
   EXPECT_EQ(scans, 1) << "no restart";
   receiver.send(kFix);
-  QTRY_COMPARE_WITH_TIMEOUT(programState().gps.gpsHasFix, std::int16_t(-1), kWaitMs);
+  ASSERT_TRUE(Eventually([&] { return programState().gps.gpsHasFix == -1; }));
   EXPECT_EQ(scans, 1);
   EXPECT_THAT(messages->texts, ::testing::IsEmpty());
 }
@@ -262,7 +178,7 @@ TEST_F(GpsConnectionTest, AFixWithTheStoredSettingsWritesNothing) {
   Item("mnuGPS")->trigger();
   SaveGpsConnectionText("9600,N,8,1");  // changed behind the program's back
   receiver.send(kFix);
-  QTRY_VERIFY_WITH_TIMEOUT(GpsTicked(), kWaitMs);
+  ASSERT_TRUE(Eventually([&] { return GpsTicked(); }));
   EXPECT_EQ(ReadGpsConnectionText(), "9600,N,8,1");
 }
 
@@ -295,7 +211,7 @@ TEST_F(GpsConnectionTest, ScanningFromTheSetupWindowReopensALoadedReaderAtTheNew
   EXPECT_FALSE(GpsTicked());
   EXPECT_EQ(setup->explanation()->text(), "Testing Baud Rate: 9600");
   receiver.send(kFix);
-  QTRY_VERIFY_WITH_TIMEOUT(GpsTicked(), kWaitMs);
+  ASSERT_TRUE(Eventually([&] { return GpsTicked(); }));
   EXPECT_EQ(ReadGpsConnectionText(), "9600,N,8,1");
 }
 
