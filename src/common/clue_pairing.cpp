@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <deque>
 #include <initializer_list>
+#include <utility>
 
 namespace bq {
 namespace {
@@ -48,13 +49,15 @@ class PairingFlow {
   }
 
   // Adds pairs while any can be added: each round finds the hubs' distances from the unpaired
-  // items of `now`, then adds pairs along paths that go one hub further at each step.
+  // items of `now`, then adds pairs along paths that go one hub further at each step, from the
+  // classes of `now` in order, each through its second clue before its first, and at each hub
+  // to the classes in order.
   void pairTheMost() {
     linkHubs();
     while (levelHubs()) {
       next_.assign(hubStart_.begin(), hubStart_.end() - 1);
       for (std::size_t c = 0; c < nowCount_; ++c)
-        for (int side = 0; side < 2; ++side)
+        for (const int side : {1, 0})
           while (spare(c) > 0 && level_[classes_[c].hubs[side]] == 0 &&
                  addPairsFrom(std::uint32_t(c), side)) {
           }
@@ -189,22 +192,37 @@ class PairingFlow {
 };
 
 // Pairs each class of `now` with classes of `before` bearing both its clues, as far as their
-// counts go, through the second clue: into `nowPairs` and `beforePaired`.
+// counts go, through the second clue: into `nowPairs` and `beforePaired`. The classes of
+// `before` are found through a table of chains, by a mix of their clues' bits, and a class all
+// paired leaves its chain, so that many classes bearing the same clues cost no more than others.
 void PairAlikeClasses(const std::vector<ClueClass>& now, const std::vector<ClueClass>& before,
                       std::vector<ClassPairs>& nowPairs, std::vector<std::uint32_t>& beforePaired) {
-  const auto clues = [](const ClueClass& c) { return std::pair(c.first, c.second); };
-  std::vector<std::uint32_t> order(before.size());
-  for (std::uint32_t k = 0; k < order.size(); ++k) order[k] = k;
-  std::sort(order.begin(), order.end(),
-            [&](std::uint32_t a, std::uint32_t b) { return clues(before[a]) < clues(before[b]); });
+  constexpr std::uint32_t kNone = UINT32_MAX;
+  int bits = 1;
+  while (bits < 32 && (std::size_t(1) << bits) < before.size()) ++bits;
+  const auto slot = [bits](const ClueClass& c) {
+    const std::uint64_t mixed = (c.first * 0x9e3779b97f4a7c15) ^ (c.second * 0xc2b2ae3d27d4eb4f);
+    return std::size_t(mixed >> (64 - bits));
+  };
+  std::vector<std::uint32_t> chainStart(std::size_t(1) << bits, kNone), chainNext(before.size());
+  for (std::uint32_t k = std::uint32_t(before.size()); k-- > 0;)  // each chain in order
+    chainNext[k] = std::exchange(chainStart[slot(before[k])], k);
   for (std::size_t c = 0; c < now.size(); ++c) {
-    auto at = std::lower_bound(order.begin(), order.end(), clues(now[c]),
-                               [&](std::uint32_t k, const auto& key) { return clues(before[k]) < key; });
-    for (; at != order.end() && clues(before[*at]) == clues(now[c]); ++at) {
+    std::uint32_t* link = &chainStart[slot(now[c])];
+    while (*link != kNone && nowPairs[c].bySecond < now[c].count) {
+      const std::uint32_t k = *link;
+      if (before[k].first != now[c].first || before[k].second != now[c].second) {
+        link = &chainNext[k];
+        continue;
+      }
       const std::uint32_t amount =
-          std::min(now[c].count - nowPairs[c].bySecond, before[*at].count - beforePaired[*at]);
+          std::min(now[c].count - nowPairs[c].bySecond, before[k].count - beforePaired[k]);
       nowPairs[c].bySecond += amount;
-      beforePaired[*at] += amount;
+      beforePaired[k] += amount;
+      if (beforePaired[k] == before[k].count)
+        *link = chainNext[k];
+      else
+        link = &chainNext[k];
     }
   }
 }

@@ -24,7 +24,10 @@ struct ClassPairs {
 // and of such pairings one with the most pairs: for each class of `now`, its pairs. Classes
 // alike in both clues are paired first, and a class of `now` keeps at least as many pairs as it
 // got so; the others are found around them, along chains of pairs that shift, round by round,
-// each round costing about linear time in the classes.
+// each round costing about linear time in the classes. Where the most pairs can be made in
+// several ways, the one made hangs on the order of the classes and on which clues are equal,
+// never on the clues' values: classes of `now` are paired in order, each through its second
+// clue before its first, each with the first class of `before` that bears the clue.
 std::vector<ClassPairs> PairMostByClues(const std::vector<ClueClass>& now,
                                         const std::vector<ClueClass>& before);
 

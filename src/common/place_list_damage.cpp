@@ -57,35 +57,30 @@ std::vector<DamagedLine> DamagedLines(const std::vector<PlaceListLine>& lines,
   return damaged;
 }
 
-ClueClass ClassOf(const DamagedLineClues& clues, std::uint32_t count) {
-  return {clues.withNextLine, clues.withRecordsBefore, count};
-}
-
-// Marks in `isNew` the damaged lines (sorted by clues, then in file order) that the most pairs
-// with the last reading's lines leave unpaired: of lines with both clues alike, the later
-// ones. Returns each line's class (by index among the lines) and each class's pairs.
+// Marks in `isNew` the damaged lines of this reading (`damaged`, in file order, whose clues
+// make `reading`) that the most pairs with the last reading's lines leave unpaired: of
+// identical lines side by side, the later ones. Returns each line's class (by index among the
+// lines; a class is a run of `reading`) and each class's pairs.
 std::pair<std::vector<std::uint32_t>, std::vector<ClassPairs>> MarkUnpaired(
-    const std::vector<DamagedLine>& sorted, const KeyCounts<DamagedLineClues>& lastReading,
-    std::vector<bool>& isNew) {
-  std::vector<ClueClass> now;
-  now.reserve(sorted.size());
+    const std::vector<DamagedLine>& damaged, const KeyRuns<DamagedLineClues>& reading,
+    const KeyRuns<DamagedLineClues>& lastReading, std::vector<bool>& isNew) {
+  const auto classes = [](const KeyRuns<DamagedLineClues>& runs) {
+    std::vector<ClueClass> classes;
+    classes.reserve(runs.runCount());
+    runs.forEachRun([&](const DamagedLineClues& clues, std::uint32_t length) {
+      classes.push_back({clues.withNextLine, clues.withRecordsBefore, length});
+    });
+    return classes;
+  };
+  const std::vector<ClueClass> now = classes(reading);
+  std::vector<ClassPairs> pairs = PairMostByClues(now, classes(lastReading));
   std::vector<std::uint32_t> classOf(isNew.size());
-  for (std::size_t i = 0; i < sorted.size(); ++i) {
-    if (i == 0 || sorted[i].clues != sorted[i - 1].clues) now.push_back(ClassOf(sorted[i].clues, 0));
-    ++now.back().count;
-    classOf[sorted[i].index] = std::uint32_t(now.size() - 1);
-  }
-  std::vector<ClueClass> before;
-  before.reserve(lastReading.distinctCount());
-  lastReading.forEachCounted([&](const DamagedLineClues& clues, std::uint32_t copies) {
-    before.push_back(ClassOf(clues, copies));
-  });
-  std::vector<ClassPairs> pairs = PairMostByClues(now, before);
-  for (std::size_t end = sorted.size(), c = now.size(); c-- > 0;) {
-    const std::size_t first = end - now[c].count;
-    std::uint32_t unpaired = now[c].count - pairs[c].byFirst - pairs[c].bySecond;
-    for (std::size_t i = end; unpaired > 0; --unpaired) isNew[sorted[--i].index] = true;
-    end = first;
+  for (std::size_t c = 0, first = 0; c < now.size(); first += now[c++].count) {
+    const std::uint32_t paired = pairs[c].byFirst + pairs[c].bySecond;
+    for (std::size_t i = first; i < first + now[c].count; ++i) {
+      classOf[damaged[i].index] = std::uint32_t(c);
+      isNew[damaged[i].index] = i - first >= paired;
+    }
   }
   return {std::move(classOf), std::move(pairs)};
 }
@@ -129,23 +124,21 @@ void KeepAmongFirst(std::vector<DamagedPlaceListLine>& first, DamagedPlaceListLi
 
 void NoteDamagedLines(const std::vector<PlaceListLine>& lines) {
   PlaceListDamage& damage = programState().placeListDamage;
-  std::vector<DamagedLine> reading = DamagedLines(lines, damage.hashKey);
+  std::vector<DamagedLine> damaged = DamagedLines(lines, damage.hashKey);
   std::vector<DamagedLineClues> clues;
-  clues.reserve(reading.size());
-  for (const DamagedLine& line : reading) clues.push_back(line.clues);
-  std::sort(reading.begin(), reading.end(), [](const DamagedLine& a, const DamagedLine& b) {
-    return std::pair(a.clues, a.index) < std::pair(b.clues, b.index);
-  });
+  clues.reserve(damaged.size());
+  for (const DamagedLine& line : damaged) clues.push_back(line.clues);
+  KeyRuns<DamagedLineClues> reading(std::move(clues));
   std::vector<bool> isNew(lines.size());
-  auto [classOf, pairs] = MarkUnpaired(reading, damage.lastReading, isNew);
-  reading = {};
+  auto [classOf, pairs] = MarkUnpaired(damaged, reading, damage.lastReading, isNew);
+  damaged = {};
   TakeTheLastCopyForNew(lines, classOf, pairs, isNew);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (!isNew[i]) continue;
     ++damage.untoldCount;
     KeepAmongFirst(damage.untoldFirst, {lines[i].number, lines[i].fault->description()});
   }
-  damage.lastReading = KeyCounts(std::move(clues));
+  damage.lastReading = std::move(reading);
 }
 
 void TellPlaceListDamage() {

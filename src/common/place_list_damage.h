@@ -1,13 +1,12 @@
 #pragma once
 // The lines of the place list file that cannot be read: each told to the user once while it stays
 // in the file, however often the list is read again, and a new one by its own line number.
-#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "common/key_counts.h"
+#include "common/key_runs.h"
 #include "common/keyed_hash.h"
 
 namespace bq {
@@ -27,7 +26,7 @@ struct DamagedPlaceListLine {
 struct DamagedLineClues {
   std::uint64_t withNextLine = 0;
   std::uint64_t withRecordsBefore = 0;
-  auto operator<=>(const DamagedLineClues&) const = default;
+  bool operator==(const DamagedLineClues&) const = default;
 };
 
 // What a run keeps of the last reading's damaged lines, to tell which lines of the next are new.
@@ -36,14 +35,18 @@ struct DamagedLineClues {
 // unpaired are new (of identical lines side by side, the later ones where the pairs allow). So of
 // each text, at least as many lines are told as were added, and a line the last reading had is
 // told again only where both the line after it and the count of records before it changed (as
-// where it was moved by hand past a record), or where it is a copy beside a new copy. Limit: a
-// copy added beside copies of its text may be named by the number of one of them, and one
-// added where it shares a clue with a copy that was mended or removed passes for that one. Only
-// hashes under a key drawn once a run are kept: 16 bytes a damaged line, less for copies side
-// by side.
+// where it was moved by hand past a record), or where it is a copy beside a new copy. Where as
+// many lines pair one way as another, the lines are paired in file order, each first with a
+// line of the last reading that stood after as many records (near it), else with one that
+// stood before the same line, the earliest such line first, whatever the key: so a line whose
+// neighbour below was replaced by a copy of it keeps its own line, and the copy is told. Limit: a copy added beside
+// copies of its text may be named by the number of one of them, and one added where it shares
+// a clue with a copy that was mended or removed passes for that one. Only hashes under a key
+// drawn once a run are kept, in file order: 16 bytes a damaged line, less for copies side by
+// side.
 struct PlaceListDamage {
   HashKey hashKey = RandomHashKey();
-  KeyCounts<DamagedLineClues> lastReading;
+  KeyRuns<DamagedLineClues> lastReading;
   std::size_t untoldCount = 0;
   std::vector<DamagedPlaceListLine> untoldFirst;  // the first of them by line number, at most 10
 };

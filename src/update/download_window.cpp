@@ -118,7 +118,7 @@ void DownloadWindow::mydl_KelDLDone() {
   result_ = true;
   CallHook(splashHooks().unloadSplash);
   const std::filesystem::path& installer = list_[next_ - 1].target;
-  if (AskToInstallUpdate(installer.filename().string()) && HandOverInstaller(installer)) {
+  if (AskToInstallUpdate(installer) && HandOverInstaller(installer)) {
     programEnding_ = true;
     if (endProgram_) endProgram_();
   }

@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QString>
 #include <QUrl>
+#include <string>
 
 #include "common/errors.h"
 
@@ -12,7 +13,7 @@ namespace {
 constexpr const char* kTitle = "Update installer";
 }
 
-bool AskToInstallUpdate(const std::string& fileName) {
+bool AskToInstallUpdate(const std::filesystem::path& installer) {
   const std::string text =
       "The updates's download has completed successfully.\r\n"
       "\r\n"
@@ -21,9 +22,8 @@ bool AskToInstallUpdate(const std::string& fileName) {
       "(If you wish to install the update at this time, the folder that holds the update file "
       "will open and the Brellquarnet will close.\r\n"
       "If you choose to update later, you can find  the update file: " +
-      fileName +
-      "\r\n"
-      "in your BrellQuarnet program directory.)";
+      installer.filename().string() + "\r\nin the folder " + installer.parent_path().string() +
+      ".)";
   return messageBoxes().ask(text, kTitle, MessageBoxes::Buttons::YesNoCancel,
                             MessageBoxes::Icon::Information) ==
          MessageBoxes::Answer::Yes;

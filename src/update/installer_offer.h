@@ -6,14 +6,14 @@
 #include <QUrl>
 #include <filesystem>
 #include <functional>
-#include <string>
 
 namespace bq {
 
 // Asks, titled "Update installer" with Yes, No and Cancel, whether to install the downloaded
-// `fileName` now ("The updates's download has completed successfully." ... seven lines
-// joined by CR LF). True on Yes.
-bool AskToInstallUpdate(const std::string& fileName);
+// `installer` now ("The updates's download has completed successfully." ... seven lines
+// joined by CR LF), naming its file and the folder that holds it, so that a user who answers
+// No knows where to find it. True on Yes.
+bool AskToInstallUpdate(const std::filesystem::path& installer);
 
 // Opens the folder holding `installer` with the desktop's file manager (the file itself is
 // neither opened nor started) and tells the user where the file is, that it was not started

@@ -2,11 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <functional>
 #include <random>
+#include <unordered_map>
+#include <utility>
 
 namespace bq {
 namespace {
+
+// Each class's pairs through its first clue and through its second.
+std::vector<std::pair<std::uint32_t, std::uint32_t>> Split(const std::vector<ClassPairs>& pairs) {
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> split;
+  for (const ClassPairs& p : pairs) split.emplace_back(p.byFirst, p.bySecond);
+  return split;
+}
 
 std::uint32_t Paired(const std::vector<ClassPairs>& pairs) {
   std::uint32_t paired = 0;
@@ -65,21 +75,92 @@ TEST(PairMostByClues, FindsTheMostPairsWherePairingAlikeFirstFallsShort) {
   }
 }
 
+// A small random reading: fewer than `most` classes, of clues 0 to 3 and 1 to 3 items.
+template <class Random>
+std::vector<ClueClass> RandomReading(Random& random, std::size_t most) {
+  std::vector<ClueClass> classes(random() % most);
+  for (ClueClass& c : classes) c = {random() % 4, random() % 4, 1 + std::uint32_t(random() % 3)};
+  return classes;
+}
+
 // Against pairing item by item, on many small random readings: as many pairs, and no class
 // paired beyond its count.
 TEST(PairMostByClues, PairsAsManyAsAlternatingPathsOnRandomReadings) {
   std::mt19937 random(67);
-  const auto classes = [&] {
-    std::vector<ClueClass> classes(random() % 6);
-    for (ClueClass& c : classes) c = {random() % 4, random() % 4, 1 + std::uint32_t(random() % 3)};
-    return classes;
-  };
   for (int trial = 0; trial < 2000; ++trial) {
-    const std::vector<ClueClass> now = classes(), before = classes();
+    const std::vector<ClueClass> now = RandomReading(random, 6), before = RandomReading(random, 6);
     const std::vector<ClassPairs> pairs = PairMostByClues(now, before);
     ASSERT_EQ(Paired(pairs), MostPairsByAlternatingPaths(now, before)) << "trial " << trial;
     for (std::size_t c = 0; c < now.size(); ++c)
       ASSERT_LE(pairs[c].byFirst + pairs[c].bySecond, now[c].count);
+  }
+}
+
+// The place list's lines X G1 G2 X X read again as X X G2 X X (a record replaced by a copy of
+// the damaged line X), as classes in file order: a first clue of the text and the line after,
+// a second of the text and the count of records before. Three pairs either way: line 1 with
+// old line 1 (through the count) or with old line 4 (through X after X). Line 1 keeps its own,
+// of its stretch between records, so the copy at line 2 is the one left.
+TEST(PairMostByClues, WhereAsManyPairEitherWayALineKeepsTheOldLineOfItsStretch) {
+  enum : std::uint64_t { kBeforeG1 = 1, kBeforeX, kAtTheEnd, kBeforeG2 };
+  enum : std::uint64_t { kNoRecordBefore = 10, kOneRecordBefore, kTwoRecordsBefore };
+  const std::vector<ClueClass> now{{kBeforeX, kNoRecordBefore, 1},
+                                   {kBeforeG2, kNoRecordBefore, 1},
+                                   {kBeforeX, kOneRecordBefore, 1},
+                                   {kAtTheEnd, kOneRecordBefore, 1}};
+  const std::vector<ClueClass> before{{kBeforeG1, kNoRecordBefore, 1},
+                                      {kBeforeX, kTwoRecordsBefore, 1},
+                                      {kAtTheEnd, kTwoRecordsBefore, 1}};
+  const std::vector<std::pair<std::uint32_t, std::uint32_t>> lineOneKeepsItsOwn{
+      {0, 1}, {0, 0}, {1, 0}, {1, 0}};
+  EXPECT_EQ(Split(PairMostByClues(now, before)), lineOneKeepsItsOwn);
+}
+
+// Clues are hashes under a key each run draws: another key gives other values, equal where the
+// texts are equal. The pairs must not change with them, on many small random readings where
+// as many pairs can be made in several ways.
+TEST(PairMostByClues, PairsAlikeWhateverValuesTheCluesTake) {
+  std::mt19937_64 random(70);
+  for (int trial = 0; trial < 2000; ++trial) {
+    const std::vector<ClueClass> now = RandomReading(random, 7), before = RandomReading(random, 7);
+    const auto pairs = Split(PairMostByClues(now, before));
+    for (int key = 0; key < 16; ++key) {
+      std::unordered_map<std::uint64_t, std::uint64_t> firsts, seconds;
+      const auto relabel = [&](std::vector<ClueClass> classes) {
+        for (ClueClass& c : classes) {
+          c.first = firsts.try_emplace(c.first, random()).first->second;
+          c.second = seconds.try_emplace(c.second, random()).first->second;
+        }
+        return classes;
+      };
+      const std::vector<ClueClass> nowRelabelled = relabel(now);
+      const std::vector<ClueClass> beforeRelabelled = relabel(before);
+      ASSERT_EQ(Split(PairMostByClues(nowRelabelled, beforeRelabelled)), pairs)
+          << "trial " << trial << ", key " << key;
+    }
+  }
+}
+
+// Copies apart from each other in a reading are classes of their own bearing the same clues:
+// hundreds of thousands of them pair at a cost that grows with their number, not its square.
+TEST(PairMostByClues, ManyClassesBearingTheSameCluesPairInLittleTime) {
+  constexpr std::size_t kClasses = 300'000;
+  const struct {
+    const char* what;
+    ClueClass now, before;
+  } cases[] = {
+      {"alike", {1, 1, 1}, {1, 1, 1}},
+      {"through the first clue", {1, 1, 1}, {1, 2, 1}},
+      {"through the second clue", {1, 1, 1}, {2, 1, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::clock_t start = std::clock();
+    const std::vector<ClassPairs> pairs = PairMostByClues(std::vector<ClueClass>(kClasses, c.now),
+                                                          std::vector<ClueClass>(kClasses, c.before));
+    const double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
+    EXPECT_EQ(Paired(pairs), kClasses);
+    EXPECT_LT(seconds, 10.0);  // some milliseconds; the square of the count takes many minutes
   }
 }
 

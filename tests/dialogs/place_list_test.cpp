@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <random>
 
 #include "common/errors.h"
 #include "common/program_state.h"
@@ -51,10 +52,12 @@ const std::string kOneDamagedLine =
     "A line of brellworl.sav cannot be read. It is left out of the place list and kept in the "
     "file as it stands:\n";
 
-// Loads a place list file of `text` in a new run, no message shown yet.
+// Loads a place list file of `text` in a new run, no message shown yet; the run hashes the
+// damaged lines under `key`.
 void LoadAsANewRun(test::TempProgramFolder& folder, test::ScopedMessageCollector& messages,
-                   const std::string& text) {
+                   const std::string& text, const HashKey& key = RandomHashKey()) {
   programState() = ProgramState{};
+  programState().placeListDamage.hashKey = key;
   messages->texts.clear();
   folder.write(kPlaceListFile, text);
   LoadPlaceList();
@@ -188,7 +191,19 @@ struct HandEdit {
   std::vector<int> told;  // line numbers, each of a "Type mismatch"
 };
 
-// For each edit: `first` read in a new run and told, then the edited lines read again.
+// Keys that runs may draw, many of them: what a reload tells must not hang on the key.
+const std::vector<HashKey>& ManyKeys() {
+  static const std::vector<HashKey> keys = [] {
+    std::mt19937_64 random(70);
+    std::vector<HashKey> keys(16);
+    for (HashKey& key : keys) key = {random(), random()};
+    return keys;
+  }();
+  return keys;
+}
+
+// For each edit and each of ManyKeys(): `first` read in a new run drawing that key and told,
+// then the edited lines read again.
 void ExpectToldAfterHandEdits(const std::vector<std::string>& first,
                               const std::vector<HandEdit>& edits) {
   test::TempProgramFolder folder;
@@ -200,20 +215,28 @@ void ExpectToldAfterHandEdits(const std::vector<std::string>& first,
   };
   for (const HandEdit& edit : edits) {
     SCOPED_TRACE(edit.what);
-    LoadAsANewRun(folder, messages, text(first));
-    TellPlaceListDamage();
-    ASSERT_EQ(messages->texts.size(), 1u);
-    messages->texts.clear();
-    folder.write(kPlaceListFile, text(edit.reloaded));
-    LoadPlaceList();
-    TellPlaceListDamage();
     std::string told = edit.told.size() == 1
         ? kOneDamagedLine.substr(0, kOneDamagedLine.size() - 1)
         : std::to_string(edit.told.size()) + " lines of brellworl.sav cannot be read. They are "
           "left out of the place list and kept in the file as they stand:";
     for (const int line : edit.told) told += "\nline " + std::to_string(line) + ": Type mismatch";
-    EXPECT_EQ(messages->texts, edit.told.empty() ? std::vector<std::string>{}
-                                                  : std::vector<std::string>{told});
+    const std::vector<std::string> expected =
+        edit.told.empty() ? std::vector<std::string>{} : std::vector<std::string>{told};
+    for (const HashKey& key : ManyKeys()) {
+      LoadAsANewRun(folder, messages, text(first), key);
+      TellPlaceListDamage();
+      ASSERT_EQ(messages->texts.size(), 1u);
+      messages->texts.clear();
+      folder.write(kPlaceListFile, text(edit.reloaded));
+      LoadPlaceList();
+      TellPlaceListDamage();
+      if (messages->texts != expected) {  // one report for the first key that fails
+        ADD_FAILURE() << "key " << key[0] << " " << key[1] << " told "
+                      << testing::PrintToString(messages->texts) << "\nexpected "
+                      << testing::PrintToString(expected);
+        break;
+      }
+    }
   }
 }
 
@@ -295,6 +318,77 @@ TEST(PlaceListFile, ARecordEditedBetweenTwoCopiesTellsOnlyWhatItDamaged) {
           {"the record between them replaced by a third copy",
            {good, typo, typo, typo, acre, dan}, {3}},
       });
+}
+
+// Where as many lines pair one way as another, the choice hangs on no key: a line whose record
+// below was replaced keeps its own old line (of its stretch between records) rather than a far
+// copy followed by a copy, so the copy put in the record's place is told by its own line.
+TEST(PlaceListFile, ARecordReplacedByACopyIsToldByItsOwnLineWhateverTheKey) {
+  const std::string typo = R"("Haifa",34.98,32.8,fifty,2)", bad = R"("Safed",35.5,north,900,2)",
+                    acre = R"("Acre",35.08,32.93,10,2)", dan = R"("Dan",35.65,33.25,200,2)";
+  ExpectToldAfterHandEdits(
+      {typo, acre, dan, typo, typo},
+      {
+          {"the first record replaced by a copy", {typo, typo, dan, typo, typo}, {2}},
+          {"the first record replaced by another line and a copy",
+           {typo, bad, typo, dan, typo, typo}, {2, 3}},
+      });
+}
+
+// Random hand edits (lines replaced, added, removed) of small lists of a few damaged texts and
+// records: every run tells the same lines of the list read again, whatever key it drew.
+TEST(PlaceListFile, AReloadTellsTheSameLinesWhateverTheKey) {
+  test::TempProgramFolder folder;
+  test::ScopedMessageCollector messages;
+  // Lines as the loader reads them: two damaged texts, one of them often, and two records.
+  const std::string typo = R"("Haifa",34.98,32.8,fifty,2)";
+  folder.write(kPlaceListFile, typo + "\r\n" + typo + "\r\n" + R"("Safed",35.5,north,900,2)" +
+                                   "\r\n" + R"("Acre",35.08,32.93,10,2)" + "\r\n" +
+                                   R"("Dan",35.65,33.25,200,2)" + "\r\n");
+  const std::vector<PlaceListLine> kinds = ReadPlaceListFile(ProgramFile(kPlaceListFile));
+  ASSERT_EQ(kinds.size(), 5u);
+  std::mt19937 random(70);
+  const auto line = [&] { return kinds[random() % kinds.size()]; };
+  const auto numbered = [](std::vector<PlaceListLine> lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i) lines[i].number = int(i + 1);
+    return lines;
+  };
+  for (int trial = 0; trial < 2000; ++trial) {
+    std::vector<PlaceListLine> first(5 + random() % 5);
+    std::generate(first.begin(), first.end(), line);
+    std::vector<PlaceListLine> reloaded = first;
+    for (int edit = 1 + int(random() % 2); edit > 0; --edit) {
+      const auto at = reloaded.begin() + std::ptrdiff_t(random() % reloaded.size());
+      const unsigned kind = random() % 3;
+      if (kind == 0)
+        *at = line();
+      else if (kind == 1)
+        reloaded.insert(at, line());
+      else if (reloaded.size() > 1)
+        reloaded.erase(at);
+    }
+    first = numbered(first);
+    reloaded = numbered(reloaded);
+    std::vector<std::string> toldUnderFirstKey;
+    for (std::size_t k = 0; k < 8; ++k) {
+      programState() = ProgramState{};
+      programState().placeListDamage.hashKey = ManyKeys()[k];
+      NoteDamagedLines(first);
+      TellPlaceListDamage();
+      messages->texts.clear();
+      NoteDamagedLines(reloaded);
+      TellPlaceListDamage();
+      if (k == 0) toldUnderFirstKey = messages->texts;
+      if (messages->texts != toldUnderFirstKey) {
+        std::string lines;
+        for (const PlaceListLine& l : first) lines += l.text + "\n";
+        lines += "read again as\n";
+        for (const PlaceListLine& l : reloaded) lines += l.text + "\n";
+        FAIL() << "trial " << trial << ": " << lines << testing::PrintToString(messages->texts)
+               << "\nunder another key\n" << testing::PrintToString(toldUnderFirstKey);
+      }
+    }
+  }
 }
 
 TEST(PlaceListFile, RecordLinesReadBack) {

@@ -1,11 +1,14 @@
 // Downloading the installer the update server names: progress, failures, abort, the question
 // afterwards, and that the downloaded file is never run.
+#include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include "common/program_folder.h"
+#include "platform/data_folder.h"
 #include "update/download_list.h"
 #include "update/download_window.h"
 #include "update/file_download.h"
@@ -16,23 +19,58 @@
 namespace bq::test {
 namespace {
 
-const std::string kQuestion =
-    "The updates's download has completed successfully.\r\n"
-    "\r\n"
-    "Do you want to install this update at this time?\r\n"
-    "\r\n"
-    // Yes opens the folder that holds the file (it is never started) and ends the program.
-    "(If you wish to install the update at this time, the folder that holds the update file "
-    "will open and the Brellquarnet will close.\r\n"
-    "If you choose to update later, you can find  the update file: "
-    "BrellQuarnetpro_update.exe\r\n"
-    "in your BrellQuarnet program directory.)";
+// The question after the download of "BrellQuarnetpro_update.exe" into `folder`.
+std::string Question(const std::filesystem::path& folder) {
+  return "The updates's download has completed successfully.\r\n"
+         "\r\n"
+         "Do you want to install this update at this time?\r\n"
+         "\r\n"
+         // Yes opens the folder that holds the file (it is never started) and ends the program.
+         "(If you wish to install the update at this time, the folder that holds the update "
+         "file will open and the Brellquarnet will close.\r\n"
+         "If you choose to update later, you can find  the update file: "
+         "BrellQuarnetpro_update.exe\r\n"
+         "in the folder " +
+         folder.string() + ".)";
+}
 
 // The failure message for a download error code and its text.
 std::string FailureMessage(const char* number, const char* text) {
   return std::string("Error Number: ") + number + "\r\nError Description:\r\n" + text +
          "\r\n\r\nPlease download the update manually from the link in our website..";
 }
+
+// The program folder as start-up sets it up, the per-user data folder of the program's name,
+// under the data home `dataHome`, for the life of the object.
+class StartUpDataFolder {
+ public:
+  explicit StartUpDataFolder(const QString& dataHome)
+      : folder_(ProgramFolder()),
+        dataHomeSet_(qEnvironmentVariableIsSet("XDG_DATA_HOME")),
+        dataHome_(qgetenv("XDG_DATA_HOME")),
+        application_(QCoreApplication::applicationName()),
+        organization_(QCoreApplication::organizationName()) {
+    qputenv("XDG_DATA_HOME", dataHome.toLocal8Bit());
+    QCoreApplication::setApplicationName("brellquarnet");
+    QCoreApplication::setOrganizationName("BrellQuarnetProject");
+    EXPECT_TRUE(SetUpProgramFolder());
+  }
+  ~StartUpDataFolder() {
+    SetProgramFolder(folder_);
+    if (dataHomeSet_)
+      qputenv("XDG_DATA_HOME", dataHome_);
+    else
+      qunsetenv("XDG_DATA_HOME");
+    QCoreApplication::setApplicationName(application_);
+    QCoreApplication::setOrganizationName(organization_);
+  }
+
+ private:
+  std::filesystem::path folder_;
+  bool dataHomeSet_;
+  QByteArray dataHome_;
+  QString application_, organization_;
+};
 
 class DownloadTest : public UpdateTest {
  protected:
@@ -76,7 +114,7 @@ TEST_F(DownloadTest, AnsweringNoKeepsTheInstallerInTheProgramFolder) {
                                             "/files/setup.exe"}));
   EXPECT_TRUE(FileText(Installer()) == installer.toStdString());  // not printed: 200 kB
   EXPECT_EQ(ProgramFiles(), std::vector<std::string>{"BrellQuarnetpro_update.exe"});
-  EXPECT_EQ(messages->texts, std::vector<std::string>{kQuestion});
+  EXPECT_EQ(messages->texts, std::vector<std::string>{Question(programFolder.path())});
   EXPECT_EQ(CurrentSplash(), nullptr);  // closed before the question
   EXPECT_FALSE(window->loaded());
   EXPECT_EQ(programState().windows.updateWindowOpen, 0);
@@ -90,6 +128,24 @@ TEST_F(DownloadTest, AnsweringNoKeepsTheInstallerInTheProgramFolder) {
   EXPECT_TRUE(desktop.urls.empty());
 }
 
+// The program's files, the downloaded installer among them, lie in the per-user data folder
+// that start-up sets up; the question names that folder, so a user who answers No knows where
+// the file is.
+TEST_F(DownloadTest, TheQuestionNamesThePerUserDataFolderThatHoldsTheFile) {
+  QTemporaryDir dataHome;
+  const StartUpDataFolder startUp(dataHome.path());
+  const std::filesystem::path folder =
+      std::filesystem::path(dataHome.path().toStdString()) / "BrellQuarnetProject" / "brellquarnet";
+  ASSERT_EQ(ProgramFolder(), folder);
+  server.serve("/files/setup.exe", "installer");
+  auto window = Offer(Address("/files/setup.exe"));
+  messages->answers.push_back(MessageBoxes::Answer::No);
+  Download(*window);
+  EXPECT_EQ(messages->texts, std::vector<std::string>{Question(folder)});
+  EXPECT_EQ(FileText(folder / "BrellQuarnetpro_update.exe"), "installer");
+  EXPECT_FALSE(std::filesystem::exists(programFolder.path() / "BrellQuarnetpro_update.exe"));
+}
+
 TEST_F(DownloadTest, AnsweringYesOpensTheFolderRunsNothingAndEndsTheProgram) {
   QTemporaryDir elsewhere;
   const QString marker = elsewhere.filePath("installer-ran");
@@ -100,7 +156,7 @@ TEST_F(DownloadTest, AnsweringYesOpensTheFolderRunsNothingAndEndsTheProgram) {
   ASSERT_EQ(desktop.urls.size(), 1u);
   EXPECT_EQ(desktop.urls[0], QUrl::fromLocalFile(QString::fromStdString(programFolder.path().string())));
   ASSERT_EQ(messages->texts.size(), 2u);
-  EXPECT_EQ(messages->texts[0], kQuestion);
+  EXPECT_EQ(messages->texts[0], Question(programFolder.path()));
   EXPECT_EQ(messages->texts[1],
             "The update file is " + Installer().string() +
                 ".\r\nIt was not started. Before you run it, make sure that it is the genuine "
