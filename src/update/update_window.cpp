@@ -29,6 +29,17 @@ QLabel* SplashCopyrightLabel() {
   return splashHooks().copyrightLabel ? splashHooks().copyrightLabel() : nullptr;
 }
 
+// The top left corner for the offer, placed at `offer`, where it stands clear of the splash:
+// a window manager may stack the offer, a window of the main window's, under the splash kept
+// on top. Below the splash, or above it where the screen ends first.
+QPoint ClearOfSplash(QRect offer, const QRect& splash, const QRect& screen) {
+  constexpr int kGap = 8;
+  if (!offer.intersects(splash)) return offer.topLeft();
+  offer.moveTop(splash.bottom() + 1 + kGap);
+  if (offer.bottom() > screen.bottom()) offer.moveBottom(splash.top() - 1 - kGap);
+  return offer.topLeft();
+}
+
 QFont BoldFont(const char* family, double points) {
   QFont font{QString::fromLatin1(family)};
   font.setPointSizeF(points);
@@ -142,14 +153,17 @@ void UpdateWindow::offerUpdate(const QString& text) {
   cmdCancel_->show();
   lblUpdate_->show();
   KeepOnTop(*this, true);
+  QLabel* splashLabel = SplashCopyrightLabel();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect place = frameGeometry();
     place.moveCenter(screen->availableGeometry().center());
-    move(place.topLeft());
+    move(splashLabel ? ClearOfSplash(place, splashLabel->window()->frameGeometry(),
+                                     screen->availableGeometry())
+                     : place.topLeft());
   }
   // Modal to the main window that owns it: the splash, a window of its own, stays usable, so
   // that its OK can close the offer; the offer stays in front of it (eventFilter).
-  if (QLabel* label = SplashCopyrightLabel()) label->window()->installEventFilter(this);
+  if (splashLabel) splashLabel->window()->installEventFilter(this);
   setWindowModality(Qt::WindowModal);
   ShowAboveKeptOnTop(*this);
 }

@@ -76,6 +76,7 @@ void PrintTo(const OfferCase& c, std::ostream* out) { *out << c.name; }
 struct Seen {
   bool offerUp = false;       // the offer came up, over the splash when it is up
   bool offerModal = false;
+  bool offerClearOfSplash = false;  // no part of the offer under the splash
   bool mainBlocked = false;   // the main window held back while the offer waits
   bool offerAfter = false;    // the offer still up after the user's action
   bool offerInFront = false;  // kept on top, the active window, with the keyboard
@@ -120,6 +121,8 @@ class UpdateOfferOverSplashTest : public WiredProgramTest,
         return;
       }
       seen.offerModal = offer->isModal();
+      seen.offerClearOfSplash =
+          !splash || !offer->frameGeometry().intersects(splash->frameGeometry());
       seen.mainBlocked = mainWatch.blocked;
       c.act(splash, *offer);
       QCoreApplication::processEvents();
@@ -150,6 +153,7 @@ TEST_P(UpdateOfferOverSplashTest, TheUserAnswersAndStartUpGoesOn) {
   const Seen seen = StartAndAnswer(c);
   ASSERT_TRUE(seen.offerUp) << "no offer, or the splash not as expected";
   EXPECT_TRUE(seen.offerModal);
+  EXPECT_TRUE(seen.offerClearOfSplash);
   EXPECT_TRUE(seen.mainBlocked);
   EXPECT_EQ(seen.offerAfter, c.offerStays);
   EXPECT_EQ(seen.offerInFront, c.offerStays);
