@@ -64,8 +64,8 @@ class UpdateWindow : public QDialog {
   void versionFetched(bool ok, const QString& text);
   // Starts the download of the installer the address text names.
   void addressFetched(bool ok, const QString& text);
-  // Shows the offer of version `text`, modal to the main window and on top, above the splash,
-  // centred on the screen.
+  // Shows the offer of version `text`, modal to the main window and on top, centred on the
+  // screen but clear of the splash where the splash is up.
   void offerUpdate(const QString& text);
   // The splash's lblCopyright shows the hint while the check runs, then its own text again.
   void hintOnSplash();
