@@ -156,6 +156,8 @@ struct ProgramState {
   PlaceListDamage placeListDamage;
   Flag daylightSaving = 0;  // the computer's clock runs on daylight-saving time
   float pcTimeZone = 0;     // the computer's standard-time zone, hours east (5.5 for 5 h 30 min)
+  float pcDaylightShift = 1;  // hours its clock runs ahead while daylightSaving is -1 (0.5 on
+                              // Lord Howe Island)
   float previousPlace1TimeZone = 2.0f;  // the places dialog shifts the instant against it
   DisplayedInstant instant;
   ClockSettings clock;

@@ -20,6 +20,7 @@
 #include "dialogs/list_printout.h"
 #include "dialogs/preferences_controller.h"
 #include "dialogs/record_times.h"
+#include "platform/computer_clock.h"
 
 namespace bq {
 namespace {
@@ -219,8 +220,8 @@ bool TimeDateController::accept(bool accuracyAccepted) {
                            MessageBoxes::Icon::Exclamation, MessageBoxes::Answer::No) !=
             MessageBoxes::Answer::Yes)
       return false;
-    // The computer's clock runs an hour ahead while on daylight-saving time.
-    if (pickerTime_.empty() && state.daylightSaving == -1) Shift(-1, date, time);
+    // The computer's clock runs ahead of its standard time while on daylight-saving time.
+    if (pickerTime_.empty()) Shift(-ComputerDaylightHours(), date, time);
     state.instant.displayedDate = date;
     state.instant.displayedTime = time;
     if (recordOnAccept_ == -1) {
@@ -270,13 +271,8 @@ void TimeDateController::showPresentTime() {
   state.windows.moladSearchRunning = 0;
   state.windows.moonSearchRunning = 0;
   Guarded("brellplacpresentbut_Click", [&] {
-    const QDateTime now = computerClock();
-    std::string date = DateOf(now.date());
-    std::string time = TimeOf(now.time());
-    if (state.daylightSaving == -1) Shift(-1, date, time);
-    const float pcZone = hooks.pcTimeZone ? hooks.pcTimeZone() : 0.0f;
-    Shift(static_cast<double>(state.place1.timeZone) - pcZone, date, time);
-    showInstant(date, time);
+    const InstantTexts present = ComputerClockInFirstPlace(computerClock());
+    showInstant(present.date, present.time);
   });
 }
 

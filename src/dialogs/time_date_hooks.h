@@ -31,8 +31,6 @@ struct TimeDateHooks {
   // The recorded instant that the orientation file keeps, and its replacement.
   std::function<RecordedInstant()> recordedInstant;
   std::function<void(const RecordedInstant&)> setRecordedInstant;
-  // The computer's standard time zone in hours east of Greenwich (0 while unset).
-  std::function<float()> pcTimeZone;
   // Shows every toolbar button as toolbarStates says.
   std::function<void()> applyToolbarStates;
   // Centres a window on the main window.

@@ -4,8 +4,8 @@
 
 #include "common/errors.h"
 #include "common/program_state.h"
+#include "platform/computer_clock.h"
 #include "platform/preferences_store.h"
-#include "shell/computer_clock.h"
 #include "shell/settings_hooks.h"
 
 namespace bq {

@@ -15,8 +15,10 @@ struct ShellHooks {
   std::function<void()> openConstData;  // the three constellation files
   // The computer's time zone: returns -1 when it could be read, else 0; `daylight` -1 when
   // daylight time is in effect; `biasMinutes` the bias of local standard time from UTC in
-  // minutes (west positive: -330 for 5 h 30 min east).
-  std::function<std::int16_t(std::int16_t& daylight, std::int32_t& biasMinutes)>
+  // minutes (west positive: -330 for 5 h 30 min east); `daylightMinutes` how far daylight
+  // time in effect runs ahead (30 or 60), else 0.
+  std::function<std::int16_t(std::int16_t& daylight, std::int32_t& biasMinutes,
+                             std::int32_t& daylightMinutes)>
       readSystemTimeZone;
   std::function<void(std::int16_t mode)> readSavedPreferences;  // 0 at start-up
   std::function<void()> runUpdateCheck;  // the modal update window; returns when it closes

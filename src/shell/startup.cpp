@@ -124,15 +124,21 @@ void MainWindow::placeMainWindow() {
 }
 
 // The computer's standard-time zone and daylight state; an unreadable zone leaves
-// pcTimeZone as it was and both daylight flags clear. The zone keeps its fraction, so that
-// the computer's clock converts exactly in half- and quarter-hour zones.
+// pcTimeZone and pcDaylightShift as they were and both daylight flags clear. The zone and
+// its daylight shift keep their fractions, so that the computer's clock converts exactly in
+// half- and quarter-hour zones and where daylight time is half an hour ahead.
 void MainWindow::readTimeZone() {
   std::int16_t daylight = 0;
   std::int32_t biasMinutes = 0;
-  const std::int16_t read = shellHooks().readSystemTimeZone
-                                ? shellHooks().readSystemTimeZone(daylight, biasMinutes)
-                                : 0;
-  if (read == -1) programState().pcTimeZone = float(-biasMinutes / 60.0);
+  std::int32_t daylightMinutes = 0;
+  const std::int16_t read =
+      shellHooks().readSystemTimeZone
+          ? shellHooks().readSystemTimeZone(daylight, biasMinutes, daylightMinutes)
+          : 0;
+  if (read == -1) {
+    programState().pcTimeZone = float(-biasMinutes / 60.0);
+    programState().pcDaylightShift = float(daylightMinutes / 60.0);
+  }
   const bool inEffect = read == -1 && daylight == -1;
   programState().daylightSaving = inEffect ? -1 : 0;
   programState().prefs.dstFlag = inEffect;

@@ -50,7 +50,6 @@ TimeDateController* NewController() {
     recorded.recordedDate = instant.date;
     recorded.recordedTime = instant.time;
   };
-  hooks.pcTimeZone = [] { return programState().pcTimeZone; };
   hooks.applyToolbarStates = ApplyToolbarStates;
   hooks.centreOnMainWindow = centreOnMainWindow;
   hooks.showHelp = [](int topic) { ShowHelpTopic(topic); };

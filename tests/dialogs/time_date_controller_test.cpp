@@ -117,17 +117,27 @@ TEST_F(TimeDateControllerTest, AcceptAndRecordStoresTheInstantOnceAndOnlyOutside
   EXPECT_EQ(script(), (std::vector<std::string>{"[DateTime]", "03/07/2010", "11:00:00", "0"}));
 }
 
-TEST_F(TimeDateControllerTest, EmptyTimePickerTakesTheComputerClockAnHourBackDuringDst) {
+// The computer's clock goes back by its zone's daylight shift: an hour, or half an hour on
+// Lord Howe Island.
+TEST_F(TimeDateControllerTest, EmptyTimePickerTakesTheComputerClockBackByItsDaylightShift) {
+  const struct {
+    float shift;
+    const char* date;
+    const char* time;
+  } cases[] = {{1, "02/29/2000", "23:30:00"}, {0.5f, "03/01/2000", "00:00:00"}};
   programState().daylightSaving = -1;
   clock = QDateTime(QDate(2000, 3, 1), QTime(0, 30, 0));
-  controller.showInstant("03/01/2000", "");
-  EXPECT_EQ(displayedDate(), "02/29/2000");
-  EXPECT_EQ(displayedTime(), "23:30:00");
+  for (const auto& c : cases) {
+    programState().pcDaylightShift = c.shift;
+    controller.showInstant("03/01/2000", "");
+    EXPECT_EQ(displayedDate(), c.date) << c.shift;
+    EXPECT_EQ(displayedTime(), c.time) << c.shift;
+  }
 }
 
 TEST_F(TimeDateControllerTest, PresentTimeConvertsTheComputerClockToTheFirstPlace) {
   clock = QDateTime(QDate(2023, 7, 10), QTime(12, 0, 0));
-  pcZone = 3.0f;  // first place at 2.0
+  programState().pcTimeZone = 3.0f;  // first place at 2.0
   programState().windows.moladSearchRunning = -1;
   programState().windows.moonSearchRunning = -1;
   controller.load(TimeDateController::LoadMode::Shown);
@@ -139,6 +149,9 @@ TEST_F(TimeDateControllerTest, PresentTimeConvertsTheComputerClockToTheFirstPlac
   programState().daylightSaving = -1;
   controller.showPresentTime();
   EXPECT_EQ(displayedTime(), "10:00:00");
+  programState().pcDaylightShift = 0.5f;  // daylight time half an hour ahead
+  controller.showPresentTime();
+  EXPECT_EQ(displayedTime(), "10:30:00");
 }
 
 TEST_F(TimeDateControllerTest, DstBoxSetsTheFlagAndRecordsTwoBlocks) {

@@ -23,6 +23,7 @@ class TimeDateFixture : public ::testing::Test {
     programState() = ProgramState{};
     programState().instant.displayedDate = "05/14/2008";
     programState().instant.displayedTime = "12:00:00";
+    programState().pcTimeZone = 2.0f;  // the computer's clock in the first place's zone
     controller.computerClock = [this] { return clock; };
     controller.hooks.ephemerals = [this] { ++ephemeralsRuns; };
     controller.hooks.riseSetTimes = [this](TextList& list) {
@@ -32,7 +33,6 @@ class TimeDateFixture : public ::testing::Test {
     controller.hooks.saveOrient = [this](std::int16_t mode) { saveOrientModes.push_back(mode); };
     controller.hooks.recordedInstant = [this] { return recorded; };
     controller.hooks.setRecordedInstant = [this](const RecordedInstant& r) { recorded = r; };
-    controller.hooks.pcTimeZone = [this] { return pcZone; };
     controller.hooks.applyToolbarStates = [this] { ++toolbarApplications; };
   }
   ~TimeDateFixture() override { programState().windows.timeDateWindowOpen = 0; }
@@ -53,7 +53,6 @@ class TimeDateFixture : public ::testing::Test {
   int toolbarApplications = 0;
   std::vector<std::int16_t> saveOrientModes;
   RecordedInstant recorded{"01/01/2020", "08:00:00"};
-  float pcZone = 2.0f;
   TimeDateController controller;
 };
 

@@ -134,18 +134,21 @@ TEST_F(DisplayPreferencesTest, StartUpClockInTheFirstPlacesStandardTime) {
     const char* name;
     QDateTime now;
     Flag daylightSaving;
-    float pcZone, placeZone;
+    float daylightShift, pcZone, placeZone;
     const char* date;
     const char* time;
   } cases[] = {
-      {"New York in summer to Jerusalem", {QDate(2024, 3, 10), QTime(10, 30)}, -1, -5, 2,
+      {"New York in summer to Jerusalem", {QDate(2024, 3, 10), QTime(10, 30)}, -1, 1, -5, 2,
        "03/10/2024", "16:30:00"},
-      {"into the new year", {QDate(2023, 12, 31), QTime(23, 30, 15)}, 0, 0, 2, "01/01/2024",
-       "01:30:15"},
-      {"back to a leap day", {QDate(2024, 3, 1), QTime(0, 15)}, 0, 2, -3, "02/29/2024",
+      {"into the new year", {QDate(2023, 12, 31), QTime(23, 30, 15)}, 0, 1, 0, 2,
+       "01/01/2024", "01:30:15"},
+      {"back to a leap day", {QDate(2024, 3, 1), QTime(0, 15)}, 0, 1, 2, -3, "02/29/2024",
        "19:15:00"},
-      {"from a half-hour zone", {QDate(2024, 6, 1), QTime(12, 0)}, 0, 5.5f, 2, "06/01/2024",
+      {"from a half-hour zone", {QDate(2024, 6, 1), QTime(12, 0)}, 0, 1, 5.5f, 2, "06/01/2024",
        "08:30:00"},
+      // 12:00 on Lord Howe Island's summer time (+11:00) is 01:00 UTC, 03:00 in zone 2.
+      {"Lord Howe in summer, half an hour ahead", {QDate(2024, 1, 15), QTime(12, 0)}, -1, 0.5f,
+       10.5f, 2, "01/15/2024", "03:00:00"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -153,6 +156,7 @@ TEST_F(DisplayPreferencesTest, StartUpClockInTheFirstPlacesStandardTime) {
     m.windows.startingUp = -1;
     m.prefs.startUp = 1;
     m.daylightSaving = c.daylightSaving;
+    m.pcDaylightShift = c.daylightShift;
     m.pcTimeZone = c.pcZone;
     m.place1.timeZone = c.placeZone;
     RenewDisplay(window_, c.now);

@@ -111,7 +111,7 @@ TEST_F(StartupTest, StepsRunInTheirOrder) {
   hooks.openConstData = [&] { note("constellations"); };
   windowRegistry().addMenuBuilder("MakeDemoMenu", [&](QMenu&) { note("demos"); });
   windowRegistry().addMenuBuilder("LoadRecentFiles", [&](QMenu&) { note("recent files"); });
-  hooks.readSystemTimeZone = [&](std::int16_t&, std::int32_t&) -> std::int16_t {
+  hooks.readSystemTimeZone = [&](std::int16_t&, std::int32_t&, std::int32_t&) -> std::int16_t {
     note(programState().windows.splashWindowOpen ? "time zone, splash up" : "time zone");
     return 0;
   };
@@ -184,30 +184,34 @@ TEST_F(StartupTest, AFailingStepIsReportedOnceAndStartUpGoesOn) {
 TEST_F(StartupTest, TheComputersTimeZoneAndDaylightState) {
   struct Case {
     std::int16_t read, daylight;
-    std::int32_t bias;
-    float zone;
+    std::int32_t bias, daylightMinutes;
+    float zone, daylightShift;
     std::int16_t daylightSaving;
   };
   const Case cases[] = {
-      {-1, 0, -330, 5.5f, 0},    // 5 h 30 min east keeps its half hour
-      {-1, 0, 210, -3.5f, 0},    // 3 h 30 min west
-      {-1, 0, -345, 5.75f, 0},   // 5 h 45 min east
-      {-1, -1, -120, 2.0f, -1},  // 2 h east, daylight time in effect
-      {0, -1, -540, 0.0f, 0},    // unreadable: the zone stays, no daylight
+      {-1, 0, -330, 0, 5.5f, 0.0f, 0},       // 5 h 30 min east keeps its half hour
+      {-1, 0, 210, 0, -3.5f, 0.0f, 0},       // 3 h 30 min west
+      {-1, 0, -345, 0, 5.75f, 0.0f, 0},      // 5 h 45 min east
+      {-1, -1, -120, 60, 2.0f, 1.0f, -1},    // 2 h east, daylight time in effect
+      {-1, -1, -630, 30, 10.5f, 0.5f, -1},   // 10 h 30 min east, daylight half an hour ahead
+      {0, -1, -540, 30, 0.0f, 1.0f, 0},      // unreadable: zone and shift stay, no daylight
   };
   for (const Case& c : cases) {
     programState() = ProgramState{};
     MainWindow window;
     window.setRuntimeFolder(runtimeDir.path() + "/" + QString::number(c.bias));
     window.setSplashWait(0);
-    shellHooks().readSystemTimeZone = [c](std::int16_t& daylight, std::int32_t& bias) {
+    shellHooks().readSystemTimeZone = [c](std::int16_t& daylight, std::int32_t& bias,
+                                          std::int32_t& daylightMinutes) {
       daylight = c.daylight;
       bias = c.bias;
+      daylightMinutes = c.daylightMinutes;
       return c.read;
     };
     messages->answers.push_back(MessageBoxes::Answer::No);
     ASSERT_TRUE(window.load());
     EXPECT_EQ(programState().pcTimeZone, c.zone) << c.bias;
+    EXPECT_EQ(programState().pcDaylightShift, c.daylightShift) << c.bias;
     EXPECT_EQ(programState().daylightSaving, c.daylightSaving) << c.bias;
     EXPECT_EQ(programState().prefs.dstFlag, c.daylightSaving == -1) << c.bias;
     UnloadSplash();
