@@ -390,7 +390,8 @@ TEST_F(PlaceNamesAfterRestartTest, ADamagedLineNewSinceTheLastReadingIsToldByIts
 }
 
 // A place list that an editor saved with a byte-order mark first reads as it does without
-// one: nothing is told, and its first record, Abidjan, is offered and taken with its values.
+// one: nothing is told, its first record, Abidjan, is offered and taken with its values, and
+// Append to Places List keeps it first.
 TEST_F(PlaceNamesAfterRestartTest, AByteOrderMarkBeforeThePlaceListIsNoPartOfItsFirstLine) {
   Exit();
   const std::string list = ReadAll(PathOf(kPlaceListFile));
@@ -414,6 +415,23 @@ TEST_F(PlaceNamesAfterRestartTest, AByteOrderMarkBeforeThePlaceListIsNoPartOfIts
   QTest::mouseClick(places->acceptButton(), Qt::LeftButton);
   EXPECT_EQ(programState().place1.name, "Abidjan");
   EXPECT_EQ(programState().place1.listIndex, 1);
+
+  places = OpenPlaces();
+  ASSERT_TRUE(places);
+  QLineEdit* typed = places->nameBox(0)->lineEdit();
+  typed->selectAll();
+  QTest::keyClicks(typed, "Probe Hill");
+  QLineEdit* longitude = places->box(0, PlacesController::kLongitude);
+  longitude->selectAll();
+  QTest::keyClicks(longitude, "34.9");
+  messages->answers = {MessageBoxes::Answer::Yes};
+  QTest::mouseClick(places->appendButton(0), Qt::LeftButton);
+  ASSERT_EQ(programState().place1.name, "Probe Hill");
+  const std::string appended = ReadAll(PathOf(kPlaceListFile));
+  EXPECT_EQ(appended.rfind("\"Abidjan\",-4.03333,5.31667,0,0\r\n", 0), 0u);
+  EXPECT_NE(appended.find("\r\n\"Probe Hill\",34.9,5.31667,0,0\r\n"), std::string::npos);
+  for (const std::string& text : messages->texts)
+    EXPECT_EQ(text.find("brellworl.sav"), std::string::npos) << text;
 }
 
 }  // namespace
