@@ -58,10 +58,10 @@ struct ResultsFileContent {
 // ProgramError naming the line for an empty file, one that ends before its place records, or
 // a bad or out-of-range place value (a name with a PlaceNameFault among them). A parameter
 // line that is missing, short, not a number or not finite ends the reading as `error`,
-// naming its line. A stored parameter that the search window
-// would refuse stays in params and is listed in refusedCells. A table row that does not read
-// is left out and listed in skippedRows; a format 2.0 row that the writer broke over lines
-// (the next line is blanks and a comma past column 10) is joined first.
+// naming its line. A stored parameter that the search window would refuse stays in params
+// and is listed in refusedCells. A table row that does not read is left out and listed in
+// skippedRows; a format 2.0 row that the writer broke over lines (the next line is blanks
+// and a comma past column 10) is joined first.
 ResultsFileContent ReadResultsFile(const std::string& content);
 
 }  // namespace bq
