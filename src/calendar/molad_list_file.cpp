@@ -6,6 +6,7 @@
 #include "common/errors.h"
 #include "common/file_replacement.h"
 #include "common/program_folder.h"
+#include "common/utf8_texts.h"
 
 namespace bq {
 namespace {
@@ -50,7 +51,8 @@ std::optional<MoladListRecord> ReadMoladListRecord(std::size_t index) {
   std::vector<std::string> lines;
   for (std::string line; std::getline(file, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
+    // Some editors save a file with a byte-order mark first.
+    lines.push_back(lines.empty() ? std::string(WithoutByteOrderMark(line)) : line);
   }
   while (!lines.empty() && lines.back().empty()) lines.pop_back();
   std::vector<MoladListRecord> records;

@@ -12,6 +12,7 @@
 #include "common/program_state.h"
 #include "common/program_folder.h"
 #include "common/text_numbers.h"
+#include "common/utf8_texts.h"
 
 namespace bq {
 
@@ -91,6 +92,7 @@ std::vector<PlaceListLine> ReadPlaceListFile(const std::filesystem::path& file) 
   std::string text;
   for (int number = 1; std::getline(in, text); ++number) {
     if (!text.empty() && text.back() == '\r') text.pop_back();
+    if (number == 1) text = std::string(WithoutByteOrderMark(text));  // as some editors save it
     if (text.find_first_not_of(" \t") == std::string::npos) continue;
     PlaceListLine line{number, text, std::nullopt, std::nullopt};
     try {

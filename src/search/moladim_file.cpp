@@ -87,12 +87,16 @@ MoladimFileContent ReadMoladimFile(
   file.place.place = ReadPlaceFields(place, 2, 2);
   file.place.daylightSaving = FieldChoice(place, 7, 2, {-1, 0});
   if (place.size() > 8) FailInLine(kErrTypeMismatch, 2);
-  for (std::size_t i = 2; i < lines.size(); ++i) {
-    if (i + 1 == lines.size() && TrimmedText(lines[i]).empty()) break;  // a closing empty line
-    file.records.push_back(ReadRecord(lines[i], int(i + 1), dayCountNow));
-    file.lines.push_back(lines[i]);
+  try {
+    for (std::size_t i = 2; i < lines.size(); ++i) {
+      if (i + 1 == lines.size() && TrimmedText(lines[i]).empty()) break;  // a closing empty line
+      file.records.push_back(ReadRecord(lines[i], int(i + 1), dayCountNow));
+      file.lines.push_back(lines[i]);
+    }
+    if (file.records.empty()) FailInLine(kErrPastEndOfFile, 3);
+  } catch (const ProgramError& error) {
+    file.error = error;
   }
-  if (file.records.empty()) FailInLine(kErrPastEndOfFile, 3);
   return file;
 }
 

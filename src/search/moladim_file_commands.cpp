@@ -1,6 +1,7 @@
 // The moladim file (".sea", the outcome of step 1): saved from the molad work file through
-// a one-step save; opened by reading and checking the whole file before the place question,
-// changing nothing until the read is clean and the user agreed.
+// a one-step save; opened by reading and checking the file before the place question,
+// changing nothing until its head reads and the user agreed. A record that does not read
+// ends the records: those before it replace the list, and its error is then shown.
 #include "common/call_hook.h"
 #include "common/date_texts.h"
 #include "common/program_state.h"
@@ -20,6 +21,8 @@ using Icon = MessageBoxes::Icon;
 constexpr const char* kMoladimWorkFile = "Search.txt";
 constexpr const char* kMoladimFilter =
     "Moladim Files (*.sea)|*.sea|Text Files (*.txt)|*.txt|All Files (*.*)|*.*";
+constexpr const char* kMoladimFileHint =
+    "(A file error probably indicates an incompatible file format-try editing the file.)";
 
 }  // namespace
 
@@ -56,9 +59,7 @@ void SearchController::openMoladim() {
   }
   MoladimFileContent file;
   TextEncoding encoding = TextEncoding::Utf8;
-  if (!readChosenFile(kMoladimFilter, "*.sea", "This is not a moladim file",
-                      "(A file error probably indicates an incompatible file format-try editing "
-                      "the file.)",
+  if (!readChosenFile(kMoladimFilter, "*.sea", "This is not a moladim file", kMoladimFileHint,
                       [&](const std::string& bytes) {
                         const DecodedText decoded = DecodeText(bytes);
                         file = ReadMoladimFile(decoded.text, DayCountInForce);
@@ -86,7 +87,7 @@ void SearchController::openMoladim() {
   } catch (const ProgramError& error) {
     return showOpeningError(error);
   }
-  // The read is clean and the user agreed: from here on the file takes over.
+  // The head reads and the user agreed: from here on the file takes over.
   if (placeDiffers) {
     state.place(index) = file.place.place;  // a place of a file is not from the place list
     CallHook(services.renewPlaces);
@@ -132,9 +133,12 @@ void SearchController::openMoladim() {
   enableStepTwoControls(true);
   enable("openMoonsButton", true);
   enable("saveMoonsButton", true);
-  chooseMonthOf(file.records.front().label, ListId::StartYear, ListId::StartMonth);
-  chooseMonthOf(file.records.back().label, ListId::EndYear, ListId::EndMonth);
+  if (!file.records.empty()) {
+    chooseMonthOf(file.records.front().label, ListId::StartYear, ListId::StartMonth);
+    chooseMonthOf(file.records.back().label, ListId::EndYear, ListId::EndMonth);
+  }
   showMoladimList();
+  if (file.error) return showOpeningError(*file.error, kMoladimFileHint);
   if (state.prefs.autoRun == 1 && runStepTwo) runStepTwo();
 }
 

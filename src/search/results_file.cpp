@@ -183,7 +183,11 @@ ResultsFileContent ReadResultsFile(const std::string& content) {
   while (at < lines.size() && lines[at] != "[Search Parameters]") ++at;
   if (at == lines.size()) return file;
   file.hasParameters = true;
-  ReadParameters(lines, at + 1, file);
+  try {
+    ReadParameters(lines, at + 1, file);
+  } catch (const ProgramError& error) {
+    file.error = error;
+  }
   return file;
 }
 

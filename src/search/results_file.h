@@ -3,9 +3,11 @@
 // table that RecordMoonInfo writes, the crescent work file's lines under "[Moons.txt]" and
 // the criteria table as numbers under "[Search Parameters]".
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "common/errors.h"
 #include "common/program_state.h"
 #include "search/result_rows.h"
 
@@ -47,16 +49,19 @@ struct ResultsFileContent {
   bool hasParameters = false;   // "[Search Parameters]" found
   SearchParamTable params;      // its stored cells, the others 0
   std::vector<RefusedCell> refusedCells;  // among params, in file order
+  // The failure of a parameter line; what was read before it stays, params are not whole.
+  std::optional<ProgramError> error;
 };
 
-// Reads and checks a whole file. Raises NotThisKindOfFile when line 1 does not hold
+// Reads and checks a file. Raises NotThisKindOfFile when line 1 does not hold
 // "BrellQuarnet search results file" or the first place's zone field is not a number;
-// ProgramError naming the line for an empty file, one that ends before its place records, a
-// bad or out-of-range place value (a name with a PlaceNameFault among them), or a parameter
-// line that is short, not a number or not finite. A stored parameter that the search window
-// would refuse stays in params and is listed in refusedCells. A table row that does not read
-// is left out and listed in skippedRows; a format 2.0 row that the writer broke over lines
-// (the next line is blanks and a comma past column 10) is joined first.
+// ProgramError naming the line for an empty file, one that ends before its place records, or
+// a bad or out-of-range place value (a name with a PlaceNameFault among them). A parameter
+// line that is missing, short, not a number or not finite ends the reading as `error`,
+// naming its line. A stored parameter that the search window would refuse stays in params
+// and is listed in refusedCells. A table row that does not read is left out and listed in
+// skippedRows; a format 2.0 row that the writer broke over lines (the next line is blanks
+// and a comma past column 10) is joined first.
 ResultsFileContent ReadResultsFile(const std::string& content);
 
 }  // namespace bq

@@ -1,6 +1,8 @@
 // The search results file (".ser", the outcome of step 2): saved through RecordMoonInfo
-// and a one-step save; opened by reading and checking the whole file before the places and
-// parameters questions, changing nothing until the read is clean and the user agreed.
+// and a one-step save; opened by reading and checking the file before the places and
+// parameters questions, changing nothing until its head reads and the user agreed. A
+// parameter line that does not read leaves the parameters in force: the rows replace the
+// list, and its error is then shown.
 #include <QApplication>
 
 #include "common/call_hook.h"
@@ -26,6 +28,8 @@ constexpr const char* kSaveResultsFilter =
 constexpr const char* kOpenResultsFilter =
     "Search result files (*.ser)|*.ser|Text Files (*.txt)|*.txt|All Files (*.*)|*.*";
 constexpr const char* kMoveToMoonOpened = "Click on an entry with a date to move to there";
+constexpr const char* kResultsFileHint =
+    "(A file error probably indicates an incompatible file format--try editing the file.)";
 
 // The file's table as the parameters question offers it: where the search window would refuse
 // a stored value, the value in force stays. The first such value that is not a step of 0
@@ -125,9 +129,7 @@ void SearchController::openMoons() {
   ResultsFileContent file;
   TextEncoding encoding = TextEncoding::Utf8;
   if (!readChosenFile(kOpenResultsFilter, "*.ser", "This is not a search results file",
-                      "(A file error probably indicates an incompatible file format--try editing "
-                      "the file.)",
-                      [&](const std::string& bytes) {
+                      kResultsFileHint, [&](const std::string& bytes) {
                         const DecodedText decoded = DecodeText(bytes);
                         file = ReadResultsFile(decoded.text);
                         encoding = decoded.encoding;
@@ -162,9 +164,11 @@ void SearchController::openMoons() {
         "BrellQuarnet", Buttons::YesNoCancel, Icon::Exclamation);
     if (answer != Answer::Yes) return CallHook(services.bringToFront);
   }
-  const SearchParamTable offered = OfferedParameters(file, state.searchParams);
+  const bool wholeParameters = file.hasParameters && !file.error;
+  const SearchParamTable offered =
+      wholeParameters ? OfferedParameters(file, state.searchParams) : state.searchParams;
   bool adoptParameters = false;
-  if (file.hasParameters && !StoredCellsEqual(offered, state.searchParams)) {
+  if (wholeParameters && !StoredCellsEqual(offered, state.searchParams)) {
     const std::optional<bool> adopt = askAdoptParameters();
     if (!adopt) return;
     adoptParameters = *adopt;
@@ -174,7 +178,7 @@ void SearchController::openMoons() {
   } catch (const ProgramError& error) {
     return showOpeningError(error);
   }
-  // The read is clean and the user agreed: from here on the file takes over.
+  // The head reads and the user agreed: from here on the file takes over.
   if (placesDiffer) {
     state.place1 = file.place1;  // places of a file are not from the place list
     state.place2 = file.place2;
@@ -185,12 +189,12 @@ void SearchController::openMoons() {
     CallHook(services.renewDailyPaths);
   }
   SearchProgress& progress = state.searchProgress;
-  if (file.hasParameters) state.fileSearchParams = file.params;
+  if (wholeParameters) state.fileSearchParams = file.params;
   if (adoptParameters) {
     state.searchParams = offered;
     loadSearchForms();
   }
-  progress.resultsSearchParams = file.hasParameters ? file.params : state.searchParams;
+  progress.resultsSearchParams = wholeParameters ? file.params : state.searchParams;
   progress.searchResultsSaved = 0;
   progress.resultsInWindows1255 = encoding == TextEncoding::Windows1255;
   dropHaltedStepTwo();
@@ -207,6 +211,7 @@ void SearchController::openMoons() {
     show("reportButton", true);
     setStatusText(kMoveToMoonOpened);
   }
+  if (file.error) showOpeningError(*file.error, kResultsFileHint);
 }
 
 }  // namespace bq

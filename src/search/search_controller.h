@@ -144,7 +144,9 @@ class SearchController : public QObject {
 
   // The moladim file (".sea") and the search results file (".ser"): saving through the save
   // dialog with its overwrite question, opening through the open dialog, each file read and
-  // checked whole before the questions and before anything changes.
+  // checked before the questions and before anything changes. A damaged record or parameter
+  // line after the head ends the reading: what was read before it is opened, then its error
+  // shown.
   void saveMoladim();
   void openMoladim();
   void saveMoons();

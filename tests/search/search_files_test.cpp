@@ -32,6 +32,12 @@ void ExpectRefused(const std::function<void()>& open, int number, int line,
   }
 }
 
+// Raises the error that ended the reading of `file`, if any, as the opener shows it.
+template <class Content>
+void RaiseItsError(const Content& file) {
+  if (file.error) throw *file.error;
+}
+
 std::string Joined(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
@@ -128,8 +134,25 @@ TEST(MoladimFileTest, DamagedFilesNameTheirFailure) {
   };
   for (const Case& c : cases) {
     const std::string text = Joined(c.lines);
-    ExpectRefused([&] { ReadMoladimFile(text, FixedDayCount); }, c.number, c.line, text);
+    ExpectRefused([&] { RaiseItsError(ReadMoladimFile(text, FixedDayCount)); }, c.number,
+                  c.line, text);
   }
+}
+
+// A record cut short or damaged ends the records: those before it are kept, as written.
+TEST(MoladimFileTest, ARecordThatDoesNotReadEndsTheRecordsThoseBeforeItStay) {
+  const std::string record2 =
+      "\"Cheshvan, 5784\",\"10/15/2023\",\"01:00:00\",100,\"UT+2 , 1 day 01:00:00 hms "
+      "earlier\",99";
+  const std::string text = MoladimFileText(CommaPlace(), {kRecord, record2, kRecord}) +
+                           "\"Kislev, 5784\",\"11/13";
+  const MoladimFileContent file = ReadMoladimFile(text, FixedDayCount);
+  EXPECT_EQ(file.lines, (std::vector<std::string>{kRecord, record2, kRecord}));
+  ASSERT_EQ(file.records.size(), 3u);
+  EXPECT_EQ(file.records[1].label, "Cheshvan, 5784");
+  ASSERT_TRUE(file.error);
+  EXPECT_EQ(file.error->number(), kErrTypeMismatch);
+  EXPECT_EQ(file.error->description(), "Type mismatch in line 6");
 }
 
 MoonListRow ListedOldMoon(const std::string& place, const std::string& zone) {
@@ -280,8 +303,27 @@ TEST(ResultsFileTest, DamagedFilesNameTheirFailure) {
   };
   for (const Case& c : cases) {
     const std::string text = Joined(c.lines);
-    ExpectRefused([&] { ReadResultsFile(text); }, c.number, c.line, text);
+    ExpectRefused([&] { RaiseItsError(ReadResultsFile(text)); }, c.number, c.line, text);
   }
+}
+
+// Parameter lines cut off end the reading: the places, the rows and the work file's lines
+// read before them stay.
+TEST(ResultsFileTest, CutParameterLinesEndTheReadingTheRowsStay) {
+  const std::vector<MoonListRow> rows{ListedOldMoon("Jerusalem", "UT+2"),
+                                      ListedOldMoon(CommaPlace().place.name, "UT+5.75")};
+  std::vector<std::string> lines = RecordFileLines(ResultsText(rows, InitialSearchCriteria()));
+  lines.resize(lines.size() - 2);  // the last two parameter lines are gone
+  ASSERT_EQ(lines[lines.size() - 3], "[Search Parameters]");
+  const ResultsFileContent file = ReadResultsFile(Joined(lines));
+  EXPECT_EQ(file.place2.name, CommaPlace().place.name);
+  EXPECT_EQ(file.rows, rows);
+  EXPECT_EQ(file.moonsLines, (std::vector<std::string>{"moon work line 1", "moon work line 2"}));
+  EXPECT_TRUE(file.hasParameters);
+  ASSERT_TRUE(file.error);
+  EXPECT_EQ(file.error->number(), kErrPastEndOfFile);
+  EXPECT_EQ(file.error->description(),
+            "Input past end of file in line " + std::to_string(lines.size() + 1));
 }
 
 TEST(ResultsFileTest, StepsOfZeroAsAnUnrecordedTableHoldsThemOpen) {

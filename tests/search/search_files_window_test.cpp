@@ -1,6 +1,7 @@
 // The search window's two files through the wired program: saving and opening again give
-// the same bytes, damaged files change nothing, the questions as tables of answers, and the
-// refused saves.
+// the same bytes, files damaged before their rows change nothing, files cut short open as far
+// as they are whole, the questions as tables of answers, and the refused saves.
+#include <QAbstractItemView>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -14,6 +15,7 @@
 #include "common/day_counts.h"
 #include "common/place_ranges.h"
 #include "common/program_folder.h"
+#include "generated_search_files.h"
 #include "queued_file_dialogs.h"
 #include "search_harness.h"
 
@@ -157,6 +159,7 @@ TEST_F(SearchFilesWindow, DamagedFilesChangeNothing) {
     EXPECT_TRUE(Asked(c.message)) << c.bytes;
     EXPECT_TRUE(Take() == before) << c.bytes;
   }
+  // A moladim file without records: its error, and the moons list, places and parameters stay.
   Write(ProgramFolder() / "bad.sea", "BrellQuarnet moladim file\r\n1,0,\"Jerusalem\",35.2,31.7,762,2,0\r\n");
   const Snapshot before = Take();
   messages->texts.clear();
@@ -608,6 +611,102 @@ TEST_F(SearchFilesWindow, StoredParametersTheWindowRefusesKeepItsValues) {
     EXPECT_EQ(Search().control("nearStepText").text, "5");
     EXPECT_EQ(Search().moonsList().rowCount(), 3);  // the opening went on
   }
+}
+
+// A file cut short, opened by its button after a whole file: its whole rows, and none of the
+// other file's, fill the list, and then the error box names the line where the reading ended.
+// A moladim file cut inside its last record (the fourth, or the only one), with step 2 to
+// follow at once: the work file holds the whole records and step 2 does not start.
+TEST_F(SearchFilesWindow, ACutMoladimFileOpenedAfterAWholeOneShowsItsOwnWholeRows) {
+  ProgramState& s = programState();
+  s.place1.name = "Jerusalem";
+  s.place1.timeZone = 2;
+  s.daylightSaving = 0;
+  s.prefs.autoRun = 1;
+  int stepTwo = 0;
+  Search().runStepTwo = [&] { ++stepTwo; };
+  Write(ProgramFolder() / "whole.sea", MoladimFixture(1, "Jerusalem", "2", 0));
+  const struct {
+    int records, line;
+  } cases[] = {{4, 6}, {1, 3}};
+  for (const auto& [records, line] : cases) {
+    SCOPED_TRACE(records);
+    dialogs->opens = {InFolder("whole.sea")};
+    Click("openMoladimButton");
+    ASSERT_EQ(Search().moladimList().rowCount(), 1);
+    ASSERT_EQ(Search().moladimList().text(0, 0), "Tishrey, 5784");
+    ASSERT_EQ(stepTwo, 1);
+
+    const std::vector<MoladListRow> rows =
+        WriteGeneratedMoladimFile(InFolder("cut.sea"), records);
+    const std::vector<std::string> lines = CrLfLines(Bytes(ProgramFolder() / "cut.sea"));
+    ASSERT_EQ(lines.size(), std::size_t(2 + records));
+    std::vector<std::string> cut = lines;
+    cut.back().resize(cut.back().size() / 2);
+    Write(ProgramFolder() / "cut.sea", CrLfText(cut));
+    messages->texts.clear();
+    dialogs->opens = {InFolder("cut.sea")};
+    Click("openMoladimButton");
+
+    const ResultList& list = Search().moladimList();
+    ASSERT_EQ(list.rowCount(), records - 1);
+    for (int r = 0; r < records - 1; ++r) {
+      const MoladListRow& row = rows[std::size_t(r)];
+      EXPECT_EQ((std::vector<std::string>{list.text(r, 0), list.text(r, 1), list.text(r, 2),
+                                          list.text(r, 3), list.text(r, 4)}),
+                (std::vector<std::string>{row.label, row.date, row.time, row.zone,
+                                          row.difference}));
+    }
+    EXPECT_EQ(Child<QAbstractItemView>(Window(), "moladimList")->model()->rowCount(),
+              records - 1);
+    EXPECT_EQ(s.searchProgress.moladIndex, records - 1);
+    EXPECT_EQ(Bytes(ProgramFolder() / "Search.txt"),
+              CrLfText({lines.begin() + 2, lines.end() - 1}));
+    EXPECT_EQ(messages->texts,
+              std::vector<std::string>{
+                  "Error encountered in opening file:\nError Number:  13\nType mismatch in line " +
+                  std::to_string(line) +
+                  "\n(A file error probably indicates an incompatible file format-try editing "
+                  "the file.)"});
+    EXPECT_EQ(stepTwo, 1);
+    stepTwo = 0;
+  }
+}
+
+// A results file whose last two parameter lines are cut off: its rows fill the list in place
+// of the whole file's, no parameters question comes, and the parameters in force stay (a save
+// writes them).
+TEST_F(SearchFilesWindow, AResultsFileCutInItsParametersOpenedAfterAWholeOneShowsItsOwnRows) {
+  FixtureResults();
+  dialogs->saves = {InFolder("whole.ser")};
+  Search().saveMoons();
+  const std::vector<MoonListRow> rows = WriteGeneratedResultsFile(InFolder("cut.ser"), 7);
+  std::vector<std::string> lines = CrLfLines(Bytes(ProgramFolder() / "cut.ser"));
+  lines.resize(lines.size() - 2);
+  ASSERT_EQ(lines[lines.size() - 3], "[Search Parameters]");
+  Write(ProgramFolder() / "cut.ser", CrLfText(lines));
+  const SearchParamTable inForce = programState().searchParams;
+
+  dialogs->opens = {InFolder("whole.ser")};
+  Click("openMoonsButton");
+  ASSERT_EQ(Search().moonsList().rowCount(), 3);
+  ASSERT_EQ(Search().moonsList().text(0, 2), "Adar II, 5784");
+  messages->texts.clear();
+  messages->answers = {Answer::No};  // do not save the list shown first
+  dialogs->opens = {InFolder("cut.ser")};
+  Click("openMoonsButton");
+
+  EXPECT_EQ(Search().moonRows(), rows);
+  EXPECT_EQ(Child<QAbstractItemView>(Window(), "moonsList")->model()->rowCount(), 7);
+  ASSERT_EQ(messages->texts.size(), 2u);
+  EXPECT_TRUE(Asked("Do you want to first save the present search results"));
+  EXPECT_EQ(messages->texts[1],
+            "Error encountered in opening file:\nError Number:  62\nInput past end of file in "
+            "line " + std::to_string(lines.size() + 1) +
+                "\n(A file error probably indicates an incompatible file format--try editing "
+                "the file.)");
+  EXPECT_TRUE(programState().searchParams == inForce);
+  EXPECT_TRUE(programState().searchProgress.resultsSearchParams == inForce);
 }
 
 // A results file of an older version, whose place name is in the Hebrew code page

@@ -1,15 +1,22 @@
 #pragma once
-// The wired program offscreen with its search window open, driven without waiting: the
-// program's clock is ticked by hand while its timer runs, up to a cap that fails the test.
+// The wired program offscreen with its search window open, driven without waiting: its
+// buttons clicked, the program's clock ticked by hand while its timer runs, up to a cap that
+// fails the test.
 // Message boxes go to the collecting fake; "today" is fixed.
 #include <QCoreApplication>
 #include <QDate>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
 #include <string>
 
+#include "platform/window_tools.h"
 #include "search/search_controller.h"
+#include "search/search_window.h"
 #include "shell/main_window.h"
 #include "shell/search_wiring.h"
 #include "shell/wired_program_fixture.h"
+#include "support/widget_clicks.h"
 
 namespace bq::test {
 
@@ -25,6 +32,19 @@ class SearchHarness : public WiredProgramTest {
   }
 
   SearchController& Search() { return searchController(); }
+  SearchWindow* Window() {
+    return qobject_cast<SearchWindow*>(FindLoadedWindow("BrellSearchfm"));
+  }
+  // A click on a button of the search window, its page brought forward first.
+  void Click(const char* name) {
+    SearchWindow* w = Window();
+    auto* button = Child<QPushButton>(w, name);
+    ASSERT_TRUE(button);
+    auto* tabs = Child<QTabWidget>(w, "searchTabs");
+    for (int i = 0; i < tabs->count(); ++i)
+      if (tabs->widget(i)->isAncestorOf(button)) tabs->setCurrentIndex(i);
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
 
   // Chooses the span from `startMonth` of `startYear` to `endMonth` of `endYear` by the
   // month names the lists show.

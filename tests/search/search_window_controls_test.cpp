@@ -74,9 +74,6 @@ class SearchWindowControls : public SearchHarness {
     if (SearchWindow* w = Window()) w->close();
     SearchHarness::TearDown();
   }
-  SearchWindow* Window() {
-    return qobject_cast<SearchWindow*>(FindLoadedWindow("BrellSearchfm"));
-  }
   template <class T>
   T* Get(const char* name) { return Child<T>(Window(), name); }
   QTabWidget* Tabs() { return Get<QTabWidget>("searchTabs"); }

@@ -134,19 +134,6 @@ class StepTwoSearch : public SearchHarness {
     QTest::mouseClick(places->acceptButton(), Qt::LeftButton);
     ASSERT_EQ(programState().place(column).name, place.name);
   }
-  SearchWindow* Window() {
-    return qobject_cast<SearchWindow*>(FindLoadedWindow("BrellSearchfm"));
-  }
-  // A click on a button of the search window, its page brought forward first.
-  void Click(const char* name) {
-    SearchWindow* w = Window();
-    auto* button = Child<QPushButton>(w, name);
-    ASSERT_TRUE(button);
-    auto* tabs = Child<QTabWidget>(w, "searchTabs");
-    for (int i = 0; i < tabs->count(); ++i)
-      if (tabs->widget(i)->isAncestorOf(button)) tabs->setCurrentIndex(i);
-    QTest::mouseClick(button, Qt::LeftButton);
-  }
   std::string Row(int row, int column) { return Search().moonsList().text(row, column); }
   // Every picture and text of the moons list, row by row, the texts without the outer blanks
   // that a file's columns do not keep.

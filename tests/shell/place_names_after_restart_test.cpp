@@ -3,6 +3,7 @@
 // while a place from the list keeps its list position and name; a kept name that no place could
 // bear, as a hand-edited or damaged settings file or place list may hold, is not taken and costs
 // the start nothing.
+#include <QAbstractItemView>
 #include <QSettings>
 #include <algorithm>
 #include <fstream>
@@ -386,6 +387,51 @@ TEST_F(PlaceNamesAfterRestartTest, ADamagedLineNewSinceTheLastReadingIsToldByIts
   PlayToItsEnd("mnuDemos3");
   EXPECT_EQ(told, (std::vector<std::string>{told[0], OneDamagedLine(2, "Type mismatch"),
                                             OneDamagedLine(10, "Type mismatch")}));
+}
+
+// A place list that an editor saved with a byte-order mark first reads as it does without
+// one: nothing is told, its first record, Abidjan, is offered and taken with its values, and
+// Append to Places List keeps it first.
+TEST_F(PlaceNamesAfterRestartTest, AByteOrderMarkBeforeThePlaceListIsNoPartOfItsFirstLine) {
+  Exit();
+  const std::string list = ReadAll(PathOf(kPlaceListFile));
+  std::ofstream(ProgramFile(kPlaceListFile), std::ios::binary) << "\xEF\xBB\xBF" << list;
+  messages->texts.clear();
+  ASSERT_TRUE(StartAgain());
+  for (const std::string& text : messages->texts)
+    EXPECT_EQ(text.find("brellworl.sav"), std::string::npos) << text;
+
+  PlacesDialog* places = OpenPlaces();
+  ASSERT_TRUE(places);
+  QComboBox* names = places->nameBox(0);
+  ASSERT_EQ(names->itemText(0), "Abidjan");
+  names->showPopup();
+  const QModelIndex row = names->model()->index(0, 0);
+  names->view()->scrollTo(row);
+  QTest::mouseClick(names->view()->viewport(), Qt::LeftButton, {},
+                    names->view()->visualRect(row).center());
+  EXPECT_EQ(places->box(0, PlacesController::kLongitude)->text(), "-4.03333");
+  EXPECT_EQ(places->box(0, PlacesController::kLatitude)->text(), "5.31667");
+  QTest::mouseClick(places->acceptButton(), Qt::LeftButton);
+  EXPECT_EQ(programState().place1.name, "Abidjan");
+  EXPECT_EQ(programState().place1.listIndex, 1);
+
+  places = OpenPlaces();
+  ASSERT_TRUE(places);
+  QLineEdit* typed = places->nameBox(0)->lineEdit();
+  typed->selectAll();
+  QTest::keyClicks(typed, "Probe Hill");
+  QLineEdit* longitude = places->box(0, PlacesController::kLongitude);
+  longitude->selectAll();
+  QTest::keyClicks(longitude, "34.9");
+  messages->answers = {MessageBoxes::Answer::Yes};
+  QTest::mouseClick(places->appendButton(0), Qt::LeftButton);
+  ASSERT_EQ(programState().place1.name, "Probe Hill");
+  const std::string appended = ReadAll(PathOf(kPlaceListFile));
+  EXPECT_EQ(appended.rfind("\"Abidjan\",-4.03333,5.31667,0,0\r\n", 0), 0u);
+  EXPECT_NE(appended.find("\r\n\"Probe Hill\",34.9,5.31667,0,0\r\n"), std::string::npos);
+  for (const std::string& text : messages->texts)
+    EXPECT_EQ(text.find("brellworl.sav"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -12,8 +12,11 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimeEdit>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gmock/gmock.h>
+#include <sstream>
 
 #include "dialogs/time_date_controller.h"
 #include "dialogs/view_orientation_window.h"
@@ -99,6 +102,40 @@ TEST_F(SettingsWindowsTest, PickingTheMoladOfTishrey5784MovesTheDisplayedInstant
     const PanelStatusBar* firstPlaceBar = window->statusBarNumber(2);
     EXPECT_EQ(firstPlaceBar->panelText(5), "Friday   09/15/2023");
     EXPECT_EQ(firstPlaceBar->panelText(6), barTime);
+  }
+  EXPECT_THAT(messages->texts, ::testing::IsEmpty());
+}
+
+// "Moladim.txt" as an editor saves it, with a byte-order mark first: Go to molad moves the
+// display to the chosen month's molad (Tishrey 5784 at 5:49:00, Cheshvan 29 d 12 h 44 min 3 s
+// later at 18:33:03, both at UT+2.35: 21 minutes earlier in zone 2) and tells of no damage.
+TEST_F(SettingsWindowsTest, GoToMoladReadsAMoladimListFileSavedWithAByteOrderMark) {
+  ASSERT_TRUE(Start());
+  ASSERT_EQ(programState().place1.timeZone, 2.0f);
+  shellHooks().ephemerals = cycle;
+  QWidget* timeDate = Open(kTimeDateButton, "BrellTimedatefm");
+  auto* years = Child<QComboBox>(timeDate, "cmbMoladim");
+  QTest::keyClicks(years, "5784");
+  ASSERT_EQ(years->currentText(), "5784");
+  const std::filesystem::path file = programFolder.path() / "Moladim.txt";
+  std::ostringstream written;
+  written << std::ifstream(file, std::ios::binary).rdbuf();
+  ASSERT_EQ(written.str().rfind("\"Sep-15-2023\",\"05:49:00\"\r\n", 0), 0u);
+  std::ofstream(file, std::ios::binary) << "\xEF\xBB\xBF" << written.str();
+
+  const struct {
+    int row;
+    const char *date, *time;
+  } months[] = {{0, "09/15/2023", "05:28:00"}, {1, "10/14/2023", "18:12:03"}};
+  auto* moladim = Child<QListView>(timeDate, "lstMoladim");
+  for (const auto& [row, date, time] : months) {
+    SCOPED_TRACE(row);
+    programState().instant.displayedDate = "01/01/2000";
+    const QRect line = moladim->visualRect(moladim->model()->index(row, 0));
+    QTest::mouseClick(moladim->viewport(), Qt::LeftButton, {}, line.center());
+    QTest::mouseClick(Child<QPushButton>(timeDate, "cmdGoMolad"), Qt::LeftButton);
+    EXPECT_EQ(programState().instant.displayedDate, date);
+    EXPECT_EQ(programState().instant.displayedTime, time);
   }
   EXPECT_THAT(messages->texts, ::testing::IsEmpty());
 }
