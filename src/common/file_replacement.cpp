@@ -122,7 +122,15 @@ std::string NameUnnamedFile(int fd, const fs::path& file) {
 
 }  // namespace
 
+void RequireWritable(const fs::path& file) {
+  struct stat status {};
+  if (::stat(file.c_str(), &status) != 0) return;  // a new file: the folder decides
+  if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(file.c_str(), W_OK) != 0)
+    FailToWrite();
+}
+
 FileReplacement::FileReplacement(fs::path file) : file_(std::move(file)) {
+  RequireWritable(file_);
   fd_ = OpenUnnamedFile(file_);
   if (fd_ < 0) {
     named_ = file_.string() + std::string(kTemporaryMark) + "XXXXXX";

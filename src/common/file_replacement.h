@@ -11,8 +11,9 @@ namespace bq {
 // `file` is always either the old one or the whole new one. The new version has no name while
 // it is written where the system allows it (an unnamed file in the same folder); elsewhere it
 // is written as "<name>.~XXXXXX" beside `file`. Either way, a kill between writing and renaming
-// can leave "<name>.~XXXXXX", which the next replacement of the same file removes. Every
-// failure raises ProgramError 75 (path/file access error) and leaves `file` as it was.
+// can leave "<name>.~XXXXXX", which the next replacement of the same file removes. A `file`
+// that cannot be written (RequireWritable) is not replaced. Every failure raises ProgramError 75
+// (path/file access error) and leaves `file` as it was.
 class FileReplacement {
  public:
   explicit FileReplacement(std::filesystem::path file);
@@ -33,6 +34,12 @@ class FileReplacement {
   std::string named_;  // the named temporary file; empty while the new version has no name
   int fd_ = -1;
 };
+
+// Raises ProgramError 75 (path/file access error) when `file` exists and cannot be written:
+// this user may not write it, or its mode lets nobody write it (made read-only, it is left
+// alone by root too, whom no permission stops). That the folder would allow a new file to be
+// renamed over it does not count: a read-only file is the user's word that it stays as it is.
+void RequireWritable(const std::filesystem::path& file);
 
 // Replaces `file` with `bytes` as above.
 void ReplaceFileContents(const std::filesystem::path& file, std::string_view bytes);

@@ -47,10 +47,15 @@ std::vector<int> ResortPlaceListFile() {
   std::vector<std::string> sorted;
   for (const int former : order) sorted.push_back(lines[std::size_t(former)].text);
 
+  const std::filesystem::path file = ProgramFile(kPlaceListFile);
+  RequireWritable(file);
   const std::filesystem::path temp = ProgramFile(kPlaceListTempFile);
   WritePlaceListLines(sorted, temp);
   std::error_code error;
-  std::filesystem::rename(temp, ProgramFile(kPlaceListFile), error);
+  // The sorted copy keeps the list's mode, as every replaced file does.
+  const std::filesystem::perms mode = std::filesystem::status(file, error).permissions();
+  if (!error) std::filesystem::permissions(temp, mode, error);
+  if (!error) std::filesystem::rename(temp, file, error);
   if (error) {
     const std::string why = error.message();
     std::filesystem::remove(temp, error);

@@ -19,7 +19,8 @@ void WritePlaceListLines(const std::vector<std::string>& lines, const std::files
 // copied unchanged and exactly once (equal names keep their file order); a line that the
 // loader cannot read (LoadPlaceList) stays where it stands, and the others are sorted around
 // it. Returns, for each position in the list, the entry's former position there. A file that
-// cannot be read raises ProgramError and stays as it was.
+// cannot be read or written (RequireWritable) raises ProgramError and stays as it was; the
+// sorted file keeps the former one's mode.
 std::vector<int> ResortPlaceListFile();
 
 }  // namespace bq

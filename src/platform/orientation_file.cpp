@@ -119,7 +119,7 @@ bool IsTimeText(const std::string& text) {
   return min <= 59 && s <= 59 && (h <= 23 || (h == 24 && min == 0 && s == 0));
 }
 
-// Reads the fields of the file into variables, each checked; keeps the first failure.
+// Reads the fields of the file into variables, each checked, up to the first failure.
 class OrientationReader {
  public:
   explicit OrientationReader(const std::string& content) {
@@ -132,7 +132,10 @@ class OrientationReader {
   }
 
   // Field `field` (from 0) of line `line` (from 1); error 62 when the file has no such field.
+  // Nothing once a field has failed: the fields after it are out of step with their variables
+  // (a blank line or a decimal comma shifts them), so they keep their values.
   std::optional<std::string> text(int line, int field) {
+    if (failure_) return std::nullopt;
     if (line > static_cast<int>(lines_.size())) return fail(kErrPastEndOfFile, line);
     const auto fields = SplitFields(lines_[line - 1]);
     if (field >= static_cast<int>(fields.size())) return fail(kErrPastEndOfFile, line);

@@ -12,9 +12,10 @@ inline constexpr const char* kOrientationFile = "orient.sav";
 // coordinates in the settings store (KeepPlaceNames); mode 1 reads the file back into the same
 // variables (names aside); other modes do nothing. Reading checks every field: a missing,
 // unreadable or out-of-range field, or a search criterion the search window would refuse
-// (SearchCellAccepted), keeps the variable's previous value and reading goes on; the first such
-// field is reported once (error 62, 13 or 380 "in procedure SaveOrient of Module Module1"). A
-// file that cannot be written or opened is reported too (75 or 53).
+// (SearchCellAccepted), ends the reading and is reported once
+// (error 62, 13 or 380 "in procedure SaveOrient of Module Module1"); the fields read before it
+// keep their new values, that one and the rest their previous ones. A file that cannot be
+// replaced (FileReplacement) or opened is reported too (75 or 53).
 void SaveOrient(std::int16_t mode);
 
 }  // namespace bq

@@ -125,11 +125,12 @@ void RenewPlaceNames(DisplayApplier& window) {
 void ReadSavedPreferences(std::int16_t mode, DisplayApplier& window) {
   ProgramState& m = programState();
   const bool recorded = FileExists(ProgramFile(kOrientationFile));
+  // At start-up, what a damaged file does not give comes from the built-in state, as without
+  // the file; after a script it stays as it is.
+  if (mode == 0 || !recorded) TakeBuiltInState();
   if (recorded) {
     SaveOrient(1);
     TakeRecordedState();
-  } else {
-    TakeBuiltInState();
   }
   // A played script may have moved a place and ended on the same date: the next recompute
   // samples both places' daily paths anew, whichever state came back.

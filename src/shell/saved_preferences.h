@@ -6,7 +6,8 @@
 
 namespace bq {
 
-// Reads the orientation file (or, without one, sets the built-in instant, places and views),
+// Reads the orientation file (at start-up over the built-in instant, places and views, which
+// stay where a damaged field ended the reading; without a file those alone), then
 // section "Options" of the store and "Automatic Updates", then sets the clock step, the
 // search criteria in force, the clock timer's interval, and the place list with the places'
 // names (a place not from the list takes the name kept beside its coordinates, KeptPlaceName).

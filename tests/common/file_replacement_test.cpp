@@ -39,6 +39,39 @@ TEST_F(FileReplacementTest, PermissionsAreThoseOfANewFileOrOfTheFileReplaced) {
   EXPECT_EQ(fs::status(kept).permissions(), fs::perms(0640));
 }
 
+// A file whose mode lets nobody write it, or this user not, stays as it is, contents and mode,
+// whoever runs the program (root, whom no permission stops, too); one that some write bit
+// leaves writable to this user is replaced.
+TEST_F(FileReplacementTest, AReadOnlyFileIsLeftAsItIs) {
+  namespace fs = std::filesystem;
+  const auto file = folder_.path() / "orient.sav";
+  const struct {
+    unsigned mode;
+    bool replaced;
+  } cases[] = {{0444, false}, {0400, false}, {0555, false},
+               {0644, true},  {0600, true},  {0200, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.mode));
+    fs::remove(file);
+    folder_.write("orient.sav", "old\r\n");
+    fs::permissions(file, fs::perms(c.mode));
+    if (c.replaced) {
+      EXPECT_NO_THROW(ReplaceFileContents(file, "new\r\n"));
+    } else {
+      try {
+        ReplaceFileContents(file, "new\r\n");
+        ADD_FAILURE() << "no error";
+      } catch (const ProgramError& error) {
+        EXPECT_EQ(error.number(), kErrPathFileAccess);
+      }
+    }
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms(c.mode));
+    EXPECT_EQ(folder_.names(), std::set<std::string>{"orient.sav"});
+    fs::permissions(file, fs::perms(0600));  // readable, whoever runs the test
+    EXPECT_EQ(Contents(file), c.replaced ? "new\r\n" : "old\r\n");
+  }
+}
+
 // The file is never written in place: a reader that opened the old file still reads all of
 // it, the name then holds all of the new one, and no temporary file stays behind.
 TEST_F(FileReplacementTest, TheOldFileIsReplacedWholeNotOverwritten) {

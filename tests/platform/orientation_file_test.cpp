@@ -114,6 +114,8 @@ struct DamagedCase {
   std::function<void(const ProgramState&)> check;
 };
 
+// The first damaged field ends the reading: the fields before it are taken, it and the rest
+// keep their earlier values, and it alone is reported.
 TEST_F(OrientationFileTest, DamagedFilesKeepEarlierValuesAndSayWhereOnce) {
   const ProgramState earlier;  // the fresh start's values stand for "earlier" here
   const RecordedState& was = earlier.recorded;
@@ -161,7 +163,7 @@ TEST_F(OrientationFileTest, DamagedFilesKeepEarlierValuesAndSayWhereOnce) {
        [](const ProgramState& m) {
          EXPECT_EQ(m.recorded.recordedClockInterval, 1000);
          EXPECT_EQ(m.recorded.recordedTimeLapseFields[1], 3);
-         EXPECT_EQ(m.recorded.recordedPlace1ViewAzimuth, 123);  // reading went on
+         EXPECT_EQ(m.recorded.recordedPlace1ViewAzimuth, 270);  // reading ended there
        }},
       {"interval of 0 ms", [](auto& lines) { lines[3] = "3,4,5,6,2,0"; },
        "Error 380 (Invalid property value at line 4 of orient.sav) in procedure SaveOrient of "
@@ -176,8 +178,9 @@ TEST_F(OrientationFileTest, DamagedFilesKeepEarlierValuesAndSayWhereOnce) {
       {"negative and too large step fields", [](auto& lines) { lines[3] = "-1,40000,5,6,2,250"; },
        "Error 380 (Invalid property value at line 4 of orient.sav) in procedure SaveOrient of "
        "Module Module1",
-       [](const ProgramState& m) {
-         EXPECT_EQ(m.recorded.recordedTimeLapseFields, (std::array<std::int16_t, 6>{0, 0, 1, 5, 6, 2}));
+       [&](const ProgramState& m) {
+         EXPECT_EQ(m.recorded.recordedTimeLapseFields, was.recordedTimeLapseFields);
+         EXPECT_EQ(m.recorded.recordedClockInterval, 1000);
        }},
       {"view codes outside the 19 bodies", [](auto& lines) { lines[10] = "-21,3"; },
        "Error 380 (Invalid property value at line 11 of orient.sav) in procedure SaveOrient of "
@@ -191,14 +194,15 @@ TEST_F(OrientationFileTest, DamagedFilesKeepEarlierValuesAndSayWhereOnce) {
        "Module Module1",
        [](const ProgramState& m) {
          EXPECT_EQ(m.recorded.recordedPlace1ViewMode, 0);
-         EXPECT_EQ(m.recorded.recordedPlace2ViewMode, -20);
+         EXPECT_EQ(m.recorded.recordedPlace2ViewMode, 0);
        }},
       {"a longitude beyond the double range, not 0",
        [](auto& lines) { lines[4] = "123,1e400,40.75,10.5,-5,12"; },
        "Error 6 (Overflow at line 5 of orient.sav) in procedure SaveOrient of Module Module1",
        [](const ProgramState& m) {
+         EXPECT_EQ(m.recorded.recordedPlace1ViewAzimuth, 123);
          EXPECT_EQ(m.place1.longitude, 35.21667);
-         EXPECT_EQ(m.place1.latitude, 40.75);
+         EXPECT_EQ(m.place1.latitude, 31.78333);
        }},
       {"azimuth and latitude out of range",
        [](auto& lines) { lines[4] = "400,-73.5,95,10.5,-5,12"; },
@@ -207,7 +211,7 @@ TEST_F(OrientationFileTest, DamagedFilesKeepEarlierValuesAndSayWhereOnce) {
        [](const ProgramState& m) {
          EXPECT_EQ(m.recorded.recordedPlace1ViewAzimuth, 270);
          EXPECT_EQ(m.place1.latitude, 31.78333);
-         EXPECT_EQ(m.place1.longitude, -73.5);
+         EXPECT_EQ(m.place1.longitude, 35.21667);
        }},
       {"impossible date and hour",
        [](auto& lines) {
@@ -219,25 +223,27 @@ TEST_F(OrientationFileTest, DamagedFilesKeepEarlierValuesAndSayWhereOnce) {
        [&](const ProgramState& m) {
          EXPECT_EQ(m.recorded.recordedDate, was.recordedDate);
          EXPECT_EQ(m.recorded.recordedTime, was.recordedTime);
-         EXPECT_EQ(m.recorded.recordedClockInterval, 250);
+         EXPECT_EQ(m.recorded.recordedClockInterval, 1000);
        }},
       {"letters for a zone", [](auto& lines) { lines[5] = "321,139.6917,35.6895,40,JST,0"; },
        "Error 13 (Type mismatch at line 6 of orient.sav) in procedure SaveOrient of Module "
        "Module1",
-       [](const ProgramState& m) {
+       [&](const ProgramState& m) {
          EXPECT_EQ(m.place2.timeZone, 2.0f);
          EXPECT_EQ(m.place2.longitude, 139.6917);
+         EXPECT_EQ(m.recorded.recordedSearchParams.cells, was.recordedSearchParams.cells);
        }},
       {"line 9 one number short", [](auto& lines) { lines[8] = "1,12,1,0,1,9,48"; },
        "Error 62 (Input past end of file at line 9 of orient.sav) in procedure SaveOrient of "
        "Module Module1",
-       [](const ProgramState& m) {
+       [&](const ProgramState& m) {
          EXPECT_EQ(m.recorded.recordedSearchParams.cells[28], 48);
          EXPECT_EQ(m.recorded.recordedSearchParams.cells[32], 0);
-         EXPECT_EQ(m.recorded.recordedSearchParams.cells[33], 10);
+         EXPECT_EQ(m.recorded.recordedSearchParams.cells[33], was.recordedSearchParams.cells[33]);
+         EXPECT_EQ(m.recorded.recordedPlace2ViewMode, 0);
        }},
       // Values the search window never lets in: no option button gives 3, and a step under a
-      // second never moves the clock. Each keeps its earlier value; the first is reported.
+      // second never moves the clock. The first ends the reading there and is reported.
       {"a molad option of 3 and a step of 1e-300 minutes",
        [](auto& lines) {
          lines[6] = "1,0.5,0,1,1,1,2.5,3.5,4.5,5.5,3";
@@ -249,10 +255,47 @@ TEST_F(OrientationFileTest, DamagedFilesKeepEarlierValuesAndSayWhereOnce) {
          const auto& cells = m.recorded.recordedSearchParams.cells;
          EXPECT_EQ(cells[10], was.recordedSearchParams.cells[10]);
          EXPECT_EQ(cells[9], 5.5);
-         EXPECT_EQ(cells[21], 1);
+         EXPECT_EQ(cells[21], was.recordedSearchParams.cells[21]);
+         EXPECT_EQ(cells[34], was.recordedSearchParams.cells[34]);
+       }},
+      {"a step of 1e-300 minutes", [](auto& lines) { lines[9] = "10,20,1e-300,0.001"; },
+       "Error 380 (Invalid property value at line 10 of orient.sav) in procedure SaveOrient of "
+       "Module Module1",
+       [&](const ProgramState& m) {
+         const auto& cells = m.recorded.recordedSearchParams.cells;
          EXPECT_EQ(cells[34], 20);
          EXPECT_EQ(cells[35], was.recordedSearchParams.cells[35]);
          EXPECT_EQ(cells[36], was.recordedSearchParams.cells[36]);
+         EXPECT_EQ(m.recorded.recordedPlace1ViewMode, 0);
+       }},
+      // Hand edits that put every later field out of step with its variable: nothing after the
+      // first field that fails is taken.
+      {"a blank line after line 3",
+       [](auto& lines) { lines.insert(lines.begin() + 3, ""); },
+       "Error 13 (Type mismatch at line 4 of orient.sav) in procedure SaveOrient of Module "
+       "Module1",
+       [&](const ProgramState& m) {
+         EXPECT_EQ(m.recorded.recordedTime, "05:06:07");
+         EXPECT_EQ(m.recorded.recordedTimeLapseFields, was.recordedTimeLapseFields);
+         EXPECT_EQ(m.place1.longitude, 35.21667);
+         EXPECT_EQ(m.place1.listIndex, 0);
+         EXPECT_EQ(m.place2.longitude, 35.21667);
+         EXPECT_EQ(m.recorded.recordedSearchParams.cells, was.recordedSearchParams.cells);
+       }},
+      {"decimal commas in line 5",
+       [](auto& lines) { lines[4] = "123,-73,5,40,75,10,5,-5,12"; },
+       "Error 380 (Invalid property value at line 5 of orient.sav) in procedure SaveOrient of "
+       "Module Module1",
+       [&](const ProgramState& m) {
+         // -73 and 5 are a longitude and a latitude; 40 m; 75 is no zone.
+         EXPECT_EQ(m.recorded.recordedPlace1ViewAzimuth, 123);
+         EXPECT_EQ(m.place1.longitude, -73);
+         EXPECT_EQ(m.place1.latitude, 5);
+         EXPECT_EQ(m.place1.height, 40);
+         EXPECT_EQ(m.place1.timeZone, 2.0f);
+         EXPECT_EQ(m.place1.listIndex, 0);
+         EXPECT_EQ(m.place2.longitude, 35.21667);
+         EXPECT_EQ(m.recorded.recordedSearchParams.cells, was.recordedSearchParams.cells);
        }},
       {"a molad option of 40000", [](auto& lines) { lines[7] = "1,0.25,1,0,1,0,6.5,7.5,8.5,9.5,40000"; },
        "Error 380 (Invalid property value at line 8 of orient.sav) in procedure SaveOrient of "

@@ -80,7 +80,8 @@ TEST_F(StoredStartTest, TheMainWindowOpensAsTheEarlierRunLeftIt) {
 
 // Search criteria that the search window would refuse (no option button gives a molad option
 // of 3; a step of 1e-300 minutes never moves the clock, so the search would never end) are
-// reported, naming the line, and the window keeps its own values.
+// reported, naming the line, and the window keeps its own values: the first ends the reading,
+// so the steps after it keep theirs too.
 TEST_F(StoredStartTest, SearchCriteriaTheSearchWindowRefusesKeepItsValues) {
   RecordedState& recorded = programState().recorded;
   recorded.recordedSearchParams.cells[10] = 3;
@@ -98,13 +99,13 @@ TEST_F(StoredStartTest, SearchCriteriaTheSearchWindowRefusesKeepItsValues) {
   const SearchParamTable& p = programState().searchParams;
   EXPECT_EQ(p.cells[10], initial.cells[10]);
   EXPECT_EQ(p.cells[33], initial.cells[33]);
-  EXPECT_EQ(p.cells[34], 45);
+  EXPECT_EQ(p.cells[34], initial.cells[34]);
 
   window->menuItem("mnuSearch")->trigger();
   SearchController& search = searchController();
   EXPECT_EQ(search.control("firstLitFractionOption").value, 1);
   EXPECT_EQ(search.control("nearStepText").text, "5");
-  EXPECT_EQ(search.control("mediumStepText").text, "45");
+  EXPECT_EQ(search.control("mediumStepText").text, "30");
 }
 
 // Damaged constellation files leave the sky without figures; start-up goes on silently.
