@@ -29,9 +29,9 @@ QLabel* SplashCopyrightLabel() {
   return splashHooks().copyrightLabel ? splashHooks().copyrightLabel() : nullptr;
 }
 
-// The top left corner for the offer, placed at `offer`, where it stands clear of the splash:
-// a window manager may stack the offer, a window of the main window's, under the splash kept
-// on top. Below the splash, or above it where the screen ends first.
+// The top left corner for the offer, placed at `offer`, where it stands clear of the splash,
+// so that the splash with its OK stays in sight beside it. Below the splash, or above it where
+// the screen ends first.
 QPoint ClearOfSplash(QRect offer, const QRect& splash, const QRect& screen) {
   constexpr int kGap = 8;
   if (!offer.intersects(splash)) return offer.topLeft();
@@ -165,7 +165,7 @@ void UpdateWindow::offerUpdate(const QString& text) {
   // that its OK can close the offer; the offer stays in front of it (eventFilter).
   if (splashLabel) splashLabel->window()->installEventFilter(this);
   setWindowModality(Qt::WindowModal);
-  ShowAboveKeptOnTop(*this);
+  comeToTheFront();
 }
 
 // The splash brought forward (a click on it), or closed, while the offer waits for its answer
@@ -173,8 +173,17 @@ void UpdateWindow::offerUpdate(const QString& text) {
 bool UpdateWindow::eventFilter(QObject* watched, QEvent* event) {
   if (loaded_ && isVisible() &&
       (event->type() == QEvent::WindowActivate || event->type() == QEvent::Hide))
-    ShowAboveKeptOnTop(*this);
+    comeToTheFront();
   return QDialog::eventFilter(watched, event);
+}
+
+// A window manager may raise the main window when asked to raise the offer, a window modal to
+// it, and so leave the offer under the splash when both are kept on top. The splash, still kept
+// on top of the main window, goes to the back of the topmost band, under the offer wherever the
+// user drags it.
+void UpdateWindow::comeToTheFront() {
+  ShowAboveKeptOnTop(*this);
+  if (QLabel* splashLabel = SplashCopyrightLabel()) splashLabel->window()->lower();
 }
 
 void UpdateWindow::startUpdate() {

@@ -67,6 +67,8 @@ class UpdateWindow : public QDialog {
   // Shows the offer of version `text`, modal to the main window and on top, centred on the
   // screen but clear of the splash where the splash is up.
   void offerUpdate(const QString& text);
+  // Shows the offer raised and active, with the splash behind it.
+  void comeToTheFront();
   // The splash's lblCopyright shows the hint while the check runs, then its own text again.
   void hintOnSplash();
   void restoreSplashLabel();

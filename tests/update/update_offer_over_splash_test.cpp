@@ -1,15 +1,18 @@
 // The update offer over the splash at the program's own start-up. Clicks and keys go through
 // the window system's queue, where a modal window holds back the input of the windows it
 // blocks: the splash's OK closes the offer and the splash and start-up goes on; the splash
-// clicked or brought forward leaves the offer in front with the keyboard; the offer's own
-// buttons and Escape still answer it.
+// clicked or brought forward, or the offer dragged onto the splash, leaves the offer in front
+// with the keyboard and the splash behind it, still kept on top; the offer's own buttons and
+// Escape still answer it.
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/preferences_store.h"
 #include "shell/splash_window.h"
@@ -37,6 +40,36 @@ class BlockedWatch : public QObject {
     return false;
   }
 };
+
+// The windows the program raises or lowers, in order: the offscreen window system keeps no
+// stack, so this is what a test can see of one.
+class RestackWatch : public QObject {
+ public:
+  void watch(QWidget& window) { window.installEventFilter(this); }  // once, however often called
+  std::vector<QObject*> restacked;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ZOrderChange) restacked.push_back(watched);
+    return false;
+  }
+};
+
+// Whether the window system is told to keep `window` on top.
+bool KeptOnTop(const QWidget& window) {
+  return window.windowHandle() &&
+         window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+// With the splash up beside the offer: it is still kept on top (above the main window), and
+// it was sent back after the offer last came forward, so that it is behind the offer wherever
+// the offer stands.
+bool SplashBehindOffer(const RestackWatch& watch, const QWidget& offer, const QWidget* splash) {
+  if (!splash) return true;
+  const auto& order = watch.restacked;
+  return KeptOnTop(*splash) && !order.empty() && order.back() == splash &&
+         std::find(order.begin(), order.end(), &offer) != order.end();
+}
 
 // A click of the left button on `control`, delivered to its window as the window system
 // delivers it.
@@ -81,6 +114,7 @@ struct Seen {
   bool offerAfter = false;    // the offer still up after the user's action
   bool offerInFront = false;  // kept on top, the active window, with the keyboard
   bool splashAfter = false;   // the splash still up after the user's action
+  bool splashBehind = false;  // the splash behind the offer, up and after the action
   bool escapeEnded = false;   // Escape where the keyboard is ended a remaining offer
 };
 
@@ -105,12 +139,16 @@ class UpdateOfferOverSplashTest : public WiredProgramTest,
   Seen StartAndAnswer(const OfferCase& c) {
     Seen seen;
     BlockedWatch mainWatch(*window);
+    RestackWatch restacks;
     QTimer::singleShot(0, [&] {
       if (!c.splashUp && CurrentSplash()) ClickOnThePicture(*CurrentSplash());
       UpdateWindow* offer = nullptr;
       seen.offerUp = QTest::qWaitFor(
           [&] {
             offer = CurrentUpdateWindow();
+            // Watched from their loading, long before the offer shows.
+            if (offer) restacks.watch(*offer);
+            if (CurrentSplash()) restacks.watch(*CurrentSplash());
             return offer && offer->isVisible() && QApplication::activeWindow() == offer;
           },
           kShowingMs);
@@ -124,11 +162,13 @@ class UpdateOfferOverSplashTest : public WiredProgramTest,
       seen.offerClearOfSplash =
           !splash || !offer->frameGeometry().intersects(splash->frameGeometry());
       seen.mainBlocked = mainWatch.blocked;
+      seen.splashBehind = SplashBehindOffer(restacks, *offer, splash);
       c.act(splash, *offer);
       QCoreApplication::processEvents();
       seen.offerAfter = offer->loaded() && offer->isVisible();
       seen.splashAfter = CurrentSplash() && CurrentSplash()->isVisible();
       if (!seen.offerAfter) return;
+      seen.splashBehind &= SplashBehindOffer(restacks, *offer, CurrentSplash());
       seen.offerInFront =
           QTest::qWaitFor([&] { return QApplication::activeWindow() == offer; }, kShowingMs) &&
           offer->windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
@@ -155,6 +195,7 @@ TEST_P(UpdateOfferOverSplashTest, TheUserAnswersAndStartUpGoesOn) {
   EXPECT_TRUE(seen.offerModal);
   EXPECT_TRUE(seen.offerClearOfSplash);
   EXPECT_TRUE(seen.mainBlocked);
+  EXPECT_TRUE(seen.splashBehind);
   EXPECT_EQ(seen.offerAfter, c.offerStays);
   EXPECT_EQ(seen.offerInFront, c.offerStays);
   EXPECT_EQ(seen.escapeEnded, c.offerStays);
@@ -167,6 +208,9 @@ TEST_P(UpdateOfferOverSplashTest, TheUserAnswersAndStartUpGoesOn) {
   EXPECT_EQ(window->statusBarNumber(2)->panelText(6),
             "time: " + QString::fromStdString(programState().instant.displayedTime));
   EXPECT_EQ(CurrentSplash() != nullptr, c.splashStays);
+  if (CurrentSplash()) {
+    EXPECT_TRUE(KeptOnTop(*CurrentSplash()));
+  }
   EXPECT_EQ(programEnds, 0);
 }
 
@@ -189,6 +233,16 @@ INSTANTIATE_TEST_SUITE_P(
         OfferCase{"TheSplashBroughtForward", true,
                   [](SplashWindow* splash, UpdateWindow&) { BringForward(*splash); }, true,
                   true},
+        // As a window manager moves a window dragged by its title bar.
+        OfferCase{"TheOfferDraggedOntoTheSplash", true,
+                  [](SplashWindow* splash, UpdateWindow& offer) {
+                    QRect onTheSplash = offer.frameGeometry();
+                    onTheSplash.moveCenter(splash->frameGeometry().center());
+                    offer.windowHandle()->setFramePosition(onTheSplash.topLeft());
+                    EXPECT_TRUE(QTest::qWaitFor(
+                        [&] { return offer.frameGeometry() == onTheSplash; }, kShowingMs));
+                  },
+                  true, true},
         OfferCase{"TheOffersCancel", true,
                   [](SplashWindow*, UpdateWindow& offer) { ClickThroughWindow(*offer.cmdCancel()); },
                   false, true},
