@@ -170,8 +170,15 @@ void PlacesController::load() {
                          PlainNumber(r.height), PlainSingle(r.timeZone)};
   }
   secondPlaceEnabled_ = !services_.splitScreenOn || services_.splitScreenOn();
-  const bool fix = services_.gpsFix && services_.gpsFix().has_value();
-  gpsEnabled_ = {fix, fix && secondPlaceEnabled_};
+  followGpsFix();
+}
+
+void PlacesController::followGpsFix() {
+  gpsFix_ = services_.gpsFix && services_.gpsFix().has_value();
+}
+
+bool PlacesController::gpsEnabled(int p) const {
+  return gpsFix_ && (p == 0 || secondPlaceEnabled_);
 }
 
 void PlacesController::typeName(int p, const std::string& text) {
@@ -186,22 +193,32 @@ void PlacesController::confirmName(int p, const std::string& shown) {
   c.nameTyped = false;
   c.name = TrimBlanks(shown);
   c.selected = -1;
-  const bool borne = SameName(c.name, c.borneName);
-  c.borneName = c.name;
   const PlaceList& list = programState().placeList;
-  if (!borne && !c.coordinatesGiven()) {
+  const std::string borneBefore = TrimBlanks(c.borneName);
+  // The name the column bears, typed in another case, is still that name, unless a record
+  // bears it as typed: that record's name is another name.
+  const bool borne = SameName(c.name, borneBefore) &&
+                     (c.name == borneBefore ||
+                      EntryNamed(list, c.name, c, NameCase::AsWritten, Standing::Anywhere) < 0);
+  c.borneName = c.name;
+  if (borne) {
+    // Confirmed again, the name changes no box: the column stays at the record it stood at,
+    // the one bearing the name as the column bore it at the column's coordinates; a place of
+    // the user's own stays one, even beside a record whose name differs only in case.
+    const int entry = EntryNamed(list, borneBefore, c, NameCase::AsWritten, Standing::AtColumn);
+    if (entry < 0) return;
+    c.selected = entry;
+    c.name = c.borneName = list.placeListNames[std::size_t(entry)];
+    return;
+  }
+  if (!c.coordinatesGiven()) {
     chooseEntry(p, EntryNamed(list, c.name, c, NameCase::AnyCase, Standing::Anywhere));
     return;
   }
-  // The boxes stay; a record bearing the name that stands at their coordinates is the place.
+  // The boxes stay; a record bearing the name that stands at their coordinates is the place,
+  // taken whole but for the boxes given.
   const int entry = EntryNamed(list, c.name, c, NameCase::AnyCase, Standing::AtColumn);
-  if (entry < 0) return;
-  if (!borne) {
-    takeEntry(p, entry);
-    return;
-  }
-  c.selected = entry;
-  c.name = c.borneName = list.placeListNames[std::size_t(entry)];
+  if (entry >= 0) takeEntry(p, entry);
 }
 
 void PlacesController::followReloadedList() {
@@ -457,7 +474,7 @@ bool PlacesController::acceptAndRecord() {
 }
 
 void PlacesController::takeGpsFix(int p) {
-  if (!gpsEnabled_[p] || !services_.gpsFix) return;
+  if (!gpsEnabled(p) || !services_.gpsFix) return;
   const std::optional<GpsFixTexts> fix = services_.gpsFix();
   if (!fix) return;
   // The zone is written as the script and file forms write numbers: a blank before it when

@@ -42,14 +42,16 @@ class PlacesController {
   // zone, over whatever the user gave.
   void chooseEntry(int place, int index);
   // The user confirms a typed name (Enter, leaving the box, a button): `shown` is the name box's
-  // text, a completion included; blanks around it (every Unicode space) do not count. Another
-  // name than the one the column bears, typed with no coordinates given since the last choice,
-  // chooses the record bearing it (as written before one differing only in case, the one the
-  // column stands at before the first) as a pick in the drop-down does. Otherwise the boxes
-  // stay and the name stands at their coordinates, a record's only where one bearing it stands
-  // there: the name the column bears, whatever its case, changes no box; another name takes that
-  // record whole but for the boxes given since the last choice. Does nothing to a name not typed
-  // since the last choice, so that leaving the box keeps coordinates typed beside a chosen name.
+  // text, a completion included; blanks around it (every Unicode space) do not count. The name
+  // the column bears, typed again as it bears it or in a case no record bears, changes no box:
+  // a column at a record stays at it under the record's name, and a place of the user's own
+  // stays one under the name as typed, whatever record bears the name in another case. Another
+  // name, typed with no coordinates given since the last choice, chooses the record bearing it
+  // (as written before one differing only in case, the one the column stands at before the
+  // first) as a pick in the drop-down does. Otherwise the boxes stay and the name stands at
+  // their coordinates, a record's only where one bearing it stands there, taken whole but for
+  // the boxes given since the last choice. Does nothing to a name not typed since the last
+  // choice, so that leaving the box keeps coordinates typed beside a chosen name.
   void confirmName(int place, const std::string& shown);
   // The place list was read again under the open window: each column's chosen entry becomes the
   // one that now bears its name at its coordinates, none where no entry does; what the user
@@ -73,7 +75,10 @@ class PlacesController {
   // The second place's group follows the split screen; the main window sets it while open.
   bool secondPlaceEnabled() const { return secondPlaceEnabled_; }
   void setSecondPlaceEnabled(bool enabled) { secondPlaceEnabled_ = enabled; }
-  bool gpsEnabled(int place) const { return gpsEnabled_[place]; }
+  // The GPS buttons: the first with a fix, the second too while its place's group is enabled.
+  // followGpsFix asks the receiver again; it runs whenever the fix is gained or lost.
+  bool gpsEnabled(int place) const;
+  void followGpsFix();
   bool mapEnabled(int place) const;
 
  private:
@@ -102,7 +107,7 @@ class PlacesController {
   std::array<Column, 2> columns_;
   Flag acceptingNewPlace_ = 0;
   bool secondPlaceEnabled_ = true;
-  std::array<bool, 2> gpsEnabled_{false, false};
+  bool gpsFix_ = false;  // the receiver had a fix when last asked
 };
 
 }  // namespace bq

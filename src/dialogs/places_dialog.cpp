@@ -229,8 +229,8 @@ void PlacesDialog::refresh() {
     else if (w.name->currentText() != QString::fromStdString(c.name))
       w.name->setEditText(QString::fromStdString(c.name));
     for (int b = 0; b < 4; ++b) SetTextIfChanged(w.boxes[b], c.boxes[b]);
-    w.gps->setEnabled(controller_.gpsEnabled(p));
   }
+  enableGpsButtons();
   const bool second = controller_.secondPlaceEnabled();
   for (QWidget* widget : columns_[1].group) widget->setEnabled(second);
   columns_[0].map->setEnabled(controller_.mapEnabled(0));
@@ -243,6 +243,15 @@ void PlacesDialog::refresh() {
 void PlacesDialog::followReloadedList() {
   controller_.followReloadedList();
   refresh();
+}
+
+void PlacesDialog::followGpsFix() {
+  controller_.followGpsFix();
+  enableGpsButtons();
+}
+
+void PlacesDialog::enableGpsButtons() {
+  for (int p = 0; p < 2; ++p) columns_[p].gps->setEnabled(controller_.gpsEnabled(p));
 }
 
 void PlacesDialog::confirmTypedName(int place) {

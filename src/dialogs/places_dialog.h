@@ -27,6 +27,9 @@ class PlacesDialog : public QDialog {
   void setSecondPlaceEnabled(bool enabled);
   // The place list was read again under the open window: its rows and choices follow it.
   void followReloadedList();
+  // The GPS receiver gained or lost its fix under the open window: the GPS buttons follow it,
+  // and nothing else of the window changes under the user's typing.
+  void followGpsFix();
 
   QComboBox* nameBox(int place) const { return columns_[place].name; }
   QLineEdit* box(int place, PlacesController::Box box) const { return columns_[place].boxes[box]; }
@@ -59,6 +62,7 @@ class PlacesDialog : public QDialog {
   // box shows, found as the box matches names, is chosen; else the name stands as shown.
   void confirmTypedName(int place);
   void confirmTypedNames();
+  void enableGpsButtons();
 
   DialogServices& services_;
   PlacesController controller_;

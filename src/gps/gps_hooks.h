@@ -13,6 +13,9 @@ struct GpsHooks {
   // The serial ports the scan may try, port 1 first (see SystemSerialPorts).
   std::function<std::vector<std::string>()> candidatePorts;
   std::function<void(bool)> tickGpsMenu;  // the check mark of "&Connect to GPS" (mnuGPS)
+  // The fix gained, lost, or gone with the reader that held it: the places window's GPS
+  // buttons follow it.
+  std::function<void()> fixChanged;
   std::function<void()> gpsConnect;       // connectGps: loads the reader, which scans
   std::function<void()> closeReader;      // unloads the reader window GPStest
   std::function<void()> showSetup;        // shows the setup window GPSsetup

@@ -95,6 +95,7 @@ void GpsReceiver::unload() {
   loaded_ = false;
   port_->close();
   programState().gps.gpsReaderWindowOpen = 0;
+  CallHook(hooks_.fixChanged);  // a fix it held is no longer to be had
 }
 
 int GpsReceiver::OpenFirstPort() {
@@ -157,6 +158,7 @@ void GpsReceiver::gps_FixObtained() {
   state.gpsHasFix = -1;
   state.gpsFixEverObtained = -1;
   CallHook(hooks_.tickGpsMenu, true);
+  CallHook(hooks_.fixChanged);
   if (state.gpsSettings != state.gpsSavedSettings) {
     state.gpsSavedSettings = state.gpsSettings;
     SaveGpsConnectionText(state.gpsSettings);  // a store that cannot be written is passed over
@@ -167,6 +169,7 @@ void GpsReceiver::gps_FixLost() {
   GpsConnectionState& state = programState().gps;
   state.gpsHasFix = 0;
   CallHook(hooks_.tickGpsMenu, false);
+  CallHook(hooks_.fixChanged);
   CallHook(display_.FixLost);
 }
 

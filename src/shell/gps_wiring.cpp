@@ -5,6 +5,7 @@
 
 #include "common/program_state.h"
 #include "dialogs/dialog_services.h"
+#include "dialogs/places_dialog.h"
 #include "gps/gps_hooks.h"
 #include "gps/gps_reader_window.h"
 #include "gps/gps_setup_window.h"
@@ -28,6 +29,10 @@ void FillHooks() {
   hooks.tickGpsMenu = [](bool ticked) {
     if (MainWindow* main = mainWindow())
       if (QAction* item = main->menuItem("mnuGPS")) item->setChecked(ticked);
+  };
+  hooks.fixChanged = [] {
+    if (auto* places = qobject_cast<PlacesDialog*>(FindLoadedWindow("brellplacefm")))
+      places->followGpsFix();
   };
   hooks.gpsConnect = [] {
     if (MainWindow* main = mainWindow()) main->connectGps();

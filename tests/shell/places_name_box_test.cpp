@@ -720,6 +720,144 @@ TEST_F(PlacesNameBoxTest, APlaceOfTheUsersOwnStaysWhereItIsWhenItsNameIsTouched)
   }
 }
 
+// The user's own "Kwajalein" at 167.4, 9.1 (height 5, zone 11; the shipped "Kwajalein" stands
+// elsewhere), and a record "KWAJALEIN" at the same coordinates with height 0 and zone 12, made
+// by Append in the other column or by hand in the place list. The name confirmed again (an edit
+// and its undo, then Tab, Enter or a button) leaves the place the user's own, with its height and
+// zone and no list position; the record's name as it stands, or another listed name, typed there
+// chooses that record whole.
+TEST_F(PlacesNameBoxTest, ANameConfirmedAgainBesideARecordOfItInOtherCaseChangesNothing) {
+  using Answer = MessageBoxes::Answer;
+  const Expected own{"Kwajalein", 167.4, 9.1, 0, 5, 11};
+  // A stable sort without regard to case puts the record after the shipped "Kwajalein", which
+  // stands at 200; Kyiv moves one row down.
+  const Expected record{"KWAJALEIN", 167.4, 9.1, 201, 0, 12};
+  const Expected kyiv{"Kyiv", kKyivLongitude, kKyivLatitude, kKyiv + 1, 0, 2};
+  const Expected jerusalem{"Jerusalem", kJerusalemLongitude, kJerusalemLatitude, kJerusalem};
+  const std::string shipped = ReadAll(PathOf(kPlaceListFile));
+  std::vector<std::string> lines = ListLines(shipped);
+  lines.insert(lines.begin() + record.listIndex - 1, "\"KWAJALEIN\",167.4,9.1,0,12");
+  const std::string withRecord = ListText(lines);
+
+  // Longitude, latitude, height and zone typed over the column's boxes (from a click in the
+  // longitude box), then `name` over the name box's text and Tab.
+  const auto typePlace = [](PlacesDialog* w, int place, const Expected& e) {
+    Click(w->box(place, PlacesController::kLongitude));
+    for (const double value : {e.longitude, e.latitude, *e.height, *e.zone}) {
+      Press(Qt::Key_A, Qt::ControlModifier);
+      Type(QString::number(value));
+      Press(Qt::Key_Tab);
+    }
+    ToNameBox(w, place);
+    Type(QString::fromStdString(e.name));
+    Press(Qt::Key_Tab);
+  };
+  // End, "x", Backspace: the name as it stood, typed since the last choice.
+  const auto editAndUndo = [](PlacesDialog* w, int place) {
+    Click(w->nameBox(place)->lineEdit());
+    Press(Qt::Key_End);
+    Type("x");
+    Press(Qt::Key_Backspace);
+    EXPECT_EQ(w->nameBox(place)->currentText(), "Kwajalein");
+  };
+  const struct {
+    std::string what;
+    std::function<void(PlacesDialog*, int place)> act;
+    Expected expected;
+    bool recorded;  // ended by Accept & Record
+  } cases[] = {
+      {"End, \"x\", Backspace, Tab, Accept & Record",
+       [&](PlacesDialog* w, int place) {
+         editAndUndo(w, place);
+         Press(Qt::Key_Tab);
+         ExpectShown(w, place, own);
+         Click(w->acceptRecordButton());
+       },
+       own, true},
+      {"End, \"x\", Backspace, Enter (Accept)",
+       [&](PlacesDialog* w, int place) {
+         editAndUndo(w, place);
+         Press(Qt::Key_Return);
+       },
+       own, false},
+      {"End, \"x\", Backspace, Accept",
+       [&](PlacesDialog* w, int place) {
+         editAndUndo(w, place);
+         Click(w->acceptButton());
+       },
+       own, false},
+      {"End, \"x\", Backspace, Accept & Record",
+       [&](PlacesDialog* w, int place) {
+         editAndUndo(w, place);
+         Click(w->acceptRecordButton());
+       },
+       own, true},
+      {"\"KWAJALEIN\" typed, Tab, Accept & Record",
+       [&](PlacesDialog* w, int place) {
+         ToNameBox(w, place);
+         Type("KWAJALEIN");
+         Press(Qt::Key_Tab);
+         ExpectShown(w, place, record);
+         Click(w->acceptRecordButton());
+       },
+       record, true},
+      {"\"Kyiv\" typed, Enter (Accept)",
+       [&](PlacesDialog* w, int place) {
+         ToNameBox(w, place);
+         Type("Kyiv");
+         Press(Qt::Key_Return);
+       },
+       kyiv, false},
+  };
+  for (int place : {0, 1}) {
+    const int other = 1 - place;
+    for (const bool byAppend : {true, false}) {
+      for (const auto& c : cases) {
+        SCOPED_TRACE(c.what + (byAppend ? ", record appended" : ", record added by hand") +
+                     ", place " + std::to_string(place + 1));
+        // The user's own place, recorded.
+        PlacesDialog* first = OpenAtLongitude(place);
+        ASSERT_TRUE(first);
+        typePlace(first, place, own);
+        Click(first->acceptRecordButton());
+        ExpectInForce(place, own);
+        ExpectRecorded(place, own);
+        // The record, then the name touched in the same window.
+        QPointer<PlacesDialog> places;
+        if (byAppend) {
+          places = OpenAtLongitude(other);
+          ASSERT_TRUE(places);
+          typePlace(places, other, record);
+          messages->texts.clear();
+          messages->answers = {Answer::Yes, Answer::No};  // appended, not used at once
+          Click(places->appendButton(other));
+          EXPECT_EQ(messages->texts.size(), 2u);
+          ExpectShown(places, other, record);
+        } else {
+          ASSERT_TRUE(StartAgainWithList(withRecord));
+          places = OpenAtName(place);
+          ASSERT_TRUE(places);
+        }
+        ExpectShown(places, place, own);
+        c.act(places, place);
+        EXPECT_TRUE(!places || !places->isVisible());
+        ExpectInForce(place, c.expected);
+        const Expected& otherPlace = byAppend ? record : jerusalem;
+        ExpectInForce(other, otherPlace);
+        if (c.recorded) {
+          ExpectRecorded(place, c.expected);
+          ExpectRecorded(other, otherPlace);
+        } else {
+          ExpectRecorded(place, own);  // as the first window recorded it
+        }
+        EXPECT_EQ(ReadAll(PathOf(kPlaceListFile)), withRecord);
+        ASSERT_TRUE(StartAgainWithList(shipped));
+        BackToJerusalem();
+      }
+    }
+  }
+}
+
 // The second column at its record with 100 typed as its height and 5 as its zone, and a new
 // place appended in the first (or the other way round), used at once or not: the other
 // column keeps what the user gave, and Accept records it.
