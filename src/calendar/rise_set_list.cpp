@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "calendar/event_time_texts.h"
 #include "calendar/shift_date_time.h"
@@ -48,8 +49,8 @@ std::string DateAndTime(const std::string& date, double hours) {
 // The lines of one place (0 first, 1 second) from its events and path date.
 class Lines {
  public:
-  Lines(TextList& list, int place)
-      : list_(list),
+  Lines(std::vector<std::string>& lines, int place)
+      : lines_(lines),
         events_(programState().dailyEvents[place]),
         date_(programState().dailyPaths[place].pathDate),
         ordinal_(place == 0 ? "1st" : "2nd") {}
@@ -83,12 +84,12 @@ class Lines {
   void add(const char* label, const char* labelEnd, const char* event,
            std::optional<double> hours) {
     if (hours)
-      list_.addLine(label + ordinal_ + labelEnd + DateAndTime(date_, *hours));
+      lines_.push_back(label + ordinal_ + labelEnd + DateAndTime(date_, *hours));
     else
-      list_.addLine(std::string("No ") + event + " was detected for the " + ordinal_ + " place");
+      lines_.push_back(std::string("No ") + event + " was detected for the " + ordinal_ + " place");
   }
 
-  TextList& list_;
+  std::vector<std::string>& lines_;
   const DailyEvents& events_;
   const std::string& date_;
   std::string ordinal_;
@@ -97,17 +98,19 @@ class Lines {
 }  // namespace
 
 void RiseSetTimes(TextList& list, bool splitScreen) {
+  std::vector<std::string> lines;
   try {
-    list.clear();
-    Lines first(list, 0), second(list, 1);
+    Lines first(lines, 0), second(lines, 1);
     first.sun();
     if (splitScreen) second.sun();
-    list.addLine("");
+    lines.emplace_back();
     first.moon();
     if (splitScreen) second.moon();
   } catch (const ProgramError& e) {
     ReportError(e, "RiseSetTimes", Owner::Module, "Module1");
   }
+  // At once rather than line by line: the list is rebuilt at every tick of a time lapse.
+  list.replaceLines(lines);
 }
 
 bool ReadRiseSetLine(const std::string& line, float place1Zone, float place2Zone,

@@ -6,7 +6,7 @@
 
 namespace bq {
 
-// Clears `list` and adds one line per event from each place's DailyEvents, in this order:
+// Makes `list` one line per event from each place's DailyEvents, in this order:
 // the first place's sunrise, sunset and noon; with the screen split the second place's
 // three; an empty line; the first place's moonrise, moonset and lunar transit; with the
 // screen split the second place's three. A line is its label, the date the event falls on
@@ -17,7 +17,7 @@ namespace bq {
 // the lunar transit is the stored one, else the midpoint of moonrise and moonset (the moonset
 // taken on the next day when it comes first), on the day that midpoint falls on. The places'
 // path dates are read, never changed. A failure (an unreadable path date) is reported as
-// "procedure RiseSetTimes of Module Module1"; the lines added before it stay.
+// "procedure RiseSetTimes of Module Module1"; the list then holds the lines made before it.
 void RiseSetTimes(TextList& list, bool splitScreen);
 
 // Reads a line of that list back into the first place's date and time: the date is the

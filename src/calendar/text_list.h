@@ -2,6 +2,7 @@
 // A list box or drop-down list that the calendar fills. The windows implement it over their
 // controls; the calendar needs no more of them than this.
 #include <string>
+#include <vector>
 
 namespace bq {
 
@@ -12,6 +13,11 @@ class TextList {
   virtual void clear() = 0;
   // Appends one item at the end.
   virtual void addLine(const std::string& text) = 0;
+  // Makes `lines` the whole list.
+  virtual void replaceLines(const std::vector<std::string>& lines) {
+    clear();
+    for (const std::string& line : lines) addLine(line);
+  }
   virtual void setEnabled(bool enabled) = 0;
   // Selects the first item as the user's choice of it would, so that the list's own
   // click handler runs.

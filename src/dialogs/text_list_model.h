@@ -6,6 +6,7 @@
 #include <QItemSelectionModel>
 #include <QStringListModel>
 #include <string>
+#include <vector>
 
 #include "calendar/text_list.h"
 
@@ -17,6 +18,9 @@ class TextListModel : public TextList {
 
   void clear() override;
   void addLine(const std::string& text) override;
+  // As many lines as the list holds take their new texts where they stand; any other number
+  // makes the list anew.
+  void replaceLines(const std::vector<std::string>& lines) override;
   // The year table enables only the search window's month lists; these stay usable.
   void setEnabled(bool) override {}
   void selectFirst() override { select(0); }

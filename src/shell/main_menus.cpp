@@ -4,6 +4,7 @@
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 
 namespace bq {
 
@@ -152,6 +153,12 @@ void BuildMainMenus(QMenuBar& bar) {
     action->setEnabled(entry.enabled);
     if (!entry.shortcut.empty()) action->setShortcut(QKeySequence(Text(entry.shortcut)));
   }
+}
+
+bool IsMainMenuShortcut(const QKeySequence& keys) {
+  return std::any_of(kMainMenus.begin(), kMainMenus.end(), [&keys](const MenuItemSpec& entry) {
+    return !entry.shortcut.empty() && QKeySequence(Text(entry.shortcut)) == keys;
+  });
 }
 
 }  // namespace bq

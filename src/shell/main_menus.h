@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+class QKeySequence;
 class QMenuBar;
 
 namespace bq {
@@ -29,5 +30,8 @@ extern const std::vector<MenuItemSpec> kMainMenus;
 // Builds the menus into `bar`: every menu, item and separator becomes a child of the bar
 // carrying its object name (a menu's own action carries the menu's name too).
 void BuildMainMenus(QMenuBar& bar);
+
+// Whether `keys` is the shortcut of a main-menu item.
+bool IsMainMenuShortcut(const QKeySequence& keys);
 
 }  // namespace bq

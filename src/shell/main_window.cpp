@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -157,6 +158,7 @@ void MainWindow::buildToolbar() {
       cmbZoom_ = new QComboBox(toolbar_);
       cmbZoom_->setObjectName("cmbZoom");
       button = toolbar_->addWidget(cmbZoom_);
+      cmbZoom_->installEventFilter(this);
       connect(cmbZoom_, &QComboBox::activated, this,
               [] { RunGuarded("cmbZoom_Click", [] { windowRegistry().run("cmbZoom_Click"); }); });
     } else {
@@ -280,6 +282,12 @@ void MainWindow::refreshAvailability() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == cmbZoom_) {
+    // A menu item's key reaches the zoom box only while the item is disabled, and then does
+    // nothing: the box would take F4 to open its list, which then takes the keys after it.
+    return event->type() == QEvent::KeyPress &&
+           IsMainMenuShortcut(QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()));
+  }
   if (watched == skyCanvas_) {
     const QEvent::Type type = event->type();
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseMove) {
