@@ -44,8 +44,9 @@ class DisplayApplier {
   virtual void showUpdatesCheck(bool ticked) = 0;
   // Makes the splash window visible and topmost again, loading a fresh one when it was closed.
   virtual void raiseSplash() = 0;
-  // Shows a place's name in its label (first place, second place) and in panel 8 of its status bar.
-  virtual void showPlaceName(int place, const std::string& name) = 0;
+  // Shows both places' names wherever the program shows them: their labels, panel 8 of their
+  // status bars and the open viewing-orientation window.
+  virtual void showPlaceNames() = 0;
 };
 
 }  // namespace bq

@@ -59,8 +59,6 @@ void MainWindow::showUpdatesCheck(bool ticked) {
 
 void MainWindow::raiseSplash() { ShowSplash(); }
 
-void MainWindow::showPlaceName(int place, const std::string& name) {
-  ShowPlaceName(place, QString::fromStdString(name));
-}
+void MainWindow::showPlaceNames() { ShowPlaceNames(); }
 
 }  // namespace bq

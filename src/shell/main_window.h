@@ -156,7 +156,7 @@ class MainWindow : public QMainWindow, public DisplayApplier {
   void setClockInterval(std::int32_t milliseconds) override;
   void showUpdatesCheck(bool ticked) override;
   void raiseSplash() override;
-  void showPlaceName(int place, const std::string& name) override;
+  void showPlaceNames() override;
 
   // Enables or disables the rotate and tilt buttons of place 0 (12, 13, 16, 17) or 1 (19,
   // 20, 23, 24).

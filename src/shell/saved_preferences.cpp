@@ -115,8 +115,8 @@ void RenewPlaceNames(DisplayApplier& window) {
     }
     place.name =
         place.listIndex > 0 ? list.placeListNames[std::size_t(place.listIndex - 1)] : kept;
-    window.showPlaceName(index, place.name);
   }
+  window.showPlaceNames();
   if (!programState().windows.startingUp) TellPlaceListDamage();
 }
 

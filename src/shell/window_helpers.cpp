@@ -69,15 +69,20 @@ void ShowPlaceName(int place, const QString& name) {
   main->statusBarNumber(place == 0 ? 2 : 3)->setPanelText(8, name);
 }
 
+void ShowPlaceNames() {
+  const ProgramState& m = programState();
+  ShowPlaceName(0, QString::fromStdString(m.place1.name));
+  ShowPlaceName(1, QString::fromStdString(m.place2.name));
+  if (m.windows.orientationWindowOpen)
+    if (auto* orient = qobject_cast<ViewOrientationWindow*>(FindLoadedWindow("BrellViewOrientfm")))
+      orient->controller().showPlaceNames(m.place1.name, m.place2.name);
+}
+
 void RenewPlaces() {
   // Whoever stored the places (the places window, a file, a script), the horizon of sunrise
   // and sunset follows their latitudes before anything is computed for them.
   InitializeWeatherRegions();
-  ShowPlaceName(0, QString::fromStdString(programState().place1.name));
-  ShowPlaceName(1, QString::fromStdString(programState().place2.name));
-  if (programState().windows.orientationWindowOpen)
-    if (auto* orient = qobject_cast<ViewOrientationWindow*>(FindLoadedWindow("BrellViewOrientfm")))
-      orient->controller().showPlaceNames(programState().place1.name, programState().place2.name);
+  ShowPlaceNames();
   CallHook(shellHooks().orbitCoord, std::int16_t(1));
   CallHook(shellHooks().orbitCoord, std::int16_t(2));
   CallHook(shellHooks().ephemerals);

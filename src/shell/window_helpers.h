@@ -21,9 +21,13 @@ void centreOnMainWindow(QWidget& frm);
 // sized to the name, and panel 8 of its moon status bar.
 void ShowPlaceName(int place, const QString& name);
 
-// The places are new: renews both places' season days, shows both place names on the main
-// window (labels and status bars) and on the viewing-orientation window when it is open,
-// recomputes both places' daily paths and redraws.
+// Shows both places' names wherever the program shows them: the main window's labels and
+// status bars, and the viewing-orientation window's labels when it is open. Every path that
+// stores or restores the places ends here, so that no open window keeps an old name.
+void ShowPlaceNames();
+
+// The places are new: renews both places' season days, shows both place names
+// (ShowPlaceNames), recomputes both places' daily paths and redraws.
 void RenewPlaces();
 
 // The main window's state for the scripts: while recording, appends "[Window State]" and

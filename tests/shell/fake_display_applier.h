@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/program_state.h"
 #include "dialogs/display_applier.h"
 
 namespace bq::test {
@@ -38,7 +39,9 @@ class FakeDisplayApplier : public DisplayApplier {
   void setClockInterval(std::int32_t milliseconds) override { clockInterval = milliseconds; }
   void showUpdatesCheck(bool ticked) override { updatesCheck = ticked; }
   void raiseSplash() override { ++splashRaised; }
-  void showPlaceName(int place, const std::string& name) override { shownNames[place] = name; }
+  void showPlaceNames() override {
+    shownNames = {programState().place1.name, programState().place2.name};
+  }
 };
 
 }  // namespace bq::test
