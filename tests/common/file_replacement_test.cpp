@@ -9,14 +9,10 @@
 
 #include "common/errors.h"
 #include "support/temp_program_folder.h"
+#include "support/file_contents.h"
 
 namespace bq {
 namespace {
-
-std::string Contents(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class FileReplacementTest : public ::testing::Test {
  protected:
@@ -68,7 +64,7 @@ TEST_F(FileReplacementTest, AReadOnlyFileIsLeftAsItIs) {
     EXPECT_EQ(fs::status(file).permissions(), fs::perms(c.mode));
     EXPECT_EQ(folder_.names(), std::set<std::string>{"orient.sav"});
     fs::permissions(file, fs::perms(0600));  // readable, whoever runs the test
-    EXPECT_EQ(Contents(file), c.replaced ? "new\r\n" : "old\r\n");
+    EXPECT_EQ(test::FileContents(file), c.replaced ? "new\r\n" : "old\r\n");
   }
 }
 
@@ -80,7 +76,7 @@ TEST_F(FileReplacementTest, TheOldFileIsReplacedWholeNotOverwritten) {
   std::ifstream oldReader(file, std::ios::binary);
   ReplaceFileContents(file, "new\r\n");
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(oldReader), {}), "old contents\r\n");
-  EXPECT_EQ(Contents(file), "new\r\n");
+  EXPECT_EQ(test::FileContents(file), "new\r\n");
   EXPECT_EQ(folder_.names(), std::set<std::string>{"Moladim.txt"});
 }
 
@@ -110,7 +106,7 @@ TEST_F(FileReplacementTest, TheNewVersionHasNoNameWhileItIsWritten) {
     replacement.write("not finished");
     EXPECT_EQ(folder_.names(), std::set<std::string>{"Demos.txt"});
   }
-  EXPECT_EQ(Contents(file), "old\r\n");
+  EXPECT_EQ(test::FileContents(file), "old\r\n");
   EXPECT_EQ(folder_.names(), std::set<std::string>{"Demos.txt"});
 }
 
@@ -126,7 +122,7 @@ TEST_F(FileReplacementTest, TheNextReplacementRemovesTheLeftoversOfTheSameFile) 
   kept.insert("Mine.ser.folder");
   ReplaceFileContents(folder_.path() / "Mine.ser", "new\r\n");
   EXPECT_EQ(folder_.names(), kept);
-  EXPECT_EQ(Contents(folder_.path() / "Mine.ser"), "new\r\n");
+  EXPECT_EQ(test::FileContents(folder_.path() / "Mine.ser"), "new\r\n");
 }
 
 // Start-up clears the temporary files of replacements that a kill cut short, for every file

@@ -13,7 +13,6 @@
 
 #include "dialogs/time_date_controller.h"
 #include "platform/window_tools.h"
-#include "shell/splash_window.h"
 #include "shell/time_date_wiring.h"
 #include "support/widget_clicks.h"
 #include "wired_program_fixture.h"
@@ -27,11 +26,7 @@ class AccessKeysTest : public WiredProgramTest {
  protected:
   void SetUp() override {
     WiredProgramTest::SetUp();
-    InstallShippedFiles();
-    ASSERT_TRUE(StartProgram());
-    messages->texts.clear();
-    if (SplashWindow* splash = CurrentSplash()) splash->close();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    StartShippedProgramPastTheSplash();
   }
 
   // Makes `w` the active window.

@@ -4,7 +4,6 @@
 #include <QComboBox>
 
 #include "platform/window_tools.h"
-#include "shell/splash_window.h"
 #include "wired_program_fixture.h"
 
 namespace bq::test {
@@ -14,10 +13,7 @@ class FunctionKeysTest : public WiredProgramTest {
  protected:
   void SetUp() override {
     WiredProgramTest::SetUp();
-    InstallShippedFiles();
-    ASSERT_TRUE(StartProgram());
-    messages->texts.clear();
-    if (SplashWindow* splash = CurrentSplash()) splash->close();
+    StartShippedProgramPastTheSplash();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == window.get(); }));
     // After start-up the keyboard is in the toolbar's zoom box.

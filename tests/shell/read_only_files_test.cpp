@@ -12,16 +12,12 @@
 #include "dialogs/places_dialog.h"
 #include "platform/orientation_file.h"
 #include "wired_program_fixture.h"
+#include "support/file_contents.h"
 
 namespace bq::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Contents(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 fs::perms Mode(const fs::path& file) { return fs::status(file).permissions(); }
 
@@ -45,7 +41,7 @@ class ReadOnlyFilesTest : public WiredProgramTest {
 
 TEST_F(ReadOnlyFilesTest, AppendLeavesAReadOnlyPlaceListAsItIs) {
   const fs::path list = ProgramFile(kPlaceListFile);
-  const std::string shipped = Contents(list);
+  const std::string shipped = FileContents(list);
   const std::int32_t last = programState().placeList.placeListLast;
   fs::permissions(list, fs::perms(0444));
 
@@ -61,7 +57,7 @@ TEST_F(ReadOnlyFilesTest, AppendLeavesAReadOnlyPlaceListAsItIs) {
                 "Append this place to the place list?",
                 "Error 75 (Path/File access error) in procedure Append1but_Click of Form "
                 "brellplacefm"}));
-  EXPECT_TRUE(Contents(list) == shipped) << "the list was written";
+  EXPECT_TRUE(FileContents(list) == shipped) << "the list was written";
   EXPECT_EQ(Mode(list), fs::perms(0444));
   EXPECT_EQ(programState().placeList.placeListLast, last);
   EXPECT_FALSE(fs::exists(ProgramFile(kPlaceListTempFile)));
@@ -73,7 +69,7 @@ TEST_F(ReadOnlyFilesTest, AppendLeavesAReadOnlyPlaceListAsItIs) {
   messages->answers = {MessageBoxes::Answer::Yes, MessageBoxes::Answer::No};
   QTest::mouseClick(places->appendButton(0), Qt::LeftButton);
   EXPECT_EQ(messages->texts.size(), 2u);
-  EXPECT_NE(Contents(list).find("\"Probe Hill\",12.5,"), std::string::npos);
+  EXPECT_NE(FileContents(list).find("\"Probe Hill\",12.5,"), std::string::npos);
   EXPECT_EQ(programState().placeList.placeListLast, last + 1);
   EXPECT_EQ(Mode(list), fs::perms(0640));
 }
@@ -83,7 +79,7 @@ TEST_F(ReadOnlyFilesTest, AcceptAndRecordLeavesAReadOnlyOrientationFileAsItIs) {
   PlacesDialog* places = OpenPlaces();
   ASSERT_TRUE(places);
   QTest::mouseClick(places->acceptRecordButton(), Qt::LeftButton);
-  const std::string recorded = Contents(file);
+  const std::string recorded = FileContents(file);
   ASSERT_NE(recorded.find("\r\n270,35.21667,31.78333,762,2,173\r\n"), std::string::npos);
   fs::permissions(file, fs::perms(0444));
 
@@ -95,7 +91,7 @@ TEST_F(ReadOnlyFilesTest, AcceptAndRecordLeavesAReadOnlyOrientationFileAsItIs) {
   EXPECT_EQ(messages->texts,
             std::vector<std::string>{
                 "Error 75 (Path/File access error) in procedure SaveOrient of Module Module1"});
-  EXPECT_EQ(Contents(file), recorded);
+  EXPECT_EQ(FileContents(file), recorded);
   EXPECT_EQ(Mode(file), fs::perms(0444));
   EXPECT_EQ(programState().place1.height, 800);  // taken, only not recorded
 
@@ -106,7 +102,7 @@ TEST_F(ReadOnlyFilesTest, AcceptAndRecordLeavesAReadOnlyOrientationFileAsItIs) {
   messages->texts.clear();
   QTest::mouseClick(places->acceptRecordButton(), Qt::LeftButton);
   EXPECT_TRUE(messages->texts.empty());
-  EXPECT_NE(Contents(file).find("\r\n270,35.21667,31.78333,800,2,173\r\n"), std::string::npos);
+  EXPECT_NE(FileContents(file).find("\r\n270,35.21667,31.78333,800,2,173\r\n"), std::string::npos);
   EXPECT_EQ(Mode(file), fs::perms(0640));
 }
 

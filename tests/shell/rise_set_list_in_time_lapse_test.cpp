@@ -14,7 +14,6 @@
 #include "common/date_texts.h"
 #include "dialogs/time_lapse_dialog.h"
 #include "platform/window_tools.h"
-#include "shell/splash_window.h"
 #include "support/independent_sun.h"
 #include "support/widget_clicks.h"
 #include "wired_program_fixture.h"
@@ -31,11 +30,7 @@ class RiseSetListInTimeLapseTest : public WiredProgramTest {
  protected:
   void SetUp() override {
     WiredProgramTest::SetUp();
-    InstallShippedFiles();
-    ASSERT_TRUE(StartProgram());
-    messages->texts.clear();
-    if (SplashWindow* splash = CurrentSplash()) splash->close();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    StartShippedProgramPastTheSplash();
   }
 
   // A left click on a toolbar button, where the user clicks it.

@@ -23,16 +23,12 @@
 #include "platform/settings_store.h"
 #include "support/child_killed_midway.h"
 #include "wired_program_fixture.h"
+#include "support/file_contents.h"
 
 namespace bq::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Contents(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class SettingsSaveNoteTest : public WiredProgramTest {
  protected:
@@ -123,7 +119,7 @@ TEST_P(AtTheNotesNameTest, IsNeverWrittenThroughAndHoldsNoStart) {
   ChangeAStoredValue();
   EXPECT_EQ(StoredUpdateTick(), "1");
   Exit();
-  EXPECT_EQ(Contents(elsewhere / "Mine.ini"), usersText);
+  EXPECT_EQ(FileContents(elsewhere / "Mine.ini"), usersText);
   EXPECT_EQ(std::set<fs::path>(fs::directory_iterator(elsewhere), {}),
             std::set<fs::path>{elsewhere / "Mine.ini"});
 }
@@ -152,7 +148,7 @@ std::string Described(const fs::path& at) {
   std::ostringstream text;
   text << "mode " << std::oct << status.st_mode << std::dec << " inode " << status.st_ino;
   if (S_ISLNK(status.st_mode)) text << " -> " << fs::read_symlink(at).string();
-  if (S_ISREG(status.st_mode)) text << ": " << Contents(at);
+  if (S_ISREG(status.st_mode)) text << ": " << FileContents(at);
   if (S_ISDIR(status.st_mode))
     for (const fs::path& entry : std::set<fs::path>(fs::directory_iterator(at), {}))
       text << "\n" << entry.filename().string() << ": " << Described(entry);
@@ -286,7 +282,7 @@ TEST_P(CutWriteTest, TheNextStartRemovesWhatItLeftAndNothingElse) {
     for (const auto& entry : fs::directory_iterator(Folder()))
       names.insert(entry.path().filename().string());
     EXPECT_EQ(names, expected);
-    for (const auto& [name, text] : copies) EXPECT_EQ(Contents(Folder() / name), text) << name;
+    for (const auto& [name, text] : copies) EXPECT_EQ(FileContents(Folder() / name), text) << name;
   };
   writeThenStartAndWrite(false);
   writeThenStartAndWrite(true);

@@ -20,6 +20,7 @@
 #include "scripts/script_services.h"
 #include "shell/program_wiring.h"
 #include "shell/settings_hooks.h"
+#include "shell/splash_window.h"
 #include "sky/recompute_cycle.h"
 #include "support/cpu_time.h"
 #include "update/splash_hooks.h"
@@ -102,6 +103,16 @@ class WiredProgramTest : public ShellTest {
     const fs::path shipped = fs::path(BQ_TEST_DATA_DIR) / "program";
     for (const fs::directory_entry& file : fs::directory_iterator(shipped))
       fs::copy_file(file.path(), programFolder.path() / file.path().filename());
+  }
+
+  // The installed program started with the splash closed and the main window on the screen,
+  // no message counted yet: where a test begins as a user who has just started it.
+  void StartShippedProgramPastTheSplash() {
+    InstallShippedFiles();
+    ASSERT_TRUE(StartProgram());
+    messages->texts.clear();
+    if (SplashWindow* splash = CurrentSplash()) splash->close();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   }
 
   // Opens a tool window by a main-window menu item and returns it: a window of its own, since
