@@ -12,8 +12,8 @@
 namespace bq {
 
 struct ConstellationCatalogue {
-  std::int16_t constellationDataLoaded = 0;  // -1 once all three files were read
-  // Labels, one per record of "Cnames.csv" (and of "CnamesHebrew.csv", same order).
+  std::int16_t constellationDataLoaded = 0;  // -1 once all three files were found
+  // Labels, one per record of "Cnames.csv" read, each with its Hebrew name.
   std::vector<std::string> constellationNames;
   std::vector<std::array<float, 2>> constellationLabelPositions;  // RA hours, Dec degrees
   std::vector<std::string> constellationNamesHebrew;

@@ -1,7 +1,13 @@
 #include "engine/constellation_files.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,23 +22,6 @@ namespace {
 
 [[noreturn]] void Fail(int number) { throw ProgramError(number, ErrorDescription(number)); }
 
-// The records of a file after its `headerLines` lines, one text per non-blank line, line
-// ends (CR LF or LF) removed.
-std::vector<std::string> ReadRecords(const std::filesystem::path& path, int headerLines) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) Fail(kErrFileNotFound);
-  std::vector<std::string> records;
-  std::string line;
-  for (int i = 0; i < headerLines; ++i) {
-    if (!std::getline(file, line)) Fail(kErrPastEndOfFile);
-  }
-  while (std::getline(file, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.find_first_not_of(" \t") != std::string::npos) records.push_back(line);
-  }
-  return records;
-}
-
 std::string Trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(" \t");
   if (first == std::string::npos) return {};
@@ -41,8 +30,10 @@ std::string Trimmed(const std::string& text) {
 
 // The fields of one record: comma-separated, blanks around a field dropped, a field in double
 // quotes taken as written between them (it may hold commas). Exactly `count` fields, else
-// ProgramError 13.
-std::vector<std::string> SplitRecord(const std::string& record, std::size_t count) {
+// ProgramError 13, or 62 when the file ends inside the record (`lastLine`).
+std::vector<std::string> SplitRecord(const std::string& record, std::size_t count,
+                                     bool lastLine) {
+  const int cutShort = lastLine ? kErrPastEndOfFile : kErrTypeMismatch;
   std::vector<std::string> fields;
   std::size_t pos = 0;
   while (true) {
@@ -50,7 +41,7 @@ std::vector<std::string> SplitRecord(const std::string& record, std::size_t coun
     std::size_t end;
     if (start != std::string::npos && record[start] == '"') {
       const auto close = record.find('"', start + 1);
-      if (close == std::string::npos) Fail(kErrTypeMismatch);
+      if (close == std::string::npos) Fail(cutShort);
       fields.push_back(record.substr(start + 1, close - start - 1));
       end = record.find_first_not_of(" \t", close + 1);
       if (end != std::string::npos && record[end] != ',') Fail(kErrTypeMismatch);
@@ -61,8 +52,39 @@ std::vector<std::string> SplitRecord(const std::string& record, std::size_t coun
     if (end == std::string::npos) break;
     pos = end + 1;
   }
-  if (fields.size() != count) Fail(kErrTypeMismatch);
+  if (fields.size() < count) Fail(cutShort);
+  if (fields.size() > count) Fail(kErrTypeMismatch);
   return fields;
+}
+
+using Fields = std::vector<std::string>;
+
+// Hands the fields of each record after the file's `headerLines` lines to `take`, one record
+// per non-blank line (line ends CR LF or LF). The first error ends the reading, the records
+// taken before it kept; it is raised again with its line and file named, so that the user
+// knows what to mend.
+void ReadRecords(const std::filesystem::path& path, int headerLines, std::size_t fieldCount,
+                 const std::function<void(const Fields&)>& take) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) Fail(kErrFileNotFound);
+  int lineNumber = 0;
+  try {
+    std::string line;
+    while (lineNumber < headerLines) {
+      ++lineNumber;
+      if (!std::getline(file, line)) Fail(kErrPastEndOfFile);
+    }
+    while (std::getline(file, line)) {
+      ++lineNumber;
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (line.find_first_not_of(" \t") == std::string::npos) continue;
+      take(SplitRecord(line, fieldCount, file.peek() == EOF));
+    }
+  } catch (const ProgramError& error) {
+    throw ProgramError(error.number(), error.description() + " in line " +
+                                           std::to_string(lineNumber) + " of " +
+                                           path.filename().string());
+  }
 }
 
 // A field in thousandths of an hour or hundredths of a degree, scaled by `unit` in single
@@ -71,47 +93,84 @@ float ScaledNumber(const std::string& field, double unit) {
   return ToSingle(static_cast<double>(ToSingle(ParseStrictNumber(field))) * unit);
 }
 
+constexpr double kHourUnit = 0.001;
+constexpr double kDegreeUnit = 0.01;
+
+using SkyPlace = std::array<float, 2>;  // right ascension in hours, declination in degrees
+
+SkyPlace PlaceOf(const Fields& fields) {
+  return {ScaledNumber(fields[0], kHourUnit), ScaledNumber(fields[1], kDegreeUnit)};
+}
+
 std::string NameWithBlanks(std::string name) {
-  for (char& c : name) {
-    if (c == '_') c = ' ';
-  }
+  std::replace(name.begin(), name.end(), '_', ' ');
   return name;
 }
 
-constexpr double kHourUnit = 0.001;
-constexpr double kDegreeUnit = 0.01;
+struct PlacedName {
+  SkyPlace place;
+  std::string name;
+};
+
+// The Hebrew name of each label: that of a Hebrew record standing at the label's place (such
+// records given out in file order, each once), else the table's name of a zodiac sign, else
+// the English name. A Hebrew file with a record missing, added or moved thus gives no label
+// another constellation's name, and keeps every name it still holds.
+std::vector<std::string> HebrewLabelNames(const ConstellationCatalogue& c,
+                                          const std::vector<PlacedName>& hebrew) {
+  std::map<SkyPlace, std::deque<std::string>> atPlace;
+  for (const PlacedName& record : hebrew) atPlace[record.place].push_back(record.name);
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < c.constellationNames.size(); ++i) {
+    const auto found = atPlace.find(c.constellationLabelPositions[i]);
+    if (found != atPlace.end() && !found->second.empty()) {
+      names.push_back(std::move(found->second.front()));
+      found->second.pop_front();
+      continue;
+    }
+    const std::string& english = c.constellationNames[i];
+    const auto sign = std::find(zodiacNames.begin(), zodiacNames.end(), english);
+    names.emplace_back(sign == zodiacNames.end() ? english
+                                                 : zodiacNamesHebrew[sign - zodiacNames.begin()]);
+  }
+  return names;
+}
 
 }  // namespace
 
 void OpenConstData() {
-  ConstellationCatalogue& target = programState().constellations;
-  target = ConstellationCatalogue{};
+  ConstellationCatalogue& c = programState().constellations;
+  c = ConstellationCatalogue{};
   const auto namesPath = ProgramFile("Cnames.csv");
   const auto linesPath = ProgramFile("Conlines.csv");
   const auto hebrewPath = ProgramFile("CnamesHebrew.csv");
   for (const auto& path : {namesPath, linesPath, hebrewPath}) {
     if (CheckFile(path) == FileCheck::Missing) return;
   }
+  c.constellationDataLoaded = -1;
 
-  ConstellationCatalogue loaded;
-  for (const std::string& record : ReadRecords(namesPath, 5)) {
-    const auto fields = SplitRecord(record, 3);
-    loaded.constellationLabelPositions.push_back(
-        {ScaledNumber(fields[0], kHourUnit), ScaledNumber(fields[1], kDegreeUnit)});
-    loaded.constellationNames.push_back(NameWithBlanks(fields[2]));
+  std::vector<PlacedName> hebrew;
+  try {
+    ReadRecords(namesPath, 5, 3, [&c](const Fields& fields) {
+      const SkyPlace place = PlaceOf(fields);
+      c.constellationLabelPositions.push_back(place);
+      c.constellationNames.push_back(NameWithBlanks(fields[2]));
+    });
+    ReadRecords(hebrewPath, 5, 3, [&hebrew](const Fields& fields) {
+      hebrew.push_back({PlaceOf(fields), NameWithBlanks(fields[2])});
+    });
+  } catch (const ProgramError&) {
+    c.constellationNamesHebrew = HebrewLabelNames(c, hebrew);
+    throw;
   }
-  for (const std::string& record : ReadRecords(hebrewPath, 5)) {
-    loaded.constellationNamesHebrew.push_back(NameWithBlanks(SplitRecord(record, 3)[2]));
-  }
-  for (const std::string& record : ReadRecords(linesPath, 6)) {
-    const auto fields = SplitRecord(record, 5);
-    loaded.constellationLineAbbrevs.push_back(fields[0]);
-    loaded.constellationLines.push_back(
-        {ScaledNumber(fields[1], kHourUnit), ScaledNumber(fields[2], kDegreeUnit),
-         ScaledNumber(fields[3], kHourUnit), ScaledNumber(fields[4], kDegreeUnit)});
-  }
-  loaded.constellationDataLoaded = -1;
-  target = std::move(loaded);
+  c.constellationNamesHebrew = HebrewLabelNames(c, hebrew);
+  ReadRecords(linesPath, 6, 5, [&c](const Fields& fields) {
+    const std::array<float, 4> segment = {
+        ScaledNumber(fields[1], kHourUnit), ScaledNumber(fields[2], kDegreeUnit),
+        ScaledNumber(fields[3], kHourUnit), ScaledNumber(fields[4], kDegreeUnit)};
+    c.constellationLines.push_back(segment);
+    c.constellationLineAbbrevs.push_back(fields[0]);
+  });
 }
 
 }  // namespace bq

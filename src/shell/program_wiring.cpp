@@ -5,7 +5,6 @@
 #include <memory>
 #include <utility>
 
-#include "common/errors.h"
 #include "common/place_list.h"
 #include "common/program_state.h"
 #include "dialogs/dialog_services.h"
@@ -71,14 +70,9 @@ WindowRegistry::Window DialogWindow() {
 
 void WireShellHooks() {
   ShellHooks& hooks = shellHooks();
-  // A damaged constellation file leaves the catalogue empty; start-up goes on without a
-  // message, as with a missing one.
-  hooks.openConstData = [] {
-    try {
-      OpenConstData();
-    } catch (const ProgramError&) {
-    }
-  };
+  // A damaged constellation file keeps the records read before the damage; start-up reports
+  // the damaged line once and goes on.
+  hooks.openConstData = OpenConstData;
   hooks.readSystemTimeZone = ReadSystemTimeZone;
   hooks.readSavedPreferences = [](std::int16_t mode) {
     if (MainWindow* main = mainWindow()) ReadSavedPreferences(mode, *main);

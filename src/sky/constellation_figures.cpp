@@ -51,13 +51,11 @@ int ZodiacSign(const std::string& abbreviation) {
   return at == kZodiacAbbreviations.end() ? -1 : int(at - kZodiacAbbreviations.begin());
 }
 
-// Label i's name in the language in force; ProgramError 9 when the table is too short.
+// Label i's name in the language in force.
 const std::string& LabelName(std::size_t i) {
   const ConstellationCatalogue& c = programState().constellations;
-  const auto& names = programState().prefs.useHebrewNames ? c.constellationNamesHebrew
-                                                      : c.constellationNames;
-  if (i >= names.size()) throw ProgramError(kErrSubscript, ErrorDescription(kErrSubscript));
-  return names[i];
+  return programState().prefs.useHebrewNames ? c.constellationNamesHebrew[i]
+                                             : c.constellationNames[i];
 }
 
 // The followed zodiac sign's body row, or -1.

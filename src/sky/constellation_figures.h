@@ -13,8 +13,7 @@ class TwipsCanvas;
 // horizonRow set) for the instant and place of `in`, by night (sun below -6 degrees) or,
 // with the daytime display on, at any sun altitude. Stars are precessed from J2000 to the
 // displayed date; figure points take refraction, names and poles do not. Leaves the text in
-// italics and the fill style solid. A name table shorter than the label positions raises
-// ProgramError 9.
+// italics and the fill style solid.
 void DrawConstellations(TwipsCanvas& canvas, const PanelFrame& frame, const SkyPanelInputs& in);
 
 // When the place of `in` follows a zodiac sign k (body 7 to 18) whose name (bodyNames(k)) is

@@ -79,36 +79,100 @@ TEST_F(ConstellationFilesTest, AnyMissingFileLoadsNothing) {
   }
 }
 
-TEST_F(ConstellationFilesTest, ADamagedFileLeavesTheCatalogueUnloaded) {
-  const struct { std::string names, lines; int error; } cases[] = {
-      {"675,-975,Canis_Major\r\n675,x,Orion\r\n", "", kErrTypeMismatch},
-      {"675,-975\r\n", "", kErrTypeMismatch},  // a field short
-      {"", "ORI,592,740,524,631\r\nORI,592,740,524\r\n", kErrTypeMismatch},
-      {"", "ORI,592,740,524,631,7\r\n", kErrTypeMismatch},  // a field too many
-      {"", "ARI,2119,2346,\"19,94\",2281\r\n", kErrTypeMismatch},  // a quoted text
-      {"", "ORI,592,1e40,524,631\r\n", kErrOverflow},  // beyond single precision
+// The first record that does not fit ends the loading: the records before it stay, the files
+// read after it (Cnames.csv, then CnamesHebrew.csv, then Conlines.csv) give nothing, and the
+// error names its line.
+TEST_F(ConstellationFilesTest, ADamagedRecordEndsTheLoadingAndKeepsTheRecordsBefore) {
+  const std::string names = "675,-975,Canis_Major\r\n2180,2281,Aries\r\n";
+  const std::string hebrew = "675,-975,Canis_Major\r\n2180,2281,T'leh\r\n";
+  const std::string lines = "ORI,592,740,524,631\r\nARI,2119,2346,1994,2281\r\n";
+  const struct {
+    std::string names, hebrew, lines;
+    std::size_t labels, segments;
+    std::string error;
+  } cases[] = {
+      // The last segment cut short by the file's end (lines 7 and 8 are whole).
+      {names, hebrew, lines + "SCO,17", 2, 2,
+       "Input past end of file in line 9 of Conlines.csv"},
+      // A long line appended after the records.
+      {names, hebrew, lines + std::string(100000, 'x') + "\r\n", 2, 2,
+       "Input past end of file in line 9 of Conlines.csv"},
+      {names, hebrew, lines + "ORI,592,740,524,631,7\r\n", 2, 2,
+       "Type mismatch in line 9 of Conlines.csv"},  // a field too many
+      {names, hebrew, "ORI,592,740,524,631\r\nORI,592,740,524\r\n" + lines, 2, 1,
+       "Type mismatch in line 8 of Conlines.csv"},  // a field short, not at the end
+      {names, hebrew, "ARI,2119,2346,\"19,94\",2281\r\n", 2, 0,
+       "Type mismatch in line 7 of Conlines.csv"},  // a quoted text for a number
+      {names, hebrew, lines + "ORI,592,1e40,524,631\r\n", 2, 2,
+       "Overflow in line 9 of Conlines.csv"},  // beyond single precision
+      // The last label cut inside a field: the lines, read after the names, give nothing.
+      {"675,-975,Canis_Major\r\n2180,22", hebrew, lines, 1, 0,
+       "Input past end of file in line 7 of Cnames.csv"},
+      {"675,-975,Canis_Major\r\n\"Aries", hebrew, lines, 1, 0,
+       "Input past end of file in line 7 of Cnames.csv"},  // inside a quoted name
+      {"675,-975,Canis_Major\r\n675,x,Orion\r\n2180,2281,Aries\r\n", hebrew, lines, 1, 0,
+       "Type mismatch in line 7 of Cnames.csv"},
+      {names, "675,-975,Canis_Major\r\n2180,", lines, 2, 0,
+       "Input past end of file in line 7 of CnamesHebrew.csv"},
   };
   for (const auto& c : cases) {
-    WriteAll(c.names, c.names, c.lines);
-    programState().constellations.constellationNames = {"stale"};
+    SCOPED_TRACE(c.error);
+    WriteAll(c.names, c.hebrew, c.lines);
     try {
       OpenConstData();
-      ADD_FAILURE() << "no error for " << c.names << c.lines;
+      ADD_FAILURE() << "no error";
     } catch (const ProgramError& e) {
-      EXPECT_EQ(e.number(), c.error) << c.names << c.lines;
+      EXPECT_EQ(e.description(), c.error);
     }
-    EXPECT_EQ(Catalogue().constellationDataLoaded, 0);
-    ExpectEmpty(Catalogue());
+    const ConstellationCatalogue& read = Catalogue();
+    EXPECT_EQ(read.constellationDataLoaded, -1);
+    ASSERT_EQ(read.constellationNames.size(), c.labels);
+    EXPECT_EQ(read.constellationLabelPositions.size(), c.labels);
+    EXPECT_EQ(read.constellationNames[0], "Canis Major");
+    // Every label keeps a Hebrew name, Aries the zodiac table's where its record was not read.
+    const std::vector<std::string> hebrewNames = {"Canis Major", "T'leh"};
+    EXPECT_EQ(read.constellationNamesHebrew,
+              std::vector<std::string>(hebrewNames.begin(), hebrewNames.begin() + c.labels));
+    ASSERT_EQ(read.constellationLines.size(), c.segments);
+    EXPECT_EQ(read.constellationLineAbbrevs.size(), c.segments);
+    if (c.segments == 2) {
+      EXPECT_EQ(read.constellationLineAbbrevs, (std::vector<std::string>{"ORI", "ARI"}));
+      EXPECT_EQ(read.constellationLines[1],
+                (std::array<float, 4>{2.119f, 23.46f, 1.994f, 22.81f}));
+    }
   }
-  WriteAll("", "", "");
-  folder_.write("Conlines.csv", "only\r\nthree\r\nlines\r\n");  // ends inside its header
+}
+
+TEST_F(ConstellationFilesTest, AFileEndingInsideItsHeaderGivesNothingFromIt) {
+  WriteAll("675,-975,Canis_Major\r\n", "675,-975,Canis_Major\r\n", "");
+  folder_.write("Conlines.csv", "only\r\nthree\r\nlines\r\n");
   try {
     OpenConstData();
     ADD_FAILURE() << "no error for a cut header";
   } catch (const ProgramError& e) {
     EXPECT_EQ(e.number(), kErrPastEndOfFile);
+    EXPECT_EQ(e.description(), "Input past end of file in line 4 of Conlines.csv");
   }
-  EXPECT_EQ(Catalogue().constellationDataLoaded, 0);
+  EXPECT_EQ(Catalogue().constellationDataLoaded, -1);
+  EXPECT_EQ(Catalogue().constellationNames, (std::vector<std::string>{"Canis Major"}));
+  EXPECT_TRUE(Catalogue().constellationLines.empty());
+}
+
+// A Hebrew record missing, moved or added gives no label another constellation's name: each
+// label takes the Hebrew record standing at its place, else a zodiac sign's name from the
+// table, else its English name.
+TEST_F(ConstellationFilesTest, EachLabelTakesTheHebrewNameStandingAtItsPlace) {
+  WriteAll("22439,-650,Aquarius\r\n2180,2281,Aries\r\n5596,137,Orion\r\n"
+           "6918,-2396,Canis_Major\r\n100,200,Twin_A\r\n100,200,Twin_B\r\n",
+           // D'li's record and Canis Major's missing, Orion's moved, one standing nowhere.
+           "2180,2281,T'leh\r\n100,200,Twin_a\r\n9999,0,Nowhere\r\n100,200,Twin_b\r\n"
+           "5596.0, 137 ,Orion_H\r\n",
+           "");
+  OpenConstData();
+  EXPECT_EQ(Catalogue().constellationNamesHebrew,
+            (std::vector<std::string>{"D'li", "T'leh", "Orion H", "Canis Major", "Twin a",
+                                      "Twin b"}));
+  EXPECT_EQ(Catalogue().constellationNames[0], "Aquarius");
 }
 
 // The files the program ships, loaded as the program loads them.

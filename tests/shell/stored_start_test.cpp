@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <algorithm>
 
 #include "common/place_list.h"
 #include "common/program_folder.h"
@@ -108,17 +109,22 @@ TEST_F(StoredStartTest, SearchCriteriaTheSearchWindowRefusesKeepItsValues) {
   EXPECT_EQ(search.control("mediumStepText").text, "30");
 }
 
-// Damaged constellation files leave the sky without figures; start-up goes on silently.
-TEST_F(StoredStartTest, DamagedConstellationFilesAreSkippedWithoutAMessage) {
+// Constellation files cut inside their header lines give no figures; start-up reports the
+// first damaged line once and goes on.
+TEST_F(StoredStartTest, DamagedConstellationFilesAreReportedOnceAndStartUpGoesOn) {
   for (const char* file : {"Cnames.csv", "CnamesHebrew.csv", "Conlines.csv"})
     programFolder.write(file, "");  // ends inside its header lines
   bool started = false;
   QObject::connect(window.get(), &MainWindow::startupFinished, [&] { started = true; });
   ASSERT_TRUE(StartProgram());
   EXPECT_TRUE(started);
-  for (const std::string& text : messages->texts)
-    EXPECT_EQ(text.find("MDIForm_Load"), std::string::npos) << text;
-  EXPECT_EQ(programState().constellations.constellationDataLoaded, 0);
+  EXPECT_EQ(std::count(messages->texts.begin(), messages->texts.end(),
+                       "Error 62 (Input past end of file in line 1 of Cnames.csv) in procedure "
+                       "MDIForm_Load of Form BrellQuarnetfm"),
+            1);
+  EXPECT_EQ(programState().constellations.constellationDataLoaded, -1);
+  EXPECT_TRUE(programState().constellations.constellationNames.empty());
+  EXPECT_TRUE(programState().constellations.constellationLines.empty());
   EXPECT_EQ(programState().windows.startingUp, 0);
 }
 

@@ -212,16 +212,6 @@ TEST_F(ConstellationFiguresTest, EmptyCatalogueDrawsNothingAndRaisesNothing) {
   EXPECT_TRUE(messages->texts.empty());
 }
 
-TEST_F(ConstellationFiguresTest, ShortHebrewNameTableIsASubscriptError) {
-  programState().prefs.useHebrewNames = -1;
-  AddLabel("Taurus", "Shor", 48);
-  programState().constellations.constellationNamesHebrew.pop_back();
-  Paint();
-  ASSERT_EQ(messages->texts.size(), 1u);
-  EXPECT_EQ(messages->texts[0],
-            "Error 9 (Subscript out of range) in procedure Axis of Module Module1");
-}
-
 TEST_F(ConstellationFiguresTest, CelestialPoleMarksStandAtTheLatitude) {
   const struct {
     double latitude, zoom, viewAzimuth, bottomAltitude;
